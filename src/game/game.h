@@ -1,0 +1,32 @@
+// GameModule: the game state and the road of a move through the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/movelist.h"
+#include "model/position.h"
+
+enum GamePhaseCode : std::int32_t { PhaseGameOver = 0, PhaseHumanMove = 1, PhaseThinking = 2, PhaseAnimation = 3 };
+
+extern c_Position Position;
+extern c_MoveList MoveList;
+extern std::int32_t GamePhase;     // see GamePhaseCode
+extern bool XToMove;
+extern bool GameOver;
+extern std::int16_t Winner;        // -1 X won, +1 O won, 0 draw
+extern std::array<std::string, 4> PlayerTypeNames;
+extern std::array<float, 13> WindowOpenCurve;   // 1..12 used
+
+void InitGame();
+void ResetGame();
+void InitTables();
+void StartNewGame();
+void PlayHumanMove(int y, int x);
+void TakeBack();
+
+// The computer's move for the side to move in Position, at the level MoveList gives it.
+// GamePhase is 2 while it searches and 1 when it returns; the search redraws through
+// the presentation after every root move.
+c_Turn ChooseAIMove();

@@ -1,0 +1,33 @@
+// The narrow door between the game flow and everything a person sees and hears.
+// The window installs its own implementation at start-up; tests install a recorder.
+#pragma once
+
+#include <string>
+
+class Presentation {
+public:
+    virtual ~Presentation() = default;
+
+    // Start-up steps of InitGame that belong to the front end.
+    virtual void InitInterface() {}
+    virtual void InitMusic() {}
+    virtual void InitSound() {}
+    virtual void LoadOptions() {}
+
+    virtual void DrawScene() {}      // composes the frame from Position and the globals
+    virtual void PresentScene() {}
+    virtual void PumpEvents() {}
+    // Both set GamePhase to 3 and leave it so.
+    virtual void AnimateNewX(int y, int x) = 0;
+    virtual void AnimateNewO(int y, int x) = 0;
+    virtual void ResetMovesListScroll() {}
+    virtual void PlaySoundX() {}
+    virtual void PlaySoundO() {}
+    virtual void PlayGameEndSound() {}
+    // A message box with an OK button, titled "Tumik".
+    virtual void ShowMessage(const std::string& text) { (void)text; }
+};
+
+// The presentation in use; a silent one until SetPresentation is called.
+Presentation& Screen();
+void SetPresentation(Presentation* presentation);

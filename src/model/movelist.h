@@ -1,0 +1,37 @@
+// The game record: the two player types and every move in numbered pairs.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/position.h"
+
+// Player-type codes, shared by the record, the computer player, the settings and both files.
+enum PlayerType : std::int32_t { AIEasy = 0, AIMedium = 1, AIStrong = 2, Human = 3 };
+
+// One numbered pair; an empty half has column -1 and row 0.
+struct c_Move {
+    std::int16_t xKrest = -1;
+    std::int16_t yKrest = 0;
+    std::int16_t xNol = -1;
+    std::int16_t yNol = 0;
+    std::int16_t Number = 0;
+};
+
+class c_MoveList {
+public:
+    void AddMove();
+    // Records (y, x) in the last pair for the side to move in pos; call before playing it.
+    void AddTurn(const c_Position& pos, int y, int x);
+    void Init(std::int32_t P1, std::int32_t P2);
+
+    std::int32_t KrestPlayer = Human;
+    std::int32_t NolPlayer = AIMedium;
+    std::vector<c_Move> Moves;   // pair i is Moves[i - 1]
+};
+
+// Empties an ordered collection.
+template <class T>
+void ClearCollection(std::vector<T>& coll) {
+    coll.clear();
+}

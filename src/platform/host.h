@@ -1,0 +1,79 @@
+// The windowing side of the platform: the main window and splash, events, clock, cursor,
+// beeps, message boxes and file dialogs. One real back end (SDL2 + GTK) and one headless
+// back end for tests; the program picks one at start-up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+enum class MouseEventKind { Down, Move, Up };
+
+// What the window's events are handed to.
+struct WindowHandlers {
+    std::function<void(MouseEventKind, Point)> Mouse;   // window pixels
+    std::function<void()> Paint;
+    std::function<void()> Close;   // the desktop's close or Alt+F4
+};
+
+struct FileDialogRequest {
+    bool Save = false;
+    std::string Title;
+    std::string Filter;   // "Description|*.a;*.b|Other|*.*"
+    std::string FileName;
+    std::string InitialFolder;
+};
+
+enum class MessageAnswer { Ok, Yes, No };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    void SetHandlers(WindowHandlers handlers) { handlers_ = std::move(handlers); }
+    const WindowHandlers& Handlers() const { return handlers_; }
+
+    // Creates the hidden main window (width x height); false with a reason on failure.
+    virtual bool CreateMainWindow(int width, int height, std::string& error) = 0;
+    virtual void ShowSplash(const Surface& picture) = 0;   // a borderless window of the picture's size
+    virtual void HideSplash() = 0;
+    virtual void ShowMain() = 0;
+    virtual void Present(const Surface& back) = 0;   // nothing while minimised
+    virtual bool IsMinimized() const = 0;
+    virtual void Minimize() = 0;
+    virtual Point WindowPosition() const = 0;   // screen pixels of the client area's corner
+    virtual void MoveWindowBy(int dx, int dy) = 0;
+    virtual Point GetCursorPos() const = 0;     // screen pixels
+    virtual void SetDragCursor(bool drag) = 0;
+    virtual void CaptureMouse(bool capture) = 0;
+
+    // Hands every waiting event to the handlers, then returns.
+    virtual void PumpEvents() = 0;
+    // Blocks until at least one event is waiting (or the program should end).
+    virtual void WaitEvent() = 0;
+    virtual std::uint32_t GetTickCount() = 0;   // milliseconds
+
+    virtual void Beep() = 0;
+    virtual void MessageBox(const std::string& text) = 0;                 // OK, title "Tumik"
+    virtual MessageAnswer AskYesNo(const std::string& text) = 0;          // question icon
+    virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
+
+    // Ends the event loop; the program then exits.
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+
+private:
+    WindowHandlers handlers_;
+};
+
+Host& GetHost();
+void SetHost(std::unique_ptr<Host> host);
+std::unique_ptr<Host> MakeSdlHost();
+
+// The folder of the running executable, without a trailing separator.
+std::string ProgramFolder();

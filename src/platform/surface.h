@@ -1,0 +1,102 @@
+// Off-screen pixel surfaces and the GDI-like drawing operations on them.
+// Pixels are Cairo RGB24 images; shapes are drawn without anti-aliasing so that every
+// pixel lands where the old box, line and arc rules put it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+// Colours are 0x00BBGGRR, red in the low byte.
+constexpr std::uint32_t RGB(int r, int g, int b) {
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
+}
+
+// Left, Top, Right, Bottom; Right and Bottom are exclusive for copies and boxes.
+struct Rect {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+struct Point {
+    std::int32_t x = 0, y = 0;
+};
+
+// The one font object of all text drawing.
+struct StdFont {
+    std::string Name = "Arial";
+    std::int16_t Size = 8;   // points at 96 DPI
+    bool Bold = false;
+    bool Italic = false;
+    std::int16_t Charset = 0;
+};
+
+enum FillStyleCode : int { FillSolid = 0, FillTransparent = 1 };
+
+class Surface {
+public:
+    Surface(int width, int height);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Colour of one pixel as 0x00BBGGRR; 0 outside the surface.
+    std::uint32_t GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, std::uint32_t colour);
+    // Raw RGB24 rows (Cairo's 0x00RRGGBB words) for presenting and loading.
+    std::uint32_t* Row(int y);
+    const std::uint32_t* Row(int y) const;
+    int Stride() const;   // bytes per row
+    cairo_surface_t* Cairo() const { return image_; }
+
+    // Drawing state kept between calls.
+    std::uint32_t ForeColor = 0;
+    std::uint32_t FillColor = 0;
+    int FillStyle = FillTransparent;
+    int DrawWidth = 1;
+    StdFont Font;
+    bool FontTransparent = true;
+    std::uint32_t TextBackColor = 0;
+    bool KeyBlack = false;   // source colour key: black pixels are skipped by keyed copies
+
+    // Lost memory: tests can mark a surface lost; Restore gives it back (contents undefined).
+    bool IsLost() const { return lost_; }
+    void MarkLost() { lost_ = true; }
+    void Restore() { lost_ = false; }
+
+private:
+    int width_, height_;
+    cairo_surface_t* image_;
+    bool lost_ = false;
+};
+
+// Copy src's rectangle with its top-left corner at (x, y). keyed skips black source
+// pixels when src has KeyBlack. A rectangle that does not fit inside src or dst changes nothing.
+void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed);
+// Stretch copy, nearest neighbour, opaque; an empty or inverted destination draws nothing.
+void Blt(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect);
+// dst AND src, per bit, w x h pixels.
+void BitBltAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
+
+// Shapes use ForeColor and DrawWidth for outlines, FillColor when FillStyle is solid.
+void DrawBox(Surface& s, int x1, int y1, int x2, int y2);            // covers x1..x2-1, y1..y2-1
+void DrawLine(Surface& s, int x1, int y1, int x2, int y2);           // end point not drawn
+void DrawCircle(Surface& s, int cx, int cy, int r);
+void DrawEllipse(Surface& s, int x1, int y1, int x2, int y2);
+// Counterclockwise arc of the ellipse in the box from the ray through the start point to
+// the ray through the end point, with a solid pen; equal points give the whole ellipse.
+void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int top, int right, int bottom,
+                int xStart, int yStart, int xEnd, int yEnd);
+// Text with the surface's font and fore colour, top-left corner at (x, y).
+void DrawText(Surface& s, int x, int y, const std::string& text);
+// DrawTextA with format bits 1 (centre on rect.Left..rect.Right), 0x20, 0x100, using font.
+void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font);
+// Text extent in pixels of the given font, for layout checks.
+int TextWidth(const StdFont& font, const std::string& text);
+
+// Reads a PNG held in memory; nullptr when it is not a PNG.
+std::unique_ptr<Surface> LoadPngSurface(const std::uint8_t* data, std::size_t size);
+bool SavePng(const Surface& s, const std::string& path);
