@@ -1,0 +1,12 @@
+// MusicModule: one MIDI file in the background.
+#pragma once
+
+#include <string>
+
+extern bool MusicEnabled;
+extern std::string MusicFile;
+extern std::string MusicFileStatus;   // "" or "Invalid file"
+
+void InitMusic();
+bool PlayMusicFile(const std::string& path);
+void StopMusic();

@@ -1,0 +1,33 @@
+// Display set-up and presentation: the surfaces every drawer uses.
+#pragma once
+
+#include <memory>
+
+#include "platform/surface.h"
+
+constexpr int WindowWidth = 594;
+constexpr int WindowHeight = 444;
+
+// Created once by InitDisplay and kept until the program ends.
+struct DisplaySurfaces {
+    std::unique_ptr<Surface> Back;      // the composed frame, 594 x 444
+    std::unique_ptr<Surface> Scratch;   // 410 x 410, black key: moves-list lines, hover strips
+    std::unique_ptr<Surface> Work;      // 594 x 500, black key: animation snapshot, help page
+    std::unique_ptr<Surface> Shutter;   // 410 x 410: pop-up window animation
+    std::unique_ptr<Surface> Sprite;    // the 730 x 459 sprite sheet
+};
+extern DisplaySurfaces Surfaces;
+
+// Shorthands used by all drawing code.
+inline Surface& BackSurface() { return *Surfaces.Back; }
+inline Surface& ScratchSurface() { return *Surfaces.Scratch; }
+inline Surface& WorkSurface() { return *Surfaces.Work; }
+inline Surface& ShutterSurface() { return *Surfaces.Shutter; }
+inline Surface& SpriteSurface() { return *Surfaces.Sprite; }
+
+void InitDisplay();
+void CreateSurfaces();
+void LoadSpriteSheet();
+void RestoreLostSurfaces();
+// Shows BackSurface in the window through the host; nothing while minimised.
+void PresentScene();

@@ -1,0 +1,25 @@
+// Rectangles, the shared font and text drawing, and the control painter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+constexpr std::uint32_t DT_CENTER = 0x1;
+constexpr std::uint32_t DT_SINGLELINE = 0x20;
+constexpr std::uint32_t DT_NOCLIP = 0x100;
+constexpr std::uint32_t CaptionFormat = DT_CENTER | DT_SINGLELINE | DT_NOCLIP;   // 289
+
+extern StdFont DrawFont;
+
+Rect MakeRect(std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height);
+bool PointInRect(const Point& point, const Rect& rect);
+void SetFontFace(StdFont& font, const std::string& name, std::int16_t size, bool bold, bool italic);
+void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const std::string& text, StdFont& font,
+                       std::uint32_t format);
+void DrawControls(int window, Surface& surface);
+void DrawControl(int window, int slot, Surface& surface);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int RoundEven(double value);

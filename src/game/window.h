@@ -1,0 +1,18 @@
+// The main window: start-up, painting, the event loop and shutdown.
+#pragma once
+
+#include <memory>
+
+#include "game/presentation.h"
+#include "platform/host.h"
+
+extern bool AppActive;
+
+// Runs the whole start-up on the host already installed (SetHost).
+void Form_Load();
+void Form_Paint();
+// Serves events until the program quits; returns the exit status.
+int RunMainLoop();
+
+// The presentation backed by the real drawing, animations and sound.
+std::unique_ptr<Presentation> MakeWindowPresentation();

@@ -1,0 +1,29 @@
+// Mouse input: the three events of the main window.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+struct MouseState {
+    Point PressPoint;
+    bool WindowDragging = false;
+    bool MovesListDragging = false;
+    bool InfoTextDragging = false;
+    bool RedrawBoard = false, RedrawMovesList = false, RedrawInfo = false;
+    std::int16_t HoverCol = -1, HoverRow = -1;
+    std::int16_t LastHoverCol = -1, LastHoverRow = -1;
+};
+extern MouseState Mouse;
+
+void Form_MouseDown(Point point);
+void Form_MouseMove(Point point);
+void Form_MouseUp(Point point);
+bool ControlMouseEvent(int kind, Point point);
+void UpdateControlHover(Point point);
+void UpdateHoverCell(Point point);
+void BoardClick(Point point);
+void BeginWindowDrag(Point point);
+void BeginMovesListDrag(Point point);
+void BeginInfoTextDrag(Point point);
+void EndDrags();
