@@ -1,5 +1,24 @@
 #include <cstdio>
+#include <exception>
+
+#include "game/presentation.h"
+#include "game/window.h"
+#include "platform/host.h"
+
 int main() {
-    std::puts("Tumik: the window is not built yet.");
-    return 0;
+    try {
+        SetHost(MakeSdlHost());
+        std::string error;
+        if (!GetHost().CreateMainWindow(594, 444, error)) {
+            std::fprintf(stderr, "tumik: %s\n", error.c_str());
+            return 1;
+        }
+        auto presentation = MakeWindowPresentation();
+        SetPresentation(presentation.get());
+        Form_Load();
+        return RunMainLoop();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tumik: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,125 @@
+#include "game/window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "assets/assets.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "display/animation.h"
+#include "display/display.h"
+#include "display/moves_list.h"
+#include "display/scene.h"
+#include "files/options.h"
+#include "game/game.h"
+#include "ui/commands.h"
+#include "ui/controls.h"
+#include "ui/mouse.h"
+
+bool AppActive = false;
+
+namespace {
+
+constexpr std::uint32_t SplashMilliseconds = 300;
+constexpr int QuitCommand = 1;
+
+// The game flow's view of the window: the real drawing, animations and sound.
+class WindowPresentation : public Presentation {
+public:
+    void InitInterface() override { ::InitInterface(); }
+    void InitMusic() override { ::InitMusic(); }
+    void InitSound() override { ::InitSound(); }
+    void LoadOptions() override { ::LoadOptions(); }
+    void DrawScene() override { ::DrawScene(Position); }
+    void PresentScene() override { ::PresentScene(); }
+    void PumpEvents() override { GetHost().PumpEvents(); }
+    void AnimateNewX(int y, int x) override { ::AnimateNewX(y, x); }
+    void AnimateNewO(int y, int x) override { ::AnimateNewO(y, x); }
+    void ResetMovesListScroll() override { ::ResetMovesListScroll(); }
+    void PlaySoundX() override { ::PlaySoundX(); }
+    void PlaySoundO() override { ::PlaySoundO(); }
+    void PlayGameEndSound() override { ::PlayGameEndSound(); }
+    void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
+};
+
+// The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
+std::unique_ptr<Surface> SplashPicture() {
+    auto sheet = LoadPngSurface(asset_sprites_png, asset_sprites_png_size);
+    if (!sheet) throw std::runtime_error("the built-in sprite sheet cannot be read");
+    auto picture = std::make_unique<Surface>(303, 224);
+    BltFast(*picture, 0, 0, *sheet, Rect{0, 236, 303, std::min(460, sheet->Height())}, false);
+    return picture;
+}
+
+void ShowSplashAndWait() {
+    Host& host = GetHost();
+    host.ShowSplash(*SplashPicture());
+    host.PumpEvents();
+    const std::uint32_t t0 = host.GetTickCount();
+    // Unsigned difference: a wrap of the tick counter does not end the wait early or never.
+    do {
+        host.PumpEvents();
+    } while (host.GetTickCount() - t0 < SplashMilliseconds);
+}
+
+void ComputerOpens() {
+    const c_Turn T = ChooseAIMove();
+    Screen().PlaySoundX();
+    Screen().AnimateNewX(T.y, T.x);
+    MoveList.AddTurn(Position, T.y, T.x);
+    Position.MakeFrom(Position, T);
+    XToMove = false;
+    Screen().ResetMovesListScroll();
+    Screen().DrawScene();
+    Screen().PresentScene();
+    GamePhase = PhaseHumanMove;
+}
+
+}  // namespace
+
+std::unique_ptr<Presentation> MakeWindowPresentation() { return std::make_unique<WindowPresentation>(); }
+
+void Form_Load() {
+    Host& host = GetHost();
+    host.SetHandlers(WindowHandlers{
+        [](MouseEventKind kind, Point p) {
+            switch (kind) {
+                case MouseEventKind::Down: Form_MouseDown(p); break;
+                case MouseEventKind::Move: Form_MouseMove(p); break;
+                case MouseEventKind::Up: Form_MouseUp(p); break;
+            }
+        },
+        [] { Form_Paint(); },
+        [] {
+            // The desktop's close ends the program the way the "Quit" button does.
+            if (AppActive) ExecuteCommand(QuitCommand);
+            else GetHost().Quit();
+        },
+    });
+    AppActive = false;
+    ShowSplashAndWait();
+    InitDisplay();
+    InitGame();
+    AppActive = true;
+    DrawScene(Position);
+    PresentScene();
+    host.ShowMain();
+    host.HideSplash();
+    host.PumpEvents();
+    if (MoveList.KrestPlayer != Human && !host.QuitRequested()) ComputerOpens();
+}
+
+void Form_Paint() {
+    if (!AppActive) return;
+    DrawScene(Position);
+    PresentScene();
+}
+
+int RunMainLoop() {
+    Host& host = GetHost();
+    while (!host.QuitRequested()) {
+        host.WaitEvent();
+        host.PumpEvents();
+    }
+    return 0;
+}

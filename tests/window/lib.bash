@@ -1,0 +1,102 @@
+# Shared by the window tests: a private X desktop (Xvfb + openbox), the game started in a
+# folder of its own, screenshots and pixel probes. Sourced, not run.
+set -euo pipefail
+
+SHOTS=${SHOTS:-/tmp}
+mkdir -p "$SHOTS"
+WORK=$(mktemp -d)
+PIDS=()
+
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_desktop() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+    done
+    export DISPLAY=":$n"
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    local i
+    for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+    openbox >"$WORK/openbox.log" 2>&1 &
+    PIDS+=($!)
+    sleep 0.5
+}
+
+# Copies the game and its sounds into $WORK/game and starts it there, so that its
+# settings file is its own. Sound goes to a file: the desktop has no sound card.
+GAME_DIR=
+start_game() {
+    local bin=$1
+    GAME_DIR="$WORK/game"
+    mkdir -p "$GAME_DIR"
+    cp "$bin" "$GAME_DIR/"
+    cp "$(dirname "$bin")"/*.wav "$GAME_DIR/" 2>/dev/null || true
+    launch_game
+}
+
+launch_game() {
+    (cd "$GAME_DIR" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null exec ./tumik) >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    PIDS+=($GAME_PID)
+    wait_main_window
+}
+
+# The main window is the 594 x 444 window of the game's process.
+WIN=
+wait_main_window() {
+    local i id
+    WIN=
+    for i in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true); do
+            if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 594x444'; then WIN=$id; fi
+        done
+        [ -n "$WIN" ] && break
+        sleep 0.1
+    done
+    [ -n "$WIN" ] || { cat "$WORK/game.log" >&2; fail "the main window did not appear"; }
+    sleep 0.5
+}
+
+window_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WX=$X
+    WY=$Y
+}
+
+# Screenshot of the whole screen and of the window alone: $SHOTS/<name>.png (window).
+shot() {
+    local name=$1
+    window_origin
+    import -window root "$WORK/root.png"
+    convert "$WORK/root.png" -crop "594x444+$WX+$WY" +repage "$SHOTS/$name.png"
+    LAST_SHOT="$SHOTS/$name.png"
+}
+
+# Colour of window pixel (x, y) of the last shot as "r,g,b".
+pixel() {
+    convert "$LAST_SHOT" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+}
+
+expect_pixel() {
+    local x=$1 y=$2 want=$3 got
+    got=$(pixel "$x" "$y")
+    [ "$got" = "$want" ] || fail "pixel ($x, $y) is $got, expected $want (see $LAST_SHOT)"
+}
+
+# Window-relative click.
+click() {
+    window_origin
+    xdotool mousemove $((WX + $1)) $((WY + $2)) sleep 0.1 click 1
+    sleep "${3:-0.3}"
+}
