@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "model/position.h"
+#include "support/boards.h"
+
+using boards::Run;
+
+namespace {
+
+struct EndCase {
+    const char* name;
+    std::vector<Run> runs;
+    int turn;
+    int result, winY, winX, winDirection;
+};
+
+constexpr int X = -1, O = 1;
+constexpr int Kept = 9;   // WinDirection before the scan, to see whether it is touched
+
+const EndCase endCases[] = {
+    {"empty board", {}, 0, 0, 0, 0, Kept},
+    {"five X at the right edge", {{3, 11, 0, 1, 5, X}}, 1, -1, 3, 11, 1},
+    {"six O down a column", {{2, 6, 1, 0, 6, O}}, 0, -1, 2, 6, 0},
+    {"down-left from the top-right corner", {{1, 15, 1, -1, 5, X}}, 1, -1, 1, 15, 2},
+    {"down-right into the bottom corner", {{11, 11, 1, 1, 5, O}}, 0, -1, 11, 11, 3},
+    {"across and down from one cell", {{4, 4, 1, 0, 5, X}, {4, 4, 0, 1, 5, X}}, 1, -1, 4, 4, 1},
+    {"four, gap, one", {{7, 1, 0, 1, 4, X}, {7, 6, 0, 1, 1, X}}, 1, 0, 7, 6, Kept},
+    {"four down-left only", {{2, 9, 1, -1, 4, O}}, 0, 0, 5, 6, Kept},
+    {"five of the side to move", {{9, 3, 0, 1, 5, X}}, 0, 1, 9, 3, 1},
+    {"O five found after an earlier X four", {{1, 1, 0, 1, 4, X}, {10, 2, 1, 1, 5, O}}, 0, -1, 10, 2, 3},
+    {"scan stops at the first five", {{12, 1, 0, 1, 5, X}, {2, 2, 1, 0, 5, X}}, 1, -1, 2, 2, 0},
+};
+
+class CheckEndTable : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(CheckEndTable, ResultAndWinningLine) {
+    const EndCase& c = GetParam();
+    c_Position pos;
+    boards::Place(pos, c.runs);
+    pos.Turn = static_cast<std::uint8_t>(c.turn);
+    WinStartY = WinStartX = 0;
+    WinDirection = Kept;
+    EXPECT_EQ(pos.CheckEnd(), c.result);
+    EXPECT_EQ(WinStartY, c.winY);
+    EXPECT_EQ(WinStartX, c.winX);
+    EXPECT_EQ(WinDirection, c.winDirection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Position, CheckEndTable, ::testing::ValuesIn(endCases),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+c_Position FullDrawBoard() {
+    c_Position pos;
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x) pos.Field(y, x) = static_cast<std::int16_t>(boards::DrawMark(y, x));
+    pos.Bused = c_Position::CellCount;
+    pos.Turn = 1;
+    return pos;
+}
+
+TEST(Position, FullBoardWithoutFiveIsDrawAndLeavesLastCell) {
+    c_Position pos = FullDrawBoard();
+    WinDirection = Kept;
+    EXPECT_EQ(pos.CheckEnd(), 2);
+    EXPECT_EQ(WinStartY, 15);
+    EXPECT_EQ(WinStartX, 15);
+    EXPECT_EQ(WinDirection, Kept);
+    pos.Bused = c_Position::CellCount - 1;   // the same cells but not counted full
+    EXPECT_EQ(pos.CheckEnd(), 0);
+}
+
+TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
+    // Row 1 starts X X O O X X: two more X marks make a run of six from (1, 1).
+    c_Position pos = FullDrawBoard();
+    ASSERT_EQ(pos.Field(1, 3), O);
+    pos.Field(1, 3) = X;
+    pos.Field(1, 4) = X;
+    EXPECT_EQ(pos.CheckEnd(), -1);
+    EXPECT_EQ(WinStartY, 1);
+    EXPECT_EQ(WinStartX, 1);
+    EXPECT_EQ(WinDirection, 1);
+}
+
+TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
+    c_Position pos;
+    // Five empty cells make a line too, when nothing equal lies before the start.
+    EXPECT_TRUE(pos.CheckHorStr(5, 1));
+    EXPECT_FALSE(pos.CheckHorStr(5, 2));
+    pos.Field(5, 1) = X;
+    EXPECT_TRUE(pos.CheckHorStr(5, 2));
+    pos.Field(5, 7) = O;   // the sixth cell is never looked at
+    EXPECT_TRUE(pos.CheckHorStr(5, 2));
+    pos.Field(5, 6) = O;
+    EXPECT_FALSE(pos.CheckHorStr(5, 2));
+
+    // Four marks at the foot of a column with an equal mark at the top of the next one:
+    // the cells would follow each other in storage, but they are no line.
+    boards::Place(pos, {{12, 9, 1, 0, 4, X}, {1, 10, 0, 1, 1, X}});
+    EXPECT_FALSE(pos.CheckVerStr(12, 9));
+}
+
+TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
+    c_Position start;
+    boards::Place(start, {{1, 1, 0, 1, 5, X}, {2, 1, 0, 1, 5, O}});
+    ASSERT_EQ(start.Bused, 10);
+    c_Position next;
+    next.Field(15, 15) = O;   // stale contents are overwritten by the copy
+    next.MakeFrom(start, c_Turn{8, 7});
+    EXPECT_EQ(next.Bused, 11);
+    EXPECT_EQ(next.Turn, 1);
+    EXPECT_EQ(next.Field(7, 8), X);
+    EXPECT_EQ(next.Field(15, 15), 0);
+    EXPECT_EQ(next.Field(2, 5), O);
+    EXPECT_EQ(start.Field(7, 8), 0);
+    EXPECT_EQ(start.Bused, 10);
+
+    next.MakeFrom(next, c_Turn{1, 15});
+    EXPECT_EQ(next.Field(15, 1), O);
+    EXPECT_EQ(next.Field(7, 8), X);
+    EXPECT_EQ(next.Turn, 0);
+    EXPECT_EQ(next.Bused, 12);
+
+    next.Clear();
+    EXPECT_EQ(next.Bused, 0);
+    EXPECT_EQ(next.Turn, 0);
+    EXPECT_EQ(next.Field(7, 8), 0);
+}
+
+TEST(Position, CanTurnOnlyOnEmptyCellsOfTheBoard) {
+    c_Position pos;
+    pos.Field(8, 8) = X;
+    struct Case { int x, y; bool expected; };
+    const Case cases[] = {{15, 15, true}, {1, 1, true}, {0, 5, false}, {16, 5, false},
+                          {5, 0, false},  {5, 16, false}, {8, 8, false}, {-1, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pos.CanTurn(c_Turn{static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)}), c.expected)
+            << c.x << "," << c.y;
+}
+
+TEST(Position, RowAndColumnAreNotSwapped) {
+    c_Position pos;
+    pos.MakeFrom(pos, c_Turn{3, 9});   // column 3, row 9
+    EXPECT_EQ(pos.Field(9, 3), X);
+    EXPECT_EQ(pos.Field(3, 9), 0);
+}
+
+}  // namespace

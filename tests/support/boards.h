@@ -1,0 +1,41 @@
+// Board set-ups shared by the tests.
+#pragma once
+
+#include <vector>
+
+#include "model/position.h"
+
+namespace boards {
+
+// A straight run of count marks v from (y, x) in direction (dy, dx).
+struct Run {
+    int y, x, dy, dx, count, v;
+};
+
+inline void Place(c_Position& pos, const std::vector<Run>& runs) {
+    for (const Run& r : runs)
+        for (int k = 0; k < r.count; ++k) {
+            std::int16_t& cell = pos.Field(r.y + k * r.dy, r.x + k * r.dx);
+            if (cell == 0) ++pos.Bused;
+            cell = static_cast<std::int16_t>(r.v);
+        }
+}
+
+// A full board without any five: columns go in pairs and the pairs alternate along rows
+// and columns, so no line holds more than two equal marks in a row. 113 X, 112 O.
+inline int DrawMark(int y, int x) { return ((x - 1) / 2 + (y - 1)) % 2 == 0 ? -1 : 1; }
+
+// The cells of the drawn board in an order X, O, X, O... that fills it completely.
+inline std::vector<c_Turn> DrawGameMoves() {
+    std::vector<c_Turn> xs, os, moves;
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x)
+            (DrawMark(y, x) < 0 ? xs : os).push_back(c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    for (size_t i = 0; i < xs.size(); ++i) {
+        moves.push_back(xs[i]);
+        if (i < os.size()) moves.push_back(os[i]);
+    }
+    return moves;
+}
+
+}  // namespace boards
