@@ -8,6 +8,7 @@
 #include <string>
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 // Colours are 0x00BBGGRR, red in the low byte.
 constexpr std::uint32_t RGB(int r, int g, int b) {
@@ -51,6 +52,8 @@ public:
     const std::uint32_t* Row(int y) const;
     int Stride() const;   // bytes per row
     cairo_surface_t* Cairo() const { return image_; }
+    // The one drawing context of this surface, made on first use and kept.
+    cairo_t* Context();
 
     // Drawing state kept between calls.
     std::uint32_t ForeColor = 0;
@@ -70,6 +73,7 @@ public:
 private:
     int width_, height_;
     cairo_surface_t* image_;
+    cairo_t* context_ = nullptr;
     bool lost_ = false;
 };
 

@@ -1,0 +1,68 @@
+#include "platform/headless_host.h"
+
+#include <cstring>
+
+bool HeadlessHost::CreateMainWindow(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the window needs a positive size";
+        return false;
+    }
+    Width = width;
+    Height = height;
+    return true;
+}
+
+void HeadlessHost::ShowSplash(const Surface&) { SplashShown = true; }
+
+void HeadlessHost::HideSplash() { SplashShown = false; }
+
+void HeadlessHost::ShowMain() { MainShown = true; }
+
+void HeadlessHost::Present(const Surface& back) {
+    if (Minimized) return;
+    if (!LastFrame || LastFrame->Width() != back.Width() || LastFrame->Height() != back.Height())
+        LastFrame = std::make_unique<Surface>(back.Width(), back.Height());
+    for (int y = 0; y < back.Height(); ++y)
+        std::memcpy(LastFrame->Row(y), back.Row(y), sizeof(std::uint32_t) * back.Width());
+    ++PresentCount;
+}
+
+void HeadlessHost::MoveWindowBy(int dx, int dy) {
+    Window.x += dx;
+    Window.y += dy;
+}
+
+void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) { Events.emplace_back(kind, windowPoint); }
+
+void HeadlessHost::PumpEvents() {
+    ++PumpCount;
+    // Handlers may queue more events or pump again; each event is taken off before it runs.
+    while (!Events.empty()) {
+        const auto [kind, p] = Events.front();
+        Events.pop_front();
+        Cursor = Point{Window.x + p.x, Window.y + p.y};
+        if (Handlers().Mouse) Handlers().Mouse(kind, p);
+    }
+}
+
+std::uint32_t HeadlessHost::GetTickCount() {
+    const std::uint32_t t = Now;
+    Now += TickStep;
+    return t;
+}
+
+MessageAnswer HeadlessHost::AskYesNo(const std::string& text) {
+    Questions.push_back(text);
+    if (YesNoAnswers.empty()) return MessageAnswer::No;
+    const MessageAnswer a = YesNoAnswers.front();
+    YesNoAnswers.pop_front();
+    return a;
+}
+
+std::optional<std::string> HeadlessHost::FileDialog(const FileDialogRequest& request) {
+    Dialogs.push_back(request);
+    if (DialogAnswers.empty()) return std::nullopt;
+    auto a = DialogAnswers.front();
+    DialogAnswers.pop_front();
+    return a;
+}

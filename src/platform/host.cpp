@@ -1,0 +1,36 @@
+#include "platform/host.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "platform/headless_host.h"
+
+namespace {
+
+std::unique_ptr<Host>& CurrentHost() {
+    static std::unique_ptr<Host> host;
+    return host;
+}
+
+}  // namespace
+
+Host& GetHost() {
+    auto& host = CurrentHost();
+    // Tests that never choose a back end get the headless one.
+    if (!host) host = std::make_unique<HeadlessHost>();
+    return *host;
+}
+
+void SetHost(std::unique_ptr<Host> host) { CurrentHost() = std::move(host); }
+
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    const std::string exe(path, static_cast<std::size_t>(n));
+    const std::size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return exe.substr(0, slash);
+}

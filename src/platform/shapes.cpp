@@ -1,0 +1,135 @@
+// Boxes, lines, ellipses and arcs with GDI's pixel rules: no anti-aliasing, boxes and
+// ellipses inside their bounding box with the right and bottom edges excluded.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/pixels.h"
+#include "platform/surface.h"
+
+namespace {
+
+int PenWidth(int width) { return std::max(width, 1); }
+
+void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) {
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, s.Width()), y2 = std::min(y2, s.Height());
+    if (x1 >= x2 || y1 >= y2) return;
+    const std::uint32_t p = SwapRedBlue(colour);
+    cairo_surface_flush(s.Cairo());
+    for (int y = y1; y < y2; ++y) std::fill(s.Row(y) + x1, s.Row(y) + x2, p);
+    cairo_surface_mark_dirty(s.Cairo());
+}
+
+void Order(int& a, int& b) {
+    if (b < a) std::swap(a, b);
+}
+
+// Bresenham from (x1, y1) towards (x2, y2), leaving out the end point.
+void ThinLine(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    cairo_surface_flush(s.Cairo());
+    while (x1 != x2 || y1 != y2) {
+        s.SetPixel(x1, y1, colour);
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x1 += sx;
+        if (e2 <= dx) err += dx, y1 += sy;
+    }
+    cairo_surface_mark_dirty(s.Cairo());
+}
+
+// Odd pens are centred on pixel centres, even ones on pixel corners.
+double PenOffset(int width) { return width % 2 ? 0.5 : 0.0; }
+
+// The path of the ellipse with centre (cx, cy) and radii rx, ry, from angle a1 going
+// counterclockwise on screen to a2 (a full turn when a1 == a2).
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double a1, double a2, bool whole) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    if (whole) cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    else cairo_arc_negative(cr, 0, 0, 1, a1, a2);
+    cairo_restore(cr);
+}
+
+// An ellipse inside the box x1..x2-1, y1..y2-1 with its outline of the given width inside too.
+void EllipseInBox(Surface& s, int x1, int y1, int x2, int y2) {
+    Order(x1, x2), Order(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    const int w = PenWidth(s.DrawWidth);
+    cairo_t* cr = s.Context();
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = (x2 - x1 - w) / 2.0, ry = (y2 - y1 - w) / 2.0;
+    if (rx <= 0 || ry <= 0) {
+        // The pen is wider than the box: all of it is outline.
+        EllipsePath(cr, cx, cy, (x2 - x1) / 2.0, (y2 - y1) / 2.0, 0, 0, true);
+        SetSourceColour(cr, s.ForeColor);
+        cairo_fill(cr);
+        return;
+    }
+    EllipsePath(cr, cx, cy, rx, ry, 0, 0, true);
+    if (s.FillStyle == FillSolid) {
+        SetSourceColour(cr, s.FillColor);
+        cairo_fill_preserve(cr);
+    }
+    SetSourceColour(cr, s.ForeColor);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void DrawBox(Surface& s, int x1, int y1, int x2, int y2) {
+    Order(x1, x2), Order(y1, y2);
+    const int w = PenWidth(s.DrawWidth);
+    if (s.FillStyle == FillSolid) FillRect(s, x1 + w, y1 + w, x2 - w, y2 - w, s.FillColor);
+    FillRect(s, x1, y1, x2, std::min(y1 + w, y2), s.ForeColor);
+    FillRect(s, x1, std::max(y2 - w, y1), x2, y2, s.ForeColor);
+    FillRect(s, x1, y1, std::min(x1 + w, x2), y2, s.ForeColor);
+    FillRect(s, std::max(x2 - w, x1), y1, x2, y2, s.ForeColor);
+}
+
+void DrawLine(Surface& s, int x1, int y1, int x2, int y2) {
+    const int w = PenWidth(s.DrawWidth);
+    if (w == 1) return ThinLine(s, x1, y1, x2, y2, s.ForeColor);
+    if (x1 == x2 && y1 == y2) return;
+    // Wide pens end in round caps, as GDI's do.
+    cairo_t* cr = s.Context();
+    const double o = PenOffset(w);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x1 + o, y1 + o);
+    cairo_line_to(cr, x2 + o, y2 + o);
+    SetSourceColour(cr, s.ForeColor);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void DrawCircle(Surface& s, int cx, int cy, int r) { EllipseInBox(s, cx - r, cy - r, cx + r + 1, cy + r + 1); }
+
+void DrawEllipse(Surface& s, int x1, int y1, int x2, int y2) { EllipseInBox(s, x1, y1, x2, y2); }
+
+void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int top, int right, int bottom,
+                int xStart, int yStart, int xEnd, int yEnd) {
+    Order(left, right), Order(top, bottom);
+    if (left == right || top == bottom) return;
+    const int w = PenWidth(penWidth);
+    // The pen is centred on the ellipse through the outermost pixel centres of the box.
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double rx = std::max((right - left - 1) / 2.0, 0.5), ry = std::max((bottom - top - 1) / 2.0, 0.5);
+    auto angle = [&](int x, int y) { return std::atan2((y + 0.5 - cy) / ry, (x + 0.5 - cx) / rx); };
+    const double a1 = angle(xStart, yStart), a2 = angle(xEnd, yEnd);
+    const bool whole = (xStart == xEnd && yStart == yEnd) || a1 == a2;
+    cairo_t* cr = s.Context();
+    EllipsePath(cr, cx, cy, rx, ry, a1, a2, whole);
+    SetSourceColour(cr, colour);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+}

@@ -1,0 +1,187 @@
+#include "platform/surface.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/pixels.h"
+
+Surface::Surface(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)) {}
+
+Surface::~Surface() {
+    if (context_) cairo_destroy(context_);
+    cairo_surface_destroy(image_);
+}
+
+cairo_t* Surface::Context() {
+    // A context in an error state stays broken, so it is replaced rather than reused.
+    if (context_ && cairo_status(context_) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(context_);
+        context_ = nullptr;
+    }
+    if (!context_) {
+        context_ = cairo_create(image_);
+        cairo_set_antialias(context_, CAIRO_ANTIALIAS_NONE);
+    }
+    return context_;
+}
+
+std::uint32_t* Surface::Row(int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image_) + static_cast<std::ptrdiff_t>(y) * Stride());
+}
+
+const std::uint32_t* Surface::Row(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image_) +
+                                                  static_cast<std::ptrdiff_t>(y) * Stride());
+}
+
+int Surface::Stride() const { return cairo_image_surface_get_stride(image_); }
+
+std::uint32_t Surface::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return SwapRedBlue(Row(y)[x]);
+}
+
+void Surface::SetPixel(int x, int y, std::uint32_t colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Row(y)[x] = SwapRedBlue(colour);
+}
+
+namespace {
+
+bool InsideSurface(const Surface& s, int left, int top, int right, int bottom) {
+    return left >= 0 && top >= 0 && left < right && top < bottom && right <= s.Width() && bottom <= s.Height();
+}
+
+// A copy of a rectangle's pixels, for copies whose source and destination are one surface.
+struct PixelBlock {
+    int width = 0;
+    std::vector<std::uint32_t> pixels;
+    const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+};
+
+PixelBlock CopyBlock(const Surface& s, const Rect& r) {
+    PixelBlock b;
+    b.width = r.Right - r.Left;
+    b.pixels.resize(static_cast<std::size_t>(b.width) * (r.Bottom - r.Top));
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::memcpy(b.pixels.data() + static_cast<std::size_t>(y - r.Top) * b.width, s.Row(y) + r.Left,
+                    sizeof(std::uint32_t) * b.width);
+    return b;
+}
+
+}  // namespace
+
+void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed) {
+    const int w = srcRect.Right - srcRect.Left, h = srcRect.Bottom - srcRect.Top;
+    if (!InsideSurface(src, srcRect.Left, srcRect.Top, srcRect.Right, srcRect.Bottom)) return;
+    if (!InsideSurface(dst, x, y, x + w, y + h)) return;
+    PixelBlock block;
+    if (&dst == &src) block = CopyBlock(src, srcRect);
+    auto sourceRow = [&](int row) {
+        return block.width ? block.Row(row) : src.Row(srcRect.Top + row) + srcRect.Left;
+    };
+    const bool skipBlack = keyed && src.KeyBlack;
+    cairo_surface_flush(dst.Cairo());
+    for (int row = 0; row < h; ++row) {
+        const std::uint32_t* from = sourceRow(row);
+        std::uint32_t* to = dst.Row(y + row) + x;
+        if (!skipBlack) {
+            std::memcpy(to, from, sizeof(std::uint32_t) * w);
+            continue;
+        }
+        for (int i = 0; i < w; ++i)
+            if (from[i] & 0xFFFFFFu) to[i] = from[i];
+    }
+    cairo_surface_mark_dirty(dst.Cairo());
+}
+
+void Blt(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect) {
+    const int dw = dstRect.Right - dstRect.Left, dh = dstRect.Bottom - dstRect.Top;
+    const int sw = srcRect.Right - srcRect.Left, sh = srcRect.Bottom - srcRect.Top;
+    if (dw <= 0 || dh <= 0) return;
+    if (!InsideSurface(src, srcRect.Left, srcRect.Top, srcRect.Right, srcRect.Bottom)) return;
+    // The destination is clipped to the surface; the scale stays that of the whole rectangle.
+    const int x0 = std::max(dstRect.Left, 0), x1 = std::min(dstRect.Right, dst.Width());
+    const int y0 = std::max(dstRect.Top, 0), y1 = std::min(dstRect.Bottom, dst.Height());
+    if (x0 >= x1 || y0 >= y1) return;
+    PixelBlock block;
+    if (&dst == &src) block = CopyBlock(src, srcRect);
+    // Nearest neighbour: each destination pixel takes the source pixel under its centre.
+    std::vector<int> column(x1 - x0);
+    for (int x = x0; x < x1; ++x)
+        column[x - x0] = static_cast<int>((2LL * (x - dstRect.Left) + 1) * sw / (2LL * dw));
+    cairo_surface_flush(dst.Cairo());
+    for (int y = y0; y < y1; ++y) {
+        const int sy = static_cast<int>((2LL * (y - dstRect.Top) + 1) * sh / (2LL * dh));
+        const std::uint32_t* from = block.width ? block.Row(sy) : src.Row(srcRect.Top + sy) + srcRect.Left;
+        std::uint32_t* to = dst.Row(y);
+        for (int x = x0; x < x1; ++x) to[x] = from[column[x - x0]];
+    }
+    cairo_surface_mark_dirty(dst.Cairo());
+}
+
+void BitBltAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+    // Clip to both surfaces, moving the two corners together.
+    const int left = std::max({0, -sx, -x}), top = std::max({0, -sy, -y});
+    const int right = std::min({w, dst.Width() - x, src.Width() - sx});
+    const int bottom = std::min({h, dst.Height() - y, src.Height() - sy});
+    if (left >= right || top >= bottom) return;
+    PixelBlock block;
+    const Rect area{sx + left, sy + top, sx + right, sy + bottom};
+    if (&dst == &src) block = CopyBlock(src, area);
+    cairo_surface_flush(dst.Cairo());
+    for (int row = top; row < bottom; ++row) {
+        const std::uint32_t* from = block.width ? block.Row(row - top) : src.Row(sy + row) + sx + left;
+        std::uint32_t* to = dst.Row(y + row) + x + left;
+        for (int i = 0; i < right - left; ++i) to[i] &= from[i];
+    }
+    cairo_surface_mark_dirty(dst.Cairo());
+}
+
+namespace {
+
+struct PngReader {
+    const std::uint8_t* data;
+    std::size_t size, at = 0;
+};
+
+cairo_status_t ReadPngBytes(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<PngReader*>(closure);
+    if (length > r->size - r->at) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->data + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> LoadPngSurface(const std::uint8_t* data, std::size_t size) {
+    if (!data) return nullptr;
+    PngReader reader{data, size};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPngBytes, &reader);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(png);
+        return nullptr;
+    }
+    auto s = std::make_unique<Surface>(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
+    // Transparent pixels land on black, which is the colour key of the sheet.
+    cairo_t* cr = s->Context();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_flush(s->Cairo());
+    cairo_surface_destroy(png);
+    return s;
+}
+
+bool SavePng(const Surface& s, const std::string& path) {
+    cairo_surface_flush(s.Cairo());
+    return cairo_surface_write_to_png(s.Cairo(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
