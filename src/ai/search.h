@@ -19,8 +19,9 @@ extern std::int16_t AIMoveX;
 extern std::int16_t AIMoveY;
 extern std::int16_t AIProgressTotal;
 extern std::int16_t AIProgressDone;
+extern std::int64_t AISearchNodes;   // SearchMove calls of the last ChooseAIMove, root included
 
 // The move for the side to move in pos, played at playerType's level (0..2; anything
-// else plays as "AI medium").
+// else plays as "AI medium"). A finished position has no move: the answer is (0, 0).
 c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
 float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta);

@@ -1,0 +1,87 @@
+#include "ai/search.h"
+
+#include "ai/evaluate.h"
+#include "ai/movegen.h"
+
+std::int16_t AISearchDepth = 2;
+std::int16_t AISearchExtension = 1;
+std::int16_t AIMoveX = 0;
+std::int16_t AIMoveY = 0;
+std::int16_t AIProgressTotal = 0;
+std::int16_t AIProgressDone = 0;
+std::int64_t AISearchNodes = 0;
+
+namespace {
+
+SearchObserver* Observer = nullptr;
+
+void ReportProgress(bool pump) {
+    if (Observer) Observer->OnRootProgress(pump);
+}
+
+}  // namespace
+
+float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
+    ++AISearchNodes;
+    const int r = position.CheckEnd();
+    if (r == 2) return 0.0f;
+    if (r != 0) return static_cast<float>((depth * 0.01 + 1.0) * r);
+    if (depth == 0) return EvaluatePosition(position);
+
+    CandidateList list;
+    GenerateMoves(position, list, depth);
+    const bool root = depth == AISearchDepth && extension == AISearchExtension;
+    if (root) {
+        AIProgressTotal = static_cast<std::int16_t>(list.Count);
+        AIProgressDone = 0;
+    }
+    float best = -2.0f;
+    c_Turn bestMove{};
+    for (int i = 0; i < list.Count; ++i) {
+        const c_Turn m = list.Moves[i];
+        if (best >= beta) break;
+        c_Position child;
+        child.MakeFrom(position, m);
+        if (best > alpha) alpha = best;
+        const float v = extension != 0 && i <= 6 ? -SearchMove(child, depth, extension - 1, -beta, -alpha)
+                                                 : -SearchMove(child, depth - 1, 0, -beta, -alpha);
+        if (root) {
+            ++AIProgressDone;
+            ReportProgress(true);
+        }
+        if (v > best) {
+            best = v;
+            bestMove = m;
+            if (v >= 1.0f) break;
+        }
+    }
+    if (root) {
+        AIProgressDone = AIProgressTotal;
+        ReportProgress(false);
+    }
+    ClearCollection(list);
+    RememberKillerMove(depth, bestMove);
+    if (root) {
+        AIMoveX = bestMove.x;
+        AIMoveY = bestMove.y;
+    }
+    return best;
+}
+
+c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+    AISearchDepth = 2;
+    AISearchExtension = 1;
+    if (playerType == 0) AISearchDepth = 2, AISearchExtension = 0;
+    if (playerType == 1) AISearchDepth = 2, AISearchExtension = 1;
+    if (playerType == 2) AISearchDepth = 3, AISearchExtension = 0;
+    ResetKillerMoves();
+    // A finished position returns before the root stores a move; never hand back a stale one.
+    AIMoveX = 0;
+    AIMoveY = 0;
+    AISearchNodes = 0;
+    Observer = observer;
+    SearchMove(pos, AISearchDepth, AISearchExtension, -2.0f, 2.0f);
+    Observer = nullptr;
+    AIProgressDone = 0;
+    return c_Turn{AIMoveX, AIMoveY};
+}

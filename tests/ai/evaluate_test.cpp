@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "ai/evaluate.h"
+#include "setup.h"
+
+using aitest::Board;
+using boards::Run;
+
+namespace {
+
+// The lone stone's colour score, step by step in double and stored in single precision.
+float LoneStoneScore() {
+    float s = static_cast<float>(1 * 0.125);
+    s = static_cast<float>(s + 3 * 0.02);
+    s = static_cast<float>(s + -1 * 0.01);
+    return s;
+}
+
+TEST(Evaluate, LoneCentreStone) {
+    c_Position p = Board({{8, 8, 0, 0, 1, -1}});
+    for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(p, 8, 8), 2);
+    const float x = LoneStoneScore();
+    EXPECT_EQ(EvaluatePosition(p), static_cast<float>(0.0 - x + 0.2));   // O to move
+    p.Turn = 0;
+    EXPECT_EQ(EvaluatePosition(p), static_cast<float>(x - 0.0 + 0.2));
+    EXPECT_NEAR(EvaluatePosition(p), 0.375, 1e-6);
+}
+
+struct CodeCase {
+    const char* name;
+    std::vector<Run> runs;
+    int y, x;
+    std::uint8_t hor;
+};
+
+TEST(Evaluate, HorizontalLineCodes) {
+    const std::vector<CodeCase> cases = {
+        {"edge stone is limited", {{5, 1, 0, 0, 1, -1}}, 5, 1, 1},
+        {"four shut at both ends", {{5, 4, 0, 1, 4, -1}, {5, 3, 0, 0, 1, 1}, {5, 8, 0, 0, 1, 1}}, 5, 4, 0},
+        {"two before a gap is open", {{8, 5, 0, 1, 2, -1}, {8, 8, 0, 0, 1, -1}}, 8, 5, 4},
+        {"second stone of a run", {{8, 5, 0, 1, 2, -1}, {8, 8, 0, 0, 1, -1}}, 8, 6, 0},
+        {"stone after the gap", {{8, 5, 0, 1, 2, -1}, {8, 8, 0, 0, 1, -1}}, 8, 8, 2},
+        {"six in a row", {{3, 2, 0, 1, 6, 1}}, 3, 2, 9},
+        {"inside six", {{3, 2, 0, 1, 6, 1}}, 3, 3, 0},
+        {"three in a room of five", {{2, 1, 0, 1, 3, 1}, {2, 6, 0, 0, 1, -1}}, 2, 1, 5},
+        {"three in a room of four", {{2, 1, 0, 1, 3, 1}, {2, 5, 0, 0, 1, -1}}, 2, 1, 0},
+        {"open four", {{9, 6, 0, 1, 4, -1}}, 9, 6, 8},
+        {"room full but blocked after", {{9, 2, 0, 1, 4, -1}, {9, 6, 0, 0, 1, 1}}, 9, 2, 7},
+    };
+    for (const CodeCase& c : cases) {
+        const c_Position p = Board(c.runs);
+        EXPECT_EQ(RateHorStr(p, c.x, c.y), c.hor) << c.name;
+    }
+}
+
+TEST(Evaluate, DirectionsFollowTheirSteps) {
+    // One run per direction, each shut at its far end by the board's edge.
+    const c_Position p = Board({{1, 15, 1, -1, 2, 1}, {14, 3, 1, 0, 2, -1}, {14, 1, 1, 1, 2, -1}});
+    EXPECT_EQ(RateSWStr(p, 15, 1), 3);
+    EXPECT_EQ(RateVerStr(p, 3, 14), 3);
+    EXPECT_EQ(RateSEStr(p, 1, 14), 0);   // a diagonal of two cells
+    EXPECT_EQ(RateHorStr(p, 3, 14), 2);
+}
+
+TEST(Evaluate, FoursDecide) {
+    // X (to move after O's extra stone below) with a limited four, O with an open four.
+    c_Position both = Board({{2, 1, 0, 1, 4, -1}, {6, 4, 0, 1, 4, 1}, {12, 12, 0, 0, 1, 1}});
+    both.Turn = 0;
+    EXPECT_EQ(EvaluatePosition(both), 1.0f);
+    both.Turn = 1;
+    EXPECT_EQ(EvaluatePosition(both), 1.0f);
+
+    c_Position openFour = Board({{6, 4, 0, 1, 4, 1}, {12, 12, 0, 1, 3, -1}});
+    openFour.Turn = 0;
+    EXPECT_EQ(EvaluatePosition(openFour), -1.0f);
+
+    c_Position limitedFour = Board({{6, 1, 0, 1, 4, 1}, {12, 12, 0, 1, 3, -1}});
+    limitedFour.Turn = 0;
+    const float v = EvaluatePosition(limitedFour);
+    EXPECT_GT(v, -1.0f);
+    EXPECT_LT(v, 1.0f);
+}
+
+TEST(Evaluate, WalledCornerStoneIsDead) {
+    for (int v : {-1, 1}) {
+        const c_Position walled = Board({{1, 1, 0, 0, 1, v}, {1, 2, 0, 0, 1, -v}, {2, 1, 0, 0, 1, -v}, {2, 2, 0, 0, 1, -v}});
+        for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(walled, 1, 1), 0) << v;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/movegen.h"
+#include "setup.h"
+
+using aitest::Cell;
+using aitest::Board;
+
+namespace {
+
+class MoveGen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitAITables();
+        ResetKillerMoves();
+    }
+    static std::vector<c_Turn> List(const c_Position& p, int depth = 1) {
+        CandidateList list;
+        GenerateMoves(p, list, depth);
+        return {list.Moves, list.Moves + list.Count};
+    }
+};
+
+TEST_F(MoveGen, OffsetsPairOpposite) {
+    EXPECT_EQ(NeighbourOffsets[0][0], 0);
+    EXPECT_EQ(NeighbourOffsets[0][1], 0);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(NeighbourOffsets[i][0], -NeighbourOffsets[9 - i][0]);
+        EXPECT_EQ(NeighbourOffsets[i][1], -NeighbourOffsets[9 - i][1]);
+    }
+    EXPECT_EQ(NeighbourOffsets[1][0], -1);
+    EXPECT_EQ(NeighbourOffsets[2][1], -1);
+    EXPECT_EQ(NeighbourOffsets[5][0], 1);
+}
+
+TEST_F(MoveGen, EmptyBoardGivesTheCentre) {
+    c_Position p;
+    EXPECT_EQ(CountFreeCells(p, 8, 8), 32);
+    EXPECT_EQ(List(p), (std::vector<c_Turn>{Cell(8, 8)}));
+}
+
+TEST_F(MoveGen, CentreStoneNeighboursThenFallback) {
+    const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
+    const std::vector<c_Turn> expected = {Cell(7, 7), Cell(7, 8), Cell(7, 9), Cell(8, 7), Cell(8, 9),
+                                          Cell(9, 7), Cell(9, 8), Cell(9, 9), Cell(9, 6)};
+    EXPECT_EQ(List(p), expected);
+    EXPECT_EQ(CountFreeCells(p, 9, 6), 32);
+    EXPECT_EQ(CountFreeCells(p, 8, 7), 31);
+    EXPECT_EQ(CountFreeCells(p, 8, 8), 0);
+}
+
+TEST_F(MoveGen, FreeCellsLookPastStones) {
+    const c_Position p = Board({{8, 9, 0, 0, 1, -1}});
+    EXPECT_EQ(CountFreeCells(p, 8, 8), 31);
+    EXPECT_EQ(CountFreeCells(c_Position{}, 1, 1), 12);
+    EXPECT_EQ(CountFreeCells(c_Position{}, 2, 8), 23);
+}
+
+TEST_F(MoveGen, SharedNeighbourListedOnceAtFirstStone) {
+    // Stones at (5, 5) and (5, 7) share (4, 6), (5, 6) and (6, 6).
+    const c_Position p = Board({{5, 5, 0, 0, 1, -1}, {5, 7, 0, 0, 1, 1}});
+    const std::vector<c_Turn> list = List(p);
+    const std::vector<c_Turn> expected = {Cell(4, 4), Cell(4, 5), Cell(4, 6), Cell(5, 4), Cell(5, 6),
+                                          Cell(6, 4), Cell(6, 5), Cell(6, 6), Cell(4, 7), Cell(4, 8),
+                                          Cell(5, 8), Cell(6, 7), Cell(6, 8)};
+    ASSERT_EQ(list.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.end() - 1), expected);
+}
+
+TEST_F(MoveGen, EdgeStoneListsOnlyCellsOnTheBoard) {
+    const c_Position p = Board({{1, 1, 0, 0, 1, -1}});
+    const std::vector<c_Turn> list = List(p);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{Cell(1, 2), Cell(2, 1), Cell(2, 2)}));
+}
+
+TEST_F(MoveGen, KillerMovesComeFirst) {
+    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {3, 3, 0, 0, 1, 1}});
+    RememberKillerMove(2, Cell(9, 9));    // also a neighbour: listed once, among the killers
+    RememberKillerMove(2, Cell(8, 8));    // taken: not listed
+    RememberKillerMove(2, Cell(12, 2));   // far from every stone
+    RememberKillerMove(2, Cell(12, 2));   // stored twice: listed twice
+    const std::vector<c_Turn> list = List(p, 2);
+    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{Cell(9, 9), Cell(12, 2), Cell(12, 2)}));
+    EXPECT_EQ(std::count(list.begin(), list.end(), Cell(9, 9)), 1);
+    // Row 1 stays empty.
+    EXPECT_EQ(List(p, 1).front(), Cell(2, 2));
+    // The sixth move overwrites the oldest slot.
+    for (int i = 0; i < 2; ++i) RememberKillerMove(2, Cell(14, 14));
+    EXPECT_EQ(KillerNext[2], 2);
+    EXPECT_EQ(KillerMoves[2][1], Cell(14, 14));
+    EXPECT_EQ(List(p, 2).front(), Cell(14, 14));
+}
+
+TEST_F(MoveGen, CrowdedBoardHasNoFallback) {
+    c_Position p;
+    for (const c_Turn& t : boards::DrawGameMoves()) p.MakeFrom(p, t);
+    p.Field(8, 8) = 0;
+    p.Field(1, 15) = 0;
+    EXPECT_EQ(CountFreeCells(p, 8, 8), 0);
+    EXPECT_EQ(List(p), (std::vector<c_Turn>{Cell(1, 15), Cell(8, 8)}));
+}
+
+}  // namespace

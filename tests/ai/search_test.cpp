@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/movegen.h"
+#include "ai/search.h"
+#include "setup.h"
+
+using aitest::Cell;
+using aitest::Board;
+
+namespace {
+
+class Search : public ::testing::Test {
+protected:
+    void SetUp() override { InitAITables(); }
+    // The root value at a level, searched the way ChooseAIMove does.
+    static float RootValue(const c_Position& p, int level) {
+        ChooseAIMove(p, level);
+        ResetKillerMoves();
+        return SearchMove(p, AISearchDepth, AISearchExtension, -2.0f, 2.0f);
+    }
+};
+
+TEST_F(Search, LevelsSetDepthAndExtension) {
+    const int expected[5][3] = {{0, 2, 0}, {1, 2, 1}, {2, 3, 0}, {3, 2, 1}, {-7, 2, 1}};
+    for (const auto& e : expected) {
+        ChooseAIMove(c_Position{}, e[0]);
+        EXPECT_EQ(AISearchDepth, e[1]) << e[0];
+        EXPECT_EQ(AISearchExtension, e[2]) << e[0];
+    }
+}
+
+TEST_F(Search, EmptyBoardOpensInTheCentre) {
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(c_Position{}, level), Cell(8, 8)) << level;
+}
+
+TEST_F(Search, AnswerToTheCentreStone) {
+    const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
+    EXPECT_EQ(ChooseAIMove(p, 0), Cell(9, 6));
+    EXPECT_EQ(ChooseAIMove(p, 1), Cell(9, 6));
+    EXPECT_EQ(ChooseAIMove(p, 2), Cell(7, 7));
+    EXPECT_NEAR(RootValue(p, 0), -0.016, 1e-6);
+    EXPECT_NEAR(RootValue(p, 2), -0.2, 1e-6);
+}
+
+struct FourCase {
+    const char* name;
+    std::vector<boards::Run> runs;
+    c_Turn five;
+    int level;
+    double value;
+};
+
+TEST_F(Search, CompletesABlockedFour) {
+    // O's four in column 8 is shut below, so its completion (7, 8) is the second candidate;
+    // the four in row 8 is completed far down the list, outside the extended seven.
+    const std::vector<boards::Run> column = {{8, 8, 1, 0, 4, 1}, {12, 8, 0, 0, 1, -1}, {14, 1, 0, 2, 4, -1}};
+    const std::vector<boards::Run> row = {{8, 8, 0, 1, 4, 1}, {8, 7, 0, 0, 1, -1}, {14, 1, 0, 2, 4, -1}};
+    const std::vector<FourCase> cases = {
+        {"column, easy", column, Cell(7, 8), 0, 1.01},  {"column, medium", column, Cell(7, 8), 1, 1.02},
+        {"column, strong", column, Cell(7, 8), 2, 1.02}, {"row, easy", row, Cell(8, 12), 0, 1.01},
+        {"row, medium", row, Cell(8, 12), 1, 1.01},      {"row, strong", row, Cell(8, 12), 2, 1.02},
+    };
+    for (const FourCase& c : cases) {
+        const c_Position p = Board(c.runs);
+        ASSERT_EQ(p.Turn, 1) << c.name;
+        EXPECT_EQ(ChooseAIMove(p, c.level), c.five) << c.name;
+        EXPECT_EQ(RootValue(p, c.level), static_cast<float>(c.value)) << c.name;
+    }
+}
+
+TEST_F(Search, BlocksTheOpponentsFour) {
+    // X's four in row 8 is shut on the left by O; O has nothing to match it.
+    const c_Position p = Board({{8, 8, 0, 1, 4, -1}, {8, 7, 0, 0, 1, 1}, {14, 1, 0, 0, 1, 1}, {14, 15, 0, 0, 1, 1}});
+    ASSERT_EQ(p.Turn, 1);
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level), Cell(8, 12)) << level;
+}
+
+TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
+    const c_Position p = Board({{8, 8, 0, 1, 4, 1}, {14, 1, 0, 2, 5, -1}});
+    ASSERT_EQ(p.Turn, 1);
+    for (int level : {0, 1, 2}) {
+        EXPECT_EQ(ChooseAIMove(p, level), Cell(7, 7)) << level;
+        EXPECT_EQ(AIProgressTotal > 1, true);
+        EXPECT_EQ(RootValue(p, level), 1.0f) << level;
+    }
+}
+
+class Recorder : public SearchObserver {
+public:
+    void OnRootProgress(bool pump) override { calls.push_back({pump, AIProgressDone, AIProgressTotal}); }
+    struct Call {
+        bool pump;
+        int done, total;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(Search, ProgressCountsRootMoves) {
+    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}});
+    for (int level : {0, 1, 2}) {
+        Recorder r;
+        ChooseAIMove(p, level, &r);
+        ASSERT_GE(r.calls.size(), 2u);
+        const int total = r.calls.back().total;
+        EXPECT_EQ(r.calls.size(), static_cast<size_t>(total) + 1) << level;   // no cut-off at the root here
+        for (size_t i = 0; i + 1 < r.calls.size(); ++i) {
+            EXPECT_TRUE(r.calls[i].pump);
+            EXPECT_EQ(r.calls[i].done, static_cast<int>(i) + 1);
+        }
+        EXPECT_FALSE(r.calls.back().pump);
+        EXPECT_EQ(r.calls.back().done, total);
+        EXPECT_EQ(AIProgressDone, 0);
+    }
+}
+
+TEST_F(Search, RepeatedCallsAgree) {
+    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}, {7, 9, 1, 1, 2, 1}});
+    for (int level : {0, 1, 2}) {
+        const c_Turn first = ChooseAIMove(p, level);
+        ChooseAIMove(Board({{3, 3, 0, 1, 3, -1}, {4, 4, 0, 1, 2, 1}}), 2);   // leaves other killers behind
+        EXPECT_EQ(ChooseAIMove(p, level), first) << level;
+        EXPECT_TRUE(p.CanTurn(first));
+    }
+}
+
+TEST_F(Search, FinishedPositionHasNoMove) {
+    ChooseAIMove(Board({{8, 8, 0, 0, 1, -1}}), 0);   // leaves a move behind
+    const c_Position won = Board({{3, 3, 0, 1, 5, -1}, {5, 3, 0, 1, 4, 1}});
+    EXPECT_EQ(ChooseAIMove(won, 2), Cell(0, 0));
+    c_Position full;
+    for (const c_Turn& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
+    EXPECT_EQ(ChooseAIMove(full, 1), Cell(0, 0));
+}
+
+}  // namespace
