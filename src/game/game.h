@@ -25,6 +25,16 @@ void InitTables();
 void StartNewGame();
 void PlayHumanMove(int y, int x);
 void TakeBack();
+// Lets the computer move when a loaded game leaves it to move; does nothing while a
+// human is to move or the game is over.
+void ContinueAfterLoad();
+
+// Winner from a CheckEnd result r other than 0, read right after CheckEnd of Position.
+void SetWinnerFrom(int r);
+// Clears pos and plays every recorded half of list into it in order. Returns 0 when all
+// of them could be played, else the number of the pair whose move is off the board, on
+// an occupied cell or after the game had ended; pos then holds the moves before it.
+int ReplayRecord(const c_MoveList& list, c_Position& pos);
 
 // The computer's move for the side to move in Position, at the level MoveList gives it.
 // GamePhase is 2 while it searches and 1 when it returns; the search redraws through

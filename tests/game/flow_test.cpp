@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/boards.h"
+#include "support/recorder.h"
+
+namespace {
+
+class Flow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGame();
+        InitTables();
+        Winner = 7;
+    }
+
+    // Sets the player types and starts a game with them.
+    void NewGame(std::int32_t xType, std::int32_t oType) {
+        MoveList.Init(xType, oType);
+        StartNewGame();
+        screen.calls.clear();
+    }
+    // Plays moves as if both sides were human, then restores the player types.
+    void PlayBoth(const std::vector<c_Turn>& moves) {
+        const auto x = MoveList.KrestPlayer, o = MoveList.NolPlayer;
+        MoveList.KrestPlayer = MoveList.NolPlayer = Human;
+        for (const c_Turn& T : moves) PlayHumanMove(T.y, T.x);
+        MoveList.KrestPlayer = x;
+        MoveList.NolPlayer = o;
+        screen.calls.clear();
+    }
+
+    Recorder screen;
+};
+
+// c_Turn is column first; these read as (column, row).
+const std::vector<c_Turn> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
+// O holds row 3, columns 2..5, blocked by X at column 1; X to move.
+const std::vector<c_Turn> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
+
+TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
+    struct Probe : Recorder {
+        std::vector<std::string> seen;
+        void InitInterface() override { Look("InitInterface"); }
+        void InitMusic() override { Look("InitMusic"); }
+        void InitSound() override { Look("InitSound"); }
+        void LoadOptions() override {
+            Look("LoadOptions");
+            MoveList.KrestPlayer = AIStrong;   // as a settings file would
+        }
+        void Look(const std::string& step) {
+            seen.push_back(step + (PlayerTypeNames[0].empty() ? " -" : " names") +
+                           (GamePhase == 1 && Position.Bused == 0 && MoveList.Moves.size() == 1 ? " reset" : ""));
+        }
+    } probe;
+    PlayerTypeNames = {};
+    GamePhase = 0;
+    Position.Field(1, 1) = 1;
+    Position.Bused = 1;
+    MoveList.AddMove();
+    InitGame();
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface - reset", "InitMusic - reset",
+                                                     "InitSound names reset", "LoadOptions names reset"}));
+    EXPECT_EQ(MoveList.KrestPlayer, AIStrong);
+    EXPECT_EQ(MoveList.NolPlayer, AIMedium);
+    EXPECT_TRUE(XToMove);
+    EXPECT_FALSE(GameOver);
+}
+
+TEST_F(Flow, TablesHoldNamesAndTheOpeningCurve) {
+    EXPECT_EQ(PlayerTypeNames, (std::array<std::string, 4>{"AI easy", "AI medium", "AI strong", "Human"}));
+    EXPECT_EQ(WindowOpenCurve[12], 37.5f);
+    EXPECT_FLOAT_EQ(WindowOpenCurve[6], 10.9834957f);   // 37.5 * (1 - cos 45 degrees)
+    EXPECT_FLOAT_EQ(WindowOpenCurve[1], 0.32081770f);
+    for (int i = 2; i <= 12; ++i) EXPECT_GT(WindowOpenCurve[i], WindowOpenCurve[i - 1]);
+}
+
+TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
+    NewGame(Human, Human);
+    PlayHumanMove(8, 9);
+    EXPECT_EQ(screen.Trace(),
+              "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
+              "ResetMovesListScroll DrawScene@3 PresentScene");
+    ASSERT_EQ(screen.calls.size(), 9u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(screen.calls[i].halves, 0) << screen.calls[i].name;
+        EXPECT_EQ(screen.calls[i].marks, 0) << screen.calls[i].name;
+    }
+    EXPECT_EQ(screen.calls[2].y, 8);
+    EXPECT_EQ(screen.calls[2].x, 9);
+    EXPECT_EQ(screen.calls[3].halves, 1);
+    EXPECT_EQ(screen.calls[3].marks, 1);
+    EXPECT_EQ(Position.Field(8, 9), -1);
+    EXPECT_EQ(GamePhase, 1);
+    EXPECT_FALSE(XToMove);
+}
+
+TEST_F(Flow, HumansAlternateOneMarkPerClick) {
+    NewGame(Human, Human);
+    const std::vector<c_Turn> moves = {{8, 8}, {9, 9}, {1, 15}, {15, 1}, {2, 2}};
+    for (size_t i = 0; i < moves.size(); ++i) {
+        PlayHumanMove(moves[i].y, moves[i].x);
+        EXPECT_EQ(Position.Field(moves[i].y, moves[i].x), i % 2 == 0 ? -1 : 1);
+        EXPECT_EQ(RecordedHalves(MoveList), static_cast<int>(i + 1));
+        EXPECT_EQ(MoveList.Moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
+        EXPECT_EQ(XToMove, i % 2 == 1);
+        EXPECT_EQ(GamePhase, 1);
+    }
+    EXPECT_EQ(MoveList.Moves[2].xKrest, 2);
+    EXPECT_EQ(MoveList.Moves[2].yKrest, 2);
+    EXPECT_EQ(MoveList.Moves[1].xNol, 15);
+    EXPECT_EQ(MoveList.Moves[1].yNol, 1);
+}
+
+// The frame before the search shows the computer thinking for an X answer, not for an O one.
+TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
+    struct Case { std::int32_t x, o; int row, col; const char* trace; };
+    const Case cases[] = {
+        {Human, AIMedium, 8, 8,
+         "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
+         "DrawScene@3 PresentScene PumpEvents Search PlaySoundO AnimateNewO "
+         "ResetMovesListScroll DrawScene@3 PresentScene"},
+        {AIEasy, Human, 1, 1,
+         "ResetMovesListScroll PlaySoundO AnimateNewO DrawScene@3 PresentScene PumpEvents "
+         "DrawScene@2 PresentScene PumpEvents Search PlaySoundX AnimateNewX "
+         "ResetMovesListScroll DrawScene@3 PresentScene"},
+    };
+    for (const Case& c : cases) {
+        NewGame(c.x, c.o);
+        const int before = Position.Bused;
+        PlayHumanMove(c.row, c.col);
+        EXPECT_EQ(screen.Trace(), c.trace);
+        for (const Call& call : screen.calls)
+            if (call.searching) {
+                EXPECT_EQ(call.phase, 2) << call.name;
+            }
+        EXPECT_EQ(Position.Bused, before + 2);
+        EXPECT_EQ(RecordedHalves(MoveList), Position.Bused);
+        EXPECT_EQ(XToMove, Position.Turn == 0);
+        EXPECT_EQ(XToMove, c.x == Human);
+        EXPECT_EQ(GamePhase, 1);
+        EXPECT_FALSE(GameOver);
+        // The answer is sounded and animated before it is recorded.
+        const Call& answer = screen.calls[screen.calls.size() - 4];
+        EXPECT_EQ(answer.halves, before + 1);
+        EXPECT_EQ(Position.Field(answer.y, answer.x), c.x == Human ? 1 : -1);
+    }
+}
+
+TEST_F(Flow, ComputerXOpensInTheCentre) {
+    MoveList.Init(AIStrong, Human);
+    StartNewGame();
+    EXPECT_EQ(screen.Trace(), "DrawScene@1 PresentScene Search PlaySoundX AnimateNewX");
+    EXPECT_EQ(Position.Bused, 1);
+    EXPECT_EQ(Position.Field(8, 8), -1);
+    EXPECT_EQ(MoveList.Moves.size(), 1u);
+    EXPECT_EQ(MoveList.Moves[0].xKrest, 8);
+    EXPECT_EQ(MoveList.Moves[0].yKrest, 8);
+    EXPECT_FALSE(XToMove);
+    EXPECT_EQ(GamePhase, 1);
+}
+
+TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
+    NewGame(Human, AIMedium);
+    PlayBoth(xFourInRow8);
+    PlayHumanMove(8, 8);
+    EXPECT_EQ(screen.Trace(),
+              "ResetMovesListScroll PlaySoundX AnimateNewX PlayGameEndSound DrawScene@0 PresentScene");
+    EXPECT_EQ(Winner, -1);
+    EXPECT_EQ(GamePhase, 0);
+    EXPECT_TRUE(GameOver);
+    EXPECT_TRUE(XToMove);
+    EXPECT_EQ(Position.Bused, 9);
+    EXPECT_EQ(MoveList.Moves.size(), 5u);
+}
+
+TEST_F(Flow, ComputerFiveWinsForTheComputer) {
+    NewGame(Human, AIStrong);
+    PlayBoth(oBlockedFour);
+    PlayHumanMove(15, 15);
+    EXPECT_EQ(Position.Field(3, 6), 1);
+    EXPECT_EQ(Winner, 1);
+    EXPECT_EQ(GamePhase, 0);
+    EXPECT_TRUE(GameOver);
+    EXPECT_FALSE(XToMove);   // still names O, who made the five
+    EXPECT_EQ(MoveList.Moves.size(), 6u);
+    EXPECT_EQ(MoveList.Moves[4].xNol, 6);
+    const std::string trace = screen.Trace();
+    EXPECT_EQ(trace.substr(trace.rfind("PlaySoundO")),
+              "PlaySoundO AnimateNewO PlayGameEndSound DrawScene@0 PresentScene");
+}
+
+TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
+    NewGame(Human, Human);
+    const std::vector<c_Turn> moves = boards::DrawGameMoves();
+    ASSERT_EQ(moves.size(), 225u);
+    for (size_t i = 0; i + 1 < moves.size(); ++i) {
+        PlayHumanMove(moves[i].y, moves[i].x);
+        ASSERT_EQ(GamePhase, 1) << "move " << i + 1;
+    }
+    PlayHumanMove(moves.back().y, moves.back().x);
+    EXPECT_EQ(Winner, 0);
+    EXPECT_EQ(GamePhase, 0);
+    EXPECT_TRUE(GameOver);
+    EXPECT_EQ(MoveList.Moves.size(), 113u);
+}
+
+TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
+    NewGame(Human, AIEasy);
+    PlayBoth(xFourInRow8);
+    PlayHumanMove(8, 8);
+    ASSERT_TRUE(GameOver);
+    StartNewGame();
+    EXPECT_EQ(MoveList.KrestPlayer, Human);
+    EXPECT_EQ(MoveList.NolPlayer, AIEasy);
+    EXPECT_EQ(Position.Bused, 0);
+    EXPECT_EQ(RecordedHalves(MoveList), 0);
+    EXPECT_EQ(MoveList.Moves.size(), 1u);
+    EXPECT_FALSE(GameOver);
+    EXPECT_TRUE(XToMove);
+    EXPECT_EQ(GamePhase, 1);
+}
+
+TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
+    struct Case { std::int32_t o; bool over; const char* trace; };
+    const Case cases[] = {
+        {AIEasy, false,
+         "DrawScene@2 PresentScene PumpEvents Search PlaySoundO AnimateNewO "
+         "ResetMovesListScroll DrawScene@3 PresentScene"},
+        {Human, false, ""},
+        {AIEasy, true, ""},
+    };
+    for (const Case& c : cases) {
+        NewGame(Human, Human);
+        PlayBoth({{8, 8}});
+        MoveList.NolPlayer = c.o;
+        if (c.over) {
+            GameOver = true;
+            GamePhase = 0;
+        }
+        const int before = Position.Bused;
+        ContinueAfterLoad();
+        EXPECT_EQ(screen.Trace(), c.trace);
+        const bool moved = *c.trace != 0;
+        EXPECT_EQ(Position.Bused, before + moved);
+        EXPECT_EQ(XToMove, moved);
+        EXPECT_EQ(GamePhase, c.over ? 0 : 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "support/recorder.h"
+
+namespace {
+
+struct Half {
+    int x, y;
+    bool operator==(const Half&) const = default;
+};
+
+std::vector<Half> Halves(const c_MoveList& list) {
+    std::vector<Half> out;
+    for (const c_Move& m : list.Moves) {
+        if (m.xKrest != -1) out.push_back({m.xKrest, m.yKrest});
+        if (m.xNol != -1) out.push_back({m.xNol, m.yNol});
+    }
+    return out;
+}
+
+struct TakeBackCase {
+    const char* name;
+    std::int32_t xType, oType;
+    std::vector<c_Turn> bothHuman;   // played first as if both sides were human
+    std::vector<c_Turn> clicks;      // then played with the real player types
+    int removed;
+    bool gameOverBefore;
+};
+
+const TakeBackCase cases[] = {
+    {"humans_one_mark", Human, Human, {{8, 8}, {9, 9}, {10, 10}}, {}, 1, false},
+    {"humans_empty_board", Human, Human, {}, {}, 0, false},
+    {"computer_answer_goes_with_the_move", Human, AIEasy, {}, {{8, 8}}, 2, false},
+    {"after_human_five", Human, AIMedium,
+     {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}}, {{8, 8}}, 1, true},
+    {"after_computer_five", Human, AIStrong,
+     {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}}, {{15, 15}}, 2, true},
+    {"lone_computer_opening_stays", AIEasy, Human, {}, {}, 0, false},
+    {"computer_x_answer_goes_with_the_move", AIMedium, Human, {}, {{1, 1}}, 2, false},
+    {"after_human_o_five", AIEasy, Human,
+     {{2, 1}, {1, 15}, {3, 1}, {3, 15}, {4, 1}, {5, 15}, {5, 1}, {7, 15}}, {{6, 1}}, 1, true},
+};
+
+class TakeBackTable : public ::testing::TestWithParam<TakeBackCase> {};
+
+TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
+    const TakeBackCase& c = GetParam();
+    Recorder screen;
+    ResetGame();
+    InitTables();
+    MoveList.Init(c.xType, c.oType);
+    StartNewGame();
+    MoveList.KrestPlayer = MoveList.NolPlayer = Human;
+    for (const c_Turn& T : c.bothHuman) PlayHumanMove(T.y, T.x);
+    MoveList.KrestPlayer = c.xType;
+    MoveList.NolPlayer = c.oType;
+    for (const c_Turn& T : c.clicks) PlayHumanMove(T.y, T.x);
+    ASSERT_EQ(GameOver, c.gameOverBefore);
+
+    const std::vector<Half> before = Halves(MoveList);
+    const c_Position positionBefore = Position;
+    const std::int32_t phaseBefore = GamePhase;
+    screen.calls.clear();
+    TakeBack();
+
+    const std::vector<Half> after = Halves(MoveList);
+    ASSERT_EQ(after.size() + c.removed, before.size());
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
+    if (c.removed == 0) {
+        EXPECT_EQ(screen.Trace(), "");
+        EXPECT_EQ(GamePhase, phaseBefore);
+        EXPECT_EQ(Position.Bused, positionBefore.Bused);
+        return;
+    }
+    EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
+    // The position is exactly the remaining record played from an empty board.
+    c_Position expected;
+    for (const Half& h : after)
+        expected.MakeFrom(expected, c_Turn{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(Position.Field(y, x), expected.Field(y, x)) << y << "," << x;
+    EXPECT_EQ(Position.Bused, expected.Bused);
+    EXPECT_EQ(Position.Turn, expected.Turn);
+    // The record keeps its shape: numbered pairs, the last one open.
+    for (size_t i = 0; i < MoveList.Moves.size(); ++i) EXPECT_EQ(MoveList.Moves[i].Number, static_cast<int>(i + 1));
+    EXPECT_EQ(MoveList.Moves.back().xNol, -1);
+    EXPECT_EQ(MoveList.Moves.back().yNol, 0);
+    EXPECT_EQ(MoveList.Moves.size(), after.size() / 2 + 1);
+    EXPECT_EQ(XToMove, Position.Turn == 0);
+    EXPECT_EQ(XToMove ? MoveList.KrestPlayer : MoveList.NolPlayer, Human);
+    EXPECT_FALSE(GameOver);
+    EXPECT_EQ(GamePhase, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
+    Recorder screen;
+    ResetGame();
+    MoveList.Init(Human, AIEasy);
+    StartNewGame();
+    PlayHumanMove(8, 8);
+    PlayHumanMove(2, 2);
+    ASSERT_EQ(Position.Bused, 4);
+    TakeBack();
+    TakeBack();
+    EXPECT_EQ(Position.Bused, 0);
+    TakeBack();
+    EXPECT_EQ(Position.Bused, 0);
+    PlayHumanMove(8, 8);
+    EXPECT_EQ(Position.Bused, 2);
+    EXPECT_TRUE(XToMove);
+}
+
+}  // namespace

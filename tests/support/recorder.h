@@ -1,0 +1,78 @@
+// A presentation that records every call together with the game state it saw.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ai/search.h"
+#include "game/game.h"
+#include "game/presentation.h"
+
+struct Call {
+    std::string name;
+    std::int32_t phase;   // GamePhase when the call came
+    int marks;            // Position.Bused
+    int halves;           // recorded halves in MoveList
+    bool searching;       // made by the search's redraws after its root moves
+    int y = 0, x = 0;
+    std::string text;
+};
+
+inline int RecordedHalves(const c_MoveList& list) {
+    int n = 0;
+    for (const c_Move& m : list.Moves) n += (m.xKrest != -1) + (m.xNol != -1);
+    return n;
+}
+
+class Recorder : public Presentation {
+public:
+    Recorder() { SetPresentation(this); }
+    ~Recorder() override { SetPresentation(nullptr); }
+
+    void InitInterface() override { Note("InitInterface"); }
+    void InitMusic() override { Note("InitMusic"); }
+    void InitSound() override { Note("InitSound"); }
+    void LoadOptions() override { Note("LoadOptions"); }
+    void DrawScene() override { Note("DrawScene"); }
+    void PresentScene() override { Note("PresentScene"); }
+    void PumpEvents() override { Note("PumpEvents"); }
+    void AnimateNewX(int y, int x) override { Note("AnimateNewX", y, x); GamePhase = PhaseAnimation; }
+    void AnimateNewO(int y, int x) override { Note("AnimateNewO", y, x); GamePhase = PhaseAnimation; }
+    void ResetMovesListScroll() override { Note("ResetMovesListScroll"); }
+    void PlaySoundX() override { Note("PlaySoundX"); }
+    void PlaySoundO() override { Note("PlaySoundO"); }
+    void PlayGameEndSound() override { Note("PlayGameEndSound"); }
+    void ShowMessage(const std::string& text) override { Note("ShowMessage").text = text; }
+
+    // The calls as one line of names, each drawing call with the phase it saw
+    // ("DrawScene@2"), and the redraws of one search as the single word "Search".
+    std::string Trace() const {
+        std::string out;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const Call& c = calls[i];
+            if (c.searching && i > 0 && calls[i - 1].searching) continue;
+            if (!out.empty()) out += ' ';
+            if (c.searching) {
+                out += "Search";
+                continue;
+            }
+            out += c.name;
+            if (c.name == "DrawScene") out += '@' + std::to_string(c.phase);
+        }
+        return out;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const Call& c : calls)
+            if (c.name == "ShowMessage") out.push_back(c.text);
+        return out;
+    }
+
+    std::vector<Call> calls;
+
+private:
+    Call& Note(const char* name, int y = 0, int x = 0) {
+        calls.push_back(Call{name, GamePhase, Position.Bused, RecordedHalves(MoveList), AIProgressDone > 0, y, x, {}});
+        return calls.back();
+    }
+};
