@@ -1,0 +1,212 @@
+#include "files/record.h"
+
+#include <fstream>
+#include <optional>
+
+#include "files/atomic_file.h"
+#include "game/game.h"
+#include "game/presentation.h"
+
+std::string LastRecordPath;
+
+namespace {
+
+constexpr const char* Title = "Tumik game record";
+constexpr const char* Year = "2003";
+constexpr const char* PlayerWords[] = {"AI weak", "AI average", "AI strong", "Human"};
+constexpr const char* PlayerLabels[] = {"Player 1: ", "Player 2: "};
+constexpr const char* EndOfLine = "\r\n";
+
+// The three lines that open and close a record; the second is empty.
+const std::string FrameLines[] = {Title, "", Year};
+
+// 225 marks fill 112 pairs and half of the 113th, so no record has more pairs.
+constexpr int MaxPairs = (c_Position::CellCount + 1) / 2;
+// Longer than any line of the format: "Player 2: AI average" has 20 characters.
+constexpr std::size_t MaxLineLength = 32;
+
+std::string HalfText(int x, int y) {
+    std::string text(1, static_cast<char>(96 + x));
+    text += std::to_string(y);
+    return text;
+}
+
+// "   1. ", "  12. ", " 100. ": the number right-aligned in four characters.
+std::string PairPrefix(int number) {
+    std::string text = " ";
+    if (number < 100) text += ' ';
+    if (number < 10) text += ' ';
+    return text + std::to_string(number) + ". ";
+}
+
+std::string PairLine(const c_Move& m) {
+    return PairPrefix(m.Number) + HalfText(m.xKrest, m.yKrest) + '\t' + HalfText(m.xNol, m.yNol);
+}
+
+const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
+
+std::string RecordText(const c_MoveList& list) {
+    std::string text;
+    auto line = [&text](const std::string& s) { text += s + EndOfLine; };
+    for (const std::string& s : FrameLines) line(s);
+    line(PlayerLabels[0] + std::string(PlayerWord(list.KrestPlayer)));
+    line(PlayerLabels[1] + std::string(PlayerWord(list.NolPlayer)));
+    for (const c_Move& m : list.Moves) line(PairLine(m));
+    for (const std::string& s : FrameLines) line(s);
+    return text;
+}
+
+// Reading -------------------------------------------------------------------------
+
+enum class LineRead { Ok, End, TooLong, Failed };
+
+// One line without its LF or CR LF, never more than MaxLineLength characters of it.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c;
+    while (in.get(c)) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return LineRead::Ok;
+        }
+        if (line.size() == MaxLineLength) return LineRead::TooLong;
+        line += c;
+    }
+    if (in.bad()) return LineRead::Failed;
+    return line.empty() ? LineRead::End : LineRead::Ok;   // a last line without its end
+}
+
+std::optional<std::int32_t> ParsePlayer(const std::string& line, int side) {
+    const std::string label = PlayerLabels[side];
+    if (line.compare(0, label.size(), label) != 0) return std::nullopt;
+    for (std::int32_t code = 0; code <= 3; ++code)
+        if (line.substr(label.size()) == PlayerWords[code]) return code;
+    return std::nullopt;
+}
+
+// A half: "_0" when empty, else a column letter a..o and a row 1..15 without leading zeros.
+bool ParseHalf(const std::string& text, std::int16_t& x, std::int16_t& y) {
+    if (text == "_0") {
+        x = -1;
+        y = 0;
+        return true;
+    }
+    if (text.size() < 2 || text.size() > 3 || text[0] < 'a' || text[0] > 'o' || text[1] < '1' || text[1] > '9')
+        return false;
+    int row = text[1] - '0';
+    if (text.size() == 3) {
+        if (text[2] < '0' || text[2] > '9') return false;
+        row = row * 10 + (text[2] - '0');
+    }
+    if (row > c_Position::Size) return false;
+    x = static_cast<std::int16_t>(text[0] - 96);
+    y = static_cast<std::int16_t>(row);
+    return true;
+}
+
+bool ParsePair(const std::string& line, int number, c_Move& m) {
+    const std::string prefix = PairPrefix(number);
+    if (line.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::size_t tab = line.find('\t', prefix.size());
+    if (tab == std::string::npos) return false;
+    m.Number = static_cast<std::int16_t>(number);
+    return ParseHalf(line.substr(prefix.size(), tab - prefix.size()), m.xKrest, m.yKrest) &&
+           ParseHalf(line.substr(tab + 1), m.xNol, m.yNol);
+}
+
+struct ReadFailure {
+    std::string message;
+};
+
+const ReadFailure OpenError{"Error during opening"};
+const ReadFailure HeaderError{"Error in file header"};
+const ReadFailure MovesError{"Error in moves list"};
+
+// The next line, or the failure that ends the reading: a line that is missing or too
+// long is a fault of the part being read.
+std::optional<ReadFailure> NextLine(std::istream& in, std::string& line, const ReadFailure& partError) {
+    switch (ReadLine(in, line)) {
+        case LineRead::Ok: return std::nullopt;
+        case LineRead::Failed: return OpenError;
+        default: return partError;
+    }
+}
+
+std::optional<ReadFailure> ReadHeader(std::istream& in, c_MoveList& list) {
+    std::string line;
+    for (const std::string& expected : FrameLines) {
+        if (auto failure = NextLine(in, line, HeaderError)) return failure;
+        if (line != expected) return HeaderError;
+    }
+    std::int32_t players[2];
+    for (int side = 0; side < 2; ++side) {
+        if (auto failure = NextLine(in, line, HeaderError)) return failure;
+        const auto code = ParsePlayer(line, side);
+        if (!code) return HeaderError;
+        players[side] = *code;
+    }
+    // The game always keeps one side at the mouse.
+    if (players[0] != Human && players[1] != Human) return HeaderError;
+    list.KrestPlayer = players[0];
+    list.NolPlayer = players[1];
+    return std::nullopt;
+}
+
+// Pair lines up to the repeated title, then the rest of the closing lines and the end.
+std::optional<ReadFailure> ReadPairs(std::istream& in, c_MoveList& list) {
+    std::string line;
+    for (;;) {
+        if (auto failure = NextLine(in, line, MovesError)) return failure;
+        if (line == Title) break;
+        c_Move m;
+        if (static_cast<int>(list.Moves.size()) == MaxPairs) return MovesError;
+        if (!ParsePair(line, static_cast<int>(list.Moves.size()) + 1, m)) return MovesError;
+        // Only the last pair may have an empty half.
+        if (!list.Moves.empty() && (list.Moves.back().xKrest == -1 || list.Moves.back().xNol == -1))
+            return MovesError;
+        list.Moves.push_back(m);
+    }
+    // The pair being filled: empty, or X's half only.
+    if (list.Moves.empty() || list.Moves.back().xNol != -1) return MovesError;
+    for (std::size_t i = 1; i < std::size(FrameLines); ++i) {
+        if (auto failure = NextLine(in, line, MovesError)) return failure;
+        if (line != FrameLines[i]) return MovesError;
+    }
+    if (ReadLine(in, line) != LineRead::End) return MovesError;
+    return std::nullopt;
+}
+
+std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return OpenError;
+    if (auto failure = ReadHeader(in, list)) return failure;
+    if (auto failure = ReadPairs(in, list)) return failure;
+    if (const int bad = ReplayRecord(list, pos)) return ReadFailure{"Turn #" + std::to_string(bad) + " is invalid!"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+void WriteGameRecord(const std::string& path) {
+    if (!WriteFileAtomically(path, RecordText(MoveList))) Screen().ShowMessage("Can't create or write this file");
+}
+
+bool ReadGameRecord(const std::string& path) {
+    c_MoveList list;
+    c_Position pos;
+    if (const auto failure = ReadRecord(path, list, pos)) {
+        Screen().ShowMessage(failure->message);
+        return false;
+    }
+    MoveList = list;
+    Position = pos;
+    XToMove = Position.Turn == 0;
+    const int r = Position.CheckEnd();
+    GameOver = r != 0;
+    if (GameOver) SetWinnerFrom(r);
+    GamePhase = GameOver ? PhaseGameOver : PhaseHumanMove;
+    Screen().ResetMovesListScroll();
+    Screen().DrawScene();
+    Screen().PresentScene();
+    return true;
+}

@@ -1,0 +1,90 @@
+// A scratch folder, a recorded presentation and a game state to compare.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "files/record.h"
+#include "support/recorder.h"
+
+namespace fs = std::filesystem;
+
+struct GameState {
+    std::int32_t x, o, phase;
+    bool xToMove, over;
+    std::int16_t winner;
+    std::vector<c_Move> moves;
+    c_Position pos;
+
+    static GameState Now() {
+        return {MoveList.KrestPlayer, MoveList.NolPlayer, GamePhase, XToMove, GameOver, Winner, MoveList.Moves, Position};
+    }
+};
+
+inline void ExpectSameGame(const GameState& a, const GameState& b) {
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.o, b.o);
+    EXPECT_EQ(a.phase, b.phase);
+    EXPECT_EQ(a.xToMove, b.xToMove);
+    EXPECT_EQ(a.over, b.over);
+    EXPECT_EQ(a.winner, b.winner);
+    ASSERT_EQ(a.moves.size(), b.moves.size());
+    for (size_t i = 0; i < a.moves.size(); ++i) {
+        const c_Move &p = a.moves[i], &q = b.moves[i];
+        EXPECT_TRUE(p.xKrest == q.xKrest && p.yKrest == q.yKrest && p.xNol == q.xNol && p.yNol == q.yNol &&
+                    p.Number == q.Number)
+            << "pair " << i + 1;
+    }
+    EXPECT_EQ(a.pos.Bused, b.pos.Bused);
+    EXPECT_EQ(a.pos.Turn, b.pos.Turn);
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field(y, x), b.pos.Field(y, x)) << y << "," << x;
+}
+
+class RecordFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("tumik-record-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ResetGame();
+        InitTables();
+        Winner = 0;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Put(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // Plays moves through the game as if both sides were human, then sets the real types.
+    void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& moves) {
+        MoveList.Init(Human, Human);
+        StartNewGame();
+        for (const c_Turn& T : moves) PlayHumanMove(T.y, T.x);
+        MoveList.KrestPlayer = xType;
+        MoveList.NolPlayer = oType;
+        screen.calls.clear();
+    }
+
+    fs::path folder;
+    Recorder screen;
+};
+
+// Lines joined with CR LF, each line ended.
+inline std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}

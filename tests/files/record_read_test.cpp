@@ -1,0 +1,196 @@
+#include "record_fixture.h"
+
+namespace {
+
+// (column, row) pairs of moves.
+const std::vector<c_Turn> xFiveInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}};
+const std::vector<c_Turn> oFiveInRow3 = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3},
+                                         {2, 14}, {5, 3}, {15, 15}, {6, 3}};
+
+struct RoundTrip {
+    const char* name;
+    std::int32_t x, o;
+    std::vector<c_Turn> moves;
+    std::int32_t phase;
+    bool over;
+    std::int16_t winner;
+};
+
+const RoundTrip roundTrips[] = {
+    {"new_game", Human, AIMedium, {}, 1, false, 0},
+    {"o_to_move", AIEasy, Human, {{8, 8}}, 1, false, 0},
+    {"x_to_move", Human, AIStrong, {{8, 8}, {1, 1}, {15, 15}, {2, 2}}, 1, false, 0},
+    {"x_won", Human, Human, xFiveInRow8, 0, true, -1},
+    {"o_won", Human, AIMedium, oFiveInRow3, 0, true, 1},
+};
+
+class RoundTripTable : public RecordFile, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
+    const RoundTrip& c = GetParam();
+    Play(c.x, c.o, c.moves);
+    const GameState saved = GameState::Now();
+    ASSERT_EQ(saved.phase, c.phase);
+    const std::string path = PathOf("trip.mlf");
+    WriteGameRecord(path);
+
+    Play(Human, AIEasy, {{3, 3}, {4, 4}, {5, 5}});   // a different game in between
+    Winner = 5;
+    ASSERT_TRUE(ReadGameRecord(path));
+    GameState loaded = GameState::Now();
+    if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
+    // A loaded game names the side to move even when it is over; play left the winner's side.
+    if (c.over) loaded.xToMove = !loaded.xToMove;
+    ExpectSameGame(loaded, saved);
+    EXPECT_EQ(Winner, c.over ? c.winner : 5);
+    EXPECT_EQ(XToMove, Position.Turn == 0);
+    EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@" + std::to_string(c.phase) + " PresentScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, RoundTripTable, ::testing::ValuesIn(roundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
+    std::vector<std::string> lines = {"Tumik game record", "", "2003", "Player 1: Human", "Player 2: Human"};
+    // Columns in pairs that alternate along rows and columns hold no five anywhere.
+    std::vector<std::string> xs, os;
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x)
+            (((x - 1) / 2 + (y - 1)) % 2 == 0 ? xs : os).push_back(std::string(1, char(96 + x)) + std::to_string(y));
+    for (size_t i = 0; i < xs.size(); ++i) {
+        char prefix[32];
+        snprintf(prefix, sizeof prefix, "%4zu. ", i + 1);
+        lines.push_back(prefix + xs[i] + "\t" + (i < os.size() ? os[i] : "_0"));
+    }
+    lines.insert(lines.end(), {"Tumik game record", "", "2003"});
+    const std::string path = PathOf("draw.mlf");
+    Put(path, Lines(lines));
+    ASSERT_TRUE(ReadGameRecord(path)) << screen.Messages().front();
+    EXPECT_EQ(Position.Bused, 225);
+    EXPECT_TRUE(GameOver);
+    EXPECT_EQ(GamePhase, 0);
+    EXPECT_EQ(Winner, 0);
+}
+
+TEST_F(RecordFile, UnixLineEndingsAndAMissingLastEndAreAccepted) {
+    const std::string path = PathOf("lf.mlf");
+    Put(path, "Tumik game record\n\n2003\nPlayer 1: AI average\nPlayer 2: Human\n   1. h8\t_0\nTumik game record\n\n2003");
+    ASSERT_TRUE(ReadGameRecord(path));
+    EXPECT_EQ(MoveList.KrestPlayer, AIMedium);
+    EXPECT_EQ(Position.Field(8, 8), -1);
+    EXPECT_FALSE(XToMove);
+}
+
+// A good file with line `index` (0-based) replaced, or removed when replacement is null.
+struct BrokenCase {
+    const char* name;
+    int index;
+    const char* replacement;
+    const char* message;
+};
+
+const std::vector<std::string> goodLines = {
+    "Tumik game record", "", "2003", "Player 1: Human", "Player 2: AI weak",
+    "   1. h8\ti7", "   2. a1\t_0", "Tumik game record", "", "2003"};
+
+const BrokenCase brokenCases[] = {
+    {"title", 0, "Tumik game recorD", "Error in file header"},
+    {"second_line_not_empty", 1, " ", "Error in file header"},
+    {"year", 2, "2004", "Error in file header"},
+    {"display_name_instead_of_word", 4, "Player 2: AI easy", "Error in file header"},
+    {"player_label", 3, "Player 2: Human", "Error in file header"},
+    {"player_word_trailing_space", 3, "Player 1: Human ", "Error in file header"},
+    {"no_human", 3, "Player 1: AI strong", "Error in file header"},
+    {"header_cut_short", 4, nullptr, "Error in file header"},
+    {"pair_number_out_of_order", 5, "   2. h8\ti7", "Error in moves list"},
+    {"pair_number_field", 5, "  1. h8\ti7", "Error in moves list"},
+    {"row_zero", 5, "   1. h0\ti7", "Error in moves list"},
+    {"row_sixteen", 5, "   1. h16\ti7", "Error in moves list"},
+    {"row_leading_zero", 5, "   1. h08\ti7", "Error in moves list"},
+    {"column_p", 5, "   1. p8\ti7", "Error in moves list"},
+    {"capital_column", 5, "   1. H8\ti7", "Error in moves list"},
+    {"space_for_tab", 5, "   1. h8 i7", "Error in moves list"},
+    {"text_after_pair", 5, "   1. h8\ti7 ", "Error in moves list"},
+    {"empty_half_with_row", 6, "   2. a1\t_1", "Error in moves list"},
+    {"incomplete_pair_before_last", 5, "   1. h8\t_0", "Error in moves list"},
+    {"last_pair_complete", 6, "   2. a1\ta2", "Error in moves list"},
+    {"o_without_x", 6, "   2. _0\ta2", "Error in moves list"},
+    {"closing_title_missing", 7, nullptr, "Error in moves list"},
+    {"closing_year", 9, "2003 ", "Error in moves list"},
+    {"occupied_cell", 6, "   2. i7\t_0", "Turn #2 is invalid!"},
+    {"same_cell_twice_in_a_pair", 5, "   1. h8\th8", "Turn #1 is invalid!"},
+};
+
+class BrokenTable : public RecordFile, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenTable, RefusesTheFileAndKeepsTheGame) {
+    const BrokenCase& c = GetParam();
+    std::vector<std::string> lines = goodLines;
+    if (c.replacement) lines[c.index] = c.replacement;
+    else lines.erase(lines.begin() + c.index);
+    const std::string path = PathOf("broken.mlf");
+    Put(path, Lines(lines));
+
+    Play(Human, AIMedium, {{8, 8}, {9, 9}, {10, 10}});
+    const GameState before = GameState::Now();
+    EXPECT_FALSE(ReadGameRecord(path));
+    EXPECT_EQ(screen.Trace(), "ShowMessage");
+    EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
+    ExpectSameGame(GameState::Now(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, BrokenTable, ::testing::ValuesIn(brokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
+    const std::string many(1 << 20, 'x');
+    std::string pairs;
+    for (int i = 1; i <= 200; ++i) {
+        char line[64];
+        snprintf(line, sizeof line, "%4d. a1\ta1\r\n", i);
+        pairs += line;
+    }
+    const std::string header = Lines({"Tumik game record", "", "2003", "Player 1: Human", "Player 2: Human"});
+    std::string afterFive = header;
+    for (size_t i = 0; i + 1 < xFiveInRow8.size(); i += 2) {
+        char line[64];
+        const c_Turn &a = xFiveInRow8[i], &b = xFiveInRow8[i + 1];
+        snprintf(line, sizeof line, "%4zu. %c%d\t%c%d\r\n", i / 2 + 1, 96 + a.x, a.y, 96 + b.x, b.y);
+        afterFive += line;
+    }
+    afterFive += Lines({"   5. h8\to15", "   6. _0\t_0", "Tumik game record", "", "2003"});
+
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "Error in file header"},
+        {"one long line", many, "Error in file header"},
+        {"long line after the header", header + many, "Error in moves list"},
+        {"no pairs", header + Lines({"Tumik game record", "", "2003"}), "Error in moves list"},
+        {"more pairs than the board holds", header + pairs, "Error in moves list"},
+        {"lines after the end", header + Lines({"   1. _0\t_0", "Tumik game record", "", "2003", ""}),
+         "Error in moves list"},
+        {"moves after a five", afterFive, "Turn #5 is invalid!"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = PathOf("junk.mlf");
+        Put(path, c.text);
+        screen.calls.clear();
+        EXPECT_FALSE(ReadGameRecord(path)) << c.name;
+        EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(Position.Bused, 0) << c.name;
+    }
+}
+
+TEST_F(RecordFile, UnreadablePathsFailOnOpening) {
+    fs::create_directory(PathOf("folder.mlf"));
+    for (const std::string& path : {PathOf("missing.mlf"), PathOf("folder.mlf")}) {
+        screen.calls.clear();
+        EXPECT_FALSE(ReadGameRecord(path));
+        EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"}) << path;
+    }
+}
+
+}  // namespace

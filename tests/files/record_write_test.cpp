@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "record_fixture.h"
+
+namespace {
+
+struct WriteCase {
+    const char* name;
+    std::int32_t x, o;
+    std::vector<c_Turn> moves;   // (column, row)
+    std::vector<std::string> lines;
+};
+
+const WriteCase writeCases[] = {
+    {"new_game", Human, AIMedium, {},
+     {"Player 1: Human", "Player 2: AI average", "   1. _0\t_0"}},
+    {"after_x", Human, AIMedium, {{8, 8}},
+     {"Player 1: Human", "Player 2: AI average", "   1. h8\t_0"}},
+    {"after_o", AIEasy, Human, {{8, 8}, {9, 7}},
+     {"Player 1: AI weak", "Player 2: Human", "   1. h8\ti7", "   2. _0\t_0"}},
+    {"corners", AIStrong, Human, {{1, 15}, {15, 1}, {15, 15}},
+     {"Player 1: AI strong", "Player 2: Human", "   1. a15\to1", "   2. o15\t_0"}},
+};
+
+class WriteTable : public RecordFile, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteTable, WritesTheRecordByteForByte) {
+    const WriteCase& c = GetParam();
+    Play(c.x, c.o, c.moves);
+    const std::string path = PathOf("game.mlf");
+    WriteGameRecord(path);
+    std::vector<std::string> lines = {"Tumik game record", "", "2003"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    lines.insert(lines.end(), {"Tumik game record", "", "2003"});
+    EXPECT_EQ(Contents(path), Lines(lines));
+    EXPECT_EQ(screen.Trace(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, WriteTable, ::testing::ValuesIn(writeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFile, NewGameGivesNineLines) {
+    const std::string path = PathOf("nine.mlf");
+    WriteGameRecord(path);
+    const std::string text = Contents(path);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 9);
+}
+
+TEST_F(RecordFile, PairNumbersAreRightAlignedInFourCharacters) {
+    MoveList.Init(Human, Human);
+    for (int i = 2; i <= 100; ++i) MoveList.AddMove();
+    const std::string text = Contents((WriteGameRecord(PathOf("long.mlf")), PathOf("long.mlf")));
+    for (const char* line : {"\r\n   9. _0\t_0\r\n", "\r\n  10. _0\t_0\r\n", "\r\n  99. _0\t_0\r\n",
+                             "\r\n 100. _0\t_0\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(RecordFile, FailedSaveKeepsTheOldFile) {
+    const std::string path = PathOf("kept.mlf");
+    Put(path, "old contents");
+    // The temporary file beside the record cannot be made.
+    fs::create_directory(path + "." + std::to_string(getpid()) + ".tmp");
+    WriteGameRecord(path);
+    EXPECT_EQ(Contents(path), "old contents");
+    EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
+
+    screen.calls.clear();
+    WriteGameRecord(PathOf("no such folder/game.mlf"));
+    EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
+
+    // A folder in the way of the record is not replaced, and nothing is left behind.
+    screen.calls.clear();
+    fs::create_directory(PathOf("folder.mlf"));
+    WriteGameRecord(PathOf("folder.mlf"));
+    EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
+    EXPECT_TRUE(fs::is_directory(PathOf("folder.mlf")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+}
+
+TEST_F(RecordFile, SaveReplacesAnOlderRecord) {
+    const std::string path = PathOf("replaced.mlf");
+    Put(path, std::string(5000, 'x'));
+    WriteGameRecord(path);
+    EXPECT_EQ(Contents(path).substr(0, 19), "Tumik game record\r\n");
+    EXPECT_EQ(Contents(path).size(), 106u);
+    EXPECT_EQ(screen.Messages(), std::vector<std::string>{});
+}
+
+}  // namespace
