@@ -1,0 +1,191 @@
+// Synthesises the seven sound effects as 16-bit mono PCM WAV files at 44100 Hz.
+//
+//   make_sounds FOLDER
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kTau = 6.283185307179586;
+
+using Samples = std::vector<double>;
+
+Samples silence(double seconds) { return Samples(std::size_t(seconds * kRate), 0.0); }
+
+// Deterministic white noise in -1..1.
+struct Noise {
+    std::uint32_t state = 12345;
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1 << 23) - 1.0;
+    }
+};
+
+// A struck mode: a sine starting at `at` seconds that dies away with time constant `decay`.
+void add_mode(Samples& s, double at, double freq, double amp, double decay) {
+    for (std::size_t i = std::size_t(at * kRate); i < s.size(); ++i) {
+        double t = double(i) / kRate - at;
+        s[i] += amp * std::exp(-t / decay) * std::sin(kTau * freq * t);
+    }
+}
+
+// The first milliseconds of a strike: a burst of noise, smoothed by a one-pole filter.
+void add_tap(Samples& s, double amp, double length, double smoothing, std::uint32_t seed) {
+    Noise n{seed};
+    double y = 0;
+    for (std::size_t i = 0; i < s.size() && i < std::size_t(length * kRate); ++i) {
+        double t = double(i) / kRate;
+        y += (n.next() - y) * smoothing;
+        s[i] += amp * y * std::exp(-t / (length / 4));
+    }
+}
+
+// A mallet note: fundamental with a few partials, a soft attack and a long fade.
+void add_note(Samples& s, double at, double freq, double amp, double length, double brightness) {
+    const double partials[][2] = {{1, 1.0}, {2, 0.35}, {3, 0.12}, {4.2, 0.05}};
+    std::size_t begin = std::size_t(at * kRate), end = std::min(s.size(), begin + std::size_t(length * kRate));
+    for (std::size_t i = begin; i < end; ++i) {
+        double t = double(i - begin) / kRate;
+        double attack = std::min(1.0, t / 0.006);
+        double release = std::min(1.0, (length - t) / 0.04);
+        double env = attack * release * std::exp(-t / (length * 0.45));
+        double v = 0;
+        for (const auto& p : partials) v += p[1] * std::pow(brightness, p[0] - 1) * std::sin(kTau * freq * p[0] * t);
+        s[i] += amp * env * v;
+    }
+}
+
+// A tone gliding exponentially from f0 to f1 under a rounded envelope.
+Samples sweep(double f0, double f1, double seconds) {
+    Samples s = silence(seconds);
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double u = double(i) / s.size();
+        double f = f0 * std::pow(f1 / f0, u);
+        phase += kTau * f / kRate;
+        double env = std::sin(3.14159265 * u);
+        env *= env;
+        double shimmer = 1 + 0.25 * std::sin(kTau * 18 * u * seconds);
+        s[i] = env * (std::sin(phase) + 0.3 * std::sin(2 * phase) * shimmer + 0.1 * std::sin(3 * phase));
+    }
+    return s;
+}
+
+// Scales to the given peak and fades the first and last milliseconds to silence.
+Samples finish(Samples s, double peak) {
+    double top = 0;
+    for (double v : s) top = std::max(top, std::abs(v));
+    std::size_t fade = kRate / 500;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double g = top > 0 ? peak / top : 0;
+        if (i < fade / 4) g *= double(i) / (fade / 4);
+        if (s.size() - 1 - i < fade) g *= double(s.size() - 1 - i) / fade;
+        s[i] *= g;
+    }
+    return s;
+}
+
+Samples knock_x() {
+    Samples s = silence(0.16);
+    add_tap(s, 0.9, 0.004, 0.5, 7);
+    add_mode(s, 0.0, 820, 1.0, 0.022);
+    add_mode(s, 0.0, 1930, 0.45, 0.012);
+    add_mode(s, 0.0, 3150, 0.2, 0.006);
+    add_mode(s, 0.0, 410, 0.25, 0.03);
+    return finish(s, 0.85);
+}
+
+Samples knock_o() {
+    Samples s = silence(0.18);
+    add_tap(s, 0.4, 0.005, 0.2, 9);
+    add_mode(s, 0.001, 560, 1.0, 0.03);
+    add_mode(s, 0.001, 1290, 0.3, 0.014);
+    add_mode(s, 0.001, 280, 0.3, 0.04);
+    return finish(s, 0.6);
+}
+
+Samples human_win() {
+    Samples s = silence(0.92);
+    const double notes[] = {523.25, 659.26, 783.99, 1046.5};
+    for (int i = 0; i < 4; ++i) add_note(s, 0.11 * i, notes[i], 1.0, i == 3 ? 0.59 : 0.3, 0.8);
+    add_note(s, 0.33, 1318.5, 0.35, 0.58, 0.5);
+    return finish(s, 0.8);
+}
+
+Samples human_lost() {
+    Samples s = silence(0.95);
+    const double notes[] = {392.0, 349.23, 311.13, 261.63};
+    for (int i = 0; i < 4; ++i) add_note(s, 0.16 * i, notes[i], 1.0, i == 3 ? 0.46 : 0.32, 0.45);
+    add_note(s, 0.48, 196.0, 0.4, 0.46, 0.3);
+    return finish(s, 0.75);
+}
+
+Samples click() {
+    Samples s = silence(0.045);
+    add_tap(s, 0.6, 0.002, 0.8, 3);
+    add_mode(s, 0.0, 2400, 1.0, 0.004);
+    add_mode(s, 0.0, 1200, 0.4, 0.006);
+    return finish(s, 0.55);
+}
+
+Samples appear() { return finish(sweep(330, 1320, 0.42), 0.5); }
+Samples disappear() { return finish(sweep(1320, 330, 0.42), 0.5); }
+
+void put16(std::FILE* f, int v) {
+    std::fputc(v & 255, f);
+    std::fputc((v >> 8) & 255, f);
+}
+void put32(std::FILE* f, std::uint32_t v) {
+    put16(f, int(v & 0xffff));
+    put16(f, int(v >> 16));
+}
+
+bool write_wav(const std::string& path, const Samples& s) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::uint32_t bytes = std::uint32_t(s.size() * 2);
+    std::fputs("RIFF", f);
+    put32(f, 36 + bytes);
+    std::fputs("WAVEfmt ", f);
+    put32(f, 16);
+    put16(f, 1);           // PCM
+    put16(f, 1);           // mono
+    put32(f, kRate);
+    put32(f, kRate * 2);   // bytes per second
+    put16(f, 2);           // bytes per frame
+    put16(f, 16);          // bits per sample
+    std::fputs("data", f);
+    put32(f, bytes);
+    for (double v : s) put16(f, int(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
+    return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sounds FOLDER\n");
+        return 2;
+    }
+    struct Effect {
+        const char* file;
+        Samples (*make)();
+    };
+    const Effect effects[] = {
+        {"X.wav", knock_x},       {"O.wav", knock_o},   {"humanwin.wav", human_win}, {"humanlost.wav", human_lost},
+        {"click.wav", click},     {"appear.wav", appear}, {"disappear.wav", disappear},
+    };
+    for (const auto& e : effects) {
+        std::string path = std::string(argv[1]) + "/" + e.file;
+        if (!write_wav(path, e.make())) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
