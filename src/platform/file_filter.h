@@ -1,0 +1,17 @@
+// The file-type filters of the file dialogs, written "Description|*.a;*.b|Other|*.*".
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FileFilterEntry {
+    std::string Description;
+    std::vector<std::string> Patterns;   // as written, without surrounding blanks
+};
+
+// Description and pattern alternate; a description left without a pattern is dropped,
+// and so is an entry without any pattern.
+std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter);
+
+// A glob that matches the pattern in any letter case: "*.mid" becomes "*.[mM][iI][dD]".
+std::string CaseInsensitiveGlob(const std::string& pattern);

@@ -1,0 +1,110 @@
+#include "platform/gtk_dialogs.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/file_filter.h"
+
+namespace {
+
+enum class GtkState { Untried, Ready, Failed };
+GtkState State = GtkState::Untried;
+
+struct DialogOutcome {
+    bool done = false;
+    int response = GTK_RESPONSE_CANCEL;
+};
+
+void OnResponse(GtkNativeDialog*, gint response, gpointer data) {
+    auto* outcome = static_cast<DialogOutcome*>(data);
+    outcome->done = true;
+    outcome->response = response;
+}
+
+void AddFilters(GtkFileChooser* chooser, const std::string& filter) {
+    for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
+        GtkFileFilter* f = gtk_file_filter_new();
+        gtk_file_filter_set_name(f, entry.Description.c_str());
+        for (const std::string& p : entry.Patterns) gtk_file_filter_add_pattern(f, CaseInsensitiveGlob(p).c_str());
+        gtk_file_chooser_add_filter(chooser, f);
+    }
+}
+
+// The file name may carry a folder of its own, which then wins over the initial folder.
+void SetStartingPlace(GtkFileChooser* chooser, const FileDialogRequest& request) {
+    std::string folder = request.InitialFolder, name = request.FileName;
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos) {
+        folder = name.substr(0, slash == 0 ? 1 : slash);
+        name = name.substr(slash + 1);
+    }
+    if (!folder.empty() && g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR))
+        gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+    if (name.empty()) return;
+    if (request.Save) {
+        gtk_file_chooser_set_current_name(chooser, name.c_str());
+        return;
+    }
+    const std::string full = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    if (g_file_test(full.c_str(), G_FILE_TEST_IS_REGULAR)) gtk_file_chooser_set_filename(chooser, full.c_str());
+}
+
+}  // namespace
+
+bool EnsureGtk() {
+    if (State == GtkState::Untried) {
+        // GTK would otherwise switch the whole program to the desktop's locale, and with
+        // it the decimal separator of every number the program reads or writes.
+        gtk_disable_setlocale();
+        State = gtk_init_check(nullptr, nullptr) ? GtkState::Ready : GtkState::Failed;
+    }
+    return State == GtkState::Ready;
+}
+
+void PumpGtkEvents() {
+    if (State != GtkState::Ready) return;
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+bool GtkBeep() {
+    if (!EnsureGtk()) return false;
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return false;
+    gdk_display_beep(display);
+    gdk_display_flush(display);
+    return true;
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<void()>& whileOpen) {
+    if (!EnsureGtk()) return std::nullopt;
+    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+        request.Title.c_str(), nullptr, request.Save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+        request.Save ? "_Save" : "_Open", "_Cancel");
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    AddFilters(chooser, request.Filter);
+    gtk_file_chooser_set_local_only(chooser, TRUE);
+    if (request.Save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    SetStartingPlace(chooser, request);
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+
+    DialogOutcome outcome;
+    g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+    while (!outcome.done) {
+        while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
+        if (whileOpen) whileOpen();
+        if (!outcome.done) g_usleep(10000);
+    }
+
+    std::optional<std::string> path;
+    if (outcome.response == GTK_RESPONSE_ACCEPT) {
+        if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
+            path = chosen;
+            g_free(chosen);
+        }
+    }
+    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
+    g_object_unref(dialog);
+    // Let the closed dialog vanish from the screen before the program draws again.
+    PumpGtkEvents();
+    return path;
+}

@@ -1,0 +1,286 @@
+// The real back end: SDL2 windows, events and clock; GTK for file dialogs and the bell.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/drag_cursor.h"
+#include "platform/gtk_dialogs.h"
+#include "platform/host.h"
+
+namespace {
+
+bool HasDesktop() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Copies rows of 32-bit pixels of the same layout into an SDL surface of the same format,
+// converting through a blit otherwise.
+void CopyToWindow(SDL_Surface* target, const Surface& picture) {
+    const int w = std::min(picture.Width(), target->w), h = std::min(picture.Height(), target->h);
+    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                        picture.Row(y), sizeof(std::uint32_t) * w);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        return;
+    }
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.Row(0)), picture.Width(),
+                                                             picture.Height(), 32, picture.Stride(),
+                                                             SDL_PIXELFORMAT_RGB888);
+    if (!source) return;
+    SDL_BlitSurface(source, nullptr, target, nullptr);
+    SDL_FreeSurface(source);
+}
+
+class SdlHost : public Host {
+public:
+    ~SdlHost() override {
+        if (dragCursor_) SDL_FreeCursor(dragCursor_);
+        if (splash_) SDL_DestroyWindow(splash_);
+        if (main_) SDL_DestroyWindow(main_);
+    }
+
+    bool CreateMainWindow(int width, int height, std::string& error) override {
+        if (!HasDesktop()) {
+            error = "Tumik needs a graphical desktop: DISPLAY is not set";
+            return false;
+        }
+        // The first click on an inactive window counts, as it does on other desktops.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("Tumik cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            error = "Tumik needs a graphical desktop: SDL chose the invisible \"" + std::string(driver) + "\" video driver";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        main_ = SDL_CreateWindow("Tumik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+        if (!main_) {
+            error = std::string("Tumik cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+
+    void ShowSplash(const Surface& picture) override {
+        if (!splash_) {
+            splash_ = SDL_CreateWindow("Tumik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture.Width(),
+                                       picture.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+            if (!splash_) return;
+        }
+        splashPicture_ = std::make_unique<Surface>(picture.Width(), picture.Height());
+        for (int y = 0; y < picture.Height(); ++y)
+            std::memcpy(splashPicture_->Row(y), picture.Row(y), sizeof(std::uint32_t) * picture.Width());
+        SDL_ShowWindow(splash_);
+        PaintSplash();
+    }
+
+    void HideSplash() override {
+        if (splash_) SDL_HideWindow(splash_);
+    }
+
+    void ShowMain() override {
+        if (!main_) return;
+        SDL_ShowWindow(main_);
+        SDL_RaiseWindow(main_);
+    }
+
+    void Present(const Surface& back) override {
+        if (!main_ || IsMinimized()) return;
+        SDL_Surface* target = SDL_GetWindowSurface(main_);
+        if (!target) return;
+        CopyToWindow(target, back);
+        SDL_UpdateWindowSurface(main_);
+    }
+
+    bool IsMinimized() const override { return main_ && (SDL_GetWindowFlags(main_) & SDL_WINDOW_MINIMIZED); }
+
+    void Minimize() override {
+        if (main_) SDL_MinimizeWindow(main_);
+    }
+
+    Point WindowPosition() const override {
+        Point p;
+        if (main_) SDL_GetWindowPosition(main_, &p.x, &p.y);
+        return p;
+    }
+
+    void MoveWindowBy(int dx, int dy) override {
+        if (!main_ || (dx == 0 && dy == 0)) return;
+        const Point p = WindowPosition();
+        SDL_SetWindowPosition(main_, p.x + dx, p.y + dy);
+    }
+
+    // The desktop's pointer, not the event's: event positions lag while the window moves.
+    Point GetCursorPos() const override {
+        Point p;
+        SDL_GetGlobalMouseState(&p.x, &p.y);
+        return p;
+    }
+
+    void SetDragCursor(bool drag) override {
+        if (drag == dragShown_) return;
+        dragShown_ = drag;
+        if (drag && !dragCursor_ && !cursorFailed_) MakeDragCursor();
+        // Without our image the arrow stays: a cursor is not worth stopping for.
+        SDL_SetCursor(drag && dragCursor_ ? dragCursor_ : SDL_GetDefaultCursor());
+    }
+
+    void CaptureMouse(bool capture) override { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
+
+    void PumpEvents() override {
+        PumpGtkEvents();
+        SDL_Event e;
+        while (!quit_ && SDL_PollEvent(&e)) Handle(e);
+    }
+
+    void WaitEvent() override {
+        SDL_Event e;
+        if (!quit_ && SDL_WaitEvent(&e)) Handle(e);
+    }
+
+    std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
+
+    void Beep() override {
+        if (!GtkBeep()) {
+            std::fputc('\a', stderr);
+            std::fflush(stderr);
+        }
+    }
+
+    void MessageBox(const std::string& text) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", text.c_str(), DialogParent());
+        DropInputAfterDialog();
+    }
+
+    MessageAnswer AskYesNo(const std::string& text) override {
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        };
+        const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, DialogParent(), "Tumik", text.c_str(), 2, buttons,
+                                      nullptr};
+        int pressed = 0;
+        const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
+        DropInputAfterDialog();
+        return shown && pressed == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+
+    std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
+        auto path = RunFileDialog(request, [this] { RepaintWhileDialogOpen(); });
+        DropInputAfterDialog();
+        return path;
+    }
+
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const override { return quit_; }
+
+private:
+    void Handle(const SDL_Event& e) {
+        const WindowHandlers& h = Handlers();
+        const std::uint32_t mainId = main_ ? SDL_GetWindowID(main_) : 0;
+        switch (e.type) {
+            case SDL_QUIT:
+                Close();
+                break;
+            case SDL_WINDOWEVENT:
+                if (splash_ && e.window.windowID == SDL_GetWindowID(splash_)) {
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) PaintSplash();
+                } else if (e.window.windowID == mainId) {
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+                    else if (IsRepaint(e.window.event) && h.Paint) h.Paint();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.windowID == mainId && h.Mouse)
+                    h.Mouse(e.type == SDL_MOUSEBUTTONDOWN ? MouseEventKind::Down : MouseEventKind::Up,
+                            Point{e.button.x, e.button.y});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.windowID == mainId && h.Mouse) h.Mouse(MouseEventKind::Move, Point{e.motion.x, e.motion.y});
+                break;
+            default:
+                break;
+        }
+    }
+
+    static bool IsRepaint(std::uint8_t event) {
+        return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_RESTORED;
+    }
+
+    void Close() {
+        if (quit_) return;
+        if (Handlers().Close) Handlers().Close();
+        else quit_ = true;
+    }
+
+    void PaintSplash() {
+        if (!splash_ || !splashPicture_) return;
+        if (SDL_Surface* target = SDL_GetWindowSurface(splash_)) {
+            CopyToWindow(target, *splashPicture_);
+            SDL_UpdateWindowSurface(splash_);
+        }
+    }
+
+    SDL_Window* DialogParent() const {
+        return main_ && (SDL_GetWindowFlags(main_) & SDL_WINDOW_SHOWN) ? main_ : nullptr;
+    }
+
+    // While a dialog is up, the game window still answers the desktop and repaints;
+    // everything else waits, and its clicks are dropped afterwards.
+    void RepaintWhileDialogOpen() {
+        SDL_PumpEvents();
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                SDL_PushEvent(&e);   // the close is for after the dialog
+                break;
+            }
+            Handle(e);
+        }
+        SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    }
+
+    // A modal dialog holds the game's input back; clicks made meanwhile were meant for it.
+    void DropInputAfterDialog() {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    }
+
+    void MakeDragCursor() {
+        static std::vector<std::uint32_t> pixels = DragCursorPixels();
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), DragCursorSize, DragCursorSize, 32,
+                                                                DragCursorSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (image) {
+            dragCursor_ = SDL_CreateColorCursor(image, DragCursorHotX, DragCursorHotY);
+            SDL_FreeSurface(image);
+        }
+        cursorFailed_ = !dragCursor_;
+    }
+
+    SDL_Window* main_ = nullptr;
+    SDL_Window* splash_ = nullptr;
+    std::unique_ptr<Surface> splashPicture_;
+    SDL_Cursor* dragCursor_ = nullptr;
+    bool dragShown_ = false;
+    bool cursorFailed_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeSdlHost() { return std::make_unique<SdlHost>(); }
