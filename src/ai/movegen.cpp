@@ -1,5 +1,7 @@
 #include "ai/movegen.h"
 
+#include "ai/board.h"
+
 std::int16_t NeighbourOffsets[9][2];
 c_Turn KillerMoves[KillerRows + 1][KillerSlots + 1];
 std::uint8_t KillerNext[KillerRows + 1];
@@ -8,45 +10,32 @@ namespace {
 
 bool OnBoard(int y, int x) { return y >= 1 && y <= 15 && x >= 1 && x <= 15; }
 
-int Dx(int i) { return NeighbourOffsets[i][0]; }
-int Dy(int i) { return NeighbourOffsets[i][1]; }
-
-void Append(CandidateList& list, int y, int x) {
-    list.Moves[list.Count++] = c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+void Append(CandidateList& list, int cell) {
+    list.Moves[list.Count++] =
+        c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))};
 }
 
-bool AmongFirstFive(const CandidateList& list, int y, int x) {
-    const int n = list.Count < 5 ? list.Count : 5;
+bool AmongFirst(const CandidateList& list, int n, int cell) {
     for (int i = 0; i < n; ++i)
-        if (list.Moves[i].x == x && list.Moves[i].y == y) return true;
+        if (ai::CellIndex(list.Moves[i].y, list.Moves[i].x) == cell) return true;
     return false;
 }
 
-// The empty cell with the most empty cells along its lines, by a square spiral from the
-// centre; ties keep the earlier cell.
-void AppendFallback(const c_Position& position, CandidateList& list) {
-    static constexpr int stepX[4] = {-1, 0, 1, 0};
-    static constexpr int stepY[4] = {0, -1, 0, 1};
-    int y = 8, x = 8, bestCount = 0, bestY = 0, bestX = 0;
-    auto visit = [&] {
-        if (position.Field(y, x) != 0) return;
-        const int c = CountFreeCells(position, y, x);
-        if (c > bestCount) bestCount = c, bestY = y, bestX = x;
-    };
-    visit();
-    for (int run = 1, dir = 0;; ++dir) {
-        for (int s = 0; s < run; ++s) {
-            if (x + stepX[dir % 4] == 0) goto done;
-            x += stepX[dir % 4];
-            y += stepY[dir % 4];
-            visit();
+// The empty cell with the most empty cells along its lines, first in spiral order on ties.
+// On a crowded board every count is 0 and nothing is appended: the neighbourhood part is
+// never empty while an empty cell touches a stone.
+void AppendFallback(const ai::Board& board, CandidateList& list) {
+    int bestCount = 0, bestCell = -1;
+    for (std::uint8_t cell : ai::Geo().spiral) {
+        if (board.cells[cell] != 0) continue;
+        const int c = ai::FreeCells(board, cell);
+        if (c > bestCount) {
+            bestCount = c;
+            bestCell = cell;
+            if (c == 32) break;   // nothing later can beat the maximum
         }
-        if (dir % 2 == 1) ++run;
     }
-done:
-    // On a crowded board no cell has an empty cell within reach and nothing is appended:
-    // the neighbourhood part is never empty while an empty cell touches a stone.
-    if (bestCount > 0) Append(list, bestY, bestX);
+    if (bestCell >= 0) Append(list, bestCell);
 }
 
 }  // namespace
@@ -58,6 +47,7 @@ void InitAITables() {
         NeighbourOffsets[i][0] = table[i][0];
         NeighbourOffsets[i][1] = table[i][1];
     }
+    ai::Geo();
 }
 
 void ResetKillerMoves() {
@@ -74,39 +64,42 @@ void RememberKillerMove(int depth, const c_Turn& move) {
 
 bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
     for (int i = 0; i <= n; ++i) {
-        const int cy = y + Dy(i), cx = x + Dx(i);
+        const int cy = y + NeighbourOffsets[i][1], cx = x + NeighbourOffsets[i][0];
         if (OnBoard(cy, cx) && position.Field(cy, cx) != 0) return false;
     }
     return true;
 }
 
 std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
-    if (position.Field(y, x) != 0) return 0;
-    std::int16_t count = 0;
-    for (int i = 1; i <= 8; ++i)
-        for (int d = 1; d <= 4; ++d) {
-            const int cy = y + d * Dy(i), cx = x + d * Dx(i);
-            if (OnBoard(cy, cx) && position.Field(cy, cx) == 0) ++count;
-        }
-    return count;
+    return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(y, x)));
 }
 
 void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
+    ai::GenerateMoves(ai::FromPosition(position), list, depth);
+}
+
+namespace ai {
+
+void GenerateMoves(const Board& board, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
         const c_Turn& k = KillerMoves[depth][s];
-        if (k.x > -1 && position.Field(k.y, k.x) == 0) list.Moves[list.Count++] = k;
+        if (k.x > -1 && board.cells[CellIndex(k.y, k.x)] == 0) list.Moves[list.Count++] = k;
     }
-    for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) {
-            if (position.Field(y, x) == 0) continue;
-            for (int i = 1; i <= 8; ++i) {
-                const int cy = y + Dy(i), cx = x + Dx(i);
-                if (!OnBoard(cy, cx)) continue;
-                if (!NeighboursEmpty(position, cy, cx, 8 - i)) continue;
-                if (AmongFirstFive(list, cy, cx)) continue;
-                Append(list, cy, cx);
-            }
+    const int killers = list.Count;
+    // Every empty cell touching a stone, once, at its first stone in reading order.
+    bool listed[Cells] = {};
+    const Geometry& g = Geo();
+    for (int c = 0; c < Cells; ++c) {
+        if (board.cells[c] == 0) continue;
+        for (int i = 1; i <= 8; ++i) {
+            const int n = g.neighbour[c][i];
+            if (n < 0 || board.cells[n] != 0 || listed[n]) continue;
+            listed[n] = true;
+            if (!AmongFirst(list, killers, n)) Append(list, n);
         }
-    AppendFallback(position, list);
+    }
+    AppendFallback(board, list);
 }
+
+}  // namespace ai

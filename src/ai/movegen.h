@@ -34,3 +34,8 @@ void RememberKillerMove(int depth, const c_Turn& move);
 void GenerateMoves(const c_Position& position, CandidateList& list, int depth);
 bool NeighboursEmpty(const c_Position& position, int y, int x, int n);
 std::int16_t CountFreeCells(const c_Position& position, int y, int x);
+
+namespace ai {
+struct Board;
+void GenerateMoves(const Board& board, CandidateList& list, int depth);
+}  // namespace ai

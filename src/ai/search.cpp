@@ -1,5 +1,6 @@
 #include "ai/search.h"
 
+#include "ai/board.h"
 #include "ai/evaluate.h"
 #include "ai/movegen.h"
 
@@ -19,17 +20,22 @@ void ReportProgress(bool pump) {
     if (Observer) Observer->OnRootProgress(pump);
 }
 
-}  // namespace
+float SearchBoard(const ai::Board& board, int depth, int extension, float alpha, float beta);
 
-float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
+// A node below the root. Its parent had no five, so a five here is the last mover's, and
+// it shows as a run of code 9 of that colour.
+float SearchChild(const ai::Board& board, int depth, int extension, float alpha, float beta) {
     ++AISearchNodes;
-    const int r = position.CheckEnd();
-    if (r == 2) return 0.0f;
-    if (r != 0) return static_cast<float>((depth * 0.01 + 1.0) * r);
-    if (depth == 0) return EvaluatePosition(position);
+    if (board.counts[1 - board.turn][9] > 0) return static_cast<float>((depth * 0.01 + 1.0) * -1);
+    if (board.bused == ai::Cells) return 0.0f;
+    return SearchBoard(board, depth, extension, alpha, beta);
+}
+
+float SearchBoard(const ai::Board& board, int depth, int extension, float alpha, float beta) {
+    if (depth == 0) return ai::Evaluate(board);
 
     CandidateList list;
-    GenerateMoves(position, list, depth);
+    ai::GenerateMoves(board, list, depth);
     const bool root = depth == AISearchDepth && extension == AISearchExtension;
     if (root) {
         AIProgressTotal = static_cast<std::int16_t>(list.Count);
@@ -37,14 +43,15 @@ float SearchMove(const c_Position& position, int depth, int extension, float alp
     }
     float best = -2.0f;
     c_Turn bestMove{};
+    ai::Board child;
     for (int i = 0; i < list.Count; ++i) {
         const c_Turn m = list.Moves[i];
         if (best >= beta) break;
-        c_Position child;
-        child.MakeFrom(position, m);
+        ai::Play(child, board, ai::CellIndex(m.y, m.x));
         if (best > alpha) alpha = best;
-        const float v = extension != 0 && i <= 6 ? -SearchMove(child, depth, extension - 1, -beta, -alpha)
-                                                 : -SearchMove(child, depth - 1, 0, -beta, -alpha);
+        // Only the root's first seven moves spend the extension, keeping their depth.
+        const float v = extension != 0 && i <= 6 ? -SearchChild(child, depth, extension - 1, -beta, -alpha)
+                                                 : -SearchChild(child, depth - 1, 0, -beta, -alpha);
         if (root) {
             ++AIProgressDone;
             ReportProgress(true);
@@ -52,7 +59,7 @@ float SearchMove(const c_Position& position, int depth, int extension, float alp
         if (v > best) {
             best = v;
             bestMove = m;
-            if (v >= 1.0f) break;
+            if (v >= 1.0f) break;   // a won line: keep the first move that reaches it
         }
     }
     if (root) {
@@ -68,7 +75,17 @@ float SearchMove(const c_Position& position, int depth, int extension, float alp
     return best;
 }
 
-c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+}  // namespace
+
+float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
+    ++AISearchNodes;
+    const int r = position.CheckEnd();
+    if (r == 2) return 0.0f;
+    if (r != 0) return static_cast<float>((depth * 0.01 + 1.0) * r);
+    return SearchBoard(ai::FromPosition(position), depth, extension, alpha, beta);
+}
+
+float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
     AISearchDepth = 2;
     AISearchExtension = 1;
     if (playerType == 0) AISearchDepth = 2, AISearchExtension = 0;
@@ -80,8 +97,13 @@ c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserv
     AIMoveY = 0;
     AISearchNodes = 0;
     Observer = observer;
-    SearchMove(pos, AISearchDepth, AISearchExtension, -2.0f, 2.0f);
+    const float value = SearchMove(pos, AISearchDepth, AISearchExtension, -2.0f, 2.0f);
     Observer = nullptr;
+    return value;
+}
+
+c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+    SearchRootMove(pos, playerType, observer);
     AIProgressDone = 0;
     return c_Turn{AIMoveX, AIMoveY};
 }

@@ -24,4 +24,7 @@ extern std::int64_t AISearchNodes;   // SearchMove calls of the last ChooseAIMov
 // The move for the side to move in pos, played at playerType's level (0..2; anything
 // else plays as "AI medium"). A finished position has no move: the answer is (0, 0).
 c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+// Steps of ChooseAIMove up to the root search: sets the level, clears the killer table,
+// searches; returns the root value with the move in AIMoveX, AIMoveY.
+float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
 float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta);

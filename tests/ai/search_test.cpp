@@ -14,12 +14,7 @@ namespace {
 class Search : public ::testing::Test {
 protected:
     void SetUp() override { InitAITables(); }
-    // The root value at a level, searched the way ChooseAIMove does.
-    static float RootValue(const c_Position& p, int level) {
-        ChooseAIMove(p, level);
-        ResetKillerMoves();
-        return SearchMove(p, AISearchDepth, AISearchExtension, -2.0f, 2.0f);
-    }
+    static float RootValue(const c_Position& p, int level) { return SearchRootMove(p, level); }
 };
 
 TEST_F(Search, LevelsSetDepthAndExtension) {

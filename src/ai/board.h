@@ -1,0 +1,50 @@
+// The board as the search sees it: cells in reading order, the line-code counts of both
+// colours and the empty cells of every line as bit masks, all kept up to date move by move.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/position.h"
+
+namespace ai {
+
+constexpr int Cells = c_Position::CellCount;
+constexpr int Directions = 4;   // horizontal, vertical, south-east, south-west
+constexpr int LineCount = 15 + 15 + 29 + 29;
+
+// Cell index (y - 1) * 15 + (x - 1): reading order.
+inline int CellIndex(int y, int x) { return (y - 1) * 15 + (x - 1); }
+inline int RowOf(int cell) { return cell / 15 + 1; }
+inline int ColumnOf(int cell) { return cell % 15 + 1; }
+
+struct Line {
+    std::int16_t start, step, length;
+};
+
+// Fixed geometry, filled once.
+struct Geometry {
+    std::array<Line, LineCount> lines;
+    std::array<std::array<std::uint8_t, Cells>, Directions> lineOf;   // line through a cell
+    std::array<std::array<std::uint8_t, Cells>, Directions> posOf;    // the cell's place on it
+    std::array<std::array<std::int16_t, 9>, Cells> neighbour;         // by offset 0..8, -1 off the board
+    std::array<std::uint8_t, Cells> spiral;                           // fallback scan order
+    std::array<std::uint16_t, 15> window;                             // places 1..4 away on a line
+};
+const Geometry& Geo();
+
+struct Board {
+    std::array<std::int8_t, Cells> cells;         // -1 X, +1 O, 0 empty
+    std::uint8_t turn;                            // 0 X to move, 1 O to move
+    std::int16_t bused;
+    std::int16_t counts[2][10];                   // [0] X, [1] O: runs per line code
+    std::array<std::uint16_t, LineCount> empty;   // bit p: place p of the line is empty
+};
+
+Board FromPosition(const c_Position& position);
+// child becomes parent with the side to move's stone on cell.
+void Play(Board& child, const Board& parent, int cell);
+// Empty cells within four steps along the lines through an empty cell; 0 when occupied.
+int FreeCells(const Board& board, int cell);
+
+}  // namespace ai

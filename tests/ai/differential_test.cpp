@@ -1,0 +1,86 @@
+// The fast computer player against the plain one written straight from its description.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ai/board.h"
+#include "ai/evaluate.h"
+#include "ai/movegen.h"
+#include "ai/reference/literal.h"
+#include "selfplay.h"
+
+namespace {
+
+const std::vector<c_Position>& Positions() {
+    static const std::vector<c_Position> positions = [] {
+        InitAITables();
+        return aitest::SelfPlayPositions(18, 24);
+    }();
+    return positions;
+}
+
+TEST(Differential, EnoughVariedPositions) {
+    ASSERT_GE(Positions().size(), 300u);
+    int midGame = 0;
+    for (const c_Position& p : Positions()) midGame += p.Bused >= 12;
+    EXPECT_GE(midGame, 150);
+}
+
+TEST(Differential, SameEvaluationAndCandidates) {
+    for (const c_Position& p : Positions()) {
+        ASSERT_EQ(EvaluatePosition(p), literal::EvaluatePosition(p));
+        for (int y = 1; y <= 15; ++y)
+            for (int x = 1; x <= 15; ++x) {
+                ASSERT_EQ(CountFreeCells(p, y, x), literal::CountFreeCells(p, y, x));
+                if (p.Field(y, x) == 0) continue;
+                ASSERT_EQ(RateHorStr(p, x, y), literal::RateHorStr(p, x, y));
+                ASSERT_EQ(RateVerStr(p, x, y), literal::RateVerStr(p, x, y));
+                ASSERT_EQ(RateSEStr(p, x, y), literal::RateSEStr(p, x, y));
+                ASSERT_EQ(RateSWStr(p, x, y), literal::RateSWStr(p, x, y));
+            }
+        CandidateList fast, plain;
+        ResetKillerMoves();
+        literal::ResetKillerMoves();
+        GenerateMoves(p, fast, 1);
+        literal::GenerateMoves(p, plain, 1);
+        ASSERT_EQ(std::vector<c_Turn>(fast.Moves, fast.Moves + fast.Count),
+                  std::vector<c_Turn>(plain.Moves, plain.Moves + plain.Count));
+    }
+}
+
+TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
+    // The counts kept up to date move by move equal those counted from scratch.
+    for (const c_Position& p : Positions()) {
+        ai::Board b = ai::FromPosition(p);
+        for (int cell = 0; cell < ai::Cells; ++cell) {
+            if (b.cells[cell] != 0) continue;
+            ai::Board child;
+            ai::Play(child, b, cell);
+            c_Position q;
+            q.MakeFrom(p, c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
+            const ai::Board fresh = ai::FromPosition(q);
+            ASSERT_EQ(std::memcmp(child.counts, fresh.counts, sizeof child.counts), 0);
+            ASSERT_EQ(child.empty, fresh.empty);
+            ASSERT_EQ(child.cells, fresh.cells);
+            ASSERT_EQ(child.turn, fresh.turn);
+        }
+    }
+}
+
+TEST(Differential, SameMoveValueAndRootCount) {
+    for (int level : {0, 1, 2}) {
+        for (const c_Position& p : Positions()) {
+            const float value = SearchRootMove(p, level);
+            const c_Turn move{AIMoveX, AIMoveY};
+            const int total = AIProgressTotal;
+            const auto nodes = AISearchNodes;
+            const float plainValue = literal::SearchRootMove(p, level);
+            ASSERT_EQ(move, (c_Turn{literal::AIMoveX, literal::AIMoveY})) << level;
+            ASSERT_EQ(value, plainValue) << level;
+            ASSERT_EQ(total, literal::AIProgressTotal) << level;
+            ASSERT_EQ(nodes, literal::AISearchNodes) << level;
+        }
+    }
+}
+
+}  // namespace
