@@ -52,8 +52,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        ResetGame();
-        InitTables();
+        FreshGame();
         Winner = 0;
     }
     void TearDown() override { fs::remove_all(folder); }

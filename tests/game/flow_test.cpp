@@ -10,8 +10,7 @@ namespace {
 class Flow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGame();
-        InitTables();
+        FreshGame();
         Winner = 7;
     }
 

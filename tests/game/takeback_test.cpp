@@ -46,8 +46,7 @@ class TakeBackTable : public ::testing::TestWithParam<TakeBackCase> {};
 TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     const TakeBackCase& c = GetParam();
     Recorder screen;
-    ResetGame();
-    InitTables();
+    FreshGame();
     MoveList.Init(c.xType, c.oType);
     StartNewGame();
     MoveList.KrestPlayer = MoveList.NolPlayer = Human;
@@ -97,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
 
 TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     Recorder screen;
-    ResetGame();
+    FreshGame();
     MoveList.Init(Human, AIEasy);
     StartNewGame();
     PlayHumanMove(8, 8);

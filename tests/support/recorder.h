@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/movegen.h"
 #include "ai/search.h"
 #include "game/game.h"
 #include "game/presentation.h"
@@ -22,6 +23,13 @@ inline int RecordedHalves(const c_MoveList& list) {
     int n = 0;
     for (const c_Move& m : list.Moves) n += (m.xKrest != -1) + (m.xNol != -1);
     return n;
+}
+
+// The game state of a fresh start, without the front end's steps.
+inline void FreshGame() {
+    ResetGame();
+    InitAITables();
+    InitTables();
 }
 
 class Recorder : public Presentation {
