@@ -1,0 +1,56 @@
+#include "display/display.h"
+
+#include <stdexcept>
+
+#include "assets/assets.h"
+#include "platform/host.h"
+
+DisplaySurfaces Surfaces;
+
+namespace {
+
+constexpr int SheetWidth = 730;
+constexpr int SheetHeight = 459;
+
+std::unique_ptr<Surface> MakeSurface(int width, int height, bool keyBlack) {
+    auto s = std::make_unique<Surface>(width, height);
+    s->KeyBlack = keyBlack;
+    return s;
+}
+
+}  // namespace
+
+void InitDisplay() {
+    CreateSurfaces();
+    LoadSpriteSheet();
+}
+
+void CreateSurfaces() {
+    Surfaces.Back = MakeSurface(WindowWidth, WindowHeight, false);
+    Surfaces.Scratch = MakeSurface(410, 410, true);
+    Surfaces.Work = MakeSurface(594, 500, true);
+    Surfaces.Shutter = MakeSurface(410, 410, false);
+}
+
+void LoadSpriteSheet() {
+    auto sheet = LoadPngSurface(asset_sprites_png, asset_sprites_png_size);
+    if (!sheet) throw std::runtime_error("the built-in sprite sheet is not a readable PNG picture");
+    // Every artwork rectangle of the program is laid out on a sheet of this size.
+    if (sheet->Width() != SheetWidth || sheet->Height() != SheetHeight)
+        throw std::runtime_error("the built-in sprite sheet is not 730 x 459 pixels");
+    sheet->KeyBlack = true;
+    Surfaces.Sprite = std::move(sheet);
+}
+
+void RestoreLostSurfaces() {
+    // Contents come back undefined; every surface but the sheet is redrawn before use.
+    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
+                       Surfaces.Sprite.get()})
+        if (s && s->IsLost()) s->Restore();
+}
+
+void PresentScene() {
+    Host& host = GetHost();
+    if (host.IsMinimized()) return;
+    host.Present(BackSurface());
+}

@@ -1,0 +1,150 @@
+#include "display/moves_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "display/display.h"
+#include "display/text.h"
+#include "game/game.h"
+#include "platform/host.h"
+#include "ui/commands.h"
+#include "ui/controls.h"
+#include "ui/mouse.h"
+
+std::int16_t MovesListScroll = 0;
+std::int16_t MovesListScrollAtPress = 0;
+std::int16_t ScrollContentHeight = 0;
+std::int16_t ScrollViewHeight = 0;
+
+namespace {
+
+constexpr std::uint32_t White = RGB(255, 255, 255);
+constexpr std::uint32_t Green = RGB(0, 255, 0);
+constexpr int LineHeight = 15;
+constexpr int ListView = 135;
+
+const std::string& TypeName(std::int32_t type) {
+    static const std::string none;
+    return type >= 0 && type < static_cast<int>(PlayerTypeNames.size()) ? PlayerTypeNames[type] : none;
+}
+
+// "h8", "a15": the column letter and the row number.
+std::string CellText(int column, int row) { return static_cast<char>(96 + column) + std::to_string(row); }
+
+// The number, the point and spaces up to a width of five, so the move columns align.
+std::string PairNumberText(int number) {
+    std::string text = std::to_string(number) + ". ";
+    if (number < 100) text += ' ';
+    if (number < 10) text += ' ';
+    return text;
+}
+
+void SetListHeights(int pairs) {
+    ScrollContentHeight = static_cast<std::int16_t>(LineHeight * pairs);
+    ScrollViewHeight = ListView;
+}
+
+std::int16_t ClampScroll(int scroll) {
+    return static_cast<std::int16_t>(std::clamp(scroll, 0, ScrollContentHeight - ScrollViewHeight));
+}
+
+// The offset of a drag: the text follows the pointer.
+int DraggedScroll() {
+    const Host& host = GetHost();
+    const int py = host.GetCursorPos().y - host.WindowPosition().y;
+    return MovesListScrollAtPress - (py - Mouse.PressPoint.y);
+}
+
+}  // namespace
+
+void DrawCoordinateLabels() {
+    Surface& back = BackSurface();
+    SetFontFace(DrawFont, "Courier", 9, true, false);
+    back.Font = DrawFont;
+    back.ForeColor = White;
+    static const std::string letters = "abcdefghijklmno";
+    for (int c = 1; c <= 15; ++c) {
+        const int x = 45 + 25 * (c - 1);
+        DrawText(back, x, 18, letters.substr(c - 1, 1));
+        DrawText(back, x, 412, letters.substr(c - 1, 1));
+    }
+    for (int r = 1; r <= 15; ++r) {
+        const int y = 40 + 25 * (r - 1);
+        const std::string number = std::to_string(r);
+        DrawText(back, r < 10 ? 22 : 18, y, number);
+        DrawText(back, r < 10 ? 416 : 412, y, number);
+    }
+}
+
+void DrawPlayerPanel() {
+    Surface& back = BackSurface();
+    BltFast(back, 444, 0, SpriteSurface(), MakeRect(324, 0, 150, 444), false);
+    DrawControls(MainBar, back);
+    back.DrawWidth = 2;
+    back.FillStyle = FillTransparent;
+    back.ForeColor = Green;
+    DrawLine(back, 470, 225, 477, 232);
+    DrawLine(back, 477, 225, 470, 232);
+    back.ForeColor = RGB(100, 100, 255);
+    DrawCircle(back, 474, 242, 4);
+    if (XToMove) {
+        back.ForeColor = Green;
+        DrawLine(back, 464, 275, 472, 283);
+        DrawLine(back, 472, 275, 464, 283);
+    } else {
+        back.ForeColor = RGB(120, 120, 255);
+        DrawCircle(back, 468, 280, 4);
+    }
+    SetFontFace(DrawFont, "Courier", 10, true, false);
+    back.Font = DrawFont;
+    back.ForeColor = White;
+    // While the settings window is open its buttons change the types; the panel keeps
+    // showing the players of the running game.
+    const bool settingsOpen = ActiveWindow == SettingsWindow;
+    const std::int32_t xType = settingsOpen ? Saved.XPlayer : MoveList.KrestPlayer;
+    const std::int32_t oType = settingsOpen ? Saved.OPlayer : MoveList.NolPlayer;
+    DrawText(back, 480, 220, ": " + TypeName(xType));
+    DrawText(back, 480, 233, ": " + TypeName(oType));
+}
+
+void ResetMovesListScroll() {
+    const int n = static_cast<int>(MoveList.Moves.size());
+    SetListHeights(n);
+    MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
+}
+
+void DrawMovesList() {
+    Surface& lines = ScratchSurface();
+    lines.ForeColor = 0;
+    lines.FillStyle = FillSolid;
+    lines.FillColor = 0;
+    DrawBox(lines, 0, 0, 100, 150);
+    SetFontFace(DrawFont, "Courier", 10, true, false);
+    lines.Font = DrawFont;
+    lines.ForeColor = White;
+
+    const auto& moves = MoveList.Moves;
+    const int n = static_cast<int>(moves.size());
+    SetListHeights(n);
+    int first = 1, last = n;
+    if (LineHeight * n <= ListView) {
+        MovesListScroll = 0;
+    } else {
+        // Also without a drag: an offset left from a longer list must not show blank lines.
+        MovesListScroll = ClampScroll(Mouse.MovesListDragging ? DraggedScroll() : MovesListScroll);
+        first = MovesListScroll / LineHeight + 1;
+        last = first + 9;   // ten lines cover any sub-line offset of the nine-line view
+    }
+
+    int y = 0;
+    for (int i = first; i <= last && i <= n; ++i, y += LineHeight) {
+        const c_Move& pair = moves[i - 1];
+        DrawText(lines, 0, y, PairNumberText(pair.Number));
+        if (pair.xKrest == -1) break;
+        DrawText(lines, 40, y, CellText(pair.xKrest, pair.yKrest));
+        if (pair.xNol == -1) break;
+        DrawText(lines, 70, y, CellText(pair.xNol, pair.yNol));
+    }
+    const int top = MovesListScroll - LineHeight * (first - 1);
+    BltFast(BackSurface(), 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
+}

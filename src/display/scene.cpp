@@ -1,0 +1,179 @@
+#include "display/scene.h"
+
+#include "display/display.h"
+#include "display/moves_list.h"
+#include "display/text.h"
+#include "display/win_outline.h"
+#include "game/game.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/info.h"
+#include "ui/mouse.h"
+#include "ui/status.h"
+
+namespace {
+
+constexpr std::uint32_t White = RGB(255, 255, 255);
+constexpr std::uint32_t XColour = RGB(0, 255, 0);
+constexpr std::uint32_t OColour = RGB(0, 0, 255);
+
+// A piece of the sprite sheet (left, top, width, height) copied opaquely to (x, y).
+struct Piece {
+    std::int16_t left, top, width, height;
+    int x, y;
+    int repeat;   // edges are laid four times, 90 pixels apart along their length
+    int dx, dy;
+};
+
+constexpr Piece FramePieces[] = {
+    {0, 0, 30, 30, 0, 0, 1, 0, 0},        {30, 0, 90, 16, 30, 0, 4, 90, 0},
+    {119, 0, 56, 30, 388, 0, 1, 0, 0},    {0, 30, 16, 90, 0, 30, 4, 0, 90},
+    {0, 119, 30, 55, 0, 389, 1, 0, 0},    {30, 158, 90, 16, 30, 428, 4, 90, 0},
+    {145, 120, 30, 55, 414, 389, 1, 0, 0}, {120, 145, 55, 29, 389, 415, 1, 0, 0},
+    {159, 30, 16, 90, 428, 30, 4, 0, 90},
+};
+
+int CellCentre(int index) { return 25 * index + 23; }
+
+void DrawPopUpWindow() {
+    switch (ActiveWindow) {
+        case SoundWindow: DrawSoundWindow(BackSurface()); break;
+        case SettingsWindow: DrawSettingsWindow(BackSurface()); break;
+        case InfoWindow: DrawInfoWindow(BackSurface()); break;
+        default: break;
+    }
+}
+
+// Draws the last move of the record again in white; false when nothing was played yet.
+bool DrawLastMoveMarker() {
+    const auto& moves = MoveList.Moves;
+    if (moves.empty() || moves[0].xKrest == -1) return false;
+    const int n = static_cast<int>(moves.size());
+    for (int i = 1; i <= n; ++i) {
+        const c_Move& pair = moves[i - 1];
+        if (pair.xKrest == -1) {
+            const c_Move& prev = moves[i - 2];
+            if (prev.xNol != -1) DrawNought(CellCentre(prev.xNol), CellCentre(prev.yNol), White);
+            break;
+        }
+        if (pair.xNol == -1) {
+            DrawCross(CellCentre(pair.xKrest), CellCentre(pair.yKrest), White);
+            break;
+        }
+        if (i == n) DrawNought(CellCentre(pair.xNol), CellCentre(pair.yNol), White);
+    }
+    return true;
+}
+
+}  // namespace
+
+void DrawScene(const c_Position& position) {
+    Surface& back = BackSurface();
+    // The outline keeps the last fore colour; it lies under the frame and panel art.
+    back.DrawWidth = 10;
+    back.FillColor = 0;
+    back.FillStyle = FillSolid;
+    DrawBox(back, 0, 0, 630, 445);
+    DrawBoardFrame();
+    DrawBoard();
+    DrawCoordinateLabels();
+    DrawMarks(position);
+    DrawPlayerPanel();
+    DrawMovesList();
+    DrawPopUpWindow();
+    DrawControls(ActiveWindow, back);
+    if (GamePhase != PhaseAnimation && ActiveWindow == MainBar) DrawHoverHighlight();
+    DrawStatusLine();
+}
+
+void DrawBoardFrame() {
+    RestoreLostSurfaces();
+    for (const Piece& p : FramePieces)
+        for (int i = 0; i < p.repeat; ++i)
+            BltFast(BackSurface(), p.x + p.dx * i, p.y + p.dy * i, SpriteSurface(),
+                    MakeRect(p.left, p.top, p.width, p.height), false);
+}
+
+void DrawBoard() {
+    Surface& back = BackSurface();
+    const Rect tileA = MakeRect(175, 0, 75, 75), tileB = MakeRect(250, 0, 75, 75);
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j)
+            BltFast(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), SpriteSurface(), (i + j) % 2 == 0 ? tileB : tileA,
+                    false);
+    back.DrawWidth = 1;
+    back.ForeColor = RGB(180, 180, 200);
+    for (int k = 0; k <= 13; ++k) {
+        DrawLine(back, 35, 60 + 25 * k, 410, 60 + 25 * k);
+        DrawLine(back, 59 + 25 * k, 35, 59 + 25 * k, 410);
+    }
+    back.FillStyle = FillTransparent;
+    back.ForeColor = RGB(150, 150, 80);
+    DrawBox(back, 35, 35, 410, 410);
+    back.ForeColor = RGB(250, 250, 150);
+    DrawBox(back, 34, 34, 411, 411);
+    back.ForeColor = RGB(150, 150, 150);
+    DrawBox(back, 33, 33, 412, 412);
+}
+
+void DrawMarks(const c_Position& position) {
+    BackSurface().DrawWidth = 3;
+    for (int r = 1; r <= c_Position::Size; ++r)
+        for (int c = 1; c <= c_Position::Size; ++c) {
+            const int v = position.Field(r, c);
+            if (v == -1) DrawCross(CellCentre(c), CellCentre(r), XColour);
+            else if (v == 1) DrawNought(CellCentre(c), CellCentre(r), OColour);
+        }
+    if (!DrawLastMoveMarker()) return;
+    if (GameOver && Winner != 0) DrawWinOutline();
+}
+
+void DrawCross(int x, int y, std::uint32_t colour) {
+    Surface& back = BackSurface();
+    back.ForeColor = colour;
+    DrawLine(back, x - 10, y - 10, x + 10, y + 10);
+    DrawLine(back, x - 10, y + 10, x + 10, y - 10);
+}
+
+void DrawNought(int x, int y, std::uint32_t colour) {
+    Surface& back = BackSurface();
+    back.ForeColor = colour;
+    DrawCircle(back, x, y, 10);
+}
+
+void DrawWinOutline() {
+    Surface& back = BackSurface();
+    back.ForeColor = White;
+    const int cx = CellCentre(WinStartX), cy = CellCentre(WinStartY);
+    back.DrawWidth = 4;
+    switch (WinDirection) {
+        case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
+        case 1: DrawEllipse(back, cx - 20, cy - 20, cx + 120, cy + 20); break;
+        case 2:
+        case 3:
+            for (const OutlineArc& a : DiagonalOutline(cx, cy, WinDirection))
+                DrawArc(a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
+            break;
+        default: break;
+    }
+}
+
+void DrawArc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom, std::int16_t xStart,
+             std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd) {
+    DrawArcPen(BackSurface(), 3, White, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+}
+
+void DrawHoverHighlight() {
+    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || GamePhase != PhaseHumanMove || ActiveWindow != MainBar)
+        return;
+    if (Mouse.HoverCol < 1 || Mouse.HoverCol > 15 || Mouse.HoverRow < 1 || Mouse.HoverRow > 15) return;
+    Surface& strips = ScratchSurface();
+    strips.DrawWidth = 1;
+    strips.FillStyle = FillSolid;
+    strips.FillColor = RGB(224, 224, 224);
+    strips.ForeColor = RGB(224, 255, 224);
+    DrawBox(strips, 0, 0, 25, 375);
+    DrawBox(strips, 0, 0, 375, 25);
+    BitBltAnd(BackSurface(), 35 + 25 * (Mouse.HoverCol - 1), 35, 25, 375, strips, 0, 0);
+    BitBltAnd(BackSurface(), 35, 35 + 25 * (Mouse.HoverRow - 1), 375, 25, strips, 0, 0);
+}

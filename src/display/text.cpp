@@ -1,0 +1,68 @@
+#include "display/text.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "display/display.h"
+#include "ui/controls.h"
+
+StdFont DrawFont;
+
+namespace {
+
+std::int16_t Sum16(std::int16_t a, std::int16_t b) {
+    const int s = a + b;
+    if (s < INT16_MIN || s > INT16_MAX) throw std::overflow_error("rectangle edge outside the 16-bit range");
+    return static_cast<std::int16_t>(s);
+}
+
+}  // namespace
+
+Rect MakeRect(std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) {
+    return Rect{left, top, Sum16(left, width), Sum16(top, height)};
+}
+
+bool PointInRect(const Point& point, const Rect& rect) {
+    return rect.Left <= point.x && point.x <= rect.Right && rect.Top <= point.y && point.y <= rect.Bottom;
+}
+
+void SetFontFace(StdFont& font, const std::string& name, std::int16_t size, bool bold, bool italic) {
+    font.Name = name;
+    font.Size = size;
+    font.Bold = bold;
+    font.Italic = italic;
+}
+
+void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const std::string& text, StdFont& font,
+                       std::uint32_t format) {
+    if (text.empty()) return;
+    font.Charset = 204;
+    // An empty rectangle: with the centring flags it is the anchor of the text.
+    DrawTextA(surface, text, MakeRect(x, y, 0, 0), format, font);
+}
+
+int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+void DrawControls(int window, Surface& surface) {
+    SetFontFace(DrawFont, "Bookman Old style", 16, true, true);
+    if (window == MainBar) DrawFont.Bold = false;
+    surface.Font = DrawFont;
+    surface.ForeColor = RGB(255, 255, 255);
+    for (int slot = 1; slot <= ControlCount[window]; ++slot) DrawControl(window, slot, surface);
+}
+
+void DrawControl(int window, int slot, Surface& surface) {
+    const UIControl c = Controls[window][slot];
+    const Rect& sprite = !c.Hover ? c.SpriteNormal : c.Pressed ? c.SpritePressed : c.SpriteHover;
+    BltFast(surface, c.Screen.Left, c.Screen.Top, SpriteSurface(), sprite, false);
+    int x = RoundEven((c.Screen.Left + c.Screen.Right) / 2.0);
+    int y = c.Screen.Top + 8;
+    if (c.Hover) {
+        // The caption sinks with the pressed image and rises with the hovered one.
+        const int shift = c.Pressed ? 2 : -2;
+        x += shift;
+        y += shift;
+    }
+    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.Caption, DrawFont,
+                      CaptionFormat);
+}

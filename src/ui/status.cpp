@@ -1,0 +1,67 @@
+#include "ui/status.h"
+
+#include "ai/search.h"
+#include "display/display.h"
+#include "display/text.h"
+#include "game/game.h"
+#include "platform/host.h"
+#include "ui/controls.h"
+#include "ui/mouse.h"
+
+namespace {
+
+std::string PhaseText(const std::string& sofar, Point pointer) {
+    switch (GamePhase) {
+        case PhaseGameOver:
+            if (!GameOver) return "Start new game";
+            if (Winner == -1) return "X wins!";
+            if (Winner == 0) return "draw...";
+            if (Winner == 1) return "O wins!";
+            return sofar;
+        case PhaseHumanMove: return PointInRect(pointer, MakeRect(35, 35, 375, 375)) ? "Human player turn" : sofar;
+        case PhaseThinking: return "AI thinking...";
+        default: return sofar;
+    }
+}
+
+std::string WindowText(const std::string& sofar) {
+    switch (ActiveWindow) {
+        case SoundWindow: return "Sound options";
+        case SettingsWindow: return "Game settings";
+        case InfoWindow: return "information";
+        default: return sofar;
+    }
+}
+
+}  // namespace
+
+std::string StatusText(Point pointer) {
+    if (Mouse.MovesListDragging) return "drag moves list";
+    if (Mouse.InfoTextDragging) return "drag text";
+    std::string t;
+    if (PointInRect(pointer, MakeRect(458, 240, 119, 190))) t = "You can drag it!";
+    t = WindowText(PhaseText(t, pointer));
+    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot)
+        if (Controls[ActiveWindow][slot].Hover) return Controls[ActiveWindow][slot].Hint;
+    return t;
+}
+
+void DrawStatusLine() {
+    Surface& back = BackSurface();
+    BltFast(back, 444, 415, SpriteSurface(), MakeRect(324, 415, 150, 29), false);
+    // A search that has not counted its moves yet shows no bar.
+    if (GamePhase == PhaseThinking && AIProgressTotal > 0) {
+        back.ForeColor = RGB(0, 0, 255);
+        back.FillColor = RGB(0, 0, 255);
+        back.FillStyle = FillSolid;
+        DrawBox(back, 460, 414, 460 + RoundEven(AIProgressDone * 119.0 / AIProgressTotal), 429);
+        // Marks and circles drawn after this layer rely on hollow shapes.
+        back.FillStyle = FillTransparent;
+    }
+    const Host& host = GetHost();
+    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
+    const std::string t = StatusText(Point{cursor.x - window.x, cursor.y - window.y});
+    SetFontFace(DrawFont, "Arial", 8, true, false);
+    back.ForeColor = RGB(255, 255, 255);
+    DrawTextOnSurface(back, 522, 414, t, DrawFont, CaptionFormat);
+}

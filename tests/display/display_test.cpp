@@ -1,0 +1,62 @@
+#include "fixture.h"
+
+namespace {
+
+class Display : public Frame {};
+
+TEST_F(Display, SurfacesHaveTheirSizesAndKeys) {
+    struct Case {
+        const char* name;
+        Surface* s;
+        int w, h;
+        bool key;
+    };
+    const Case cases[] = {{"back", Surfaces.Back.get(), 594, 444, false},
+                          {"scratch", Surfaces.Scratch.get(), 410, 410, true},
+                          {"work", Surfaces.Work.get(), 594, 500, true},
+                          {"shutter", Surfaces.Shutter.get(), 410, 410, false},
+                          {"sprite", Surfaces.Sprite.get(), 730, 459, true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.s, nullptr) << c.name;
+        EXPECT_EQ(c.s->Width(), c.w) << c.name;
+        EXPECT_EQ(c.s->Height(), c.h) << c.name;
+        EXPECT_EQ(c.s->KeyBlack, c.key) << c.name;
+    }
+}
+
+TEST_F(Display, AFullFrameRestoresLostSurfacesFirst) {
+    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
+                       Surfaces.Sprite.get()})
+        s->MarkLost();
+    DrawScene(Position);
+    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
+                       Surfaces.Sprite.get()})
+        EXPECT_FALSE(s->IsLost());
+}
+
+TEST_F(Display, PresentShowsTheBackSurfaceUnlessMinimised) {
+    DrawScene(Position);
+    host->Minimized = true;
+    PresentScene();
+    EXPECT_EQ(host->PresentCount, 0);
+    host->Minimized = false;
+    PresentScene();
+    ASSERT_EQ(host->PresentCount, 1);
+    ASSERT_NE(host->LastFrame, nullptr);
+    EXPECT_TRUE(SameBlock(*host->LastFrame, 0, 0, BackSurface(), 0, 0, 594, 444));
+}
+
+TEST_F(Display, SceneIsComposedFromTheGameStateAlone) {
+    Play({{8, 8}, {9, 9}});
+    DrawScene(Position);
+    Surface first(594, 444);
+    BltFast(first, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    // Garbage on every working surface must not show through the next frame.
+    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get()})
+        for (int y = 0; y < s->Height(); y += 3)
+            for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, RGB(x & 255, 77, y & 255));
+    DrawScene(Position);
+    EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, first, 0, 0, 594, 444));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <string>
+
+#include "fixture.h"
+
+namespace {
+
+class MovesList : public Frame {
+protected:
+    // n pairs with both halves, then, when open, one pair holding only its number.
+    static void Record(int n, bool open) {
+        MoveList.Init(Human, Human);
+        MoveList.Moves.clear();
+        for (int i = 1; i <= n + (open ? 1 : 0); ++i) {
+            MoveList.AddMove();
+            if (i > n) break;
+            c_Move& m = MoveList.Moves.back();
+            m.xKrest = static_cast<std::int16_t>(1 + i % 15);
+            m.yKrest = static_cast<std::int16_t>(1 + (i / 15) % 15);
+            m.xNol = static_cast<std::int16_t>(1 + (i * 7) % 15);
+            m.yNol = 15;
+        }
+    }
+    // The list's lines as they should be on the scratch surface, first line at the top.
+    static void ExpectLines(int first, int last, const std::vector<std::array<std::string, 3>>& texts) {
+        Surface want(410, 410);
+        SetFontFace(want.Font, "Courier", 10, true, false);
+        want.ForeColor = RGB(255, 255, 255);
+        for (int i = first, y = 0; i <= last; ++i, y += 15) {
+            const auto& t = texts[i - 1];
+            DrawText(want, 0, y, t[0]);
+            DrawText(want, 40, y, t[1]);
+            DrawText(want, 70, y, t[2]);
+        }
+        EXPECT_TRUE(SameBlock(ScratchSurface(), 0, 0, want, 0, 0, 100, 150)) << "lines " << first << ".." << last;
+    }
+    static std::string Cell(int column, int row) {
+        std::string text(1, 'a');
+        text[0] = static_cast<char>('a' + column - 1);
+        return text.append(std::to_string(row));
+    }
+    static std::vector<std::array<std::string, 3>> TextsOf(int n, bool open) {
+        std::vector<std::array<std::string, 3>> texts;
+        for (const c_Move& m : MoveList.Moves) {
+            std::string num = std::to_string(m.Number) + (m.Number < 10 ? ".   " : m.Number < 100 ? ".  " : ". ");
+            if (m.xKrest == -1) texts.push_back({num, "", ""});
+            else texts.push_back({num, Cell(m.xKrest, m.yKrest), Cell(m.xNol, m.yNol)});
+        }
+        EXPECT_EQ(static_cast<int>(texts.size()), n + open);
+        return texts;
+    }
+};
+
+TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
+    const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 15}, {11, 30}, {120, 1665}};
+    for (auto [pairs, scroll] : cases) {
+        Record(pairs, false);
+        ResetMovesListScroll();
+        EXPECT_EQ(MovesListScroll, scroll) << pairs;
+        EXPECT_EQ(ScrollContentHeight, 15 * pairs);
+        EXPECT_EQ(ScrollViewHeight, 135);
+    }
+}
+
+TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
+    struct Case {
+        int pairs;
+        bool open;
+        int first, last;
+    };
+    // A new game, a short game with an open pair, ten pairs scrolled by one line, and
+    // numbers from 100 on.
+    const Case cases[] = {{0, true, 1, 1}, {5, true, 1, 6}, {10, false, 2, 10}, {104, true, 97, 105}};
+    for (const Case& c : cases) {
+        Record(c.pairs, c.open);
+        const auto texts = TextsOf(c.pairs, c.open);
+        ResetMovesListScroll();
+        DrawMovesList();
+        ExpectLines(c.first, c.last, texts);
+        // The view shows the scratch lines shifted by the scroll, over the panel art.
+        const int top = MovesListScroll - 15 * (c.first - 1);
+        for (int y = 0; y < 135; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const std::uint32_t p = ScratchSurface().GetPixel(x, top + y);
+                if (p != 0) {
+                    ASSERT_EQ(BackSurface().GetPixel(480 + x, 272 + y), p) << x << "," << y;
+                }
+            }
+    }
+}
+
+TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
+    struct Case {
+        int pairs, atPress, dy, scroll;
+    };
+    const Case cases[] = {
+        {20, 165, 30, 135}, {20, 165, -30, 165}, {20, 100, 7, 93}, {20, 100, 1000, 0}, {20, 0, -1000, 165},
+        {9, 0, -50, 0},     {10, 0, -50, 15},
+    };
+    for (const Case& c : cases) {
+        Record(c.pairs, false);
+        MovesListScroll = MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
+        Mouse.MovesListDragging = true;
+        Mouse.PressPoint = Point{500, 300};
+        PointAt(Point{510, 300 + c.dy});
+        DrawMovesList();
+        EXPECT_EQ(MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
+        ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
+    }
+}
+
+TEST_F(MovesList, AStaleOffsetIsBroughtBackIntoTheList) {
+    Record(12, false);
+    MovesListScroll = 400;
+    DrawMovesList();
+    EXPECT_EQ(MovesListScroll, 45);
+}
+
+class Panel : public Frame {};
+
+TEST_F(Panel, SideToMoveIndicator) {
+    InstallPatternSheet();   // the panel art holds none of the symbols' colours
+    for (bool xToMove : {true, false}) {
+        XToMove = xToMove;
+        DrawPlayerPanel();
+        EXPECT_EQ(At(468, 279) == RGB(0, 255, 0), xToMove);
+        EXPECT_EQ(At(472, 280) == RGB(120, 120, 255), !xToMove);
+    }
+    EXPECT_EQ(At(473, 228), RGB(0, 255, 0));
+    EXPECT_EQ(At(478, 242), RGB(100, 100, 255));
+}
+
+TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
+    // The panel of a running Human-against-"AI strong" game...
+    MoveList.KrestPlayer = Human;
+    MoveList.NolPlayer = AIStrong;
+    DrawPlayerPanel();
+    Surface running(594, 444);
+    BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    // ...stays while the settings window has changed the types but not confirmed them.
+    Saved.XPlayer = Human;
+    Saved.OPlayer = AIStrong;
+    MoveList.KrestPlayer = AIEasy;
+    MoveList.NolPlayer = Human;
+    ActiveWindow = SettingsWindow;
+    DrawPlayerPanel();
+    EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
+    ActiveWindow = MainBar;
+    DrawPlayerPanel();
+    EXPECT_FALSE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
+}
+
+TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
+    DrawScene(Position);
+    struct Label {
+        const char* text;
+        int x, y;
+    };
+    const Label labels[] = {{"a", 45, 18}, {"h", 220, 412}, {"1", 22, 40}, {"9", 416, 240}, {"10", 18, 265},
+                            {"12", 412, 315}};
+    for (const Label& l : labels) {
+        Surface want(594, 444);
+        SetFontFace(want.Font, "Courier", 9, true, false);
+        want.ForeColor = RGB(255, 255, 255);
+        DrawText(want, l.x, l.y, l.text);
+        EXPECT_TRUE(SameBlock(BackSurface(), l.x, l.y, want, l.x, l.y, 11, 13)) << l.text;
+        int lit = 0;
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 11; ++x) lit += want.GetPixel(l.x + x, l.y + y) != 0;
+        EXPECT_GT(lit, 3) << l.text;
+    }
+}
+
+}  // namespace

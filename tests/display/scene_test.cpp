@@ -1,0 +1,235 @@
+#include "display/win_outline.h"
+#include "fixture.h"
+
+namespace {
+
+constexpr std::uint32_t White = RGB(255, 255, 255);
+constexpr std::uint32_t Grid = RGB(180, 180, 200);
+
+class Scene : public Frame {};
+
+TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
+    InstallPatternSheet();   // no tile pixel has the grid colour
+    DrawScene(Position);
+    for (int k = 0; k <= 13; ++k) {
+        // Probes at the middle of an empty cell's side, away from the crossings.
+        EXPECT_EQ(At(59 + 25 * k, 47), Grid) << "vertical " << k;
+        EXPECT_EQ(At(47, 60 + 25 * k), Grid) << "horizontal " << k;
+        EXPECT_NE(At(60 + 25 * k, 47), Grid) << k;
+        EXPECT_NE(At(47, 59 + 25 * k), Grid) << k;
+    }
+}
+
+TEST_F(Scene, BoardHasThreeOutlines) {
+    DrawScene(Position);
+    const std::pair<int, std::uint32_t> rings[] = {
+        {0, RGB(150, 150, 80)}, {1, RGB(250, 250, 150)}, {2, RGB(150, 150, 150)}};
+    for (auto [d, colour] : rings) {
+        EXPECT_EQ(At(35 - d, 200), colour) << d;
+        EXPECT_EQ(At(409 + d, 200), colour) << d;
+        EXPECT_EQ(At(200, 35 - d), colour) << d;
+        EXPECT_EQ(At(200, 409 + d), colour) << d;
+    }
+}
+
+TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
+    InstallPatternSheet();
+    DrawScene(Position);
+    struct Copy {
+        int sx, sy, x, y;
+    };
+    // Pixels away from later layers: frame corners and edges, board tiles off the grid.
+    const Copy copies[] = {
+        {3, 3, 3, 3},         {40, 5, 40 + 90 * 3, 5}, {170, 4, 439, 4},     {5, 40, 5, 310},
+        {5, 170, 5, 440},     {40, 165, 130, 435},     {170, 131, 439, 400}, {125, 150, 394, 420},
+        {169, 40, 438, 130},  {250 + 3, 3, 38, 38},    {175 + 3, 3, 113, 38}, {175 + 3, 3, 38, 113},
+        {250 + 3, 3, 113, 113}};
+    for (const Copy& c : copies) EXPECT_EQ(At(c.x, c.y), SheetPattern(c.sx, c.sy)) << c.x << "," << c.y;
+}
+
+TEST_F(Scene, MarksAndTheLastMoveMarker) {
+    struct Case {
+        std::vector<c_Turn> moves;
+        c_Turn whiteX, whiteO;   // x 0: none
+    };
+    const Case cases[] = {
+        {{}, {0, 0}, {0, 0}},
+        {{{8, 8}}, {8, 8}, {0, 0}},
+        {{{8, 8}, {9, 8}}, {0, 0}, {9, 8}},
+        {{{8, 8}, {9, 8}, {3, 12}}, {3, 12}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ResetGame();
+        Play(c.moves);
+        DrawScene(Position);
+        for (size_t i = 0; i < c.moves.size(); ++i) {
+            const c_Turn T = c.moves[i];
+            const bool isX = i % 2 == 0;
+            const bool last = isX ? T == c.whiteX : T == c.whiteO;
+            const std::uint32_t colour = last ? White : isX ? RGB(0, 255, 0) : RGB(0, 0, 255);
+            // An X's strokes cross at the centre; an O's ring passes 10 pixels right of it.
+            const int px = Centre(T.x) + (isX ? 0 : 10), py = Centre(T.y);
+            EXPECT_EQ(At(px, py), colour) << "move " << i << " of " << c.moves.size();
+        }
+        int white = 0;
+        for (int y = 35; y < 410; ++y)
+            for (int x = 35; x < 410; ++x) white += At(x, y) == White;
+        EXPECT_EQ(white > 0, c.whiteX.x != 0 || c.whiteO.x != 0) << c.moves.size();
+    }
+}
+
+TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
+    Play({{4, 6}});
+    DrawScene(Position);
+    Surface before(594, 444);
+    BltFast(before, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    Mouse.HoverCol = 7;
+    Mouse.HoverRow = 3;
+    DrawScene(Position);
+    constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
+    struct Probe {
+        int x, y;
+        std::uint32_t mask;
+    };
+    const int col = 35 + 25 * 6, row = 35 + 25 * 2;
+    ASSERT_EQ(before.GetPixel(col + 24, 300), Grid);
+    // Probes on grid lines: their green has the low bits that tell fill from edge.
+    const Probe probes[] = {
+        {col + 24, 300, edge},       // column strip, right edge
+        {col + 10, 310, fill},       // column strip, inside
+        {84, row, edge},             // row strip, top edge
+        {84, row + 10, fill},        // row strip, inside
+        {col + 24, row + 10, edge & fill},   // hovered cell: column edge, then row fill
+        {col + 10, row, fill & edge},        // hovered cell: column fill, then row edge
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(At(p.x, p.y), before.GetPixel(p.x, p.y) & p.mask) << p.x << "," << p.y;
+    }
+    // Outside both strips nothing changes, the white marker included.
+    for (Point p : {Point{Centre(4), Centre(6)}, Point{col - 1, 300}, Point{col + 25, 300}, Point{100, row - 1}})
+        EXPECT_EQ(At(p.x, p.y), before.GetPixel(p.x, p.y)) << p.x << "," << p.y;
+}
+
+TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
+    DrawScene(Position);
+    Surface plain(594, 444);
+    BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    struct Case {
+        int col, row, phase, window;
+        bool listDrag;
+    };
+    const Case cases[] = {{-1, -1, 1, 0, false}, {16, 5, 1, 0, false}, {5, 16, 1, 0, false},
+                          {5, 5, 2, 0, false},   {5, 5, 0, 0, false},  {5, 5, 3, 0, false},
+                          {5, 5, 1, 0, true}};
+    for (const Case& c : cases) {
+        Mouse.HoverCol = static_cast<std::int16_t>(c.col);
+        Mouse.HoverRow = static_cast<std::int16_t>(c.row);
+        Mouse.MovesListDragging = c.listDrag;
+        GamePhase = c.phase;
+        DrawScene(Position);
+        EXPECT_TRUE(SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375))
+            << c.col << "," << c.row << " phase " << c.phase;
+    }
+    Mouse = MouseState{};
+    GamePhase = PhaseHumanMove;
+    Mouse.HoverCol = Mouse.HoverRow = 5;
+    DrawScene(Position);
+    EXPECT_FALSE(SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375));
+}
+
+TEST(WinOutline, DownRightFromTheCornerCell) {
+    const auto arcs = DiagonalOutline(48, 48, 3);
+    auto centre = [](const OutlineArc& a) { return Point{(a.Left + a.Right) / 2, (a.Top + a.Bottom) / 2}; };
+    auto same = [](ArcPoint p, int x, int y) { return p.x == x && p.y == y; };
+    // Side arc, start cap, end cap, other side: A, A', B, B' shared end to end.
+    EXPECT_TRUE(same(arcs[0].Start, 165, 142) && same(arcs[0].End, 54, 31));
+    EXPECT_TRUE(same(arcs[1].Start, 54, 31) && same(arcs[1].End, 31, 54));
+    EXPECT_TRUE(same(arcs[2].Start, 142, 165) && same(arcs[2].End, 165, 142));
+    EXPECT_TRUE(same(arcs[3].Start, 31, 54) && same(arcs[3].End, 142, 165));
+    EXPECT_EQ(centre(arcs[0]).x, -26);
+    EXPECT_EQ(centre(arcs[0]).y, 222);
+    EXPECT_EQ(centre(arcs[3]).x, 222);
+    EXPECT_EQ(centre(arcs[3]).y, -26);
+    EXPECT_EQ(arcs[0].Right - arcs[0].Left, 414);   // R = 207.08 each side of the centre
+    EXPECT_EQ(arcs[1].Left, 30);
+    EXPECT_EQ(arcs[1].Bottom, 66);
+    EXPECT_EQ(arcs[2].Left, 130);
+}
+
+TEST(WinOutline, DownLeftMirrorsDownRight) {
+    // The five from column 5 down to the left is the mirror image x -> 196 - x of the
+    // five from column 1 down to the right.
+    const auto right = DiagonalOutline(48, 48, 3), left = DiagonalOutline(148, 48, 2);
+    auto mirrored = [](ArcPoint p) { return ArcPoint{static_cast<std::int16_t>(196 - p.x), p.y}; };
+    const OutlineArc* pairs[4][2] = {
+        {&left[0], &right[0]}, {&left[1], &right[1]}, {&left[2], &right[2]}, {&left[3], &right[3]}};
+    for (auto& pr : pairs) {
+        const OutlineArc &l = *pr[0], &r = *pr[1];
+        EXPECT_EQ(l.Left, 196 - r.Right);
+        EXPECT_EQ(l.Right, 196 - r.Left);
+        EXPECT_EQ(l.Top, r.Top);
+        EXPECT_EQ(l.Bottom, r.Bottom);
+        // A mirror turns counterclockwise into clockwise: start and end change places.
+        EXPECT_EQ(l.Start.x, mirrored(r.End).x);
+        EXPECT_EQ(l.Start.y, mirrored(r.End).y);
+        EXPECT_EQ(l.End.x, mirrored(r.Start).x);
+        EXPECT_EQ(l.End.y, mirrored(r.Start).y);
+    }
+}
+
+class Outline : public Frame {};
+
+TEST_F(Outline, DiagonalOutlinePassesThroughItsJoints) {
+    Play({{1, 1}, {1, 9}, {2, 2}, {2, 9}, {3, 3}, {3, 9}, {4, 4}, {4, 9}, {5, 5}});
+    ASSERT_EQ(Position.CheckEnd(), -1);
+    SetWinnerFrom(-1);
+    GameOver = true;
+    GamePhase = PhaseGameOver;
+    DrawScene(Position);
+    for (Point p : {Point{54, 31}, Point{31, 54}, Point{165, 142}, Point{142, 165}})
+        EXPECT_EQ(At(p.x, p.y), White) << p.x << "," << p.y;
+}
+
+TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
+    // A five in row 4, columns 11..15; O plays far away.
+    Play({{11, 4}, {1, 12}, {12, 4}, {2, 12}, {13, 4}, {4, 12}, {14, 4}, {5, 12}, {15, 4}});
+    ASSERT_EQ(Position.CheckEnd(), -1);
+    ASSERT_EQ(WinDirection, 1);
+    SetWinnerFrom(-1);
+    GameOver = true;
+    GamePhase = PhaseGameOver;
+    DrawScene(Position);
+    const int cy = Centre(4);
+    auto whiteAt = [&](int x) { return At(x, cy) == White; };
+    EXPECT_TRUE(whiteAt(417) || whiteAt(418));
+    EXPECT_FALSE(whiteAt(421));
+    EXPECT_TRUE(whiteAt(Centre(11) - 20) || whiteAt(Centre(11) - 19));
+
+    Surface won(594, 444);
+    BltFast(won, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    Winner = 0;
+    DrawScene(Position);
+    EXPECT_FALSE(whiteAt(417) || whiteAt(418));
+    GameOver = false;
+    Surface playing(594, 444);
+    BltFast(playing, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    GameOver = true;
+    DrawScene(Position);
+    EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, playing, 0, 0, 444, 444));
+}
+
+TEST_F(Outline, VerticalFiveOutline) {
+    Play({{6, 2}, {1, 12}, {6, 3}, {2, 12}, {6, 4}, {4, 12}, {6, 5}, {5, 12}, {6, 6}});
+    ASSERT_EQ(Position.CheckEnd(), -1);
+    ASSERT_EQ(WinDirection, 0);
+    SetWinnerFrom(-1);
+    GameOver = true;
+    DrawScene(Position);
+    const int cx = Centre(6), cy = Centre(2);
+    // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
+    EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);
+    EXPECT_TRUE(At(cx, cy + 119) == White || At(cx, cy + 120) == White);
+    EXPECT_NE(At(cx, cy - 24), White);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "fixture.h"
+
+namespace {
+
+class Status : public Frame {};
+
+constexpr Point Outside{440, 5};      // on no area and no control
+constexpr Point OnBoard{200, 200};
+constexpr Point OnList{520, 300};
+constexpr Point OnRules{90, 50};      // information window's "Rules", only hovered there
+
+TEST_F(Status, TextFollowsThePriorities) {
+    struct Case {
+        int phase;
+        bool over;
+        int winner, window;
+        int hoverSlot;   // of the active window, 0 none
+        bool listDrag, textDrag;
+        Point pointer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, false, 0, 0, 0, false, false, Outside, ""},
+        {1, false, 0, 0, 0, false, false, OnBoard, "Human player turn"},
+        {1, false, 0, 0, 0, false, false, OnList, "You can drag it!"},
+        {2, false, 0, 0, 0, false, false, OnList, "AI thinking..."},
+        {3, false, 0, 0, 0, false, false, OnList, "You can drag it!"},
+        {3, false, 0, 0, 0, false, false, OnBoard, ""},
+        {0, false, 0, 0, 0, false, false, Outside, "Start new game"},
+        {0, true, -1, 0, 0, false, false, OnList, "X wins!"},
+        {0, true, 0, 0, 0, false, false, OnBoard, "draw..."},
+        {0, true, 1, 0, 0, false, false, OnList, "O wins!"},
+        {0, true, 1, 0, 7, false, false, OnList, "New game"},
+        {0, true, 1, 2, 0, false, false, OnList, "Game settings"},
+        {1, false, 0, 1, 0, false, false, OnBoard, "Sound options"},
+        {1, false, 0, 3, 0, false, false, OnBoard, "information"},
+        {1, false, 0, 3, 2, false, false, OnRules, "view rules"},
+        {1, false, 0, 0, 2, true, false, Outside, "drag moves list"},
+        {1, false, 0, 3, 2, false, true, OnRules, "drag text"},
+        {2, false, 0, 0, 0, true, true, OnList, "drag moves list"},
+    };
+    for (const Case& c : cases) {
+        GamePhase = c.phase;
+        GameOver = c.over;
+        Winner = static_cast<std::int16_t>(c.winner);
+        ActiveWindow = static_cast<std::int16_t>(c.window);
+        for (auto& window : Controls)
+            for (UIControl& ctl : window) ctl.Hover = false;
+        if (c.hoverSlot) Controls[c.window][c.hoverSlot].Hover = true;
+        Mouse.MovesListDragging = c.listDrag;
+        Mouse.InfoTextDragging = c.textDrag;
+        EXPECT_EQ(StatusText(c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
+                                                 << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
+    }
+}
+
+TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
+    Controls[InfoWindow][5].Hover = true;
+    Controls[InfoWindow][5].Hint = "stray";
+    ActiveWindow = InfoWindow;
+    EXPECT_EQ(StatusText(OnBoard), "information");
+}
+
+TEST_F(Status, DrawnTextReadsThePointerThroughTheWindowPosition) {
+    host->Window = Point{300, 200};
+    PointAt(OnBoard);
+    DrawStatusLine();
+    Surface withText(594, 444);
+    BltFast(withText, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    PointAt(Outside);
+    DrawStatusLine();
+    EXPECT_FALSE(SameBlock(BackSurface(), 444, 415, withText, 444, 415, 150, 29));
+    // The empty text leaves the strip as copied from the sheet.
+    EXPECT_TRUE(SameBlock(BackSurface(), 444, 415, SpriteSurface(), 324, 415, 150, 29));
+}
+
+TEST_F(Status, ProgressBarGrowsWithTheSearch) {
+    InstallPatternSheet();   // no strip pixel is pure blue
+    GamePhase = PhaseThinking;
+    constexpr std::uint32_t Blue = RGB(0, 0, 255);
+    struct Case {
+        int done, total, right;   // R, the box's exclusive right edge
+    };
+    // 119 / 2 = 59.5 goes to 60, 119 / 14 = 8.5 to 8. Probes on the bar's last row, below
+    // the text drawn over it.
+    const Case cases[] = {{30, 30, 579}, {1, 2, 520}, {1, 14, 468}, {0, 30, 460}, {5, 0, 460}};
+    for (const Case& c : cases) {
+        AIProgressDone = static_cast<std::int16_t>(c.done);
+        AIProgressTotal = static_cast<std::int16_t>(c.total);
+        DrawStatusLine();
+        EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
+        EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
+        if (c.right > 461) {
+            EXPECT_EQ(At(461, 428), Blue);
+        }
+    }
+    GamePhase = PhaseHumanMove;
+    AIProgressDone = AIProgressTotal = 10;
+    DrawStatusLine();
+    EXPECT_NE(At(500, 428), Blue);
+}
+
+}  // namespace
