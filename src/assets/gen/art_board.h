@@ -87,47 +87,50 @@ inline void edge_ornaments(cairo_t* cr) {
 }
 
 // The ornament of one corner, drawn with the outer corner at (0, 0) and the board
-// toward +x, +y: a gilded block with a rosette, and a scroll reaching into the margin.
+// toward +x, +y: a gilded boss with a quatrefoil, and a gilt spandrel in the margin.
 inline void corner_ornament(cairo_t* cr) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 18, 18);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.86, 0.52);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.38, 0.14);
-    cairo_rectangle(cr, 0, 0, 19, 19);
+    constexpr double B = 20;   // the boss is larger than the 16 px moulding
+    // Spandrel: a triangle with a hollowed side, reaching into the black margin.
+    // Every corner piece holds at least the 30 x 30 square at its corner.
+    cairo_move_to(cr, 15, 15);
+    cairo_line_to(cr, 30, 15);
+    cairo_arc_negative(cr, 30, 30, 15, -1.5707963, -3.1415926);
+    cairo_close_path(cr);
+    cairo_pattern_t* sg = cairo_pattern_create_linear(16, 16, 26, 26);
+    cairo_pattern_add_color_stop_rgb(sg, 0, 0.95, 0.80, 0.44);
+    cairo_pattern_add_color_stop_rgb(sg, 1, 0.55, 0.38, 0.14);
+    cairo_set_source(cr, sg);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(sg);
+    paint::set(cr, {58, 36, 14});
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // The boss.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, B, B);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.90, 0.58);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.50, 0.34, 0.12);
+    cairo_rectangle(cr, 0, 0, B, B);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    paint::outline(cr, 0, 0, 19, 19, {58, 36, 14});
-    paint::fill_rect(cr, 3, 3, 13, 13, kLacquer);
-    paint::outline(cr, 3, 3, 13, 13, {70, 44, 18});
-    cairo_save(cr);
-    cairo_translate(cr, 9.5, 9.5);
-    for (int i = 0; i < 8; ++i) {
-        cairo_save(cr);
-        cairo_rotate(cr, i * 0.7853982);
-        cairo_translate(cr, 3.2, 0);
-        cairo_scale(cr, 2.4, 1.1);
-        cairo_arc(cr, 0, 0, 1, 0, 6.2831853);
-        cairo_restore(cr);
+    paint::outline(cr, 0, 0, int(B), int(B), {58, 36, 14});
+    paint::fill_rect(cr, 4, 4, B - 8, B - 8, kLacquer);
+    paint::outline(cr, 4, 4, int(B) - 8, int(B) - 8, {60, 34, 12});
+    double c = B / 2;
+    for (int i = 0; i < 4; ++i) {
+        double a = i * 1.5707963 + 0.7853982;
+        cairo_arc(cr, c + 3.2 * std::cos(a), c + 3.2 * std::sin(a), 2.6, 0, 6.2831853);
+        cairo_close_path(cr);
     }
-    paint::set(cr, {232, 192, 110});
+    paint::set(cr, {226, 184, 100});
     cairo_fill(cr);
-    cairo_arc(cr, 0, 0, 1.8, 0, 6.2831853);
-    paint::set(cr, {255, 236, 170});
+    cairo_arc(cr, c, c, 2.0, 0, 6.2831853);
+    cairo_pattern_t* st = cairo_pattern_create_radial(c - 0.7, c - 0.7, 0.2, c, c, 2.0);
+    cairo_pattern_add_color_stop_rgb(st, 0, 1.0, 0.97, 0.80);
+    cairo_pattern_add_color_stop_rgb(st, 1, 0.70, 0.46, 0.16);
+    cairo_set_source(cr, st);
     cairo_fill(cr);
-    cairo_restore(cr);
-    // The scroll: a quarter arc round the block's inner corner with curled ends.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 1.6);
-    paint::set(cr, {214, 170, 86});
-    cairo_arc(cr, 19, 19, 8, 0, 1.5707963);
-    cairo_stroke(cr);
-    for (auto [x, y] : {std::pair{27.0, 19.0}, std::pair{19.0, 27.0}}) {
-        cairo_arc(cr, x, y, 1.7, 0, 6.2831853);
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, 19, 19);
-    cairo_line_to(cr, 23.5, 23.5);
-    cairo_stroke(cr);
+    cairo_pattern_destroy(st);
 }
 
 // The whole 444 x 444 board square as the frame pieces show it: moulding, ornaments,
@@ -186,15 +189,21 @@ inline Rgb tile_pixel(bool b, int x, int y) {
 inline Rgb stone_pixel(int x, int y) {
     int lx = x % 64, ly = y % 64, sx = x / 64, sy = y / 64;
     if (lx == 0 || lx == 63 || ly == 0 || ly == 63) return kOutline;
-    double tint = (paint::hash(sx, sy, 77) - 0.5) * 16;
-    double n = paint::fbm_tiled(x / 16.0, y / 16.0, 16, 41, 4);
-    double fleck = paint::hash(x, y, 5) > 0.985 ? 16 : 0;
-    Rgb c = paint::add({98, 86, 76}, tint + (n - 0.5) * 30 + fleck);
-    c.r += (paint::hash(sx, sy, 78) - 0.5) * 10;
+    // Each slab its own shade of warm grey, with cloudy grain, faint veins and pits.
+    double h = paint::hash(sx, sy, 77);
+    Rgb base = paint::mix({104, 92, 82}, {96, 80, 70}, h);
+    double cloud = paint::fbm_tiled(x / 32.0, y / 32.0, 8, 41, 4);
+    double grain = paint::fbm_tiled(x / 4.0, y / 4.0, 64, 43, 2);
+    double vein = std::abs(paint::fbm_tiled(x / 64.0, y / 64.0, 4, 47 + sx + 4 * sy, 4) - 0.5);
+    Rgb c = paint::add(base, (cloud - 0.5) * 34 + (grain - 0.5) * 14);
+    if (vein < 0.012) c = paint::add(c, -14 * (1 - vein / 0.012));
+    if (paint::hash(x, y, 5) > 0.992) c = paint::add(c, -22);
+    if (paint::hash(x, y, 6) > 0.994) c = paint::add(c, 18);
+    // Chiselled edges: lit above and left, shaded below and right.
     int edge = std::min({lx - 1, ly - 1, 62 - lx, 62 - ly});
     if (edge < 3) {
         bool lit = (lx - 1 == edge) || (ly - 1 == edge);
-        c = paint::add(c, (lit ? 26 : -30) * (3 - edge) / 3.0);
+        c = paint::add(c, (lit ? 30 : -34) * (3 - edge) / 3.0);
     }
     return c;
 }

@@ -110,6 +110,23 @@ int seam_mismatches(const layout::Piece& a, cairo_surface_t* sa, const layout::P
     return bad;
 }
 
+// The information window copies its pictures with black as the transparent colour, so
+// they must hold no pure black: the help pictures and the icons' normal looks.
+int keyed_black_pixels(cairo_surface_t* sheet) {
+    int bad = 0;
+    for (const auto& p : layout::pieces()) {
+        std::string name = p.name;
+        bool keyed = name.rfind("picture.", 0) == 0 || (name.rfind("icon.", 0) == 0 && name.find(".normal") != std::string::npos);
+        if (!keyed) continue;
+        int here = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x) here += (*paint::pixel(sheet, x, y) & 0xffffff) == 0;
+        if (here) std::fprintf(stderr, "%s: %d black pixels would show through\n", p.name, here);
+        bad += here;
+    }
+    return bad;
+}
+
 cairo_surface_t* paint_sheet() {
     auto all = painters();
     std::map<std::string, cairo_surface_t*> painted;
@@ -141,6 +158,8 @@ cairo_surface_t* paint_sheet() {
         }
     }
     for (auto& [name, s] : painted) cairo_surface_destroy(s);
+    cairo_surface_flush(sheet);
+    if (keyed_black_pixels(sheet)) ++faults;
     if (faults) {
         std::fprintf(stderr, "%d faults in the sheet\n", faults);
         std::exit(1);
@@ -175,6 +194,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     cairo_surface_t* sheet = paint_sheet();
+    // The bottom-right corner's parts overlap on the sheet but land a row apart on the
+    // window, so one row of that corner may show its neighbour's pixels.
+    int frame_faults = mockup::frame_differences(sheet);
+    std::printf("frame: %d pixels differ from the square they were cut from\n", frame_faults);
+    if (frame_faults > 30) return 1;
     cairo_surface_t* cursor = paint_cursor();
     bool ok = write(sheet, argv[1]) && write(cursor, argv[2]);
     if (ok && argc > 3) ok = mockup::write_all(sheet, cursor, argv[3]);

@@ -81,7 +81,7 @@ inline void control(Canvas& c, const Control& k, bool bold) {
     text_centred(c, k.x + k.w / 2.0 + shift, k.y + 8 + shift, k.caption, {255, 255, 255});
 }
 
-inline void board(Canvas& c) {
+inline void frame(Canvas& c) {
     copy(c, 0, 0, 30, 30, 0, 0);
     for (int i = 0; i < 4; ++i) copy(c, 30, 0, 90, 16, 30 + 90 * i, 0);
     copy(c, 119, 0, 56, 30, 388, 0);
@@ -91,6 +91,10 @@ inline void board(Canvas& c) {
     copy(c, 145, 120, 30, 55, 414, 389);
     copy(c, 120, 145, 55, 29, 389, 415);
     for (int i = 0; i < 4; ++i) copy(c, 159, 30, 16, 90, 428, 30 + 90 * i);
+}
+
+inline void board(Canvas& c) {
+    frame(c);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) copy(c, (i + j) % 2 == 0 ? 250 : 175, 0, 75, 75, 35 + 75 * (j - 1), 35 + 75 * (i - 1));
     cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
@@ -300,6 +304,27 @@ inline bool save(Canvas& c, const std::string& path) {
     cairo_surface_destroy(c.s);
     if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return ok;
+}
+
+// Pixels where the frame as the program lays its pieces differs from the frame square
+// the pieces were cut from.
+inline int frame_differences(cairo_surface_t* sheet) {
+    Canvas c{cairo_image_surface_create(CAIRO_FORMAT_RGB24, 444, 444), nullptr, sheet};
+    c.cr = cairo_create(c.s);
+    paint::fill_rect(c.cr, 0, 0, 444, 444, {0, 0, 0});
+    frame(c);
+    cairo_destroy(c.cr);
+    cairo_surface_flush(c.s);
+    cairo_surface_t* square = art::frame_square();
+    int bad = 0;
+    for (int y = 0; y < 444; ++y)
+        for (int x = 0; x < 444; ++x) {
+            Rgb p = paint::unpack(*paint::pixel(c.s, x, y)), q = paint::unpack(*paint::pixel(square, x, y));
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6) ++bad;
+        }
+    cairo_surface_destroy(square);
+    cairo_surface_destroy(c.s);
+    return bad;
 }
 
 inline bool write_all(cairo_surface_t* sheet, cairo_surface_t* cursor, const std::string& dir) {
