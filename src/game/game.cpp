@@ -117,14 +117,16 @@ void StartNewGame() {
     DrawAndPresent();
     GameOver = false;
     XToMove = true;
-    if (MoveList.KrestPlayer != Human) {
-        // No end test: one mark cannot end a game.
-        GamePhase = PhaseThinking;
-        const c_Turn T = ChooseAIMove();
-        PlaceMark(T.y, T.x);
-        XToMove = false;
-    }
+    if (MoveList.KrestPlayer != Human) ComputerOpens();
     GamePhase = PhaseHumanMove;
+}
+
+void ComputerOpens() {
+    // No end test: one mark cannot end a game.
+    GamePhase = PhaseThinking;
+    const c_Turn T = ChooseAIMove();
+    PlaceMark(T.y, T.x);
+    XToMove = false;
 }
 
 void PlayHumanMove(int y, int x) {

@@ -23,6 +23,8 @@ void InitGame();
 void ResetGame();
 void InitTables();
 void StartNewGame();
+// X, played by the computer, opens the game: searched, sounded, animated and recorded.
+void ComputerOpens();
 void PlayHumanMove(int y, int x);
 void TakeBack();
 // Lets the computer move when a loaded game leaves it to move; does nothing while a

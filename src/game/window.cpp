@@ -62,19 +62,6 @@ void ShowSplashAndWait() {
     } while (host.GetTickCount() - t0 < SplashMilliseconds);
 }
 
-void ComputerOpens() {
-    const c_Turn T = ChooseAIMove();
-    Screen().PlaySoundX();
-    Screen().AnimateNewX(T.y, T.x);
-    MoveList.AddTurn(Position, T.y, T.x);
-    Position.MakeFrom(Position, T);
-    XToMove = false;
-    Screen().ResetMovesListScroll();
-    Screen().DrawScene();
-    Screen().PresentScene();
-    GamePhase = PhaseHumanMove;
-}
-
 }  // namespace
 
 std::unique_ptr<Presentation> MakeWindowPresentation() { return std::make_unique<WindowPresentation>(); }
@@ -106,7 +93,13 @@ void Form_Load() {
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
-    if (MoveList.KrestPlayer != Human && !host.QuitRequested()) ComputerOpens();
+    if (MoveList.KrestPlayer != Human && !host.QuitRequested()) {
+        ComputerOpens();
+        Screen().ResetMovesListScroll();
+        Screen().DrawScene();
+        Screen().PresentScene();
+        GamePhase = PhaseHumanMove;
+    }
 }
 
 void Form_Paint() {
