@@ -7,6 +7,7 @@
 
 struct MouseState {
     Point PressPoint;
+    Point DragScreenPoint;   // screen pointer at the last step of a window drag
     bool WindowDragging = false;
     bool MovesListDragging = false;
     bool InfoTextDragging = false;

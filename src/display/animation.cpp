@@ -1,0 +1,79 @@
+#include "display/animation.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "display/display.h"
+#include "display/scene.h"
+#include "display/text.h"
+#include "game/game.h"
+#include "platform/host.h"
+
+namespace {
+
+constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
+const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
+
+// Composes the frame without the new mark and keeps a copy to draw each step over.
+std::uint32_t BeginAnimation() {
+    GamePhase = PhaseAnimation;
+    DrawScene(Position);
+    BltFast(WorkSurface(), 0, 0, BackSurface(), WholeFrame, false);
+    return GetHost().GetTickCount();
+}
+
+void RestoreFrame() { BltFast(BackSurface(), 0, 0, WorkSurface(), WholeFrame, false); }
+
+void ShowStep() {
+    DrawHoverHighlight();
+    PresentScene();
+}
+
+// True when more than ms milliseconds passed since t, which then moves on. The unsigned
+// difference stays right across a wrap of the tick counter.
+bool StepDue(std::uint32_t& t, std::uint32_t ms) {
+    const std::uint32_t now = GetHost().GetTickCount();
+    if (now - t <= ms) return false;
+    t = now;
+    return true;
+}
+
+void WhiteLine(int x1, int y1, int x2, int y2) {
+    Surface& back = BackSurface();
+    back.ForeColor = RGB(255, 255, 255);
+    back.DrawWidth = 3;
+    DrawLine(back, x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void AnimateNewX(int row, int column) {
+    const int x0 = 25 * (column - 1) + 38, y0 = 25 * (row - 1) + 38;
+    std::uint32_t t = BeginAnimation();
+    for (int k = 0, e = 0; k < 10;) {
+        RestoreFrame();
+        WhiteLine(x0, y0, x0 + e, y0 + e);
+        ShowStep();
+        if (StepDue(t, 15)) e += 2, ++k;
+    }
+    for (int k = 0, e = 0; k < 10;) {
+        RestoreFrame();
+        WhiteLine(x0 + 20, y0, x0 + 20 - e, y0 + e);
+        WhiteLine(x0, y0, x0 + 20, y0 + 20);
+        ShowStep();
+        if (StepDue(t, 10)) e += 2, ++k;
+    }
+}
+
+void AnimateNewO(int row, int column) {
+    const int cx = 25 * column + 23, cy = 25 * row + 23;
+    std::uint32_t t = BeginAnimation();
+    double a = OStep;
+    for (int k = 0; k < 10;) {
+        RestoreFrame();
+        const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
+        DrawArc(cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
+        ShowStep();
+        if (StepDue(t, 50)) a += OStep, ++k;
+    }
+}

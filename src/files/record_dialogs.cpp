@@ -1,0 +1,46 @@
+#include <filesystem>
+
+#include "files/options.h"
+#include "files/record.h"
+#include "game/game.h"
+#include "platform/host.h"
+#include "ui/commands.h"
+
+namespace {
+
+const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf";
+
+// The dialog offers the folder and name of the last saved record, else the usual folder.
+FileDialogRequest RecordDialog(bool save, const char* title) {
+    auto [folder, name] = SplitPath(LastRecordPath);
+    if (folder.empty()) folder = DialogFolder();
+    return FileDialogRequest{save, title, RecordFilter, name, folder};
+}
+
+// A name typed without an extension gets ".mlf". The dialog asked about replacing the
+// name it was given, so a file the extension now hits needs its own question.
+bool AddExtension(std::string& path) {
+    if (std::filesystem::path(path).has_extension()) return true;
+    path += ".mlf";
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return true;
+    const std::string name = std::filesystem::path(path).filename().string();
+    return GetHost().AskYesNo(name + " already exists.\r\nDo you want to replace it?") == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+void SaveGameDialog() {
+    auto chosen = GetHost().FileDialog(RecordDialog(true, "Save the game"));
+    if (!chosen || chosen->empty()) return;
+    if (!AddExtension(*chosen)) return;
+    LastRecordPath = *chosen;
+    WriteGameRecord(LastRecordPath);
+}
+
+void LoadGameRecord() {
+    const auto chosen = GetHost().FileDialog(RecordDialog(false, "Open game"));
+    if (!chosen || chosen->empty()) return;
+    // A failed read shows its message and leaves the game as it was.
+    if (ReadGameRecord(*chosen)) ContinueAfterLoad();
+}

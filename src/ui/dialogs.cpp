@@ -1,0 +1,149 @@
+#include "ui/dialogs.h"
+
+#include <cstdint>
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "display/display.h"
+#include "display/scene.h"
+#include "display/text.h"
+#include "game/game.h"
+#include "platform/host.h"
+#include "ui/commands.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr int ShutterSteps = 12;
+constexpr int TileSize = 75;
+constexpr int Closing = 1, Opening = 2;
+
+void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(), MakeRect(35, 35, 375, 375), false); }
+
+// Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
+// more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
+void RunShutter(int phase, std::uint32_t ms) {
+    Host& host = GetHost();
+    std::uint32_t t = host.GetTickCount();
+    for (int i = 1; i <= ShutterSteps; ++i) {
+        const int step = phase == Closing ? i : ShutterSteps + 1 - i;
+        const int offset = RoundEven(WindowOpenCurve[step]);
+        for (;;) {
+            DrawShutterStep(offset, phase);
+            PresentScene();
+            host.PumpEvents();
+            const std::uint32_t now = host.GetTickCount();
+            if (now - t > ms) {
+                t = now;
+                break;
+            }
+        }
+    }
+}
+
+// Shrinks the board area's picture to nothing, switches the pop-up window, and grows
+// the new picture back. Mouse input is ignored meanwhile.
+void SwitchWindow(int window, std::uint32_t ms) {
+    const std::int32_t phase = GamePhase;
+    GamePhase = PhaseAnimation;
+    DrawScene(Position);
+    CopyBoardAreaToShutter();
+    RunShutter(Closing, ms);
+    ActiveWindow = static_cast<std::int16_t>(window);
+    DrawScene(Position);
+    CopyBoardAreaToShutter();
+    RunShutter(Opening, ms);
+    GamePhase = phase;
+}
+
+void DoubleRule(Surface& surface, int x1, int x2, int y) {
+    surface.ForeColor = RGB(57, 0, 0);
+    DrawLine(surface, x1, y, x2, y);
+    surface.ForeColor = RGB(203, 113, 92);
+    DrawLine(surface, x1, y + 2, x2, y + 2);
+}
+
+}  // namespace
+
+void OpenWindow(int window) {
+    PlaySoundAppear();
+    SwitchWindow(window, 40);
+}
+
+void CloseWindow() {
+    PlaySoundDisappear();
+    SwitchWindow(MainBar, 50);
+}
+
+void DrawShutterStep(int offset, int phase) {
+    Surface& back = BackSurface();
+    back.ForeColor = back.FillColor = RGB(0, 0, 0);
+    back.FillStyle = FillSolid;
+    back.DrawWidth = 1;
+    const int edge = phase == Closing ? 410 : 409;
+    DrawBox(back, 36, 36, edge, edge);
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j) {
+            const int x0 = 35 + TileSize * (j - 1), y0 = 35 + TileSize * (i - 1);
+            const int squeezed = TileSize - 2 * offset;
+            if (squeezed <= 0) continue;
+            const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TileSize)
+                                             : MakeRect(x0, y0 + offset, TileSize, squeezed);
+            Blt(back, to, ShutterSurface(), MakeRect(x0, y0, TileSize, TileSize));
+        }
+}
+
+void DrawWindowFrame(Surface& surface) {
+    const Surface& sprites = SpriteSurface();
+    BltFast(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
+    BltFast(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
+    BltFast(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
+    BltFast(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
+}
+
+std::string SoundFileLine() {
+    std::string text = MusicFileStatus;
+    if (text.empty()) text = SplitPath(MusicFile).Name;
+    if (text.empty()) text = "No file!";
+    if (text.size() > 18) text = text.substr(0, 15) + "...";
+    return text;
+}
+
+void DrawSoundWindow(Surface& surface) {
+    DrawWindowFrame(surface);
+    Controls[SoundWindow][3].Caption = MusicEnabled ? "Disable" : "Enable";
+    Controls[SoundWindow][5].Caption = SoundEnabled ? "Disable" : "Enable";
+    DrawControls(SoundWindow, surface);
+    // The titles use the caption font the controls were just painted with.
+    surface.Font = DrawFont;
+    surface.ForeColor = RGB(255, 255, 255);
+    DrawText(surface, 45, 67, "MIDI Music");
+    DrawText(surface, 45, 187, "Sound effects");
+
+    SetFontFace(DrawFont, "Courier", 14, true, false);
+    surface.Font = DrawFont;
+    DrawText(surface, 65, 99, MusicEnabled ? "Music enabled" : "Music disabled");
+    DrawText(surface, 65, 144, SoundFileLine());
+    DrawText(surface, 65, 229, SoundEnabled ? "Effects enabled" : "Effects disabled");
+
+    surface.DrawWidth = 2;
+    DoubleRule(surface, 170, 395, 78);
+    DoubleRule(surface, 195, 395, 198);
+    DoubleRule(surface, 45, 395, 285);
+}
+
+void DrawSettingsWindow(Surface& surface) {
+    DrawWindowFrame(surface);
+    Controls[SettingsWindow][3].Caption = PlayerTypeNames[MoveList.KrestPlayer];
+    Controls[SettingsWindow][4].Caption = PlayerTypeNames[MoveList.NolPlayer];
+
+    surface.DrawWidth = 3;
+    surface.ForeColor = RGB(0, 255, 0);
+    for (int x : {191, 222, 253}) {
+        DrawLine(surface, x - 10, 105, x + 10, 125);
+        DrawLine(surface, x - 10, 125, x + 10, 105);
+    }
+    surface.FillStyle = FillTransparent;
+    surface.ForeColor = RGB(100, 100, 255);
+    for (int x : {191, 222, 253}) DrawCircle(surface, x, 207, 10);
+}

@@ -1,0 +1,78 @@
+#include "ui_fixture.h"
+
+#include "display/animation.h"
+
+namespace {
+
+using Animation = UiTest;
+
+// Pixels of the cell (row, column) that differ from the frame the animation started from.
+int ChangedInCell(int row, int column) {
+    const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
+    int n = 0;
+    for (int y = top; y < top + 25; ++y)
+        for (int x = left; x < left + 25; ++x) n += BackSurface().GetPixel(x, y) != WorkSurface().GetPixel(x, y);
+    return n;
+}
+
+// Pixels anywhere in the frame that differ from the start.
+int ChangedInFrame() {
+    int n = 0;
+    for (int y = 0; y < WindowHeight; ++y)
+        for (int x = 0; x < WindowWidth; ++x) n += BackSurface().GetPixel(x, y) != WorkSurface().GetPixel(x, y);
+    return n;
+}
+
+TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
+    std::vector<int> grown;
+    int outside = 0;
+    host->OnPresent = [&] {
+        grown.push_back(ChangedInCell(15, 15));
+        outside += ChangedInFrame() - grown.back();
+    };
+    AnimateNewX(15, 15);
+    ASSERT_EQ(grown.size(), 20u);
+    EXPECT_EQ(grown[0], 0);   // a line of length zero
+    for (size_t i = 1; i < 10; ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
+    // The second stroke crosses the first, where a step may add no pixel.
+    for (size_t i = 10; i < 20; ++i) EXPECT_GE(grown[i], grown[i - 1]) << i;
+    EXPECT_GT(grown[19], grown[10]);
+    // The last picture stops 2 pixels short of the bottom-left corner (388, 408).
+    EXPECT_EQ(BackSurface().GetPixel(390, 406), RGB(255, 255, 255));
+    EXPECT_NE(BackSurface().GetPixel(388, 408), RGB(255, 255, 255));
+    EXPECT_EQ(outside, 0);   // the strokes stay inside the corner cell
+    EXPECT_EQ(GamePhase, PhaseAnimation);
+    EXPECT_EQ(Position.Bused, 0);
+}
+
+TEST_F(Animation, TheOSweepsTenArcs) {
+    std::vector<int> grown;
+    host->OnPresent = [&] { grown.push_back(ChangedInCell(8, 8)); };
+    AnimateNewO(8, 8);
+    ASSERT_EQ(grown.size(), 10u);
+    EXPECT_GT(grown[0], 0);   // the first picture already shows 36 degrees
+    for (size_t i = 1; i < grown.size(); ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
+    // The last picture is the whole circle, round to the start point (cx + 10, cy).
+    EXPECT_EQ(BackSurface().GetPixel(213, 223), RGB(255, 255, 255));
+    EXPECT_EQ(BackSurface().GetPixel(231, 226), RGB(255, 255, 255));   // about 340 degrees
+    EXPECT_EQ(GamePhase, PhaseAnimation);
+}
+
+TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {
+    struct Case {
+        bool x;
+        std::uint32_t start, least;
+    } cases[] = {{true, 1000, 270}, {true, 0xFFFFFFFFu - 100, 270}, {true, 0x7FFFFFFFu - 100, 270},
+                 {false, 1000, 510}, {false, 0xFFFFFFFFu - 200, 510}};
+    for (const Case& c : cases) {
+        host->Now = c.start;
+        host->TickStep = 1;
+        if (c.x) AnimateNewX(8, 8);
+        else AnimateNewO(8, 8);
+        const std::uint32_t spent = host->Now - c.start;
+        EXPECT_GE(spent, c.least) << c.start;
+        EXPECT_LE(spent, c.least + 20) << c.start;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "ui_fixture.h"
+
+#include "ui/dialogs.h"
+
+namespace {
+
+using Dialogs = UiTest;
+
+// Columns of black from the left edge of tile (1, 2), which closes sideways, along its
+// middle row: the offset of the shutter step, 38 when the tile is gone.
+int TileOffset() {
+    int black = 0;
+    while (black < 75 && BackSurface().GetPixel(110 + black, 72) == 0) ++black;
+    return black > 38 ? 38 : black;
+}
+
+TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
+    // Plain grey artwork, so that only the shutter paints black.
+    Surface& sprites = SpriteSurface();
+    sprites.FillStyle = FillSolid;
+    sprites.ForeColor = sprites.FillColor = RGB(128, 128, 128);
+    DrawBox(sprites, 0, 0, sprites.Width(), sprites.Height());
+
+    std::vector<int> offsets;
+    std::vector<int> windows;
+    bool allBlackAtStep12 = true;
+    host->OnPresent = [&] {
+        if (GamePhase != PhaseAnimation) return;
+        offsets.push_back(TileOffset());
+        windows.push_back(ActiveWindow);
+        if (offsets.size() == 12)
+            for (int y = 36; y < 410; ++y)
+                for (int x = 36; x < 410; ++x) allBlackAtStep12 &= BackSurface().GetPixel(x, y) == 0;
+    };
+    const int pumps = host->PumpCount;
+    OpenWindow(InfoWindow);
+    const std::vector<int> curve = {0, 1, 3, 5, 8, 11, 15, 19, 23, 28, 33, 38};
+    std::vector<int> expected = curve;
+    expected.insert(expected.end(), curve.rbegin(), curve.rend());
+    EXPECT_EQ(offsets, expected);
+    EXPECT_TRUE(allBlackAtStep12);
+    // The new window is there from the first step of the opening half.
+    std::vector<int> expectedWindows(12, MainBar);
+    expectedWindows.resize(24, InfoWindow);
+    EXPECT_EQ(windows, expectedWindows);
+    EXPECT_GE(host->PumpCount - pumps, 24);
+    EXPECT_EQ(GamePhase, PhaseHumanMove);
+}
+
+TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
+    for (std::uint32_t start : {1000u, 0xFFFFFFFFu - 500u}) {   // also across a wrap of the clock
+        host->Now = start;
+        host->TickStep = 1;
+        OpenWindow(SoundWindow);
+        // 24 steps of more than 40 ms each.
+        const std::uint32_t opened = host->Now;
+        EXPECT_GE(opened - start, 24u * 41);
+        EXPECT_LE(opened - start, 24u * 41 + 200);
+        CloseWindow();
+        EXPECT_GE(host->Now - opened, 24u * 51);
+        EXPECT_LE(host->Now - opened, 24u * 51 + 200);
+        EXPECT_EQ(ActiveWindow, MainBar);
+    }
+}
+
+TEST_F(Dialogs, TheFileLineIsCutPastEighteenCharacters) {
+    struct Case {
+        std::string status, file, line;
+    } cases[] = {
+        {"", "/m/abcdefghijklmn.mid", "abcdefghijklmn.mid"},    // 18: whole
+        {"", "/m/abcdefghijklmno.mid", "abcdefghijklmno..."},   // 19: cut
+        {"", "song.mid", "No file!"},                           // no folder, no name
+        {"", "/m/", "No file!"},
+        {"Invalid file", "/m/song.mid", "Invalid file"},
+    };
+    for (const Case& c : cases) {
+        MusicFileStatus = c.status;
+        MusicFile = c.file;
+        EXPECT_EQ(SoundFileLine(), c.line) << c.file;
+    }
+}
+
+TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
+    MusicEnabled = true;
+    SoundEnabled = false;
+    MoveList.KrestPlayer = AIStrong, MoveList.NolPlayer = Human;
+    DrawSoundWindow(BackSurface());
+    EXPECT_EQ(Controls[SoundWindow][3].Caption, "Disable");
+    EXPECT_EQ(Controls[SoundWindow][5].Caption, "Enable");
+    DrawSettingsWindow(BackSurface());
+    EXPECT_EQ(Controls[SettingsWindow][3].Caption, "AI strong");
+    EXPECT_EQ(Controls[SettingsWindow][4].Caption, "Human");
+    // The three green X marks above the X player's button.
+    for (int x : {191, 222, 253}) EXPECT_EQ(BackSurface().GetPixel(x, 115), RGB(0, 255, 0)) << x;
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "ui_fixture.h"
+
+#include <set>
+
+namespace {
+
+using Mouse_ = UiTest;
+
+// Scattered cells that never give X a threat the computer has to answer.
+std::vector<Point> HarmlessCells() {
+    std::vector<Point> cells;
+    for (int row : {1, 4, 7, 10, 13, 15})
+        for (int column : {1, 4, 7, 10, 13, 15}) cells.push_back(CellPoint(row, column));
+    return cells;
+}
+
+TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
+    int clicks = 0;
+    for (const Point& p : HarmlessCells()) {
+        if (GamePhase == PhaseGameOver) break;
+        const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
+        if (Position.Field(cy, cx) != 0) continue;
+        const int before = Position.Bused;
+        Click(p);
+        ++clicks;
+        ASSERT_EQ(Position.Field(cy, cx), -1);
+        // The computer answers the same click unless the game ended.
+        ASSERT_EQ(Position.Bused, before + 2);
+        if (GamePhase != PhaseGameOver) {
+            EXPECT_EQ(GamePhase, PhaseHumanMove);
+            EXPECT_TRUE(XToMove);
+        }
+    }
+    ASSERT_EQ(GamePhase, PhaseGameOver);
+    EXPECT_TRUE(GameOver);
+    EXPECT_EQ(Winner, 1);   // harmless X never gets five
+    EXPECT_EQ(Marks(-1), clicks);
+    EXPECT_EQ(Marks(1), clicks);
+    EXPECT_EQ(host->Beeps, 0);
+
+    // Afterwards a press on the board drags the window instead of playing.
+    const int marks = Position.Bused;
+    Press(CellPoint(8, 9));
+    EXPECT_TRUE(Mouse.WindowDragging);
+    Release(CellPoint(8, 9));
+    EXPECT_EQ(Position.Bused, marks);
+    EXPECT_FALSE(Mouse.WindowDragging);
+}
+
+TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
+    MoveList.Init(Human, Human);
+    Click(CellPoint(8, 8));
+    ASSERT_EQ(Position.Field(8, 8), -1);
+    struct Case {
+        Point at;
+        int beeps, marks;
+    } cases[] = {
+        {CellPoint(8, 8), 1, 1},          // occupied
+        {Point{410, 200}, 0, 1},          // the line right of the last column
+        {Point{200, 410}, 0, 1},          // the line below the last row
+        {Point{35, 35}, 0, 2},            // the corner pixel of cell (1, 1)
+    };
+    for (const Case& c : cases) {
+        host->Beeps = 0;
+        Click(c.at);
+        EXPECT_EQ(host->Beeps, c.beeps) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Position.Bused, c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_FALSE(Mouse.WindowDragging);
+    }
+    EXPECT_EQ(Position.Field(1, 1), 1);   // both human: the second mark is O's
+}
+
+TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
+    const Point info = ControlPoint(MainBar, 5), newGame = ControlPoint(MainBar, 7), quit = ControlPoint(MainBar, 2);
+    Press(newGame);
+    EXPECT_TRUE(Controls[MainBar][7].Pressed);
+    MoveTo(quit);
+    Release(quit);
+    EXPECT_FALSE(host->QuitCalled);
+    for (int slot = 1; slot <= ControlCount[MainBar]; ++slot) EXPECT_FALSE(Controls[MainBar][slot].Pressed) << slot;
+    EXPECT_EQ(ActiveWindow, MainBar);
+
+    // Only the press and the release position count, not the way between.
+    Press(info);
+    MoveTo(Point{300, 300});
+    MoveTo(info);
+    Release(info);
+    EXPECT_EQ(ActiveWindow, InfoWindow);
+    EXPECT_FALSE(Controls[InfoWindow][1].Pressed);
+}
+
+TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
+    std::set<int> probed;
+    auto probe = [&] {
+        if (GamePhase != PhaseThinking && GamePhase != PhaseAnimation) return;
+        if (!probed.insert(GamePhase).second) return;
+        const int marks = Position.Bused;
+        const std::int16_t hover = Mouse.HoverCol;
+        host->DragCursorShown = true;
+        Form_MouseDown(CellPoint(1, 1));
+        Form_MouseDown(ControlPoint(MainBar, 7));
+        Form_MouseMove(Point{300, 300});
+        Form_MouseUp(ControlPoint(MainBar, 7));
+        EXPECT_EQ(Position.Bused, marks);
+        EXPECT_FALSE(Controls[MainBar][7].Pressed);
+        EXPECT_FALSE(Mouse.WindowDragging);
+        EXPECT_EQ(Mouse.HoverCol, hover);
+        EXPECT_TRUE(host->DragCursorShown);   // not even the pointer shape changes
+    };
+    host->OnPump = probe;      // the search and the flow between the two moves pump
+    host->OnPresent = probe;   // the mark animations only present
+    Click(CellPoint(8, 8));
+    host->OnPump = host->OnPresent = nullptr;
+    EXPECT_EQ(probed, (std::set<int>{PhaseThinking, PhaseAnimation}));
+    EXPECT_EQ(Position.Bused, 2);
+    EXPECT_EQ(GamePhase, PhaseHumanMove);
+}
+
+TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
+    Press(Point{500, 300});   // the moves list
+    ASSERT_TRUE(Mouse.MovesListDragging);
+    GamePhase = PhaseThinking;
+    Release(Point{500, 300});
+    EXPECT_TRUE(Mouse.MovesListDragging);
+    GamePhase = PhaseHumanMove;
+    Release(Point{500, 300});
+    EXPECT_FALSE(Mouse.MovesListDragging);
+    EXPECT_FALSE(host->Captured);
+}
+
+TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
+    const Point start = host->Window;
+    Press(Point{500, 20});   // the panel, no control
+    ASSERT_TRUE(Mouse.WindowDragging);
+    EXPECT_TRUE(host->Captured);
+    // The event position lags behind a moving window; only the screen pointer counts.
+    host->Cursor.x += 30, host->Cursor.y -= 10;
+    Form_MouseMove(Point{500, 20});
+    host->Cursor.x += 5, host->Cursor.y += 7;
+    Form_MouseMove(Point{470, 30});
+    EXPECT_EQ(host->Window.x, start.x + 35);
+    EXPECT_EQ(host->Window.y, start.y - 3);
+    Form_MouseUp(Point{500, 20});
+    EXPECT_FALSE(Mouse.WindowDragging);
+    EXPECT_FALSE(host->Captured);
+}
+
+TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
+    struct Case {
+        int window;
+        Point at;
+        bool drag;
+    } cases[] = {
+        {MainBar, {459, 270}, true},  {MainBar, {580, 410}, true}, {MainBar, {458, 300}, false},
+        {MainBar, {200, 200}, false}, {SoundWindow, {500, 300}, false}, {InfoWindow, {200, 86}, true},
+        {InfoWindow, {200, 85}, false}, {InfoWindow, {500, 300}, false},
+    };
+    for (const Case& c : cases) {
+        ActiveWindow = static_cast<std::int16_t>(c.window);
+        MoveTo(c.at);
+        EXPECT_EQ(host->DragCursorShown, c.drag) << c.window << " " << c.at.x << "," << c.at.y;
+    }
+    // During a drag of the list the cursor stays, wherever the pointer goes.
+    ActiveWindow = MainBar;
+    Press(Point{500, 300});
+    MoveTo(Point{100, 100});
+    EXPECT_TRUE(host->DragCursorShown);
+}
+
+TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
+    Press(Point{500, 300});
+    MoveTo(ControlPoint(MainBar, 3));
+    EXPECT_FALSE(Controls[MainBar][3].Hover);
+    Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
+    EXPECT_FALSE(Mouse.MovesListDragging);
+    EXPECT_EQ(ActiveWindow, MainBar);   // not pressed there, so nothing ran
+    MoveTo(ControlPoint(MainBar, 3));
+    EXPECT_TRUE(Controls[MainBar][3].Hover);
+}
+
+TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
+    struct Step {
+        Point at;
+        int col, row;
+        bool redraw;
+    } steps[] = {
+        {CellPoint(3, 4), 4, 3, true}, {Point{CellPoint(3, 4).x + 5, CellPoint(3, 4).y}, 4, 3, false},
+        {CellPoint(3, 5), 5, 3, true}, {Point{410, 100}, 16, 3, true},
+        {Point{411, 100}, -1, -1, true}, {Point{500, 100}, -1, -1, false},
+    };
+    for (const Step& s : steps) {
+        MoveTo(s.at);
+        EXPECT_EQ(Mouse.HoverCol, s.col) << s.at.x;
+        EXPECT_EQ(Mouse.HoverRow, s.row) << s.at.x;
+        EXPECT_EQ(Mouse.RedrawBoard, s.redraw) << s.at.x;
+    }
+}
+
+}  // namespace
