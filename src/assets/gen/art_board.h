@@ -178,8 +178,8 @@ inline cairo_surface_t* frame_square() {
 // Tile A: pale maple with its grain across; tile B: darker honey wood with its grain
 // down, so the board reads as parquet.
 inline Rgb tile_pixel(bool b, int x, int y) {
-    Rgb c = b ? paint::wood(y + 300, x + 40, {178, 124, 70}, {140, 92, 48}, 0.11, 23)
-              : paint::wood(x + 90, y + 10, {212, 164, 100}, {178, 132, 76}, 0.09, 5);
+    Rgb c = b ? paint::wood(y + 300, x + 40, {172, 118, 64}, {136, 88, 44}, 0.11, 23)
+              : paint::wood(x + 90, y + 10, {202, 150, 88}, {170, 122, 68}, 0.09, 5);
     return c;
 }
 

@@ -281,7 +281,7 @@ inline void cursor(cairo_t* cr) {
     cairo_new_path(cr);
     for (int q = 0; q < 4; ++q) {
         // One arm pointing up, turned for the others; the path goes round all four.
-        double pts[][2] = {{-2.5, -2.5}, {-2.5, -9}, {-6.5, -9}, {0, -15}, {6.5, -9}, {2.5, -9}, {2.5, -2.5}};
+        double pts[][2] = {{-1.5, -1.5}, {-1.5, -8}, {-5, -8}, {0, -14}, {5, -8}, {1.5, -8}, {1.5, -1.5}};
         double a = q * 1.5707963, c = std::cos(a), sn = std::sin(a);
         for (auto& p : pts) {
             double x = p[0] * c - p[1] * sn, y = p[0] * sn + p[1] * c;
@@ -289,8 +289,8 @@ inline void cursor(cairo_t* cr) {
         }
     }
     cairo_close_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 1.6);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
