@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -80,17 +81,35 @@ double Advance(cairo_t* cr, const std::string& utf8) {
     return e.x_advance;
 }
 
-// One line with its top-left corner at (x, y), the background painted when opaque.
-void ShowLine(Surface& s, cairo_t* cr, double x, double y, const std::string& utf8) {
+// Distance from the top of a line to its baseline. Some faces declare an ascent below
+// their own capitals and dotted letters; the line's top must clear those, as a GDI
+// character cell does.
+double Ascent(cairo_t* cr) {
+    static std::map<std::pair<cairo_font_face_t*, double>, double> known;
+    cairo_matrix_t size;
+    cairo_get_font_matrix(cr, &size);
+    const auto key = std::make_pair(cairo_get_font_face(cr), size.yy);
+    auto it = known.find(key);
+    if (it != known.end()) return it->second;
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
+    cairo_text_extents_t tall;
+    cairo_text_extents(cr, "HNWbdfhklij", &tall);
+    return known[key] = std::ceil(std::max(fe.ascent, -tall.y_bearing));
+}
+
+// One line with its top-left corner at (x, y), the background painted when opaque.
+void ShowLine(Surface& s, cairo_t* cr, double x, double y, const std::string& utf8) {
+    const double ascent = Ascent(cr);
     if (!s.FontTransparent) {
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr, &fe);
         SetSourceColour(cr, s.TextBackColor);
-        cairo_rectangle(cr, x, y, std::ceil(Advance(cr, utf8)), std::ceil(fe.height));
+        cairo_rectangle(cr, x, y, std::ceil(Advance(cr, utf8)), ascent + std::ceil(fe.descent));
         cairo_fill(cr);
     }
     SetSourceColour(cr, s.ForeColor);
-    cairo_move_to(cr, x, y + std::round(fe.ascent));
+    cairo_move_to(cr, x, y + ascent);
     cairo_show_text(cr, utf8.c_str());
     cairo_new_path(cr);
 }

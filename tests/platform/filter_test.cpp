@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <fnmatch.h>
+
+#include "platform/drag_cursor.h"
+#include "platform/file_filter.h"
+
+namespace {
+
+struct FilterCase {
+    const char* filter;
+    std::vector<FileFilterEntry> want;
+};
+
+TEST(FileFilter, SplitsDescriptionsAndPatterns) {
+    const FilterCase cases[] = {
+        {"Moves list files(*.mlf)|*.mlf", {{"Moves list files(*.mlf)", {"*.mlf"}}}},
+        {"MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*",
+         {{"MIDI-files", {"*.mid", "*.midi", "*.rmi"}}, {"All files(*.*)", {"*.*"}}}},
+        {"Text| *.txt ; ;*.log |Lonely", {{"Text", {"*.txt", "*.log"}}}},
+        {"Empty||Games|*.mlf", {{"Games", {"*.mlf"}}}},
+        {"Just a description", {}},
+        {"", {}},
+    };
+    for (const FilterCase& c : cases) {
+        const auto got = ParseFileFilter(c.filter);
+        ASSERT_EQ(got.size(), c.want.size()) << c.filter;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].Description, c.want[i].Description) << c.filter;
+            EXPECT_EQ(got[i].Patterns, c.want[i].Patterns) << c.filter;
+        }
+    }
+}
+
+TEST(FileFilter, GlobsMatchInAnyLetterCase) {
+    const std::string glob = CaseInsensitiveGlob("*.Mid");
+    EXPECT_EQ(glob, "*.[mM][iI][dD]");
+    for (const char* name : {"song.mid", "SONG.MID", "Song.mId", "a.b.mid"})
+        EXPECT_EQ(fnmatch(glob.c_str(), name, 0), 0) << name;
+    for (const char* name : {"song.midi", "song.mi", "songmid", "song.mid.txt"})
+        EXPECT_NE(fnmatch(glob.c_str(), name, 0), 0) << name;
+    EXPECT_EQ(CaseInsensitiveGlob("*.*"), "*.*");
+}
+
+TEST(DragCursor, BlackArrowsWithAWhiteRimOnClear) {
+    const auto pixels = DragCursorPixels();
+    ASSERT_EQ(pixels.size(), std::size_t(DragCursorSize * DragCursorSize));
+    auto at = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= DragCursorSize || y >= DragCursorSize) return 0u;
+        return pixels[y * DragCursorSize + x];
+    };
+    EXPECT_EQ(at(DragCursorHotX, DragCursorHotY), 0xFF000000u);
+    EXPECT_EQ(at(0, 0), 0u);
+    int black = 0;
+    for (int y = 0; y < DragCursorSize; ++y)
+        for (int x = 0; x < DragCursorSize; ++x) {
+            if (at(x, y) != 0xFF000000u) continue;
+            ++black;
+            // The ink never touches the clear background directly, nor the image's edge.
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) EXPECT_NE(at(x + dx, y + dy), 0u) << x << "," << y;
+        }
+    EXPECT_GT(black, 100);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "ink.h"
+#include "platform/surface.h"
+
+namespace {
+
+constexpr std::uint32_t White = RGB(255, 255, 255);
+constexpr std::uint32_t CentredLine = 0x121;   // centre, single line, no clipping
+
+StdFont Font(const char* name, int points, bool bold = false, bool italic = false) {
+    StdFont f;
+    f.Name = name;
+    f.Size = static_cast<std::int16_t>(points);
+    f.Bold = bold;
+    f.Italic = italic;
+    return f;
+}
+
+TEST(Text, TopLeftCornerIsTheGivenPoint) {
+    for (const char* name : {"Arial", "Times New Roman", "Courier", "Bookman Old style"}) {
+        Surface s(120, 60);
+        s.ForeColor = White;
+        s.Font = Font(name, 10);
+        DrawText(s, 20, 10, "H");
+        const InkBox ink = FindInk(s);
+        ASSERT_FALSE(ink.empty()) << name;
+        EXPECT_GE(ink.left, 20) << name;
+        EXPECT_LE(ink.left, 24) << name;
+        EXPECT_GE(ink.top, 10) << name;
+        // 10 points are 13 pixels: the capital sits within the first line of that height.
+        EXPECT_LE(ink.bottom, 10 + 14) << name;
+        EXPECT_GE(ink.bottom - ink.top, 6) << name;
+    }
+}
+
+TEST(Text, SizeInPointsScalesTheInk) {
+    auto height = [](int points) {
+        Surface s(200, 100);
+        s.ForeColor = White;
+        s.Font = Font("Arial", points);
+        DrawText(s, 5, 5, "H");
+        const InkBox ink = FindInk(s);
+        return ink.bottom - ink.top + 1;
+    };
+    const int small = height(8), large = height(24);
+    EXPECT_GE(large, 3 * small - 3);
+    EXPECT_LE(large, 3 * small + 3);
+}
+
+TEST(Text, CentredTextIsCentredOnTheAnchor) {
+    for (const char* text : {"Hi", "New game", "WWWWWWWW"}) {
+        Surface s(300, 40);
+        s.ForeColor = White;
+        const StdFont f = Font("Bookman Old style", 16, true, true);
+        DrawTextA(s, text, Rect{150, 8, 150, 8}, CentredLine, f);
+        const InkBox ink = FindInk(s);
+        ASSERT_FALSE(ink.empty()) << text;
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, 150, 3) << text;
+        EXPECT_GE(ink.top, 8) << text;
+        EXPECT_NEAR(ink.right - ink.left + 1, TextWidth(f, text), 5) << text;
+    }
+}
+
+TEST(Text, WithoutNoClipAnEmptyRectangleShowsNothing) {
+    Surface s(100, 40);
+    s.ForeColor = White;
+    DrawTextA(s, "Hello", Rect{50, 5, 50, 5}, 0x21, Font("Arial", 12));
+    EXPECT_TRUE(FindInk(s).empty());
+    DrawTextA(s, "Hello", Rect{0, 5, 100, 40}, 0x20, Font("Arial", 12));
+    EXPECT_FALSE(FindInk(s).empty());
+}
+
+TEST(Text, OpaqueBackgroundIsPaintedBehindTheText) {
+    Surface s(100, 40);
+    s.ForeColor = White;
+    s.FontTransparent = false;
+    s.TextBackColor = RGB(0, 0, 200);
+    s.Font = Font("Arial", 10);
+    DrawText(s, 10, 10, "i");
+    EXPECT_EQ(s.GetPixel(10, 10), RGB(0, 0, 200));
+    EXPECT_EQ(s.GetPixel(9, 10), 0u);
+}
+
+TEST(Text, BytesThatAreNotUtf8StillDrawAndLeaveTheSurfaceUsable) {
+    Surface s(200, 40);
+    s.ForeColor = White;
+    s.Font = Font("Arial", 10);
+    DrawText(s, 5, 5, "caf\xe9 \xff\xfe");
+    EXPECT_FALSE(FindInk(s).empty());
+    EXPECT_GT(TextWidth(s.Font, "caf\xe9"), TextWidth(s.Font, "caf"));
+    DrawText(s, 5, 5, "");
+    s.ForeColor = RGB(255, 0, 0);
+    DrawText(s, 150, 5, "H");
+    EXPECT_FALSE(FindInk(s, 150).empty());
+}
+
+TEST(Text, WidthGrowsWithTextAndWeight) {
+    const StdFont plain = Font("Arial", 12), bold = Font("Arial", 12, true);
+    EXPECT_EQ(TextWidth(plain, ""), 0);
+    EXPECT_GT(TextWidth(plain, "HH"), TextWidth(plain, "H"));
+    EXPECT_NEAR(TextWidth(plain, "HHHH"), 2 * TextWidth(plain, "HH"), 1);
+    EXPECT_GT(TextWidth(bold, "Human"), TextWidth(plain, "Human"));
+}
+
+}  // namespace
