@@ -100,8 +100,8 @@ inline void window_button(cairo_t* cr, double x, double y, bool quit, Look look)
 
 enum class Icon { TakeBack, NewGame, Open, Save };
 
-inline void icon_glyph(cairo_t* cr, Icon icon, bool bright) {
-    double k = bright ? 1.15 : 1.0;
+inline void icon_glyph(cairo_t* cr, Icon icon, Look look) {
+    double k = look == Look::Hover ? 1.15 : look == Look::Pressed ? 0.85 : 1.0;
     auto col = [&](Rgb c) { paint::set(cr, paint::scale(c, k)); };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -203,8 +203,8 @@ inline void icon(cairo_t* cr, Icon which, Look look) {
         bool hover = look == Look::Hover;
         cairo_pattern_t* g = cairo_pattern_create_radial(12.5, 11.5, 1, 12.5, 12, 9);
         if (hover) {
-            cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.40, 0.22);
-            cairo_pattern_add_color_stop_rgb(g, 1, 0.30, 0.20, 0.11);
+            cairo_pattern_add_color_stop_rgb(g, 0, 0.40, 0.28, 0.15);
+            cairo_pattern_add_color_stop_rgb(g, 1, 0.20, 0.13, 0.07);
         } else {
             cairo_pattern_add_color_stop_rgb(g, 0, 0.06, 0.04, 0.03);
             cairo_pattern_add_color_stop_rgb(g, 1, 0.16, 0.11, 0.08);
@@ -214,7 +214,7 @@ inline void icon(cairo_t* cr, Icon which, Look look) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         cairo_arc(cr, 12.5, 12, 8.4, 0, 6.2831853);
-        paint::set(cr, hover ? Rgb{240, 200, 110} : Rgb{0, 0, 0}, hover ? 0.8 : 0.4);
+        paint::set(cr, hover ? Rgb{250, 210, 120} : Rgb{0, 0, 0}, hover ? 1.0 : 0.4);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
@@ -223,7 +223,7 @@ inline void icon(cairo_t* cr, Icon which, Look look) {
     cairo_rectangle(cr, 3, 0, 21, 24);
     cairo_clip(cr);
     if (look == Look::Pressed) cairo_translate(cr, 1, 1);
-    icon_glyph(cr, which, look == Look::Hover);
+    icon_glyph(cr, which, look);
     cairo_restore(cr);
 }
 
