@@ -191,12 +191,12 @@ inline Rgb stone_pixel(int x, int y) {
     if (lx == 0 || lx == 63 || ly == 0 || ly == 63) return kOutline;
     // Each slab its own shade of warm grey, with cloudy grain, faint veins and pits.
     double h = paint::hash(sx, sy, 77);
-    Rgb base = paint::mix({104, 92, 82}, {96, 80, 70}, h);
+    Rgb base = paint::mix({108, 94, 80}, {98, 84, 70}, h);
     double cloud = paint::fbm_tiled(x / 32.0, y / 32.0, 8, 41, 4);
     double grain = paint::fbm_tiled(x / 4.0, y / 4.0, 64, 43, 2);
     double vein = std::abs(paint::fbm_tiled(x / 64.0, y / 64.0, 4, 47 + sx + 4 * sy, 4) - 0.5);
     Rgb c = paint::add(base, (cloud - 0.5) * 34 + (grain - 0.5) * 14);
-    if (vein < 0.012) c = paint::add(c, -14 * (1 - vein / 0.012));
+    if (vein < 0.010) c = paint::add(c, -9 * (1 - vein / 0.010));
     if (paint::hash(x, y, 5) > 0.992) c = paint::add(c, -22);
     if (paint::hash(x, y, 6) > 0.994) c = paint::add(c, 18);
     // Chiselled edges: lit above and left, shaded below and right.
