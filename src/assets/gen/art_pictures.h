@@ -274,7 +274,8 @@ inline void splash(cairo_t* cr, cairo_surface_t* s) {
 
 constexpr int kCursorSize = 32;
 
-// A four-way arrow centred on pixel (15, 15), white with a dark edge.
+// A four-way arrow centred on pixel (15, 15), the hot spot that assets.h names;
+// white with a dark edge.
 inline void cursor(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 15.5, 15.5);
