@@ -1,0 +1,111 @@
+// The built-in cursor and the sound effect files, as the generators left them.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+
+namespace {
+
+struct PngReader {
+    const std::uint8_t* data;
+    std::size_t size, at = 0;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<PngReader*>(closure);
+    if (r->size - r->at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->data + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::uint8_t Alpha(cairo_surface_t* s, int x, int y) {
+    auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<std::uint32_t*>(row)[x] >> 24;
+}
+
+TEST(DragCursor, IsA32PixelImageOpaqueAtItsHotSpotAndClearInItsCorners) {
+    PngReader reader{asset_cursor_png, asset_cursor_png_size};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(s);
+    EXPECT_EQ(cairo_image_surface_get_format(s), CAIRO_FORMAT_ARGB32);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 32);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 32);
+    EXPECT_EQ(Alpha(s, asset_cursor_png_hot_x, asset_cursor_png_hot_y), 255);
+    for (int x : {0, 31})
+        for (int y : {0, 31}) EXPECT_EQ(Alpha(s, x, y), 0) << x << "," << y;
+    cairo_surface_destroy(s);
+}
+
+struct Wav {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<std::int16_t> samples;
+};
+
+int Little(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+    int v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+// Reads the fmt and data chunks of a RIFF WAVE file; empty samples when it is not one.
+Wav ReadWav(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Wav w;
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return w;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        std::size_t length = std::size_t(Little(b, at + 4, 4));
+        if (at + 8 + length > b.size()) break;
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+            w.format = Little(b, at + 8, 2);
+            w.channels = Little(b, at + 10, 2);
+            w.rate = Little(b, at + 12, 4);
+            w.bits = Little(b, at + 22, 2);
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            for (std::size_t i = 0; i + 1 < length; i += 2)
+                w.samples.push_back(std::int16_t(b[at + 8 + i] | (b[at + 9 + i] << 8)));
+        }
+        at += 8 + length + (length & 1);
+    }
+    return w;
+}
+
+class SoundFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoundFile, IsShortMono16BitPcmThatNeitherClipsNorClicks) {
+    const Wav w = ReadWav(std::string(TUMIK_SOURCE_DIR) + "/src/assets/sounds/" + GetParam());
+    ASSERT_FALSE(w.samples.empty());
+    EXPECT_EQ(w.format, 1);
+    EXPECT_EQ(w.channels, 1);
+    EXPECT_EQ(w.bits, 16);
+    EXPECT_TRUE(w.rate == 44100 || w.rate == 22050) << w.rate;
+    EXPECT_LT(w.samples.size(), std::size_t(w.rate));
+    int peak = 0;
+    for (std::int16_t v : w.samples) peak = std::max(peak, std::abs(int(v)));
+    EXPECT_GT(peak, 8000) << "too quiet to hear";
+    EXPECT_LT(peak, 32000) << "clips";
+    EXPECT_EQ(w.samples.front(), 0);
+    EXPECT_LT(std::abs(int(w.samples.back())), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, SoundFile,
+                         testing::Values("X.wav", "O.wav", "humanwin.wav", "humanlost.wav", "click.wav", "appear.wav",
+                                         "disappear.wav"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
