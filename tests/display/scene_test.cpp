@@ -40,10 +40,11 @@ TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
     };
     // Pixels away from later layers: frame corners and edges, board tiles off the grid.
     const Copy copies[] = {
-        {3, 3, 3, 3},         {40, 5, 40 + 90 * 3, 5}, {170, 4, 439, 4},     {5, 40, 5, 310},
-        {5, 170, 5, 440},     {40, 165, 130, 435},     {170, 131, 439, 400}, {125, 150, 394, 420},
-        {169, 40, 438, 130},  {250 + 3, 3, 38, 38},    {175 + 3, 3, 113, 38}, {175 + 3, 3, 38, 113},
-        {250 + 3, 3, 113, 113}};
+        {3, 3, 3, 3},          {40, 5, 310, 5},       {170, 4, 439, 4},       {5, 40, 5, 310},
+        {5, 170, 5, 440},      {40, 165, 130, 435},   {110, 165, 380, 435},   {170, 131, 439, 400},
+        {125, 150, 394, 420},  {169, 40, 438, 130},   {169, 110, 438, 380},   {253, 3, 38, 38},
+        {178, 3, 113, 38},     {178, 3, 38, 113},     {253, 3, 113, 113},
+    };
     for (const Copy& c : copies) EXPECT_EQ(At(c.x, c.y), SheetPattern(c.sx, c.sy)) << c.x << "," << c.y;
 }
 
@@ -179,15 +180,32 @@ TEST(WinOutline, DownLeftMirrorsDownRight) {
 
 class Outline : public Frame {};
 
-TEST_F(Outline, DiagonalOutlinePassesThroughItsJoints) {
-    Play({{1, 1}, {1, 9}, {2, 2}, {2, 9}, {3, 3}, {3, 9}, {4, 4}, {4, 9}, {5, 5}});
-    ASSERT_EQ(Position.CheckEnd(), -1);
-    SetWinnerFrom(-1);
-    GameOver = true;
-    GamePhase = PhaseGameOver;
-    DrawScene(Position);
-    for (Point p : {Point{54, 31}, Point{31, 54}, Point{165, 142}, Point{142, 165}})
-        EXPECT_EQ(At(p.x, p.y), White) << p.x << "," << p.y;
+TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
+    struct Case {
+        std::vector<c_Turn> moves;
+        int direction;
+        std::vector<Point> joints;
+    };
+    // Down to the right from cell (1, 1), and its mirror image down to the left from (5, 1).
+    const Case cases[] = {
+        {{{1, 1}, {1, 9}, {2, 2}, {2, 9}, {3, 3}, {3, 9}, {4, 4}, {4, 9}, {5, 5}},
+         3,
+         {{54, 31}, {31, 54}, {165, 142}, {142, 165}}},
+        {{{5, 1}, {1, 9}, {4, 2}, {2, 9}, {3, 3}, {3, 9}, {2, 4}, {4, 9}, {1, 5}},
+         2,
+         {{142, 31}, {165, 54}, {31, 142}, {54, 165}}},
+    };
+    for (const Case& c : cases) {
+        ResetGame();
+        Play(c.moves);
+        ASSERT_EQ(Position.CheckEnd(), -1);
+        ASSERT_EQ(WinDirection, c.direction);
+        SetWinnerFrom(-1);
+        GameOver = true;
+        GamePhase = PhaseGameOver;
+        DrawScene(Position);
+        for (Point p : c.joints) EXPECT_EQ(At(p.x, p.y), White) << c.direction << ": " << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {

@@ -93,7 +93,7 @@ TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
 TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
     InstallPatternSheet();
     // "Minimize" gets a caption here to show the centring of Left 530, Right 555.
-    Controls[MainBar][1].Caption = "M";
+    Controls[MainBar][1].Caption.assign(1, 'M');
     struct Case {
         int slot;
         bool hover, pressed;

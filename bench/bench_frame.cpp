@@ -1,0 +1,46 @@
+// Composing one full frame of a game in progress on the headless host.
+#include <benchmark/benchmark.h>
+
+#include "display/display.h"
+#include "display/moves_list.h"
+#include "display/scene.h"
+#include "game/game.h"
+#include "platform/headless_host.h"
+#include "ui/controls.h"
+#include "ui/mouse.h"
+
+namespace {
+
+void SetUpMidGame() {
+    SetHost(std::make_unique<HeadlessHost>());
+    InitDisplay();
+    ResetGame();
+    InitInterface();
+    InitTables();
+    // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
+    for (int i = 0; i < 30; ++i) {
+        const c_Turn T{static_cast<std::int16_t>(1 + (i * 7) % 15), static_cast<std::int16_t>(1 + (i * 4 + i / 15) % 15)};
+        if (!Position.CanTurn(T)) continue;
+        const bool oMoves = Position.Turn == 1;
+        MoveList.AddTurn(Position, T.y, T.x);
+        Position.MakeFrom(Position, T);
+        if (oMoves) MoveList.AddMove();
+    }
+    XToMove = Position.Turn == 0;
+    ResetMovesListScroll();
+    Mouse.HoverCol = 6;
+    Mouse.HoverRow = 9;
+}
+
+void BM_DrawScene(benchmark::State& state) {
+    SetUpMidGame();
+    for (auto _ : state) {
+        DrawScene(Position);
+        benchmark::DoNotOptimize(BackSurface().GetPixel(300, 300));
+    }
+}
+BENCHMARK(BM_DrawScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
