@@ -10,3 +10,6 @@ extern std::string MusicFileStatus;   // "" or "Invalid file"
 void InitMusic();
 bool PlayMusicFile(const std::string& path);
 void StopMusic();
+
+// Stops and frees the music player; PlayMusicFile fails until the next InitMusic.
+void ReleaseMusic();

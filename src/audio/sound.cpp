@@ -1,0 +1,93 @@
+#include "audio/sound.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+
+#include "audio/device.h"
+#include "game/game.h"
+#include "platform/host.h"
+
+bool SoundEnabled = false;
+bool SoundUnavailable = false;
+
+namespace {
+
+constexpr std::array<const char*, SoundEffectCount> FileNames = {
+    "X.wav", "O.wav", "humanwin.wav", "humanlost.wav", "click.wav", "appear.wav", "disappear.wav",
+};
+
+constexpr const char* SetUpFailedText =
+    "Unable to create Direct Sound object.\r\n"
+    "Check to ensure that a sound card is installed and working properly.";
+
+std::array<Mix_Chunk*, SoundEffectCount> Chunks{};
+SoundEffect LastPlayed = SoundNone;
+
+int ChannelOf(SoundEffect effect) { return effect - 1; }
+
+bool LoadEffects(const std::string& folder) {
+    if (!OpenAudioDevice()) return false;
+    // One channel per effect, so playing an effect again restarts it instead of overlapping.
+    if (Mix_AllocateChannels(SoundEffectCount) < SoundEffectCount) return false;
+    for (int i = 0; i < SoundEffectCount; ++i) {
+        Chunks[i] = Mix_LoadWAV((folder + "/" + FileNames[i]).c_str());
+        if (!Chunks[i]) return false;
+    }
+    return true;
+}
+
+void Play(SoundEffect effect) {
+    if (!SoundEnabled || SoundUnavailable) return;
+    Mix_Chunk* chunk = Chunks[ChannelOf(effect)];
+    if (!chunk) return;
+    // A failure to start is not worth bothering the player about: the game goes on silently.
+    if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) LastPlayed = effect;
+}
+
+}  // namespace
+
+void ReleaseSound() {
+    if (Chunks[0]) Mix_HaltChannel(-1);
+    for (Mix_Chunk*& chunk : Chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
+}
+
+void InitSoundFrom(const std::string& folder) {
+    ReleaseSound();
+    LastPlayed = SoundNone;
+    if (LoadEffects(folder)) {
+        SoundUnavailable = false;
+        return;
+    }
+    ReleaseSound();
+    GetHost().MessageBox(SetUpFailedText);
+    SoundUnavailable = true;
+}
+
+void InitSound() { InitSoundFrom(ProgramFolder()); }
+
+void PlaySoundX() { Play(SoundX); }
+void PlaySoundO() { Play(SoundO); }
+void PlaySoundHumanWin() { Play(SoundHumanWin); }
+void PlaySoundHumanLost() { Play(SoundHumanLost); }
+void PlaySoundClick() { Play(SoundClick); }
+void PlaySoundAppear() { Play(SoundAppear); }
+void PlaySoundDisappear() { Play(SoundDisappear); }
+
+void PlayGameEndSound() {
+    const bool onBoard = WinStartY >= 1 && WinStartY <= c_Position::Size &&
+                         WinStartX >= 1 && WinStartX <= c_Position::Size;
+    const int mark = onBoard ? Position.Field(WinStartY, WinStartX) : 0;
+    if (!SoundEnabled || SoundUnavailable) return;
+    const bool computerWon = (MoveList.KrestPlayer != Human && mark == -1) ||
+                             (MoveList.NolPlayer != Human && mark == 1);
+    if (computerWon)
+        PlaySoundHumanLost();
+    else
+        PlaySoundHumanWin();
+}
+
+SoundEffect LastSoundPlayed() { return LastPlayed; }

@@ -1,0 +1,136 @@
+#include "files/options.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "files/atomic_file.h"
+#include "game/game.h"
+#include "platform/host.h"
+
+namespace {
+
+std::string ProgramFolderOverride;
+
+std::string TheProgramFolder() { return ProgramFolderOverride.empty() ? ProgramFolder() : ProgramFolderOverride; }
+
+bool IsWritableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string ConfigFolder() {
+    const std::string xdg = Environment("XDG_CONFIG_HOME");
+    if (!xdg.empty() && xdg[0] == '/') return xdg + "/tumik";
+    const std::string home = Environment("HOME");
+    return home.empty() ? "" : home + "/.config/tumik";
+}
+
+// An installed game cannot write beside itself, so its settings go to the user's folder.
+std::string SettingsFolder() {
+    const std::string program = TheProgramFolder();
+    if (IsWritableFolder(program)) return program;
+    const std::string config = ConfigFolder();
+    return config.empty() ? program : config;
+}
+
+std::string Trim(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpperCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+bool IsYes(const std::string& value) { return UpperCase(value.substr(0, 1)) == "Y"; }
+
+const char* YesNo(bool on) { return on ? "Yes" : "No"; }
+
+// The player-type code whose name equals value, ignoring case and surrounding spaces; -1 if none.
+int PlayerTypeOf(const std::string& value) {
+    const std::string wanted = UpperCase(Trim(value));
+    for (int code = AIEasy; code <= Human; ++code)
+        if (UpperCase(PlayerTypeNames[code]) == wanted) return code;
+    return -1;
+}
+
+const std::string& NameOf(std::int32_t code) { return PlayerTypeNames[code >= AIEasy && code <= Human ? code : Human]; }
+
+// A file in the program's folder is stored by its name alone; one elsewhere by its full
+// path, which would otherwise be lost.
+std::string StoredMusicFile() {
+    const std::size_t slash = MusicFile.rfind('/');
+    if (slash == std::string::npos) return "";
+    if (MusicFile.substr(0, slash) == TheProgramFolder()) return MusicFile.substr(slash + 1);
+    return MusicFile;
+}
+
+std::string ReadMusicFile(const std::string& value) {
+    const std::string stored = Trim(value);
+    return !stored.empty() && stored[0] == '/' ? stored : TheProgramFolder() + "/" + stored;
+}
+
+// Applies line index (0..4) of the file; false when the line stops the reading.
+bool ApplyLine(int index, const std::string& line) {
+    const std::size_t mark = line.find("= ");
+    if (mark == std::string::npos || mark + 2 == line.size()) return false;
+    const std::string value = line.substr(mark + 2);
+    switch (index) {
+    case 0: SoundEnabled = IsYes(value); return true;
+    case 1: MusicEnabled = IsYes(value); return true;
+    case 2: MusicFile = ReadMusicFile(value); return true;
+    default: {
+        const int code = PlayerTypeOf(value);
+        if (code < 0) return false;
+        (index == 3 ? MoveList.KrestPlayer : MoveList.NolPlayer) = code;
+        return true;
+    }
+    }
+}
+
+}  // namespace
+
+void SetOptionsProgramFolder(const std::string& folder) { ProgramFolderOverride = folder; }
+
+std::string OptionsPath() { return SettingsFolder() + "/options.ttt"; }
+
+std::string DialogFolder() {
+    const std::string program = TheProgramFolder();
+    const std::string home = Environment("HOME");
+    return IsWritableFolder(program) || home.empty() ? program : home;
+}
+
+void SaveOptions() {
+    const std::string path = OptionsPath();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const std::string text = std::string("Sound enabled = ") + YesNo(SoundEnabled) + "\r\n" +
+                             "Music enabled = " + YesNo(MusicEnabled) + "\r\n" +
+                             "Music file = " + StoredMusicFile() + " \r\n" +
+                             "First player = " + NameOf(MoveList.KrestPlayer) + "\r\n" +
+                             "Second player = " + NameOf(MoveList.NolPlayer) + "\r\n";
+    WriteFileAtomically(path, text);
+}
+
+void LoadOptions() {
+    std::ifstream in(OptionsPath(), std::ios::binary);
+    if (!in) return;
+    for (int index = 0; index < 5; ++index) {
+        std::string line;
+        if (!std::getline(in, line)) return;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!ApplyLine(index, line)) return;
+    }
+    if (!MusicEnabled) return;
+    MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";
+}
