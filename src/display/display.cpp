@@ -32,15 +32,17 @@ void CreateSurfaces() {
     Surfaces.Shutter = MakeSurface(410, 410, false);
 }
 
-void LoadSpriteSheet() {
-    auto sheet = LoadPngSurface(asset_sprites_png, asset_sprites_png_size);
+std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size) {
+    auto sheet = LoadPngSurface(data, size);
     if (!sheet) throw std::runtime_error("the built-in sprite sheet is not a readable PNG picture");
     // Every artwork rectangle of the program is laid out on a sheet of this size.
     if (sheet->Width() != SheetWidth || sheet->Height() != SheetHeight)
         throw std::runtime_error("the built-in sprite sheet is not 730 x 459 pixels");
     sheet->KeyBlack = true;
-    Surfaces.Sprite = std::move(sheet);
+    return sheet;
 }
+
+void LoadSpriteSheet() { Surfaces.Sprite = SpriteSheetFromPng(asset_sprites_png, asset_sprites_png_size); }
 
 void RestoreLostSurfaces() {
     // Contents come back undefined; every surface but the sheet is redrawn before use.

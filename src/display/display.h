@@ -1,6 +1,8 @@
 // Display set-up and presentation: the surfaces every drawer uses.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/surface.h"
@@ -28,6 +30,9 @@ inline Surface& SpriteSurface() { return *Surfaces.Sprite; }
 void InitDisplay();
 void CreateSurfaces();
 void LoadSpriteSheet();
+// The 730 x 459 sheet from a PNG in memory, black as its key; throws std::runtime_error
+// with the reason when the picture cannot serve as the sheet.
+std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size);
 void RestoreLostSurfaces();
 // Shows BackSurface in the window through the host; nothing while minimised.
 void PresentScene();

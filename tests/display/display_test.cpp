@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <stdexcept>
+
 #include "fixture.h"
 
 namespace {
@@ -57,6 +60,34 @@ TEST_F(Display, SceneIsComposedFromTheGameStateAlone) {
             for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, RGB(x & 255, 77, y & 255));
     DrawScene(Position);
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, first, 0, 0, 594, 444));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::uint8_t> PngOf(const Surface& s) {
+    const std::string path = testing::TempDir() + "sheet_test.png";
+    EXPECT_TRUE(SavePng(s, path));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::vector<std::uint8_t> bytes;
+    for (int c; f && (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
+    if (f) std::fclose(f);
+    std::remove(path.c_str());
+    return bytes;
+}
+
+TEST(SpriteSheet, OnlyAReadablePictureOfTheSheetsSizeServes) {
+    const std::uint8_t garbage[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_THROW(SpriteSheetFromPng(garbage, sizeof garbage), std::runtime_error);
+    const auto small = PngOf(Surface(100, 50));
+    EXPECT_THROW(SpriteSheetFromPng(small.data(), small.size()), std::runtime_error);
+    Surface full(730, 459);
+    full.SetPixel(729, 458, RGB(1, 2, 3));
+    const auto png = PngOf(full);
+    const auto sheet = SpriteSheetFromPng(png.data(), png.size());
+    EXPECT_EQ(sheet->GetPixel(729, 458), RGB(1, 2, 3));
+    EXPECT_TRUE(sheet->KeyBlack);
 }
 
 }  // namespace

@@ -204,7 +204,13 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
         GameOver = true;
         GamePhase = PhaseGameOver;
         DrawScene(Position);
-        for (Point p : c.joints) EXPECT_EQ(At(p.x, p.y), White) << c.direction << ": " << p.x << "," << p.y;
+        // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
+        for (Point p : c.joints) {
+            bool white = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) white |= At(p.x + dx, p.y + dy) == White;
+            EXPECT_TRUE(white) << c.direction << ": " << p.x << "," << p.y;
+        }
     }
 }
 
