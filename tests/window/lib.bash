@@ -46,7 +46,7 @@ start_game() {
 }
 
 launch_game() {
-    (cd "$GAME_DIR" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null exec ./tumik) >"$WORK/game.log" 2>&1 &
+    (cd "$GAME_DIR" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null GSETTINGS_BACKEND=memory exec ./tumik) >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     PIDS+=($GAME_PID)
     wait_main_window
@@ -99,4 +99,17 @@ click() {
     window_origin
     xdotool mousemove $((WX + $1)) $((WY + $2)) sleep 0.1 click 1
     sleep "${3:-0.3}"
+}
+
+# Waits until a window of the given title is shown and has the focus.
+wait_window_named() {
+    local i id
+    for i in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window \"$1\" appeared"
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    sleep 0.3
 }
