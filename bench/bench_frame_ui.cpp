@@ -1,0 +1,66 @@
+// The redraws of the user interface on the headless host: a pointer move over the board,
+// a drag of the help text, and one frame of the pop-up shutter.
+#include <benchmark/benchmark.h>
+
+#include "display/display.h"
+#include "display/scene.h"
+#include "game/game.h"
+#include "platform/headless_host.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/info.h"
+#include "ui/mouse.h"
+
+namespace {
+
+HeadlessHost* SetUp() {
+    auto owned = std::make_unique<HeadlessHost>();
+    HeadlessHost* host = owned.get();
+    SetHost(std::move(owned));
+    InitDisplay();
+    ResetGame();
+    InitInterface();
+    InitTables();
+    Mouse = MouseState{};
+    DrawScene(Position);
+    return host;
+}
+
+// Alternates between two cells, so that every move redraws the board layers.
+void BM_PointerMoveAcrossCells(benchmark::State& state) {
+    SetUp();
+    int i = 0;
+    for (auto _ : state) Form_MouseMove(Point{100 + 25 * (i++ & 1), 200});
+}
+BENCHMARK(BM_PointerMoveAcrossCells);
+
+void BM_PointerMoveWithinACell(benchmark::State& state) {
+    SetUp();
+    int i = 0;
+    for (auto _ : state) Form_MouseMove(Point{100 + (i++ & 1), 200});
+}
+BENCHMARK(BM_PointerMoveWithinACell);
+
+void BM_HelpTextDrag(benchmark::State& state) {
+    HeadlessHost* host = SetUp();
+    ActiveWindow = InfoWindow;
+    InfoScroll = 630;
+    Form_MouseDown(Point{200, 200});
+    int i = 0;
+    for (auto _ : state) {
+        host->Cursor.y = host->Window.y + 200 + (i++ % 40) - 20;
+        Form_MouseMove(Point{200, 200});
+    }
+}
+BENCHMARK(BM_HelpTextDrag);
+
+void BM_ShutterStep(benchmark::State& state) {
+    SetUp();
+    int step = 0;
+    for (auto _ : state) DrawShutterStep((step++ % 12) * 3, 1);
+}
+BENCHMARK(BM_ShutterStep);
+
+}  // namespace
+
+BENCHMARK_MAIN();
