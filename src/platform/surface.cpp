@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "platform/pixels.h"
 
 Surface::Surface(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)) {}
+      image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      pixels_(cairo_image_surface_get_data(image_)), stride_(cairo_image_surface_get_stride(image_)) {
+    // Without memory nothing can be drawn; failing here beats writing through a null row.
+    if (!pixels_) throw std::bad_alloc();
+}
 
 Surface::~Surface() {
     if (context_) cairo_destroy(context_);
@@ -29,17 +34,6 @@ cairo_t* Surface::Context() {
     }
     return context_;
 }
-
-std::uint32_t* Surface::Row(int y) {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image_) + static_cast<std::ptrdiff_t>(y) * Stride());
-}
-
-const std::uint32_t* Surface::Row(int y) const {
-    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image_) +
-                                                  static_cast<std::ptrdiff_t>(y) * Stride());
-}
-
-int Surface::Stride() const { return cairo_image_surface_get_stride(image_); }
 
 std::uint32_t Surface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -94,8 +88,7 @@ void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
             std::memcpy(to, from, sizeof(std::uint32_t) * w);
             continue;
         }
-        for (int i = 0; i < w; ++i)
-            if (from[i] & 0xFFFFFFu) to[i] = from[i];
+        for (int i = 0; i < w; ++i) to[i] = (from[i] & 0xFFFFFFu) ? from[i] : to[i];
     }
     cairo_surface_mark_dirty(dst.Cairo());
 }

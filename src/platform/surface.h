@@ -3,6 +3,7 @@
 // pixel lands where the old box, line and arc rules put it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,9 +49,11 @@ public:
     std::uint32_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, std::uint32_t colour);
     // Raw RGB24 rows (Cairo's 0x00RRGGBB words) for presenting and loading.
-    std::uint32_t* Row(int y);
-    const std::uint32_t* Row(int y) const;
-    int Stride() const;   // bytes per row
+    std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * stride_); }
+    const std::uint32_t* Row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * stride_);
+    }
+    int Stride() const { return stride_; }   // bytes per row
     cairo_surface_t* Cairo() const { return image_; }
     // The one drawing context of this surface, made on first use and kept.
     cairo_t* Context();
@@ -74,6 +77,8 @@ private:
     int width_, height_;
     cairo_surface_t* image_;
     cairo_t* context_ = nullptr;
+    unsigned char* pixels_;
+    int stride_;
     bool lost_ = false;
 };
 

@@ -144,12 +144,12 @@ TEST(Shapes, EllipseFitsItsBoxWithoutTheRightAndBottomEdges) {
     EXPECT_EQ(s.GetPixel(30, 30), 0u);
 }
 
-// Counts ink in the four quadrants around (c, c), leaving out a band along the axes.
-std::array<int, 4> Quadrants(const Surface& s, int c) {
-    return {FindInk(s, c + 3, 0, INT_MAX, c - 2).count,   // upper right
-            FindInk(s, 0, 0, c - 2, c - 2).count,         // upper left
-            FindInk(s, 0, c + 3, c - 2).count,            // lower left
-            FindInk(s, c + 3, c + 3).count};              // lower right
+// Counts ink in the four quadrants around pixel (cx, cy), leaving out a band along the axes.
+std::array<int, 4> Quadrants(const Surface& s, int cx, int cy) {
+    return {FindInk(s, cx + 3, 0, INT_MAX, cy - 2).count,   // upper right
+            FindInk(s, 0, 0, cx - 2, cy - 2).count,         // upper left
+            FindInk(s, 0, cy + 3, cx - 2).count,            // lower left
+            FindInk(s, cx + 3, cy + 3).count};              // lower right
 }
 
 TEST(Shapes, ArcsRunCounterclockwiseOnScreen) {
@@ -157,20 +157,24 @@ TEST(Shapes, ArcsRunCounterclockwiseOnScreen) {
         int xs, ys, xe, ye;
         std::array<bool, 4> inked;   // upper right, upper left, lower left, lower right
     };
-    // The ellipse of the box (0, 0)-(41, 41) has its centre on pixel (20, 20).
+    // The box (0, 0)-(41, 41) has its centre on pixel (20, 20), the box (0, 0)-(41, 31) on (20, 15).
     const Case cases[] = {
         {40, 20, 20, 0, {true, false, false, false}},   // right to top: the upper right quarter
         {20, 0, 40, 20, {false, true, true, true}},     // top to right: the other three
         {0, 20, 40, 20, {false, false, true, true}},    // left to right: the lower half
         {30, 5, 30, 5, {true, true, true, true}},       // the same point twice: all of it
     };
-    for (const Case& c : cases) {
-        Surface s(41, 41);
-        DrawArcPen(s, 3, White, 0, 0, 41, 41, c.xs, c.ys, c.xe, c.ye);
-        const auto q = Quadrants(s, 20);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(q[i] > 0, c.inked[i]) << "arc (" << c.xs << "," << c.ys << ")-(" << c.xe << "," << c.ye
-                                            << ") quadrant " << i;
+    for (const int bottom : {41, 31}) {
+        const int cy = (bottom - 1) / 2;
+        for (const Case& c : cases) {
+            Surface s(41, 41);
+            const int ys = c.ys == 20 ? cy : c.ys, ye = c.ye == 20 ? cy : c.ye;
+            DrawArcPen(s, 3, White, 0, 0, 41, bottom, c.xs, ys, c.xe, ye);
+            const auto q = Quadrants(s, 20, cy);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(q[i] > 0, c.inked[i]) << "box bottom " << bottom << ", arc (" << c.xs << "," << ys << ")-("
+                                                << c.xe << "," << ye << ") quadrant " << i;
+        }
     }
 }
 
