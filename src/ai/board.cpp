@@ -33,11 +33,17 @@ void BuildLines(Geometry& g) {
 void BuildNeighbours(Geometry& g) {
     static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
     static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
-    for (int c = 0; c < Cells; ++c)
+    for (int c = 0; c < Cells; ++c) {
         for (int i = 0; i < 9; ++i) {
             const int y = RowOf(c) + dy[i], x = ColumnOf(c) + dx[i];
             g.neighbour[c][i] = static_cast<std::int16_t>(OnBoard(y, x) ? CellIndex(y, x) : -1);
         }
+        for (int i = 1; i <= 8; ++i)
+            for (int k = 1; k <= 4; ++k) {
+                const int y = RowOf(c) + k * dy[i], x = ColumnOf(c) + k * dx[i];
+                if (OnBoard(y, x)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(y, x));
+            }
+    }
 }
 
 // A square spiral from the centre: left, up, right, down, each run pair one step longer,
@@ -55,6 +61,7 @@ void BuildSpiral(Geometry& g) {
         }
         if (dir % 2 == 1) ++run;
     }
+    for (int r = 0; r < Cells; ++r) g.spiralRank[g.spiral[r]] = static_cast<std::uint8_t>(r);
 }
 
 Geometry Build() {
@@ -62,25 +69,18 @@ Geometry Build() {
     BuildLines(g);
     BuildNeighbours(g);
     BuildSpiral(g);
-    for (int p = 0; p < 15; ++p) {
-        unsigned w = 0;
-        for (int q = p - 4; q <= p + 4; ++q)
-            if (q >= 0 && q < 15 && q != p) w |= 1u << q;
-        g.window[p] = static_cast<std::uint16_t>(w);
-    }
+    for (unsigned w = 0; w < 512; ++w) g.freeInWindow[w] = static_cast<std::uint8_t>(std::popcount(w & 0x1EFu));
     return g;
 }
 
-// Adds sign times the line codes of one line's stones to the board's counts.
-void CountLine(Board& b, int id, int sign) {
-    const Line& line = Geo().lines[id];
-    if (line.length < 5) return;   // too short for any counted run
-    std::int8_t a[15];
-    for (int k = 0, c = line.start; k < line.length; ++k, c += line.step) a[k] = b.cells[c];
-    for (int i = 0; i < line.length; ++i) {
-        if (a[i] == 0) continue;
-        const std::uint8_t code = LineCode(a, line.length, i);
-        if (code > 0) b.counts[a[i] > 0][code] = static_cast<std::int16_t>(b.counts[a[i] > 0][code] + sign);
+// Adds sign times the codes of the runs of a line that start at the places in starting.
+[[gnu::always_inline]] inline void AddLineCodes(CodeCounts& counts, unsigned x, unsigned o, int length, unsigned starting, int sign) {
+    for (int colour = 0; colour < 2; ++colour) {
+        const unsigned own = colour == 0 ? x : o, opp = colour == 0 ? o : x;
+        for (unsigned starts = own & ~(own << 1) & starting; starts; starts &= starts - 1) {
+            const std::uint8_t code = LineCode(own, opp, length, std::countr_zero(starts));
+            if (code > 0) counts.n[colour][code] = static_cast<std::int16_t>(counts.n[colour][code] + sign);
+        }
     }
 }
 
@@ -99,23 +99,49 @@ Board FromPosition(const c_Position& position) {
     for (int id = 0; id < LineCount; ++id) {
         const Line& line = Geo().lines[id];
         for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)
-            if (b.cells[c] == 0) b.empty[id] = static_cast<std::uint16_t>(b.empty[id] | 1u << k);
-        CountLine(b, id, 1);
+            if (b.cells[c] != 0) b.stones[b.cells[c] > 0][id] = static_cast<std::uint16_t>(b.stones[b.cells[c] > 0][id] | 1u << k);
+        if (line.length >= 5) AddLineCodes(b.counts, b.stones[0][id], b.stones[1][id], line.length, 0x7FFFu, 1);
     }
+    for (int c = 0; c < Cells; ++c) b.free[Geo().spiralRank[c]] = static_cast<std::int8_t>(FreeCells(b, c));
     return b;
 }
 
-void Play(Board& child, const Board& parent, int cell) {
+void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& parentLines) {
+    const Geometry& g = Geo();
+    counts = parent.counts;
+    for (int d = 0; d < Directions; ++d) {
+        const int id = g.lineOf[d][cell], length = g.lines[id].length;
+        if (length < 5) continue;   // too short for any counted run
+        unsigned x = parent.stones[0][id], o = parent.stones[1][id];
+        CodeCounts& before = parentLines.line[id];
+        if (!(parentLines.known[id >> 6] >> (id & 63) & 1u)) {
+            parentLines.known[id >> 6] |= std::uint64_t{1} << (id & 63);
+            before = CodeCounts{};
+            AddLineCodes(before, x, o, length, 0x7FFFu, 1);
+        }
+        for (int k = 0; k < 2; ++k)
+            for (int c = 1; c <= 9; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
+        (parent.turn == 0 ? x : o) |= 1u << g.posOf[d][cell];
+        AddLineCodes(counts, x, o, length, 0x7FFFu, 1);
+    }
+}
+
+void Play(Board& child, const Board& parent, int cell, LineCodes& parentLines) {
     const Geometry& g = Geo();
     child = parent;
-    for (int d = 0; d < Directions; ++d) CountLine(child, g.lineOf[d][cell], -1);
-    child.cells[cell] = static_cast<std::int8_t>(parent.turn == 0 ? -1 : 1);
-    child.turn = static_cast<std::uint8_t>(1 - parent.turn);
+    CountsAfter(parent, cell, child.counts, parentLines);
+    const int colour = parent.turn;
+    child.cells[cell] = static_cast<std::int8_t>(colour == 0 ? -1 : 1);
+    child.turn = static_cast<std::uint8_t>(1 - colour);
     child.bused = static_cast<std::int16_t>(parent.bused + 1);
     for (int d = 0; d < Directions; ++d) {
         const int id = g.lineOf[d][cell];
-        child.empty[id] = static_cast<std::uint16_t>(child.empty[id] & ~(1u << g.posOf[d][cell]));
-        CountLine(child, id, 1);
+        child.stones[colour][id] = static_cast<std::uint16_t>(child.stones[colour][id] | 1u << g.posOf[d][cell]);
+    }
+    child.free[g.spiralRank[cell]] = 0;
+    for (int k = 0; k < g.reachCount[cell]; ++k) {
+        const int r = g.reach[cell][k];
+        if (child.cells[r] == 0) --child.free[g.spiralRank[r]];
     }
 }
 
@@ -123,8 +149,11 @@ int FreeCells(const Board& board, int cell) {
     if (board.cells[cell] != 0) return 0;
     const Geometry& g = Geo();
     int n = 0;
-    for (int d = 0; d < Directions; ++d)
-        n += std::popcount(static_cast<unsigned>(board.empty[g.lineOf[d][cell]] & g.window[g.posOf[d][cell]]));
+    for (int d = 0; d < Directions; ++d) {
+        const int id = g.lineOf[d][cell];
+        const unsigned empty = ((1u << g.lines[id].length) - 1) & ~(board.stones[0][id] | board.stones[1][id]);
+        n += g.freeInWindow[(empty << 4 >> g.posOf[d][cell]) & 0x1FFu];
+    }
     return n;
 }
 

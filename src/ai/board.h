@@ -1,5 +1,5 @@
-// The board as the search sees it: cells in reading order, the line-code counts of both
-// colours and the empty cells of every line as bit masks, all kept up to date move by move.
+// The board as the search sees it: cells in reading order, the stones of every line as bit
+// masks and the line-code counts of both colours, all kept up to date move by move.
 #pragma once
 
 #include <array>
@@ -29,22 +29,40 @@ struct Geometry {
     std::array<std::array<std::uint8_t, Cells>, Directions> posOf;    // the cell's place on it
     std::array<std::array<std::int16_t, 9>, Cells> neighbour;         // by offset 0..8, -1 off the board
     std::array<std::uint8_t, Cells> spiral;                           // fallback scan order
-    std::array<std::uint16_t, 15> window;                             // places 1..4 away on a line
+    std::array<std::uint8_t, Cells> spiralRank;                       // a cell's place in it
+    std::array<std::array<std::uint8_t, 32>, Cells> reach;            // cells 1..4 steps away on its lines
+    std::array<std::uint8_t, Cells> reachCount;
+    // Empty places 1..4 away on a line, by the nine places around a cell (bit 4 the cell).
+    std::array<std::uint8_t, 512> freeInWindow;
 };
 const Geometry& Geo();
+
+// Runs per line code, [0] X, [1] O.
+struct CodeCounts {
+    std::int16_t n[2][10];
+};
 
 struct Board {
     std::array<std::int8_t, Cells> cells;         // -1 X, +1 O, 0 empty
     std::uint8_t turn;                            // 0 X to move, 1 O to move
     std::int16_t bused;
-    std::int16_t counts[2][10];                   // [0] X, [1] O: runs per line code
-    std::array<std::uint16_t, LineCount> empty;   // bit p: place p of the line is empty
+    CodeCounts counts;
+    std::uint16_t stones[2][LineCount];           // [0] X, [1] O; bit p: place p of the line
+    std::array<std::int8_t, Cells> free;          // FreeCells of every cell, in spiral order
 };
 
 Board FromPosition(const c_Position& position);
-// child becomes parent with the side to move's stone on cell.
-void Play(Board& child, const Board& parent, int cell);
 // Empty cells within four steps along the lines through an empty cell; 0 when occupied.
 int FreeCells(const Board& board, int cell);
+// The code counts of single lines of one board, each counted when first asked for.
+struct LineCodes {
+    CodeCounts line[LineCount];
+    std::uint64_t known[2] = {0, 0};
+};
+
+// child becomes parent with the side to move's stone on cell; parentLines belongs to parent.
+void Play(Board& child, const Board& parent, int cell, LineCodes& parentLines);
+// The code counts after the side to move plays cell, without making the rest of the board.
+void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& parentLines);
 
 }  // namespace ai

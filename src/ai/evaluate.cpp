@@ -1,6 +1,7 @@
 #include "ai/evaluate.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ai/board.h"
 
@@ -10,10 +11,14 @@ std::uint8_t RateStr(const c_Position& p, int x, int y, int d) {
     const ai::Geometry& g = ai::Geo();
     const int cell = ai::CellIndex(y, x);
     const ai::Line& line = g.lines[g.lineOf[d][cell]];
-    std::int8_t a[15];
-    for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)
-        a[k] = static_cast<std::int8_t>(p.Field(ai::RowOf(c), ai::ColumnOf(c)));
-    return ai::LineCode(a, line.length, g.posOf[d][cell]);
+    const int v = p.Field(y, x);
+    unsigned own = 0, opp = 0;
+    for (int k = 0, c = line.start; k < line.length; ++k, c += line.step) {
+        const int f = p.Field(ai::RowOf(c), ai::ColumnOf(c));
+        if (f == v) own |= 1u << k;
+        if (f == -v) opp |= 1u << k;
+    }
+    return ai::LineCode(own, opp, line.length, g.posOf[d][cell]);
 }
 
 int TopCode(const std::int16_t* n) {
@@ -39,38 +44,13 @@ std::uint8_t RateVerStr(const c_Position& position, int x, int y) { return RateS
 std::uint8_t RateSEStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 2); }
 std::uint8_t RateSWStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 3); }
 
-float EvaluatePosition(const c_Position& position) { return ai::Evaluate(ai::FromPosition(position)); }
+float EvaluatePosition(const c_Position& position) { return ai::Evaluate(ai::FromPosition(position).counts, position.Turn); }
 
 namespace ai {
 
-std::uint8_t LineCode(const std::int8_t* a, int length, int i) {
-    const int v = a[i];
-    if (i > 0 && a[i - 1] == v) return 0;   // counted at the run's first stone
-    int j = 1;
-    while (j < 5 && i + j < length && a[i + j] == v) ++j;
-    if (j == 5) return 9;
-    // Room: the run and the cells free of enemy stones around it, up to six, backward first.
-    int k = j;
-    bool blockedBefore = true, blockedAfter = true;
-    for (int b = i - 1; b >= 0 && k < 6; --b) {
-        if (a[b] == -v) break;
-        blockedBefore = false;
-        ++k;
-    }
-    for (int f = i + j; f < length; ++f) {
-        if (a[f] == -v) break;
-        blockedAfter = false;
-        if (k >= 6) break;
-        ++k;
-    }
-    if (k < 5) return 0;
-    const int g = (k == 6 && !blockedBefore && !blockedAfter) ? 2 : 1;
-    return static_cast<std::uint8_t>(2 * j + g - 2);
-}
-
-float Evaluate(const Board& board) {
-    const std::int16_t* own = board.counts[board.turn];
-    const std::int16_t* other = board.counts[1 - board.turn];
+float Evaluate(const CodeCounts& counts, int turn) {
+    const std::int16_t* own = counts.n[turn];
+    const std::int16_t* other = counts.n[1 - turn];
     const int ownTop = TopCode(own), otherTop = TopCode(other);
     if (ownTop >= 7) return 1.0f;
     if (otherTop >= 8) return -1.0f;

@@ -1,5 +1,8 @@
 #include "ai/movegen.h"
 
+#include <bit>
+#include <cstring>
+
 #include "ai/board.h"
 
 std::int16_t NeighbourOffsets[9][2];
@@ -15,27 +18,15 @@ void Append(CandidateList& list, int cell) {
         c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))};
 }
 
-bool AmongFirst(const CandidateList& list, int n, int cell) {
-    for (int i = 0; i < n; ++i)
-        if (ai::CellIndex(list.Moves[i].y, list.Moves[i].x) == cell) return true;
-    return false;
-}
-
 // The empty cell with the most empty cells along its lines, first in spiral order on ties.
 // On a crowded board every count is 0 and nothing is appended: the neighbourhood part is
 // never empty while an empty cell touches a stone.
 void AppendFallback(const ai::Board& board, CandidateList& list) {
-    int bestCount = 0, bestCell = -1;
-    for (std::uint8_t cell : ai::Geo().spiral) {
-        if (board.cells[cell] != 0) continue;
-        const int c = ai::FreeCells(board, cell);
-        if (c > bestCount) {
-            bestCount = c;
-            bestCell = cell;
-            if (c == 32) break;   // nothing later can beat the maximum
-        }
-    }
-    if (bestCell >= 0) Append(list, bestCell);
+    int best = 0;
+    for (std::int8_t c : board.free) best = c > best ? c : best;   // 0 on a stone
+    if (best == 0) return;
+    const auto* first = static_cast<const std::int8_t*>(std::memchr(board.free.data(), best, board.free.size()));
+    Append(list, ai::Geo().spiral[first - board.free.data()]);
 }
 
 }  // namespace
@@ -80,26 +71,36 @@ void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
 
 namespace ai {
 
-void GenerateMoves(const Board& board, CandidateList& list, int depth) {
+void GenerateKillerMoves(const Board& board, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
         const c_Turn& k = KillerMoves[depth][s];
         if (k.x > -1 && board.cells[CellIndex(k.y, k.x)] == 0) list.Moves[list.Count++] = k;
     }
-    const int killers = list.Count;
-    // Every empty cell touching a stone, once, at its first stone in reading order.
+}
+
+void GenerateOtherMoves(const Board& board, CandidateList& list) {
+    // Every empty cell touching a stone, once, at its first stone in reading order, unless
+    // it is already listed as a killer.
     bool listed[Cells] = {};
+    for (int i = 0; i < list.Count; ++i) listed[CellIndex(list.Moves[i].y, list.Moves[i].x)] = true;
     const Geometry& g = Geo();
-    for (int c = 0; c < Cells; ++c) {
-        if (board.cells[c] == 0) continue;
-        for (int i = 1; i <= 8; ++i) {
-            const int n = g.neighbour[c][i];
-            if (n < 0 || board.cells[n] != 0 || listed[n]) continue;
-            listed[n] = true;
-            if (!AmongFirst(list, killers, n)) Append(list, n);
+    for (int row = 0; row < 15; ++row)
+        for (unsigned bits = board.stones[0][row] | board.stones[1][row]; bits; bits &= bits - 1) {
+            const int c = row * 15 + std::countr_zero(bits);
+            for (int i = 1; i <= 8; ++i) {
+                const int n = g.neighbour[c][i];
+                if (n < 0 || board.cells[n] != 0 || listed[n]) continue;
+                listed[n] = true;
+                Append(list, n);
+            }
         }
-    }
     AppendFallback(board, list);
+}
+
+void GenerateMoves(const Board& board, CandidateList& list, int depth) {
+    GenerateKillerMoves(board, list, depth);
+    GenerateOtherMoves(board, list);
 }
 
 }  // namespace ai

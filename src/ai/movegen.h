@@ -38,4 +38,8 @@ std::int16_t CountFreeCells(const c_Position& position, int y, int x);
 namespace ai {
 struct Board;
 void GenerateMoves(const Board& board, CandidateList& list, int depth);
+// The same list in two steps, so that a node cut off among its killers skips the rest:
+// the killer part, then everything after it.
+void GenerateKillerMoves(const Board& board, CandidateList& list, int depth);
+void GenerateOtherMoves(const Board& board, CandidateList& list);
 }  // namespace ai

@@ -22,21 +22,31 @@ void ReportProgress(bool pump) {
 
 float SearchBoard(const ai::Board& board, int depth, int extension, float alpha, float beta);
 
+// A node of remaining depth 0 below the root, known only by its code counts.
+float SearchLeaf(const ai::CodeCounts& counts, int turn, int bused) {
+    ++AISearchNodes;
+    if (counts.n[1 - turn][9] > 0) return -1.0f;   // the last mover's five, no depth left
+    if (bused == ai::Cells) return 0.0f;
+    return ai::Evaluate(counts, turn);
+}
+
 // A node below the root. Its parent had no five, so a five here is the last mover's, and
 // it shows as a run of code 9 of that colour.
 float SearchChild(const ai::Board& board, int depth, int extension, float alpha, float beta) {
     ++AISearchNodes;
-    if (board.counts[1 - board.turn][9] > 0) return static_cast<float>((depth * 0.01 + 1.0) * -1);
+    if (board.counts.n[1 - board.turn][9] > 0) return static_cast<float>((depth * 0.01 + 1.0) * -1);
     if (board.bused == ai::Cells) return 0.0f;
     return SearchBoard(board, depth, extension, alpha, beta);
 }
 
 float SearchBoard(const ai::Board& board, int depth, int extension, float alpha, float beta) {
-    if (depth == 0) return ai::Evaluate(board);
+    if (depth == 0) return ai::Evaluate(board.counts, board.turn);
 
     CandidateList list;
-    ai::GenerateMoves(board, list, depth);
     const bool root = depth == AISearchDepth && extension == AISearchExtension;
+    ai::GenerateKillerMoves(board, list, depth);
+    bool complete = root;   // the root counts its whole list for the progress bar
+    if (complete) ai::GenerateOtherMoves(board, list);
     if (root) {
         AIProgressTotal = static_cast<std::int16_t>(list.Count);
         AIProgressDone = 0;
@@ -44,14 +54,29 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
     float best = -2.0f;
     c_Turn bestMove{};
     ai::Board child;
-    for (int i = 0; i < list.Count; ++i) {
-        const c_Turn m = list.Moves[i];
+    ai::CodeCounts leaf;
+    ai::LineCodes lines;
+    for (int i = 0;; ++i) {
         if (best >= beta) break;
-        ai::Play(child, board, ai::CellIndex(m.y, m.x));
-        if (best > alpha) alpha = best;
+        if (i == list.Count && !complete) {
+            ai::GenerateOtherMoves(board, list);
+            complete = true;
+        }
+        if (i == list.Count) break;
+        const c_Turn m = list.Moves[i];
         // Only the root's first seven moves spend the extension, keeping their depth.
-        const float v = extension != 0 && i <= 6 ? -SearchChild(child, depth, extension - 1, -beta, -alpha)
-                                                 : -SearchChild(child, depth - 1, 0, -beta, -alpha);
+        const bool extended = extension != 0 && i <= 6;
+        const int childDepth = extended ? depth : depth - 1;
+        const int cell = ai::CellIndex(m.y, m.x);
+        if (best > alpha) alpha = best;
+        float v;
+        if (childDepth == 0) {
+            ai::CountsAfter(board, cell, leaf, lines);
+            v = -SearchLeaf(leaf, 1 - board.turn, board.bused + 1);
+        } else {
+            ai::Play(child, board, cell, lines);
+            v = -SearchChild(child, childDepth, extended ? extension - 1 : 0, -beta, -alpha);
+        }
         if (root) {
             ++AIProgressDone;
             ReportProgress(true);

@@ -51,17 +51,22 @@ TEST(Differential, SameEvaluationAndCandidates) {
 TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
     // The counts kept up to date move by move equal those counted from scratch.
     for (const c_Position& p : Positions()) {
-        ai::Board b = ai::FromPosition(p);
+        const ai::Board b = ai::FromPosition(p);
+        ai::LineCodes lines;   // shared by all children, as in the search
         for (int cell = 0; cell < ai::Cells; ++cell) {
             if (b.cells[cell] != 0) continue;
             ai::Board child;
-            ai::Play(child, b, cell);
+            ai::Play(child, b, cell, lines);
+            ai::CodeCounts leaf;
+            ai::CountsAfter(b, cell, leaf, lines);
+            ASSERT_EQ(std::memcmp(&leaf, &child.counts, sizeof leaf), 0);
             c_Position q;
             q.MakeFrom(p, c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
             const ai::Board fresh = ai::FromPosition(q);
-            ASSERT_EQ(std::memcmp(child.counts, fresh.counts, sizeof child.counts), 0);
-            ASSERT_EQ(child.empty, fresh.empty);
+            ASSERT_EQ(std::memcmp(&child.counts, &fresh.counts, sizeof child.counts), 0);
+            ASSERT_EQ(std::memcmp(child.stones, fresh.stones, sizeof child.stones), 0);
             ASSERT_EQ(child.cells, fresh.cells);
+            ASSERT_EQ(child.free, fresh.free);
             ASSERT_EQ(child.turn, fresh.turn);
         }
     }
