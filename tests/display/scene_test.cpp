@@ -112,30 +112,43 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
 }
 
 TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
-    DrawScene(Position);
-    Surface plain(594, 444);
-    BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     struct Case {
         int col, row, phase, window;
-        bool listDrag;
+        bool listDrag, textDrag;
+        bool lit;
     };
-    const Case cases[] = {{-1, -1, 1, 0, false}, {16, 5, 1, 0, false}, {5, 16, 1, 0, false},
-                          {5, 5, 2, 0, false},   {5, 5, 0, 0, false},  {5, 5, 3, 0, false},
-                          {5, 5, 1, 0, true}};
+    const Case cases[] = {
+        {5, 5, 1, 0, false, false, true},   {-1, -1, 1, 0, false, false, false}, {16, 5, 1, 0, false, false, false},
+        {5, 16, 1, 0, false, false, false}, {5, 5, 2, 0, false, false, false},   {5, 5, 0, 0, false, false, false},
+        {5, 5, 3, 0, false, false, false},  {5, 5, 1, 1, false, false, false},   {5, 5, 1, 3, false, false, false},
+        {5, 5, 1, 0, true, false, false},   {5, 5, 1, 0, false, true, false},
+    };
     for (const Case& c : cases) {
+        GamePhase = c.phase;
+        ActiveWindow = static_cast<std::int16_t>(c.window);
+        Mouse.MovesListDragging = c.listDrag;
+        Mouse.InfoTextDragging = c.textDrag;
+        Mouse.HoverCol = Mouse.HoverRow = -1;
+        DrawScene(Position);
+        Surface plain(594, 444);
+        BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
         Mouse.HoverCol = static_cast<std::int16_t>(c.col);
         Mouse.HoverRow = static_cast<std::int16_t>(c.row);
-        Mouse.MovesListDragging = c.listDrag;
-        GamePhase = c.phase;
         DrawScene(Position);
-        EXPECT_TRUE(SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375))
-            << c.col << "," << c.row << " phase " << c.phase;
+        EXPECT_EQ(!SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375), c.lit)
+            << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
-    Mouse = MouseState{};
-    GamePhase = PhaseHumanMove;
-    Mouse.HoverCol = Mouse.HoverRow = 5;
+}
+
+TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
+    Play({{8, 8}});
+    ActiveWindow = SoundWindow;
     DrawScene(Position);
-    EXPECT_FALSE(SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375));
+    EXPECT_NE(At(Centre(8), Centre(8)), White);
+    Surface open(594, 444);
+    BltFast(open, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    DrawStatusLine();
+    EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, open, 0, 0, 594, 444));
 }
 
 TEST(WinOutline, DownRightFromTheCornerCell) {
