@@ -56,13 +56,6 @@ void SwitchWindow(int window, std::uint32_t ms) {
     GamePhase = phase;
 }
 
-void DoubleRule(Surface& surface, int x1, int x2, int y) {
-    surface.ForeColor = RGB(57, 0, 0);
-    DrawLine(surface, x1, y, x2, y);
-    surface.ForeColor = RGB(203, 113, 92);
-    DrawLine(surface, x1, y + 2, x2, y + 2);
-}
-
 }  // namespace
 
 void OpenWindow(int window) {
@@ -91,6 +84,13 @@ void DrawShutterStep(int offset, int phase) {
                                              : MakeRect(x0, y0 + offset, TileSize, squeezed);
             Blt(back, to, ShutterSurface(), MakeRect(x0, y0, TileSize, TileSize));
         }
+}
+
+void DrawDoubleRule(Surface& surface, int x1, int x2, int y) {
+    surface.ForeColor = RGB(57, 0, 0);
+    DrawLine(surface, x1, y, x2, y);
+    surface.ForeColor = RGB(203, 113, 92);
+    DrawLine(surface, x1, y + 2, x2, y + 2);
 }
 
 void DrawWindowFrame(Surface& surface) {
@@ -127,9 +127,9 @@ void DrawSoundWindow(Surface& surface) {
     DrawText(surface, 65, 229, SoundEnabled ? "Effects enabled" : "Effects disabled");
 
     surface.DrawWidth = 2;
-    DoubleRule(surface, 170, 395, 78);
-    DoubleRule(surface, 195, 395, 198);
-    DoubleRule(surface, 45, 395, 285);
+    DrawDoubleRule(surface, 170, 395, 78);
+    DrawDoubleRule(surface, 195, 395, 198);
+    DrawDoubleRule(surface, 45, 395, 285);
 }
 
 void DrawSettingsWindow(Surface& surface) {

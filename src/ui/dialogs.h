@@ -9,6 +9,8 @@ void OpenWindow(int window);
 void CloseWindow();
 void DrawShutterStep(int offset, int phase);
 void DrawWindowFrame(Surface& surface);
+// A dark line with a light one 2 pixels below, from x1 to x2, in the surface's draw width.
+void DrawDoubleRule(Surface& surface, int x1, int x2, int y);
 void DrawSoundWindow(Surface& surface);
 void DrawSettingsWindow(Surface& surface);
 

@@ -76,13 +76,6 @@ void DrawPictures(Surface& work, int first, int last) {
     }
 }
 
-void DoubleRule(Surface& surface, int y) {
-    surface.ForeColor = RGB(57, 0, 0);
-    DrawLine(surface, 36, y, 409, y);
-    surface.ForeColor = RGB(203, 113, 92);
-    DrawLine(surface, 36, y + 2, 409, y + 2);
-}
-
 }  // namespace
 
 void SplitHelpText() {
@@ -100,8 +93,8 @@ void SplitHelpText() {
 void DrawInfoWindow(Surface& surface) {
     DrawWindowFrame(surface);
     surface.DrawWidth = 2;
-    DoubleRule(surface, 82);
-    DoubleRule(surface, 345);
+    DrawDoubleRule(surface, 36, 409, 82);
+    DrawDoubleRule(surface, 36, 409, 345);
     DrawControls(InfoWindow, surface);
     DrawInfoText(surface);
 }
