@@ -8,11 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop_pointer.h"
 #include "platform/drag_cursor.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
 
 namespace {
+
+// The program's texts break lines the Windows way; the desktop's boxes want '\n' alone.
+std::string PlainLines(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
 
 bool HasDesktop() {
     const char* x11 = std::getenv("DISPLAY");
@@ -127,6 +136,7 @@ public:
     // The desktop's pointer, not the event's: event positions lag while the window moves.
     Point GetCursorPos() const override {
         Point p;
+        if (DesktopPointer(main_, p)) return p;
         SDL_GetGlobalMouseState(&p.x, &p.y);
         return p;
     }
@@ -162,16 +172,17 @@ public:
     }
 
     void MessageBox(const std::string& text) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", text.c_str(), DialogParent());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", PlainLines(text).c_str(), DialogParent());
         DropInputAfterDialog();
     }
 
     MessageAnswer AskYesNo(const std::string& text) override {
+        const std::string question = PlainLines(text);
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         };
-        const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, DialogParent(), "Tumik", text.c_str(), 2, buttons,
+        const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, DialogParent(), "Tumik", question.c_str(), 2, buttons,
                                       nullptr};
         int pressed = 0;
         const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
