@@ -1,0 +1,46 @@
+// The Gomocup pipe protocol: one command line in, answer lines out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/position.h"
+
+// A cell as the protocol writes it: 0-based column x and row y.
+struct BrainCell {
+    int x = 0;
+    int y = 0;
+};
+
+// "x,y" with both in 0..size-1; spaces around the numbers are allowed.
+std::optional<BrainCell> ParseCell(std::string_view text, int size = c_Position::Size);
+
+class BrainProtocol {
+public:
+    BrainProtocol();
+    // The answers to one input line (none for most INFO lines and inside BOARD).
+    std::vector<std::string> Handle(std::string_view line);
+    bool Finished() const { return finished_; }
+    int Level() const { return level_; }
+    const c_Position& Position() const { return pos_; }
+
+private:
+    std::vector<std::string> Start(std::string_view args);
+    std::vector<std::string> Turn(std::string_view args);
+    std::vector<std::string> BoardLine(std::string_view line);
+    std::vector<std::string> TakeBack(std::string_view args);
+    std::vector<std::string> Info(std::string_view args);
+    // Plays the computer's move for the side to move and answers it.
+    std::vector<std::string> Answer();
+
+    c_Position pos_;
+    bool started_ = false;
+    bool finished_ = false;
+    int level_ = 2;   // "AI strong"
+    // Between BOARD and DONE: the stones so far and the first fault found.
+    bool inBoard_ = false;
+    std::vector<std::pair<BrainCell, int>> boardStones_;
+    std::string boardError_;
+};

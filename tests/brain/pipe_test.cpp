@@ -1,0 +1,94 @@
+// The built pbrain-tumik, fed a script through a pipe as a tournament manager would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> RunBrain(const std::string& script) {
+    const std::string input = ::testing::TempDir() + "brain_script.txt";
+    std::ofstream(input, std::ios::binary) << script;
+    const std::string command = std::string("'") + TUMIK_BINARY_DIR + "/pbrain-tumik' < '" + input + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    std::vector<std::string> lines;
+    if (!pipe) return lines;
+    std::string line;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_TRUE(line.empty()) << "unterminated last line: " << line;
+    return lines;
+}
+
+TEST(BrainPipe, PlaysWithWindowsLineEnds) {
+    const auto out = RunBrain("ABOUT\r\nSTART 15\r\nINFO timeout_turn 1000\r\nBEGIN\r\nTAKEBACK 7,7\r\nTURN 7,7\r\n"
+                              "TAKEBACK 6,6\r\nRESTART\r\nBOARD\r\n7,7,2\r\nDONE\r\nEND\r\nTURN 1,1\r\n");
+    // "AI strong" answers a lone centre stone up and to its left; nothing comes after END.
+    const std::vector<std::string> expected = {"OK", "7,7", "OK", "6,6", "OK", "OK", "6,6"};
+    ASSERT_EQ(out.size(), expected.size() + 1);
+    EXPECT_EQ(out[0].rfind("name=\"Tumik\"", 0), 0u);
+    EXPECT_EQ(std::vector<std::string>(out.begin() + 1, out.end()), expected);
+}
+
+TEST(BrainPipe, BoardAnswerAndErrors) {
+    const auto out = RunBrain("TURN 1,1\nSTART 15\nBOARD\n7,7,2\nDONE\nTURN 7,7\nTURN 20,1\nSTART 19\nEND\n");
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_EQ(out[0].rfind("ERROR", 0), 0u);
+    EXPECT_EQ(out[1], "OK");
+    EXPECT_EQ(out[2], "6,6");
+    EXPECT_EQ(out[3].rfind("ERROR", 0), 0u);
+    EXPECT_EQ(out[4].rfind("ERROR", 0), 0u);
+    EXPECT_EQ(out[5].rfind("ERROR", 0), 0u);
+}
+
+// Each answer arrives while the brain still waits for more input: it flushes every line.
+TEST(BrainPipe, AnswersBeforeTheNextCommand) {
+    int toBrain[2], fromBrain[2];
+    ASSERT_EQ(pipe(toBrain), 0);
+    ASSERT_EQ(pipe(fromBrain), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(toBrain[0], 0);
+        dup2(fromBrain[1], 1);
+        close(toBrain[1]);
+        close(fromBrain[0]);
+        const std::string path = std::string(TUMIK_BINARY_DIR) + "/pbrain-tumik";
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toBrain[0]);
+    close(fromBrain[1]);
+    auto ask = [&](const std::string& command) {
+        EXPECT_EQ(write(toBrain[1], command.data(), command.size()), static_cast<ssize_t>(command.size()));
+        std::string line;
+        for (char c; read(fromBrain[0], &c, 1) == 1 && c != '\n';) line += c;
+        return line;
+    };
+    EXPECT_EQ(ask("START 15\r\n"), "OK");
+    EXPECT_EQ(ask("BEGIN\r\n"), "7,7");
+    EXPECT_EQ(ask("TURN 99,1\r\n").rfind("ERROR", 0), 0u);
+    const std::string move = ask("BOARD\n7,7,1\n8,8,2\nDONE\n");
+    EXPECT_NE(move.find(','), std::string::npos) << move;
+    EXPECT_EQ(move.rfind("ERROR", 0), std::string::npos) << move;
+    close(toBrain[1]);
+    close(fromBrain[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
