@@ -18,6 +18,23 @@ constexpr int ShutterSteps = 12;
 constexpr int TileSize = 75;
 constexpr int Closing = 1, Opening = 2;
 
+// File names are UTF-8: characters are counted and cut whole, never split inside.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t n = 0;
+    for (char c : text) n += StartsCharacter(c);
+    return n;
+}
+
+// The byte offset of character k (0-based), or the length when there are fewer.
+std::size_t CharacterStart(const std::string& text, std::size_t k) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i]) && seen++ == k) return i;
+    return text.size();
+}
+
 void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(), MakeRect(35, 35, 375, 375), false); }
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
@@ -105,7 +122,7 @@ std::string SoundFileLine() {
     std::string text = MusicFileStatus;
     if (text.empty()) text = SplitPath(MusicFile).Name;
     if (text.empty()) text = "No file!";
-    if (text.size() > 18) text = text.substr(0, 15) + "...";
+    if (CharacterCount(text) > 18) text = text.substr(0, CharacterStart(text, 15)) + "...";
     return text;
 }
 

@@ -72,6 +72,11 @@ TEST_F(Dialogs, TheFileLineIsCutPastEighteenCharacters) {
         {"", "song.mid", "No file!"},                           // no folder, no name
         {"", "/m/", "No file!"},
         {"Invalid file", "/m/song.mid", "Invalid file"},
+        // Characters, not bytes: 18 two-byte letters stay whole, 19 are cut between letters.
+        {"", "/m/\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid"},
+        {"", "/m/\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
     };
     for (const Case& c : cases) {
         MusicFileStatus = c.status;
