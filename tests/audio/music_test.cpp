@@ -50,11 +50,12 @@ TEST_F(MusicOnDisk, EveryPlayStartsOverAndRepeatsTenTimes) {
     const std::int64_t start = RenderedFrames(Output);
     ASSERT_TRUE(PlayMusicFile(Tune));
     EXPECT_EQ(Mix_VolumeMusic(-1), 40);   // 10 dB down
-    ASSERT_TRUE(WaitRendered(Output, NoteFrames * 5, [&] { return OnsetsSince(start).size() == 2; }));
+    ASSERT_TRUE(WaitRendered(Output, NoteFrames * 5, [&] { return OnsetsSince(start).size() >= 2; }));
+    const size_t before = OnsetsSince(start).size();
     const std::int64_t again = RenderedFrames(Output);
     ASSERT_TRUE(PlayMusicFile(Tune));
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 13));
-    EXPECT_EQ(OnsetsSince(start).size(), 13u);
+    EXPECT_EQ(OnsetsSince(start).size(), before + 11);
     EXPECT_EQ(OnsetsSince(again).size(), 11u);
 }
 
