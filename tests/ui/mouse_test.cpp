@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "support/boards.h"
+
 namespace {
 
 using Mouse_ = UiTest;
@@ -194,6 +196,42 @@ TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
         EXPECT_EQ(Mouse.HoverRow, s.row) << s.at.x;
         EXPECT_EQ(Mouse.RedrawBoard, s.redraw) << s.at.x;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels where the presented frame differs from a freshly composed one.
+int DiffersFromFullFrame(const Surface& presented) {
+    DrawScene(Position);
+    int n = 0;
+    for (int y = 0; y < WindowHeight; ++y)
+        for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != BackSurface().GetPixel(x, y);
+    return n;
+}
+
+TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
+    MoveList.Init(Human, Human);
+    const std::vector<c_Turn> moves = boards::DrawGameMoves();   // never a five
+    for (int i = 0; i < 24; ++i) Click(CellPoint(moves[i].y, moves[i].x));   // enough pairs to scroll
+    ASSERT_EQ(Position.Bused, 24);
+    auto check = [&](const char* what) {
+        ASSERT_TRUE(host->LastFrame);
+        const Surface& presented = *host->LastFrame;
+        EXPECT_EQ(DiffersFromFullFrame(presented), 0) << what;
+    };
+    MoveTo(CellPoint(3, 4)), check("hover a cell");
+    MoveTo(CellPoint(3, 5)), check("hover the next cell");
+    MoveTo(ControlPoint(MainBar, 4)), check("hover a button");
+    Press(Point{500, 330});
+    MoveTo(Point{500, 380}), check("drag the list");
+    Release(Point{500, 380});
+    ExecuteCommand(4);   // "Info"
+    MoveTo(ControlPoint(InfoWindow, 3)), check("hover a page button");
+    Press(Point{200, 300});
+    MoveTo(Point{200, 170}), check("drag the text");
+    Release(Point{200, 170});
 }
 
 }  // namespace
