@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/board.h"
 #include "ai/movegen.h"
 #include "setup.h"
 
@@ -102,6 +103,24 @@ TEST_F(MoveGen, CrowdedBoardHasNoFallback) {
     p.Field(1, 15) = 0;
     EXPECT_EQ(CountFreeCells(p, 8, 8), 0);
     EXPECT_EQ(List(p), (std::vector<c_Turn>{Cell(1, 15), Cell(8, 8)}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Spiral, VisitsEveryCellOnceFromTheCentre) {
+    const auto& spiral = ai::Geo().spiral;
+    const std::vector<c_Turn> start = {Cell(8, 8), Cell(8, 7), Cell(7, 7), Cell(7, 8), Cell(7, 9), Cell(8, 9), Cell(9, 9),
+                                       Cell(9, 8), Cell(9, 7), Cell(9, 6), Cell(8, 6), Cell(7, 6), Cell(6, 6), Cell(6, 7)};
+    for (size_t i = 0; i < start.size(); ++i)
+        EXPECT_EQ(Cell(ai::RowOf(spiral[i]), ai::ColumnOf(spiral[i])), start[i]) << i;
+    EXPECT_EQ(Cell(ai::RowOf(spiral.back()), ai::ColumnOf(spiral.back())), Cell(15, 1));
+    std::vector<bool> seen(ai::Cells);
+    for (auto c : spiral) {
+        EXPECT_FALSE(seen[c]);
+        seen[c] = true;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 namespace {
 
 std::vector<std::string> RunBrain(const std::string& script) {
-    const std::string input = ::testing::TempDir() + "brain_script.txt";
+    // One file per process: ctest runs the tests side by side.
+    const std::string input = ::testing::TempDir() + "brain_script_" + std::to_string(getpid()) + ".txt";
     std::ofstream(input, std::ios::binary) << script;
     const std::string command = std::string("'") + TUMIK_BINARY_DIR + "/pbrain-tumik' < '" + input + "'";
     FILE* pipe = popen(command.c_str(), "r");
@@ -29,6 +30,7 @@ std::vector<std::string> RunBrain(const std::string& script) {
         }
     }
     EXPECT_EQ(pclose(pipe), 0);
+    std::remove(input.c_str());
     EXPECT_TRUE(line.empty()) << "unterminated last line: " << line;
     return lines;
 }
