@@ -25,11 +25,19 @@ namespace audio_test {
 constexpr int Rate = 44100;
 constexpr int FrameBytes = 4;
 
+inline std::string FolderPrefix() { return "tumik-audio-" + std::to_string(getpid()) + "-"; }
+
 inline std::string NewFolder(const std::string& name) {
-    const std::string folder = testing::TempDir() + "tumik-audio-" + std::to_string(getpid()) + "-" + name;
+    const std::string folder = testing::TempDir() + FolderPrefix() + name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// Removes every folder NewFolder made in this process.
+inline void RemoveFolders() {
+    for (const auto& entry : std::filesystem::directory_iterator(testing::TempDir()))
+        if (entry.path().filename().string().starts_with(FolderPrefix())) std::filesystem::remove_all(entry.path());
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -94,12 +102,14 @@ inline bool WaitRendered(const std::string& output, std::int64_t frames,
 }
 
 // Closes whatever audio is open and makes the next device open use the given driver.
+// UseDriver("", "") at the end of a test also removes its folders.
 inline void UseDriver(const std::string& driver, const std::string& output) {
     ReleaseMusic();
     ReleaseSound();
     CloseAudioDevice();
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    if (driver.empty()) RemoveFolders();
 }
 
 inline HeadlessHost& InstallHeadlessHost() {
