@@ -46,8 +46,8 @@ void BuildNeighbours(Geometry& g) {
     }
 }
 
-// A square spiral from the centre: left, up, right, down, each run pair one step longer,
-// until the next step would leave column 1; it ends at the bottom-left corner.
+// A square spiral from the centre: left, up, right, down, each run pair one step longer;
+// its 225th cell is the bottom-left corner, where the next step would leave the board.
 void BuildSpiral(Geometry& g) {
     static constexpr int stepX[4] = {-1, 0, 1, 0};
     static constexpr int stepY[4] = {0, -1, 0, 1};
@@ -73,13 +73,14 @@ Geometry Build() {
     return g;
 }
 
-// Adds sign times the codes of the runs of a line that start at the places in starting.
-[[gnu::always_inline]] inline void AddLineCodes(CodeCounts& counts, unsigned x, unsigned o, int length, unsigned starting, int sign) {
+// Counts the codes of a line's runs; x and o hold the places of the X and O stones.
+// Inlined: it is the inner loop of every leaf.
+[[gnu::always_inline]] inline void AddLineCodes(CodeCounts& counts, unsigned x, unsigned o, int length) {
     for (int colour = 0; colour < 2; ++colour) {
         const unsigned own = colour == 0 ? x : o, opp = colour == 0 ? o : x;
-        for (unsigned starts = own & ~(own << 1) & starting; starts; starts &= starts - 1) {
+        for (unsigned starts = own & ~(own << 1); starts; starts &= starts - 1) {
             const std::uint8_t code = LineCode(own, opp, length, std::countr_zero(starts));
-            if (code > 0) counts.n[colour][code] = static_cast<std::int16_t>(counts.n[colour][code] + sign);
+            if (code > 0) counts.n[colour][code] = static_cast<std::int16_t>(counts.n[colour][code] + 1);
         }
     }
 }
@@ -100,7 +101,7 @@ Board FromPosition(const c_Position& position) {
         const Line& line = Geo().lines[id];
         for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)
             if (b.cells[c] != 0) b.stones[b.cells[c] > 0][id] = static_cast<std::uint16_t>(b.stones[b.cells[c] > 0][id] | 1u << k);
-        if (line.length >= 5) AddLineCodes(b.counts, b.stones[0][id], b.stones[1][id], line.length, 0x7FFFu, 1);
+        if (line.length >= 5) AddLineCodes(b.counts, b.stones[0][id], b.stones[1][id], line.length);
     }
     for (int c = 0; c < Cells; ++c) b.free[Geo().spiralRank[c]] = static_cast<std::int8_t>(FreeCells(b, c));
     return b;
@@ -109,6 +110,8 @@ Board FromPosition(const c_Position& position) {
 void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& parentLines) {
     const Geometry& g = Geo();
     counts = parent.counts;
+    // Only the four lines through the cell change: their old codes come off (counted once
+    // per parent, since its children share lines) and their new codes go on.
     for (int d = 0; d < Directions; ++d) {
         const int id = g.lineOf[d][cell], length = g.lines[id].length;
         if (length < 5) continue;   // too short for any counted run
@@ -117,12 +120,12 @@ void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& p
         if (!(parentLines.known[id >> 6] >> (id & 63) & 1u)) {
             parentLines.known[id >> 6] |= std::uint64_t{1} << (id & 63);
             before = CodeCounts{};
-            AddLineCodes(before, x, o, length, 0x7FFFu, 1);
+            AddLineCodes(before, x, o, length);
         }
         for (int k = 0; k < 2; ++k)
             for (int c = 1; c <= 9; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
         (parent.turn == 0 ? x : o) |= 1u << g.posOf[d][cell];
-        AddLineCodes(counts, x, o, length, 0x7FFFu, 1);
+        AddLineCodes(counts, x, o, length);
     }
 }
 
