@@ -76,10 +76,11 @@ Geometry Build() {
 // Counts the codes of a line's runs; x and o hold the places of the X and O stones.
 // Inlined: it is the inner loop of every leaf.
 [[gnu::always_inline]] inline void AddLineCodes(CodeCounts& counts, unsigned x, unsigned o, int length) {
+    const unsigned beyond = ~((1u << length) - 1);
     for (int colour = 0; colour < 2; ++colour) {
-        const unsigned own = colour == 0 ? x : o, opp = colour == 0 ? o : x;
+        const unsigned own = colour == 0 ? x : o, wall = (colour == 0 ? o : x) | beyond;
         for (unsigned starts = own & ~(own << 1); starts; starts &= starts - 1) {
-            const std::uint8_t code = LineCode(own, opp, length, std::countr_zero(starts));
+            const std::uint8_t code = RunCode(own, wall, std::countr_zero(starts));
             if (code > 0) counts.n[colour][code] = static_cast<std::int16_t>(counts.n[colour][code] + 1);
         }
     }
@@ -123,7 +124,7 @@ void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& p
             AddLineCodes(before, x, o, length);
         }
         for (int k = 0; k < 2; ++k)
-            for (int c = 1; c <= 9; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
+            for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
         (parent.turn == 0 ? x : o) |= 1u << g.posOf[d][cell];
         AddLineCodes(counts, x, o, length);
     }
