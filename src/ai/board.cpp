@@ -108,32 +108,52 @@ Board FromPosition(const c_Position& position) {
     return b;
 }
 
-void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& parentLines) {
+namespace {
+
+// Codes of recently counted lines by their stones: siblings in the search share most lines.
+struct LineEntry {
+    std::uint64_t key;   // 0 for an unused entry
+    CodeCounts codes;
+};
+constexpr int LineCacheBits = 14;
+LineEntry LineCache[1 << LineCacheBits];
+
+const CodeCounts& LineCodesOf(int id, unsigned x, unsigned o, int length) {
+    const std::uint64_t key = (std::uint64_t{1} << 40) | std::uint64_t(id) << 30 | std::uint64_t(o) << 15 | x;
+    LineEntry& e = LineCache[(key * 0x9E3779B97F4A7C15ull) >> (64 - LineCacheBits)];
+    if (e.key != key) {
+        e.key = key;
+        e.codes = CodeCounts{};
+        AddLineCodes(e.codes, x, o, length);
+    }
+    return e.codes;
+}
+
+}  // namespace
+
+void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
     const Geometry& g = Geo();
     counts = parent.counts;
-    // Only the four lines through the cell change: their old codes come off (counted once
-    // per parent, since its children share lines) and their new codes go on.
+    // Only the four lines through the cell change: their old codes come off and their new
+    // codes go on.
     for (int d = 0; d < Directions; ++d) {
         const int id = g.lineOf[d][cell], length = g.lines[id].length;
         if (length < 5) continue;   // too short for any counted run
         unsigned x = parent.stones[0][id], o = parent.stones[1][id];
-        CodeCounts& before = parentLines.line[id];
-        if (!(parentLines.known[id >> 6] >> (id & 63) & 1u)) {
-            parentLines.known[id >> 6] |= std::uint64_t{1} << (id & 63);
-            before = CodeCounts{};
-            AddLineCodes(before, x, o, length);
-        }
+        const CodeCounts& before = LineCodesOf(id, x, o, length);
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
         (parent.turn == 0 ? x : o) |= 1u << g.posOf[d][cell];
-        AddLineCodes(counts, x, o, length);
+        const CodeCounts& after = LineCodesOf(id, x, o, length);
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] + after.n[k][c]);
     }
 }
 
-void Play(Board& child, const Board& parent, int cell, LineCodes& parentLines) {
+void Play(Board& child, const Board& parent, int cell) {
     const Geometry& g = Geo();
     child = parent;
-    CountsAfter(parent, cell, child.counts, parentLines);
+    CountsAfter(parent, cell, child.counts);
     const int colour = parent.turn;
     child.cells[cell] = static_cast<std::int8_t>(colour == 0 ? -1 : 1);
     child.turn = static_cast<std::uint8_t>(1 - colour);

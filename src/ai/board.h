@@ -54,15 +54,9 @@ struct Board {
 Board FromPosition(const c_Position& position);
 // Empty cells within four steps along the lines through an empty cell; 0 when occupied.
 int FreeCells(const Board& board, int cell);
-// The code counts of single lines of one board, each counted when first asked for.
-struct LineCodes {
-    CodeCounts line[LineCount];
-    std::uint64_t known[2] = {0, 0};
-};
-
-// child becomes parent with the side to move's stone on cell; parentLines belongs to parent.
-void Play(Board& child, const Board& parent, int cell, LineCodes& parentLines);
+// child becomes parent with the side to move's stone on cell.
+void Play(Board& child, const Board& parent, int cell);
 // The code counts after the side to move plays cell, without making the rest of the board.
-void CountsAfter(const Board& parent, int cell, CodeCounts& counts, LineCodes& parentLines);
+void CountsAfter(const Board& parent, int cell, CodeCounts& counts);
 
 }  // namespace ai

@@ -55,7 +55,6 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
     c_Turn bestMove{};
     ai::Board child;
     ai::CodeCounts leaf;
-    ai::LineCodes lines;
     for (int i = 0;; ++i) {
         if (best >= beta) break;
         if (i == list.Count && !complete) {
@@ -71,10 +70,10 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
         if (best > alpha) alpha = best;
         float v;
         if (childDepth == 0) {
-            ai::CountsAfter(board, cell, leaf, lines);
+            ai::CountsAfter(board, cell, leaf);
             v = -SearchLeaf(leaf, 1 - board.turn, board.bused + 1);
         } else {
-            ai::Play(child, board, cell, lines);
+            ai::Play(child, board, cell);
             v = -SearchChild(child, childDepth, extended ? extension - 1 : 0, -beta, -alpha);
         }
         if (root) {

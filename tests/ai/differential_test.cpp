@@ -52,13 +52,12 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
     // The counts kept up to date move by move equal those counted from scratch.
     for (const c_Position& p : Positions()) {
         const ai::Board b = ai::FromPosition(p);
-        ai::LineCodes lines;   // shared by all children, as in the search
         for (int cell = 0; cell < ai::Cells; ++cell) {
             if (b.cells[cell] != 0) continue;
             ai::Board child;
-            ai::Play(child, b, cell, lines);
+            ai::Play(child, b, cell);
             ai::CodeCounts leaf;
-            ai::CountsAfter(b, cell, leaf, lines);
+            ai::CountsAfter(b, cell, leaf);
             ASSERT_EQ(std::memcmp(&leaf, &child.counts, sizeof leaf), 0);
             c_Position q;
             q.MakeFrom(p, c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
