@@ -1,5 +1,6 @@
 // The computer player's speed on mid-game positions of its own games, the fast search
-// beside the plain one: search nodes per second and the median time of one move.
+// beside the plain one: search nodes per second and the median and longest time of one
+// move. Run with --benchmark_repetitions=N for steadier figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void Move(benchmark::State& state) {
     }
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["positions"] = static_cast<double>(positions.size());
 }
