@@ -122,15 +122,28 @@ void SaveOptions() {
     WriteFileAtomically(path, text);
 }
 
-void LoadOptions() {
+namespace {
+
+// True when all five lines were applied.
+bool ReadOptionsFile() {
     std::ifstream in(OptionsPath(), std::ios::binary);
-    if (!in) return;
+    if (!in) return false;
     for (int index = 0; index < 5; ++index) {
         std::string line;
-        if (!std::getline(in, line)) return;
+        if (!std::getline(in, line)) return false;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!ApplyLine(index, line)) return;
+        if (!ApplyLine(index, line)) return false;
     }
-    if (!MusicEnabled) return;
+    return true;
+}
+
+}  // namespace
+
+void LoadOptions() {
+    const bool complete = ReadOptionsFile();
+    // A hand-edited file may name two computer players; the game always keeps one side
+    // human, as the player buttons do.
+    if (MoveList.KrestPlayer != Human && MoveList.NolPlayer != Human) MoveList.NolPlayer = Human;
+    if (!complete || !MusicEnabled) return;
     MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";
 }

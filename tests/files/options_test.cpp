@@ -99,6 +99,10 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
         {"no space after =", Lines({"Sound enabled =Yes", "Music enabled = Yes"}), {}},
         {"nothing after = ", Lines({"Sound enabled = ", "Music enabled = Yes"}), {}},
         {"full path", Lines({"Sound enabled = No", "Music enabled = No", "Music file = /music/e.mid "}), {false, false, "/music/e.mid", Human, AIMedium, ""}},
+        {"two computer players", Lines({"Sound enabled = No", "Music enabled = No", "Music file = g.mid ", "First player = AI strong", "Second player = AI easy"}),
+         {false, false, "@/g.mid", AIStrong, Human, ""}},
+        {"computer X, second line bad", Lines({"Sound enabled = No", "Music enabled = No", "Music file = h.mid ", "First player = AI easy", "Second player = Computer"}),
+         {false, false, "@/h.mid", AIEasy, Human, ""}},
         {"unplayable music", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = f.mid ", "First player = AI easy", "Second player = Human"}),
          {false, true, "@/f.mid", AIEasy, Human, "Invalid file"}},
     };
