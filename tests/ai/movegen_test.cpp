@@ -60,6 +60,21 @@ TEST_F(MoveGen, FreeCellsLookPastStones) {
     EXPECT_EQ(CountFreeCells(c_Position{}, 2, 8), 23);
 }
 
+TEST_F(MoveGen, NeighboursEmptyLooksAtTheFirstOffsets) {
+    const c_Position p = Board({{5, 5, 0, 0, 1, -1}});
+    struct Case {
+        int y, x, n;
+        bool empty;
+    };
+    const std::vector<Case> cases = {
+        {5, 5, 0, false},   // the cell itself
+        {6, 6, 0, true},  {6, 6, 1, false},   // the stone is offset 1 of (6, 6)
+        {4, 4, 7, true},  {4, 4, 8, false},   // and offset 8 of (4, 4)
+        {1, 1, 8, true},                      // off-board neighbours are ignored
+    };
+    for (const Case& c : cases) EXPECT_EQ(NeighboursEmpty(p, c.y, c.x, c.n), c.empty) << c.y << "," << c.x << " " << c.n;
+}
+
 TEST_F(MoveGen, SharedNeighbourListedOnceAtFirstStone) {
     // Stones at (5, 5) and (5, 7) share (4, 6), (5, 6) and (6, 6).
     const c_Position p = Board({{5, 5, 0, 0, 1, -1}, {5, 7, 0, 0, 1, 1}});

@@ -77,7 +77,7 @@ TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
     ASSERT_EQ(p.Turn, 1);
     for (int level : {0, 1, 2}) {
         EXPECT_EQ(ChooseAIMove(p, level), Cell(7, 7)) << level;
-        EXPECT_EQ(AIProgressTotal > 1, true);
+        EXPECT_GT(AIProgressTotal, 1);   // more than one candidate, yet the first wins
         EXPECT_EQ(RootValue(p, level), 1.0f) << level;
     }
 }
