@@ -109,11 +109,12 @@ TEST(Brain, BoardGivesTheSideToMove) {
         const Lines out = Feed(brain, input);
         ASSERT_EQ(out.size(), 2u);
         c_Position p;
-        p.Field(8, 8) = static_cast<std::int16_t>(c.stones[0].back() == '1' ? c.ownMark : -c.ownMark);
-        p.Field(8, 9) = static_cast<std::int16_t>(-p.Field(8, 8));
-        p.Field(9, 8) = p.Field(8, 8);
-        if (c.stones.size() == 4) p.Field(9, 9) = p.Field(8, 9);
-        p.Bused = static_cast<std::int16_t>(c.stones.size());
+        for (const std::string& stone : c.stones) {
+            const auto cell = ParseCell(stone.substr(0, stone.rfind(',')));
+            ASSERT_TRUE(cell.has_value());
+            p.Field(cell->y + 1, cell->x + 1) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
+            ++p.Bused;
+        }
         p.Turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
         const c_Turn expected = ChooseAIMove(p, 2);
         EXPECT_EQ(out[1], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
