@@ -18,9 +18,10 @@ void Append(CandidateList& list, int cell) {
         c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))};
 }
 
-// The empty cell with the most empty cells along its lines, first in spiral order on ties.
-// On a crowded board every count is 0 and nothing is appended: the neighbourhood part is
-// never empty while an empty cell touches a stone.
+// The empty cell with the most empty cells along its lines, first in spiral order on ties;
+// the counts are kept in spiral order, so that is the first maximum. On a crowded board
+// every count is 0 and nothing is appended: the neighbourhood part is never empty while
+// an empty cell touches a stone.
 void AppendFallback(const ai::Board& board, CandidateList& list) {
     int best = 0;
     for (std::int8_t c : board.free) best = c > best ? c : best;   // 0 on a stone
