@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop_pointer.h"
 #include "platform/drag_cursor.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
+#include "platform/x11_desktop.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ public:
     std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
 
     void Beep() override {
-        if (!GtkBeep()) {
+        if (!DesktopBell(main_) && !GtkBeep()) {
             std::fputc('\a', stderr);
             std::fflush(stderr);
         }

@@ -33,12 +33,8 @@ double PixelSize(const StdFont& font) { return std::round(std::max<int>(font.Siz
 
 void SelectFont(cairo_t* cr, const StdFont& font) {
     cairo_set_font_face(cr, FontFace(font));
+    // The context's aliasing is for shapes only; text keeps the surface's smoothing.
     cairo_set_font_size(cr, PixelSize(font));
-    // Shapes stay aliased, but text reads better smoothed.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
 }
 
 // Cairo takes UTF-8 only and an invalid string breaks its context, so a byte that does

@@ -1,14 +1,24 @@
-#include "platform/desktop_pointer.h"
+#include "platform/x11_desktop.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-bool DesktopPointer(SDL_Window* window, Point& p) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+Display* XDisplayOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* display = info.info.x11.display;
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
+}  // namespace
+
+bool DesktopPointer(SDL_Window* window, Point& p) {
+    Display* display = XDisplayOf(window);
+    if (!display) return false;
     Window root, child;
     int rootX, rootY, windowX, windowY;
     unsigned int buttons;
@@ -16,9 +26,19 @@ bool DesktopPointer(SDL_Window* window, Point& p) {
         return false;
     p = Point{rootX, rootY};
     return true;
-#else
-    (void)window;
-    (void)p;
-    return false;
-#endif
 }
+
+bool DesktopBell(SDL_Window* window) {
+    Display* display = XDisplayOf(window);
+    if (!display) return false;
+    XBell(display, 0);
+    XFlush(display);
+    return true;
+}
+
+#else
+
+bool DesktopPointer(SDL_Window*, Point&) { return false; }
+bool DesktopBell(SDL_Window*) { return false; }
+
+#endif

@@ -1,10 +1,13 @@
-// The pointer's position on the desktop, asked of the window system at the moment of the
-// call (SDL's own answer on X11 is a cached one that pointer motion does not refresh).
+// Questions and requests that go straight to the X window system under an SDL window:
+// SDL's own pointer answer on X11 is cached and not refreshed by pointer motion, and SDL
+// has no bell. Each returns false when the window is not on X11; the caller then falls back.
 #pragma once
 
 #include "platform/surface.h"
 
 struct SDL_Window;
 
-// False when the window system cannot be asked directly; the caller then asks SDL.
+// The pointer's position on the desktop at the moment of the call.
 bool DesktopPointer(SDL_Window* window, Point& p);
+// The desktop's bell.
+bool DesktopBell(SDL_Window* window);
