@@ -9,6 +9,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "files/atomic_file.h"
+#include "files/paths.h"
 #include "game/game.h"
 #include "platform/host.h"
 
@@ -69,10 +70,8 @@ const std::string& NameOf(std::int32_t code) { return PlayerTypeNames[code >= AI
 // A file in the program's folder is stored by its name alone; one elsewhere by its full
 // path, which would otherwise be lost.
 std::string StoredMusicFile() {
-    const std::size_t slash = MusicFile.rfind('/');
-    if (slash == std::string::npos) return "";
-    if (MusicFile.substr(0, slash) == TheProgramFolder()) return MusicFile.substr(slash + 1);
-    return MusicFile;
+    const auto [folder, name] = SplitPath(MusicFile);
+    return folder.empty() && name.empty() ? "" : folder == TheProgramFolder() ? name : MusicFile;
 }
 
 std::string ReadMusicFile(const std::string& value) {

@@ -4,7 +4,7 @@
 #include "files/record.h"
 #include "game/game.h"
 #include "platform/host.h"
-#include "ui/commands.h"
+#include "files/paths.h"
 
 namespace {
 

@@ -79,7 +79,11 @@ void Form_Load() {
         [] { Form_Paint(); },
         [] {
             // The desktop's close ends the program the way the "Quit" button does.
-            if (AppActive) ExecuteCommand(QuitCommand);
+            // Changes in an open pop-up window were never confirmed, so they are not kept.
+            if (AppActive) {
+                DiscardPopUpChanges();
+                ExecuteCommand(QuitCommand);
+            }
             else GetHost().Quit();
         },
     });

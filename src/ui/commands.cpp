@@ -40,6 +40,11 @@ void RestoreSoundSettings() {
     SoundEnabled = Saved.SoundEnabled;
 }
 
+void RestorePlayerTypes() {
+    MoveList.KrestPlayer = Saved.XPlayer;
+    MoveList.NolPlayer = Saved.OPlayer;
+}
+
 void ToggleMusic() {
     if (MusicEnabled) {
         MusicEnabled = false;
@@ -128,8 +133,7 @@ bool Carry(std::int32_t code) {
             break;
         case SettingsOk: return ConfirmSettings();
         case SettingsCancel:
-            MoveList.KrestPlayer = Saved.XPlayer;
-            MoveList.NolPlayer = Saved.OPlayer;
+            RestorePlayerTypes();
             CloseWindow();
             break;
         case CycleX: CyclePlayer(MoveList.KrestPlayer, MoveList.NolPlayer); break;
@@ -152,8 +156,7 @@ void ExecuteCommand(std::int32_t code) {
     PresentScene();
 }
 
-SplitPathResult SplitPath(const std::string& path) {
-    const auto cut = path.rfind('/');
-    if (cut == std::string::npos) return {};
-    return {path.substr(0, cut), path.substr(cut + 1)};
+void DiscardPopUpChanges() {
+    if (ActiveWindow == SoundWindow) RestoreSoundSettings();
+    if (ActiveWindow == SettingsWindow) RestorePlayerTypes();
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/paths.h"
+
 struct SavedSettings {
     std::string MusicFileStatus;
     bool MusicEnabled = false;
@@ -16,9 +18,6 @@ extern SavedSettings Saved;   // SavedMusicFileStatus ... SavedOPlayer
 
 void ExecuteCommand(std::int32_t code);
 
-struct SplitPathResult {
-    std::string Folder;
-    std::string Name;
-};
-// Splits at the last path separator; both parts empty when there is none.
-SplitPathResult SplitPath(const std::string& path);
+// The changes made in an open sound-options or game-settings window, undone as its
+// "Cancel" does, without closing it: for leaving the program with the window open.
+void DiscardPopUpChanges();

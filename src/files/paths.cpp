@@ -1,0 +1,7 @@
+#include "files/paths.h"
+
+SplitPathResult SplitPath(const std::string& path) {
+    const auto cut = path.rfind('/');
+    if (cut == std::string::npos) return {};
+    return {path.substr(0, cut), path.substr(cut + 1)};
+}
