@@ -1,6 +1,8 @@
 // Costs of the surface operations a frame is built from.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "platform/surface.h"
 
 namespace {
@@ -72,6 +74,29 @@ void BM_Caption(benchmark::State& state) {
     for (auto _ : state) DrawTextA(Frame(), "New game", Rect{520, 60, 520, 60}, 0x121, f);
 }
 BENCHMARK(BM_Caption);
+
+// The sixty board coordinate labels of every full frame.
+void BM_CoordinateLabels(benchmark::State& state) {
+    Surface& s = Frame();
+    s.Font.Name = "Courier";
+    s.Font.Size = 9;
+    s.Font.Bold = true;
+    s.ForeColor = RGB(255, 255, 255);
+    const std::string letters = "abcdefghijklmno";
+    for (auto _ : state)
+        for (int k = 1; k <= 15; ++k) {
+            DrawText(s, 45 + 25 * (k - 1), 18, letters.substr(k - 1, 1));
+            DrawText(s, 45 + 25 * (k - 1), 412, letters.substr(k - 1, 1));
+            DrawText(s, 22, 40 + 25 * (k - 1), std::to_string(k));
+            DrawText(s, 416, 40 + 25 * (k - 1), std::to_string(k));
+        }
+}
+BENCHMARK(BM_CoordinateLabels);
+
+void BM_DiagonalWinArc(benchmark::State& state) {
+    for (auto _ : state) DrawArcPen(Frame(), 3, RGB(255, 255, 255), -233, 15, 181, 429, 165, 142, 54, 31);
+}
+BENCHMARK(BM_DiagonalWinArc);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
+
 // Swaps red and blue; the same swap goes both ways. The top byte of an RGB24 pixel is
 // unused, so it is dropped.
 constexpr std::uint32_t SwapRedBlue(std::uint32_t p) {
@@ -15,3 +17,6 @@ constexpr std::uint32_t SwapRedBlue(std::uint32_t p) {
 inline void SetSourceColour(cairo_t* cr, std::uint32_t colour) {
     cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
 }
+
+// Fills x1..x2-1, y1..y2-1 in one colour, clipped to the surface.
+void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour);

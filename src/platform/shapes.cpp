@@ -14,16 +14,6 @@ namespace {
 
 int PenWidth(int width) { return std::max(width, 1); }
 
-void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) {
-    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
-    x2 = std::min(x2, s.Width()), y2 = std::min(y2, s.Height());
-    if (x1 >= x2 || y1 >= y2) return;
-    const std::uint32_t p = SwapRedBlue(colour);
-    cairo_surface_flush(s.Cairo());
-    for (int y = y1; y < y2; ++y) std::fill(s.Row(y) + x1, s.Row(y) + x2, p);
-    cairo_surface_mark_dirty(s.Cairo());
-}
-
 void Order(int& a, int& b) {
     if (b < a) std::swap(a, b);
 }
@@ -201,6 +191,16 @@ void EllipseInBox(Surface& s, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
+
+void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) {
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, s.Width()), y2 = std::min(y2, s.Height());
+    if (x1 >= x2 || y1 >= y2) return;
+    const std::uint32_t p = SwapRedBlue(colour);
+    cairo_surface_flush(s.Cairo());
+    for (int y = y1; y < y2; ++y) std::fill(s.Row(y) + x1, s.Row(y) + x2, p);
+    cairo_surface_mark_dirty(s.Cairo());
+}
 
 void DrawBox(Surface& s, int x1, int y1, int x2, int y2) {
     Order(x1, x2), Order(y1, y2);

@@ -1,10 +1,11 @@
 // Text through Cairo's font selection (fontconfig finds the faces by family name).
 // Positions are top-left corners: Cairo places text on its baseline, so the font's
-// ascent is added.
+// ascent is added. Every string is rendered once into a coverage mask and blended from
+// there: frames draw the same labels and captions again and again.
 #include <cairo.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
@@ -31,10 +32,9 @@ cairo_font_face_t* FontFace(const StdFont& font) {
 // Points at 96 DPI.
 double PixelSize(const StdFont& font) { return std::round(std::max<int>(font.Size, 1) * 96.0 / 72.0); }
 
-void SelectFont(cairo_t* cr, const StdFont& font) {
-    cairo_set_font_face(cr, FontFace(font));
-    // The context's aliasing is for shapes only; text keeps the surface's smoothing.
-    cairo_set_font_size(cr, PixelSize(font));
+void SelectFont(cairo_t* cr, cairo_font_face_t* face, double size) {
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, size);
 }
 
 // Cairo takes UTF-8 only and an invalid string breaks its context, so a byte that does
@@ -60,54 +60,138 @@ std::string ValidUtf8(const std::string& text) {
             i += len;
             continue;
         }
-        if (c == 0) {
-            ++i;
-            continue;
+        if (c != 0) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
         ++i;
     }
     return out;
 }
 
-double Advance(cairo_t* cr, const std::string& utf8) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, utf8.c_str(), &e);
-    return e.x_advance;
+cairo_t* MeasuringContext() {
+    static cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(image);
+    return cr;
 }
 
-// Distance from the top of a line to its baseline. Some faces declare an ascent below
-// their own capitals and dotted letters; the line's top must clear those, as a GDI
-// character cell does.
-double Ascent(cairo_t* cr) {
-    static std::map<std::pair<cairo_font_face_t*, double>, double> known;
-    cairo_matrix_t size;
-    cairo_get_font_matrix(cr, &size);
-    const auto key = std::make_pair(cairo_get_font_face(cr), size.yy);
+struct LineMetrics {
+    int ascent = 0;    // top of the line to the baseline
+    int descent = 0;
+    int height = 0;    // one line to the next
+};
+
+// Some faces declare an ascent below their own capitals and dotted letters; the line's
+// top must clear those, as a GDI character cell does.
+const LineMetrics& Metrics(cairo_font_face_t* face, double size) {
+    static std::map<std::pair<cairo_font_face_t*, double>, LineMetrics> known;
+    const auto key = std::make_pair(face, size);
     auto it = known.find(key);
     if (it != known.end()) return it->second;
+    cairo_t* cr = MeasuringContext();
+    SelectFont(cr, face, size);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     cairo_text_extents_t tall;
     cairo_text_extents(cr, "HNWbdfhklij", &tall);
-    return known[key] = std::ceil(std::max(fe.ascent, -tall.y_bearing));
+    LineMetrics m;
+    m.ascent = static_cast<int>(std::ceil(std::max(fe.ascent, -tall.y_bearing)));
+    m.descent = static_cast<int>(std::ceil(fe.descent));
+    m.height = static_cast<int>(std::lround(fe.height));
+    return known[key] = m;
 }
 
-// One line with its top-left corner at (x, y), the background painted when opaque.
-void ShowLine(Surface& s, cairo_t* cr, double x, double y, const std::string& utf8) {
-    const double ascent = Ascent(cr);
-    if (!s.FontTransparent) {
-        cairo_font_extents_t fe;
-        cairo_font_extents(cr, &fe);
-        SetSourceColour(cr, s.TextBackColor);
-        cairo_rectangle(cr, x, y, std::ceil(Advance(cr, utf8)), ascent + std::ceil(fe.descent));
-        cairo_fill(cr);
-    }
-    SetSourceColour(cr, s.ForeColor);
-    cairo_move_to(cr, x, y + ascent);
+// One string in one face and size: its coverage, placed relative to the top-left corner
+// of the text, and its advance.
+struct TextImage {
+    std::vector<std::uint8_t> coverage;
+    int left = 0, top = 0, width = 0, height = 0;
+    double advance = 0;
+};
+
+TextImage Render(cairo_font_face_t* face, double size, const std::string& utf8) {
+    TextImage image;
+    cairo_t* measure = MeasuringContext();
+    SelectFont(measure, face, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(measure, utf8.c_str(), &e);
+    image.advance = e.x_advance;
+    if (e.width <= 0 || e.height <= 0) return image;
+    const int ascent = Metrics(face, size).ascent;
+    image.left = static_cast<int>(std::floor(e.x_bearing)) - 1;
+    image.top = ascent + static_cast<int>(std::floor(e.y_bearing)) - 1;
+    image.width = static_cast<int>(std::ceil(e.x_bearing + e.width)) + 1 - image.left;
+    image.height = ascent + static_cast<int>(std::ceil(e.y_bearing + e.height)) + 1 - image.top;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, image.width, image.height);
+    cairo_t* cr = cairo_create(mask);
+    SelectFont(cr, face, size);
+    cairo_move_to(cr, -image.left, ascent - image.top);
     cairo_show_text(cr, utf8.c_str());
-    cairo_new_path(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    image.coverage.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (data)
+        for (int y = 0; y < image.height; ++y)
+            std::copy(data + y * stride, data + y * stride + image.width, image.coverage.begin() + y * image.width);
+    cairo_surface_destroy(mask);
+    return image;
+}
+
+const TextImage& RenderedText(cairo_font_face_t* face, double size, const std::string& utf8) {
+    // Help pages and file names could grow the store without end; it starts afresh instead.
+    constexpr std::size_t MaxStrings = 4096;
+    static std::map<std::tuple<cairo_font_face_t*, double, std::string>, TextImage> store;
+    auto key = std::make_tuple(face, size, utf8);
+    auto it = store.find(key);
+    if (it != store.end()) return it->second;
+    if (store.size() >= MaxStrings) store.clear();
+    return store.emplace(std::move(key), Render(face, size, utf8)).first->second;
+}
+
+// dst = colour * a + dst * (1 - a), red with blue and green apart, each rounded to nearest.
+inline std::uint32_t Mix(std::uint32_t colour, std::uint32_t dst, std::uint32_t a) {
+    const std::uint32_t b = 255 - a;
+    std::uint32_t rb = (colour & 0xFF00FFu) * a + (dst & 0xFF00FFu) * b + 0x800080u;
+    std::uint32_t g = (colour & 0xFF00u) * a + (dst & 0xFF00u) * b + 0x8000u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    g = ((g + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
+    return rb | g;
+}
+
+// Blends the string's coverage in the fore colour with its top-left corner at (x, y),
+// inside the clip box.
+void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
+    const int x0 = std::max({clip.Left, 0, x + image.left});
+    const int x1 = std::min({clip.Right, s.Width(), x + image.left + image.width});
+    const int y0 = std::max({clip.Top, 0, y + image.top});
+    const int y1 = std::min({clip.Bottom, s.Height(), y + image.top + image.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    const std::uint32_t colour = SwapRedBlue(s.ForeColor);
+    for (int py = y0; py < y1; ++py) {
+        const std::uint8_t* cover = image.coverage.data() + (py - y - image.top) * image.width - (x + image.left);
+        std::uint32_t* row = s.Row(py);
+        for (int px = x0; px < x1; ++px) {
+            const unsigned a = cover[px];
+            if (a == 255) row[px] = colour;
+            else if (a) row[px] = Mix(colour, row[px], a);
+        }
+    }
+}
+
+constexpr Rect Unclipped{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+
+// One line with its top-left corner at (x, y), the background painted when opaque.
+void ShowLine(Surface& s, const TextImage& image, const LineMetrics& m, int x, int y, Rect clip) {
+    cairo_surface_flush(s.Cairo());
+    if (!s.FontTransparent) {
+        const int right = x + static_cast<int>(std::ceil(image.advance)), bottom = y + m.ascent + m.descent;
+        FillRect(s, std::max(x, clip.Left), std::max(y, clip.Top), std::min(right, clip.Right),
+                 std::min(bottom, clip.Bottom), s.TextBackColor);
+    }
+    Blend(s, image, x, y, clip);
+    cairo_surface_mark_dirty(s.Cairo());
 }
 
 std::vector<std::string> Lines(const std::string& text, bool single) {
@@ -120,47 +204,33 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
     return lines;
 }
 
-cairo_t* MeasuringContext() {
-    static cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    static cairo_t* cr = cairo_create(image);
-    return cr;
-}
-
 }  // namespace
 
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
-    cairo_t* cr = s.Context();
-    SelectFont(cr, s.Font);
-    ShowLine(s, cr, x, y, ValidUtf8(text));
-    cairo_surface_flush(s.Cairo());
+    cairo_font_face_t* face = FontFace(s.Font);
+    const double size = PixelSize(s.Font);
+    ShowLine(s, RenderedText(face, size, ValidUtf8(text)), Metrics(face, size), x, y, Unclipped);
 }
 
 void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font) {
     constexpr std::uint32_t Centre = 0x1, SingleLine = 0x20, NoClip = 0x100;
     if (text.empty()) return;
-    cairo_t* cr = s.Context();
-    cairo_save(cr);
-    if (!(format & NoClip)) {
-        cairo_rectangle(cr, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
-        cairo_clip(cr);
-    }
-    SelectFont(cr, font);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    double y = rect.Top;
+    cairo_font_face_t* face = FontFace(font);
+    const double size = PixelSize(font);
+    const LineMetrics& m = Metrics(face, size);
+    const Rect clip = format & NoClip ? Unclipped : rect;
+    int y = rect.Top;
     for (const std::string& line : Lines(ValidUtf8(text), format & SingleLine)) {
-        double x = rect.Left;
-        if (format & Centre) x = std::round((rect.Left + rect.Right - Advance(cr, line)) / 2.0);
-        ShowLine(s, cr, x, y, line);
-        y += std::round(fe.height);
+        const TextImage& image = RenderedText(face, size, line);
+        int x = rect.Left;
+        if (format & Centre) x = static_cast<int>(std::lround((rect.Left + rect.Right - image.advance) / 2.0));
+        ShowLine(s, image, m, x, y, clip);
+        y += m.height;
     }
-    cairo_restore(cr);
-    cairo_surface_flush(s.Cairo());
 }
 
 int TextWidth(const StdFont& font, const std::string& text) {
-    cairo_t* cr = MeasuringContext();
-    SelectFont(cr, font);
-    return static_cast<int>(std::lround(Advance(cr, ValidUtf8(text))));
+    if (text.empty()) return 0;
+    return static_cast<int>(std::lround(RenderedText(FontFace(font), PixelSize(font), ValidUtf8(text)).advance));
 }
