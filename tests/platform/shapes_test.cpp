@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -108,6 +109,32 @@ TEST(Shapes, WideLineIsCentredAndRoundCapped) {
     EXPECT_EQ(10 - ink.left, ink.right - 30);
     EXPECT_LE(10 - ink.left, 1);
     for (int y = 19; y <= 21; ++y) EXPECT_EQ(s.GetPixel(20, y), White);
+}
+
+// Wide pens cover the pixels whose centres lie within half the pen of the segment; odd
+// pens run through pixel centres, even ones along pixel corners.
+TEST(Shapes, WideLinesCoverThePixelsWithinHalfThePen) {
+    struct Case {
+        int x1, y1, x2, y2, width;
+    };
+    const Case cases[] = {{10, 10, 30, 30, 3}, {30, 10, 10, 30, 3}, {5, 40, 44, 3, 4}, {20, 5, 23, 45, 5}, {40, 20, 0, 22, 2}};
+    for (const Case& c : cases) {
+        Surface s(50, 50);
+        s.ForeColor = White;
+        s.DrawWidth = c.width;
+        DrawLine(s, c.x1, c.y1, c.x2, c.y2);
+        const double o = c.width % 2 ? 0.5 : 0.0, r = c.width / 2.0;
+        const double ax = c.x1 + o, ay = c.y1 + o, dx = c.x2 - c.x1, dy = c.y2 - c.y1;
+        int wrong = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const double px = x + 0.5 - ax, py = y + 0.5 - ay;
+                const double t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                const double ex = px - t * dx, ey = py - t * dy;
+                wrong += (ex * ex + ey * ey <= r * r) != (s.GetPixel(x, y) == White);
+            }
+        EXPECT_EQ(wrong, 0) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " width " << c.width;
+    }
 }
 
 TEST(Shapes, CircleReachesExactlyItsRadius) {
