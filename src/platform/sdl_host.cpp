@@ -64,14 +64,21 @@ public:
         }
         // The first click on an inactive window counts, as it does on other desktops.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A small game window has no reason to switch the desktop's compositor off.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("Tumik cannot open a window: ") + SDL_GetError();
             return false;
         }
         const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        // SDL falls back to drivers that show nothing when the desktop cannot be reached.
         if (driver == "offscreen" || driver == "dummy") {
-            error = "Tumik needs a graphical desktop: SDL chose the invisible \"" + std::string(driver) + "\" video driver";
+            const char* asked = std::getenv("SDL_VIDEODRIVER");
+            const char* display = std::getenv("DISPLAY");
+            error = asked && *asked ? "Tumik needs a graphical desktop: SDL_VIDEODRIVER asks for the invisible \"" +
+                                          std::string(driver) + "\" driver"
+                                    : std::string("Tumik needs a graphical desktop: the display \"") +
+                                          (display ? display : "") + "\" cannot be opened";
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }

@@ -39,6 +39,14 @@ TEST(SdlHost, RefusesAnInvisibleVideoDriver) {
     auto host = MakeSdlHost();
     std::string error;
     EXPECT_FALSE(host->CreateMainWindow(594, 444, error));
+    EXPECT_NE(error.find("invisible \"dummy\" driver"), std::string::npos) << error;
+}
+
+TEST(SdlHost, RefusesADisplayThatCannotBeOpened) {
+    ScopedEnv display("DISPLAY", ":12345"), driver("SDL_VIDEODRIVER", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    auto host = MakeSdlHost();
+    std::string error;
+    EXPECT_FALSE(host->CreateMainWindow(594, 444, error));
     EXPECT_NE(error.find("graphical desktop"), std::string::npos) << error;
 }
 
