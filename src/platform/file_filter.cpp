@@ -35,6 +35,8 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
 }
 
 std::string CaseInsensitiveGlob(const std::string& pattern) {
+    // "*.*" is every file in these filters, a name without a dot included.
+    if (pattern == "*.*") return "*";
     std::string glob;
     for (unsigned char c : pattern) {
         if (std::isalpha(c)) {

@@ -13,5 +13,6 @@ struct FileFilterEntry {
 // and so is an entry without any pattern.
 std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter);
 
-// A glob that matches the pattern in any letter case: "*.mid" becomes "*.[mM][iI][dD]".
+// A glob that matches the pattern in any letter case: "*.mid" becomes "*.[mM][iI][dD]";
+// "*.*" matches every file, as it does in such filters, and becomes "*".
 std::string CaseInsensitiveGlob(const std::string& pattern);

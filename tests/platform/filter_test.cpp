@@ -39,7 +39,8 @@ TEST(FileFilter, GlobsMatchInAnyLetterCase) {
         EXPECT_EQ(fnmatch(glob.c_str(), name, 0), 0) << name;
     for (const char* name : {"song.midi", "song.mi", "songmid", "song.mid.txt"})
         EXPECT_NE(fnmatch(glob.c_str(), name, 0), 0) << name;
-    EXPECT_EQ(CaseInsensitiveGlob("*.*"), "*.*");
+    const std::string all = CaseInsensitiveGlob("*.*");
+    for (const char* name : {"song.mid", "README", ".hidden"}) EXPECT_EQ(fnmatch(all.c_str(), name, 0), 0) << name;
 }
 
 TEST(DragCursor, BlackArrowsWithAWhiteRimOnClear) {
