@@ -85,23 +85,34 @@ private:
 // Copy src's rectangle with its top-left corner at (x, y). keyed skips black source
 // pixels when src has KeyBlack. A rectangle that does not fit inside src or dst changes nothing.
 void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed);
-// Stretch copy, nearest neighbour, opaque; an empty or inverted destination draws nothing.
+// Stretch copy, nearest neighbour, opaque; an empty or inverted destination draws nothing,
+// a source rectangle outside src draws nothing, a destination partly outside dst is clipped.
 void Blt(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect);
-// dst AND src, per bit, w x h pixels.
+// dst AND src, per bit, w x h pixels, clipped to both surfaces.
 void BitBltAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
-// Shapes use ForeColor and DrawWidth for outlines, FillColor when FillStyle is solid.
-void DrawBox(Surface& s, int x1, int y1, int x2, int y2);            // covers x1..x2-1, y1..y2-1
-void DrawLine(Surface& s, int x1, int y1, int x2, int y2);           // end point not drawn
+// Shapes use ForeColor and DrawWidth for outlines, FillColor when FillStyle is solid; all
+// are clipped to the surface.
+// Covers x1..x2-1, y1..y2-1; the outline lies inside that.
+void DrawBox(Surface& s, int x1, int y1, int x2, int y2);
+// One pixel wide: the end point is not drawn. Wider: the pixels within half the width of
+// the segment, so the ends are round.
+void DrawLine(Surface& s, int x1, int y1, int x2, int y2);
+// Reaches exactly cx - r .. cx + r and cy - r .. cy + r, the outline inside that.
 void DrawCircle(Surface& s, int cx, int cy, int r);
+// Inside the box x1..x2-1, y1..y2-1, the outline inside that.
 void DrawEllipse(Surface& s, int x1, int y1, int x2, int y2);
-// Counterclockwise arc of the ellipse in the box from the ray through the start point to
-// the ray through the end point, with a solid pen; equal points give the whole ellipse.
+// Counterclockwise arc (as seen on screen) of the ellipse in the box from the ray through
+// the start point to the ray through the end point; equal points give the whole ellipse.
+// The pen is centred on the ellipse through the outermost pixels of the box.
 void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int top, int right, int bottom,
                 int xStart, int yStart, int xEnd, int yEnd);
-// Text with the surface's font and fore colour, top-left corner at (x, y).
+// Text with the surface's font and fore colour, top-left corner at (x, y); the background
+// is painted in TextBackColor when FontTransparent is off. Bytes that are not UTF-8 are
+// read as Latin-1.
 void DrawText(Surface& s, int x, int y, const std::string& text);
-// DrawTextA with format bits 1 (centre on rect.Left..rect.Right), 0x20, 0x100, using font.
+// DrawTextA with format bits 1 (centre on rect.Left..rect.Right), 0x20 (single line; else
+// '\n' starts a new line), 0x100 (no clipping; else clipped to rect), using font.
 void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font);
 // Text extent in pixels of the given font, for layout checks.
 int TextWidth(const StdFont& font, const std::string& text);
