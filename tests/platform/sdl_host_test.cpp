@@ -44,6 +44,9 @@ TEST(SdlHost, RefusesAnInvisibleVideoDriver) {
 
 TEST(SdlHost, RefusesADisplayThatCannotBeOpened) {
     ScopedEnv display("DISPLAY", ":12345"), driver("SDL_VIDEODRIVER", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    // Without it the Wayland library complains on the console while SDL tries it.
+    const std::string runtime = testing::TempDir();
+    ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.c_str());
     auto host = MakeSdlHost();
     std::string error;
     EXPECT_FALSE(host->CreateMainWindow(594, 444, error));
