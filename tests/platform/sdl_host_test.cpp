@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
 
 #include "platform/host.h"
 
@@ -51,6 +55,91 @@ TEST(SdlHost, RefusesADisplayThatCannotBeOpened) {
     std::string error;
     EXPECT_FALSE(host->CreateMainWindow(594, 444, error));
     EXPECT_NE(error.find("graphical desktop"), std::string::npos) << error;
+}
+
+// The main window is the only 594 x 444 one SDL knows.
+SDL_Window* MainWindow() {
+    for (std::uint32_t id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(w, &width, &height);
+            if (width == 594 && height == 444) return w;
+        }
+    return nullptr;
+}
+
+void PushMouse(std::uint32_t type, std::uint32_t windowId, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) e.motion.windowID = windowId, e.motion.x = x, e.motion.y = y;
+    else e.button.windowID = windowId, e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+}
+
+TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    auto host = MakeSdlHost();
+    std::string error;
+    ASSERT_TRUE(host->CreateMainWindow(594, 444, error)) << error;
+    std::vector<std::pair<MouseEventKind, Point>> mouse;
+    int paints = 0, closes = 0;
+    host->SetHandlers(WindowHandlers{[&](MouseEventKind k, Point p) { mouse.emplace_back(k, p); }, [&] { ++paints; },
+                                     [&] {
+                                         ++closes;
+                                         host->Quit();
+                                     }});
+    Surface splash(303, 224), back(594, 444);
+    host->ShowSplash(splash);
+    host->ShowMain();
+    host->HideSplash();
+    const std::uint32_t t0 = host->GetTickCount();
+    while (host->GetTickCount() - t0 < 300) host->PumpEvents();
+    host->Present(back);
+    EXPECT_GT(paints, 0) << "the shown window was never exposed";
+
+    SDL_Window* main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    const std::uint32_t id = SDL_GetWindowID(main);
+    // Only the events made here count, not the pointer's own arrival over the window.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    mouse.clear();
+    PushMouse(SDL_MOUSEBUTTONDOWN, id, 12, 34);
+    PushMouse(SDL_MOUSEMOTION, id, 13, 35);
+    PushMouse(SDL_MOUSEMOTION, id + 100, 1, 1);   // not our window
+    PushMouse(SDL_MOUSEBUTTONUP, id, 14, 36);
+    host->PumpEvents();
+    ASSERT_EQ(mouse.size(), 3u);
+    EXPECT_EQ(mouse[0].first, MouseEventKind::Down);
+    EXPECT_EQ(mouse[0].second.x, 12);
+    EXPECT_EQ(mouse[0].second.y, 34);
+    EXPECT_EQ(mouse[1].first, MouseEventKind::Move);
+    EXPECT_EQ(mouse[2].first, MouseEventKind::Up);
+    EXPECT_EQ(mouse[2].second.y, 36);
+
+    // The pointer is read from the desktop at the moment of asking.
+    SDL_WarpMouseGlobal(200, 150);
+    const Point cursor = host->GetCursorPos();
+    EXPECT_EQ(cursor.x, 200);
+    EXPECT_EQ(cursor.y, 150);
+    host->SetDragCursor(true);
+    host->SetDragCursor(false);
+
+    // A request to end is handed to Close once; after Quit nothing more is handed on.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    SDL_PushEvent(&quit);
+    PushMouse(SDL_MOUSEBUTTONDOWN, id, 1, 1);
+    const std::size_t before = mouse.size();
+    host->PumpEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(host->QuitRequested());
+    EXPECT_EQ(mouse.size(), before);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 TEST(SdlHost, OpensPresentsAndPumpsOnARealDisplay) {
