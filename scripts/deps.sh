@@ -2,7 +2,7 @@
 # Usage: install_deps [extra packages...]
 install_deps() {
     local packages=(build-essential cmake pkg-config
-        libsdl2-dev libsdl2-mixer-dev libcairo2-dev libgtk-3-dev
+        libsdl2-dev libsdl2-mixer-dev libcairo2-dev libgtk-3-dev libx11-dev
         timgm6mb-soundfont fonts-liberation2 fonts-urw-base35
         "$@")
     local missing=()

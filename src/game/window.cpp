@@ -87,6 +87,7 @@ void Form_Load() {
             else GetHost().Quit();
         },
     });
+    host.LoadDragCursor(asset_cursor_png, asset_cursor_png_size, asset_cursor_png_hot_x, asset_cursor_png_hot_y);
     AppActive = false;
     ShowSplashAndWait();
     InitDisplay();

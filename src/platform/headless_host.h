@@ -20,6 +20,9 @@ public:
     Point WindowPosition() const override { return Window; }
     void MoveWindowBy(int dx, int dy) override;
     Point GetCursorPos() const override { return Cursor; }
+    void LoadDragCursor(const std::uint8_t* png, std::size_t size, int, int) override {
+        DragCursorLoaded = png != nullptr && size > 0;
+    }
     void SetDragCursor(bool drag) override { DragCursorShown = drag; }
     void CaptureMouse(bool capture) override { Captured = capture; }
     void PumpEvents() override;
@@ -46,6 +49,7 @@ public:
     bool MainShown = false;
     bool SplashShown = false;
     bool DragCursorShown = false;
+    bool DragCursorLoaded = false;
     bool Captured = false;
     bool QuitCalled = false;
     int Width = 0, Height = 0;

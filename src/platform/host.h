@@ -49,6 +49,9 @@ public:
     virtual Point WindowPosition() const = 0;   // screen pixels of the client area's corner
     virtual void MoveWindowBy(int dx, int dy) = 0;
     virtual Point GetCursorPos() const = 0;     // screen pixels
+    // The drag cursor's image (a PNG with alpha) and hot spot; a failure is not fatal,
+    // the arrow then stays.
+    virtual void LoadDragCursor(const std::uint8_t* png, std::size_t size, int hotX, int hotY) = 0;
     virtual void SetDragCursor(bool drag) = 0;
     virtual void CaptureMouse(bool capture) = 0;
 

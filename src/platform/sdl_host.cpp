@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drag_cursor.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
 #include "platform/x11_desktop.h"
@@ -148,10 +147,23 @@ public:
         return p;
     }
 
+    void LoadDragCursor(const std::uint8_t* png, std::size_t size, int hotX, int hotY) override {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels = DecodePngArgb(png, size, width, height);
+        if (pixels.empty()) return;
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+        if (!image) return;
+        if (SDL_Cursor* cursor = SDL_CreateColorCursor(image, hotX, hotY)) {
+            if (dragCursor_) SDL_FreeCursor(dragCursor_);
+            dragCursor_ = cursor;
+        }
+        SDL_FreeSurface(image);
+    }
+
     void SetDragCursor(bool drag) override {
         if (drag == dragShown_) return;
         dragShown_ = drag;
-        if (drag && !dragCursor_ && !cursorFailed_) MakeDragCursor();
         // Without our image the arrow stays: a cursor is not worth stopping for.
         SDL_SetCursor(drag && dragCursor_ ? dragCursor_ : SDL_GetDefaultCursor());
     }
@@ -279,23 +291,11 @@ private:
         SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
     }
 
-    void MakeDragCursor() {
-        static std::vector<std::uint32_t> pixels = DragCursorPixels();
-        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), DragCursorSize, DragCursorSize, 32,
-                                                                DragCursorSize * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (image) {
-            dragCursor_ = SDL_CreateColorCursor(image, DragCursorHotX, DragCursorHotY);
-            SDL_FreeSurface(image);
-        }
-        cursorFailed_ = !dragCursor_;
-    }
-
     SDL_Window* main_ = nullptr;
     SDL_Window* splash_ = nullptr;
     std::unique_ptr<Surface> splashPicture_;
     SDL_Cursor* dragCursor_ = nullptr;
     bool dragShown_ = false;
-    bool cursorFailed_ = false;
     bool quit_ = false;
 };
 

@@ -174,6 +174,39 @@ std::unique_ptr<Surface> LoadPngSurface(const std::uint8_t* data, std::size_t si
     return s;
 }
 
+std::vector<std::uint32_t> DecodePngArgb(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    width = height = 0;
+    if (!data) return {};
+    PngReader reader{data, size};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPngBytes, &reader);
+    std::vector<std::uint32_t> pixels;
+    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+        // Draw it onto an ARGB32 image of our own, whatever format the PNG came in.
+        width = cairo_image_surface_get_width(png);
+        height = cairo_image_surface_get_height(png);
+        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, png, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(argb);
+        const auto* bytes = cairo_image_surface_get_data(argb);
+        const int stride = cairo_image_surface_get_stride(argb);
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(bytes + y * stride)[x];
+                const std::uint32_t a = p >> 24;
+                auto straight = [a](std::uint32_t c) { return a ? std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+                pixels[static_cast<std::size_t>(y) * width + x] =
+                    (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+            }
+        cairo_surface_destroy(argb);
+    }
+    cairo_surface_destroy(png);
+    return pixels;
+}
+
 bool SavePng(const Surface& s, const std::string& path) {
     cairo_surface_flush(s.Cairo());
     return cairo_surface_write_to_png(s.Cairo(), path.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -120,3 +121,6 @@ int TextWidth(const StdFont& font, const std::string& text);
 // Reads a PNG held in memory; nullptr when it is not a PNG.
 std::unique_ptr<Surface> LoadPngSurface(const std::uint8_t* data, std::size_t size);
 bool SavePng(const Surface& s, const std::string& path);
+// Reads a PNG held in memory into straight (not premultiplied) 0xAARRGGBB pixels, row by
+// row; empty when it is not a PNG.
+std::vector<std::uint32_t> DecodePngArgb(const std::uint8_t* data, std::size_t size, int& width, int& height);

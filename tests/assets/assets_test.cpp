@@ -1,8 +1,6 @@
 // The built-in cursor and the sound effect files, as the generators left them.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,39 +11,19 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "platform/surface.h"
 
 namespace {
 
-struct PngReader {
-    const std::uint8_t* data;
-    std::size_t size, at = 0;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-    auto* r = static_cast<PngReader*>(closure);
-    if (r->size - r->at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, r->data + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-std::uint8_t Alpha(cairo_surface_t* s, int x, int y) {
-    auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<std::uint32_t*>(row)[x] >> 24;
-}
-
 TEST(DragCursor, IsA32PixelImageOpaqueAtItsHotSpotAndClearInItsCorners) {
-    PngReader reader{asset_cursor_png, asset_cursor_png_size};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    cairo_surface_flush(s);
-    EXPECT_EQ(cairo_image_surface_get_format(s), CAIRO_FORMAT_ARGB32);
-    EXPECT_EQ(cairo_image_surface_get_width(s), 32);
-    EXPECT_EQ(cairo_image_surface_get_height(s), 32);
-    EXPECT_EQ(Alpha(s, asset_cursor_png_hot_x, asset_cursor_png_hot_y), 255);
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = DecodePngArgb(asset_cursor_png, asset_cursor_png_size, width, height);
+    ASSERT_EQ(width, 32);
+    ASSERT_EQ(height, 32);
+    auto alpha = [&](int x, int y) { return pixels[y * width + x] >> 24; };
+    EXPECT_EQ(alpha(asset_cursor_png_hot_x, asset_cursor_png_hot_y), 255u);
     for (int x : {0, 31})
-        for (int y : {0, 31}) EXPECT_EQ(Alpha(s, x, y), 0) << x << "," << y;
-    cairo_surface_destroy(s);
+        for (int y : {0, 31}) EXPECT_EQ(alpha(x, y), 0u) << x << "," << y;
 }
 
 struct Wav {

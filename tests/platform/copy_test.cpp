@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -134,6 +136,37 @@ TEST(Png, SavedSurfaceLoadsBackPixelForPixel) {
     const std::uint8_t junk[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
     EXPECT_FALSE(LoadPngSurface(junk, sizeof junk));
     EXPECT_FALSE(SavePng(s, testing::TempDir() + "no/such/folder/x.png"));
+}
+
+// A PNG with alpha, written by Cairo, comes back with straight colours: half-transparent
+// white stays white, not premultiplied grey.
+TEST(Png, DecodesAlphaToStraightColours) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
+    auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image));
+    row[0] = 0xFF102030u;   // premultiplied ARGB, as Cairo keeps it
+    row[1] = 0x80808080u;   // white at half alpha
+    row[2] = 0x00000000u;
+    cairo_surface_mark_dirty(image);
+    std::vector<std::uint8_t> bytes;
+    cairo_surface_write_to_png_stream(
+        image,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+            out->insert(out->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(image);
+    int width = 0, height = 0;
+    const auto pixels = DecodePngArgb(bytes.data(), bytes.size(), width, height);
+    ASSERT_EQ(width, 3);
+    ASSERT_EQ(height, 2);
+    EXPECT_EQ(pixels[0], 0xFF102030u);
+    EXPECT_EQ(pixels[1], 0x80FFFFFFu);
+    EXPECT_EQ(pixels[2] >> 24, 0u);
+    const std::uint8_t junk[] = {'n', 'o', 't'};
+    EXPECT_TRUE(DecodePngArgb(junk, sizeof junk, width, height).empty());
+    EXPECT_EQ(width, 0);
 }
 
 }  // namespace

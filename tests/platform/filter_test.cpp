@@ -2,7 +2,6 @@
 
 #include <fnmatch.h>
 
-#include "platform/drag_cursor.h"
 #include "platform/file_filter.h"
 
 namespace {
@@ -41,27 +40,6 @@ TEST(FileFilter, GlobsMatchInAnyLetterCase) {
         EXPECT_NE(fnmatch(glob.c_str(), name, 0), 0) << name;
     const std::string all = CaseInsensitiveGlob("*.*");
     for (const char* name : {"song.mid", "README", ".hidden"}) EXPECT_EQ(fnmatch(all.c_str(), name, 0), 0) << name;
-}
-
-TEST(DragCursor, BlackArrowsWithAWhiteRimOnClear) {
-    const auto pixels = DragCursorPixels();
-    ASSERT_EQ(pixels.size(), std::size_t(DragCursorSize * DragCursorSize));
-    auto at = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= DragCursorSize || y >= DragCursorSize) return 0u;
-        return pixels[y * DragCursorSize + x];
-    };
-    EXPECT_EQ(at(DragCursorHotX, DragCursorHotY), 0xFF000000u);
-    EXPECT_EQ(at(0, 0), 0u);
-    int black = 0;
-    for (int y = 0; y < DragCursorSize; ++y)
-        for (int x = 0; x < DragCursorSize; ++x) {
-            if (at(x, y) != 0xFF000000u) continue;
-            ++black;
-            // The ink never touches the clear background directly, nor the image's edge.
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) EXPECT_NE(at(x + dx, y + dy), 0u) << x << "," << y;
-        }
-    EXPECT_GT(black, 100);
 }
 
 }  // namespace

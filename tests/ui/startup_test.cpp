@@ -62,6 +62,7 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
     EXPECT_TRUE(XToMove);
     EXPECT_EQ(GamePhase, PhaseHumanMove);
     EXPECT_GT(startup->PresentCount, 0);
+    EXPECT_TRUE(startup->DragCursorLoaded);
 }
 
 TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
