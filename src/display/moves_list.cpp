@@ -6,7 +6,6 @@
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
-#include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/mouse.h"
@@ -44,18 +43,11 @@ void SetListHeights(int pairs) {
     ScrollViewHeight = ListView;
 }
 
+}  // namespace
+
 std::int16_t ClampScroll(int scroll) {
     return static_cast<std::int16_t>(std::clamp(scroll, 0, ScrollContentHeight - ScrollViewHeight));
 }
-
-// The offset of a drag: the text follows the pointer.
-int DraggedScroll() {
-    const Host& host = GetHost();
-    const int py = host.GetCursorPos().y - host.WindowPosition().y;
-    return MovesListScrollAtPress - (py - Mouse.PressPoint.y);
-}
-
-}  // namespace
 
 void DrawCoordinateLabels() {
     Surface& back = BackSurface();
@@ -131,7 +123,7 @@ void DrawMovesList() {
         MovesListScroll = 0;
     } else {
         // Also without a drag: an offset left from a longer list must not show blank lines.
-        MovesListScroll = ClampScroll(Mouse.MovesListDragging ? DraggedScroll() : MovesListScroll);
+        MovesListScroll = ClampScroll(Mouse.MovesListDragging ? DraggedScroll(MovesListScrollAtPress) : MovesListScroll);
         first = MovesListScroll / LineHeight + 1;
         last = first + 9;   // ten lines cover any sub-line offset of the nine-line view
     }

@@ -10,6 +10,10 @@ extern std::int16_t MovesListScrollAtPress;
 extern std::int16_t ScrollContentHeight;
 extern std::int16_t ScrollViewHeight;
 
+// The offset kept inside 0..ScrollContentHeight - ScrollViewHeight; only for a text
+// longer than its view.
+std::int16_t ClampScroll(int scroll);
+
 void DrawCoordinateLabels();
 void DrawPlayerPanel();
 void DrawMovesList();

@@ -1,12 +1,9 @@
 #include "ui/info.h"
 
-#include <algorithm>
-
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/text.h"
 #include "model/movelist.h"
-#include "platform/host.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/mouse.h"
@@ -24,14 +21,6 @@ constexpr int ViewHeight = 255;
 constexpr int LinesDrawn = 18;   // enough for any offset within a line
 
 bool IsHeading(const std::string& line) { return line.size() > 3 && line.compare(0, 3, "///") == 0; }
-
-// The text follows the pointer while it is dragged, kept inside the text.
-void FollowDrag() {
-    const Host& host = GetHost();
-    const int pointerY = host.GetCursorPos().y - host.WindowPosition().y;
-    const int scroll = InfoScrollAtPress - (pointerY - Mouse.PressPoint.y);
-    InfoScroll = static_cast<std::int16_t>(std::clamp(scroll, 0, ScrollContentHeight - ScrollViewHeight));
-}
 
 void DrawLines(Surface& work, int first, int last) {
     SetFontFace(DrawFont, "Times New Roman", 12, true, false);
@@ -112,7 +101,7 @@ void DrawInfoText(Surface& surface) {
     if (ScrollContentHeight <= ScrollViewHeight) {
         InfoScroll = 0;
     } else {
-        if (Mouse.InfoTextDragging) FollowDrag();
+        if (Mouse.InfoTextDragging) InfoScroll = ClampScroll(DraggedScroll(InfoScrollAtPress));
         first = InfoScroll / LineHeight + 1;
         last = first + LinesDrawn - 1;
     }

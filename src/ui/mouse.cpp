@@ -188,3 +188,11 @@ void EndDrags() {
     if (Mouse.MovesListDragging || Mouse.InfoTextDragging || Mouse.WindowDragging) GetHost().CaptureMouse(false);
     Mouse.MovesListDragging = Mouse.InfoTextDragging = Mouse.WindowDragging = false;
 }
+
+Point PointerInWindow() {
+    const Host& host = GetHost();
+    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
+    return Point{cursor.x - window.x, cursor.y - window.y};
+}
+
+int DraggedScroll(int scrollAtPress) { return scrollAtPress - (PointerInWindow().y - Mouse.PressPoint.y); }

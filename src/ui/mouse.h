@@ -28,3 +28,9 @@ void BeginWindowDrag(Point point);
 void BeginMovesListDrag(Point point);
 void BeginInfoTextDrag(Point point);
 void EndDrags();
+
+// The pointer in window pixels, read from the desktop at the moment of the call.
+Point PointerInWindow();
+// The offset of a dragged text, unclamped: it follows the pointer from where the drag
+// began, so moving up by d pixels raises it by d.
+int DraggedScroll(int scrollAtPress);

@@ -4,7 +4,6 @@
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
-#include "platform/host.h"
 #include "ui/controls.h"
 #include "ui/mouse.h"
 
@@ -58,9 +57,7 @@ void DrawStatusLine() {
         // Marks and circles drawn after this layer rely on hollow shapes.
         back.FillStyle = FillTransparent;
     }
-    const Host& host = GetHost();
-    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
-    const std::string t = StatusText(Point{cursor.x - window.x, cursor.y - window.y});
+    const std::string t = StatusText(PointerInWindow());
     SetFontFace(DrawFont, "Arial", 8, true, false);
     back.ForeColor = RGB(255, 255, 255);
     DrawTextOnSurface(back, 522, 414, t, DrawFont, CaptionFormat);
