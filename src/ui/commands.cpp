@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "display/scene.h"
 #include "files/options.h"
+#include "files/paths.h"
 #include "files/record.h"
 #include "game/game.h"
 #include "game/window.h"

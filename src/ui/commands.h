@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "files/paths.h"
-
 struct SavedSettings {
     std::string MusicFileStatus;
     bool MusicEnabled = false;

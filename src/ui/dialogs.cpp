@@ -7,10 +7,12 @@
 #include "display/display.h"
 #include "display/scene.h"
 #include "display/text.h"
+#include "files/paths.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
+#include "ui/mouse.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ std::size_t CharacterStart(const std::string& text, std::size_t k) {
     return text.size();
 }
 
-void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(), MakeRect(35, 35, 375, 375), false); }
+void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(), BoardArea, false); }
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.

@@ -12,11 +12,11 @@
 #include "ui/status.h"
 
 MouseState Mouse;
+const Rect BoardArea = MakeRect(35, 35, 375, 375);
+const Rect MovesListPressArea = MakeRect(458, 240, 119, 190);
 
 namespace {
 
-const Rect BoardArea = MakeRect(35, 35, 375, 375);   // also the text area of the information window
-const Rect MovesListPressArea = MakeRect(458, 240, 119, 190);
 const Rect MovesListCursorArea = MakeRect(459, 270, 121, 140);
 const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
 

@@ -17,6 +17,10 @@ struct MouseState {
 };
 extern MouseState Mouse;
 
+// Edges included. The board is also the area of the pop-up windows and the help text.
+extern const Rect BoardArea;
+extern const Rect MovesListPressArea;
+
 void Form_MouseDown(Point point);
 void Form_MouseMove(Point point);
 void Form_MouseUp(Point point);

@@ -17,7 +17,7 @@ std::string PhaseText(const std::string& sofar, Point pointer) {
             if (Winner == 0) return "draw...";
             if (Winner == 1) return "O wins!";
             return sofar;
-        case PhaseHumanMove: return PointInRect(pointer, MakeRect(35, 35, 375, 375)) ? "Human player turn" : sofar;
+        case PhaseHumanMove: return PointInRect(pointer, BoardArea) ? "Human player turn" : sofar;
         case PhaseThinking: return "AI thinking...";
         default: return sofar;
     }
@@ -38,7 +38,7 @@ std::string StatusText(Point pointer) {
     if (Mouse.MovesListDragging) return "drag moves list";
     if (Mouse.InfoTextDragging) return "drag text";
     std::string t;
-    if (PointInRect(pointer, MakeRect(458, 240, 119, 190))) t = "You can drag it!";
+    if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
     t = WindowText(PhaseText(t, pointer));
     for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot)
         if (Controls[ActiveWindow][slot].Hover) return Controls[ActiveWindow][slot].Hint;

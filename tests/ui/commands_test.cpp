@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "files/paths.h"
 #include "ui/dialogs.h"
 
 namespace {
