@@ -11,16 +11,14 @@ namespace {
 constexpr int StepY[Directions] = {0, 1, 1, 1};
 constexpr int StepX[Directions] = {1, 0, 1, -1};
 
-bool OnBoard(int y, int x) { return y >= 1 && y <= 15 && x >= 1 && x <= 15; }
-
 void BuildLines(Geometry& g) {
     int id = 0;
     for (int d = 0; d < Directions; ++d)
         for (int c = 0; c < Cells; ++c) {
             const int y = RowOf(c), x = ColumnOf(c);
-            if (OnBoard(y - StepY[d], x - StepX[d])) continue;   // not the first cell of its line
+            if (c_Position::OnBoard(y - StepY[d], x - StepX[d])) continue;   // not the first cell of its line
             int length = 0;
-            for (int cy = y, cx = x; OnBoard(cy, cx); cy += StepY[d], cx += StepX[d]) {
+            for (int cy = y, cx = x; c_Position::OnBoard(cy, cx); cy += StepY[d], cx += StepX[d]) {
                 const int cell = CellIndex(cy, cx);
                 g.lineOf[d][cell] = static_cast<std::uint8_t>(id);
                 g.posOf[d][cell] = static_cast<std::uint8_t>(length++);
@@ -36,12 +34,12 @@ void BuildNeighbours(Geometry& g) {
     for (int c = 0; c < Cells; ++c) {
         for (int i = 0; i < 9; ++i) {
             const int y = RowOf(c) + dy[i], x = ColumnOf(c) + dx[i];
-            g.neighbour[c][i] = static_cast<std::int16_t>(OnBoard(y, x) ? CellIndex(y, x) : -1);
+            g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(y, x) ? CellIndex(y, x) : -1);
         }
         for (int i = 1; i <= 8; ++i)
             for (int k = 1; k <= 4; ++k) {
                 const int y = RowOf(c) + k * dy[i], x = ColumnOf(c) + k * dx[i];
-                if (OnBoard(y, x)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(y, x));
+                if (c_Position::OnBoard(y, x)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(y, x));
             }
     }
 }

@@ -11,8 +11,6 @@ std::uint8_t KillerNext[KillerRows + 1];
 
 namespace {
 
-bool OnBoard(int y, int x) { return y >= 1 && y <= 15 && x >= 1 && x <= 15; }
-
 void Append(CandidateList& list, int cell) {
     list.Moves[list.Count++] =
         c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))};
@@ -57,7 +55,7 @@ void RememberKillerMove(int depth, const c_Turn& move) {
 bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
     for (int i = 0; i <= n; ++i) {
         const int cy = y + NeighbourOffsets[i][1], cx = x + NeighbourOffsets[i][0];
-        if (OnBoard(cy, cx) && position.Field(cy, cx) != 0) return false;
+        if (c_Position::OnBoard(cy, cx) && position.Field(cy, cx) != 0) return false;
     }
     return true;
 }
@@ -67,7 +65,9 @@ std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
 }
 
 void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
-    ai::GenerateMoves(ai::FromPosition(position), list, depth);
+    const ai::Board board = ai::FromPosition(position);
+    ai::GenerateKillerMoves(board, list, depth);
+    ai::GenerateOtherMoves(board, list);
 }
 
 namespace ai {
@@ -97,11 +97,6 @@ void GenerateOtherMoves(const Board& board, CandidateList& list) {
             }
         }
     AppendFallback(board, list);
-}
-
-void GenerateMoves(const Board& board, CandidateList& list, int depth) {
-    GenerateKillerMoves(board, list, depth);
-    GenerateOtherMoves(board, list);
 }
 
 }  // namespace ai

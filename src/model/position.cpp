@@ -11,7 +11,7 @@ void c_Position::Clear() {
 }
 
 bool c_Position::CanTurn(const c_Turn& T) const {
-    return T.x >= 1 && T.x <= Size && T.y >= 1 && T.y <= Size && Field(T.y, T.x) == 0;
+    return OnBoard(T.y, T.x) && Field(T.y, T.x) == 0;
 }
 
 void c_Position::MakeFrom(const c_Position& pos, const c_Turn& Turn) {
@@ -26,7 +26,7 @@ void c_Position::MakeFrom(const c_Position& pos, const c_Turn& Turn) {
 bool c_Position::RunFrom(int y, int x, int dy, int dx) const {
     const std::int16_t v = Field(y, x);
     const int by = y - dy, bx = x - dx;
-    if (by >= 1 && by <= Size && bx >= 1 && bx <= Size && Field(by, bx) == v) return false;
+    if (OnBoard(by, bx) && Field(by, bx) == v) return false;
     for (int k = 1; k <= 4; ++k)
         if (Field(y + k * dy, x + k * dx) != v) return false;
     return true;

@@ -17,6 +17,8 @@ public:
     static constexpr int Size = 15;
     static constexpr int CellCount = Size * Size;
 
+    static bool OnBoard(int y, int x) { return y >= 1 && y <= Size && x >= 1 && x <= Size; }
+
     // Cell values: 0 empty, -1 X, +1 O. Row first; both 1..15.
     std::int16_t Field(int y, int x) const { return cells_[Index(y, x)]; }
     std::int16_t& Field(int y, int x) { return cells_[Index(y, x)]; }
