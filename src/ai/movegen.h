@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "model/movelist.h"
 #include "model/position.h"
 
 // The moves a node tries, in order; the search takes them from the front.
@@ -37,8 +36,7 @@ std::int16_t CountFreeCells(const c_Position& position, int y, int x);
 
 namespace ai {
 struct Board;
-void GenerateMoves(const Board& board, CandidateList& list, int depth);
-// The same list in two steps, so that a node cut off among its killers skips the rest:
+// The list of GenerateMoves in two steps, so that a node cut off among its killers skips the rest:
 // the killer part, then everything after it.
 void GenerateKillerMoves(const Board& board, CandidateList& list, int depth);
 void GenerateOtherMoves(const Board& board, CandidateList& list);
