@@ -200,13 +200,6 @@ bool ReadGameRecord(const std::string& path) {
     }
     MoveList = list;
     Position = pos;
-    XToMove = Position.Turn == 0;
-    const int r = Position.CheckEnd();
-    GameOver = r != 0;
-    if (GameOver) SetWinnerFrom(r);
-    GamePhase = GameOver ? PhaseGameOver : PhaseHumanMove;
-    Screen().ResetMovesListScroll();
-    Screen().DrawScene();
-    Screen().PresentScene();
+    SettleReplayedGame();
     return true;
 }

@@ -167,11 +167,7 @@ void TakeBack() {
         }
     }
     ReplayRecord(MoveList, Position);
-    XToMove = Position.Turn == 0;
-    GameOver = false;
-    GamePhase = PhaseHumanMove;
-    Screen().ResetMovesListScroll();
-    DrawAndPresent();
+    SettleReplayedGame();
 }
 
 void ContinueAfterLoad() {
@@ -183,6 +179,16 @@ void ContinueAfterLoad() {
 
 void SetWinnerFrom(int r) {
     Winner = r == 2 ? 0 : Position.Field(WinStartY, WinStartX);
+}
+
+void SettleReplayedGame() {
+    XToMove = Position.Turn == 0;
+    const int r = Position.CheckEnd();
+    GameOver = r != 0;
+    if (GameOver) SetWinnerFrom(r);
+    GamePhase = GameOver ? PhaseGameOver : PhaseHumanMove;
+    Screen().ResetMovesListScroll();
+    DrawAndPresent();
 }
 
 int ReplayRecord(const c_MoveList& list, c_Position& pos) {

@@ -33,6 +33,9 @@ void ContinueAfterLoad();
 
 // Winner from a CheckEnd result r other than 0, read right after CheckEnd of Position.
 void SetWinnerFrom(int r);
+// After Position was rebuilt from MoveList: the side to move and the end of the game
+// follow from it, and the frame shows it from the end of the moves list.
+void SettleReplayedGame();
 // Clears pos and plays every recorded half of list into it in order. Returns 0 when all
 // of them could be played, else the number of the pair whose move is off the board, on
 // an occupied cell or after the game had ended; pos then holds the moves before it.
