@@ -25,8 +25,6 @@ enum Command : std::int32_t {
     InfoOk, RulesPage, OptionsPage, AboutPage,
 };
 
-const char* OnOffCaption(bool on) { return on ? "Disable" : "Enable"; }
-
 void SaveSoundSettings() {
     Saved.MusicFileStatus = MusicFileStatus;
     Saved.MusicEnabled = MusicEnabled;

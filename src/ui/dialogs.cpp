@@ -128,10 +128,12 @@ std::string SoundFileLine() {
     return text;
 }
 
+const char* OnOffCaption(bool on) { return on ? "Disable" : "Enable"; }
+
 void DrawSoundWindow(Surface& surface) {
     DrawWindowFrame(surface);
-    Controls[SoundWindow][3].Caption = MusicEnabled ? "Disable" : "Enable";
-    Controls[SoundWindow][5].Caption = SoundEnabled ? "Disable" : "Enable";
+    Controls[SoundWindow][3].Caption = OnOffCaption(MusicEnabled);
+    Controls[SoundWindow][5].Caption = OnOffCaption(SoundEnabled);
     DrawControls(SoundWindow, surface);
     // The titles use the caption font the controls were just painted with.
     surface.Font = DrawFont;
