@@ -6,9 +6,6 @@
 
 #include "platform/surface.h"
 
-constexpr std::uint32_t DT_CENTER = 0x1;
-constexpr std::uint32_t DT_SINGLELINE = 0x20;
-constexpr std::uint32_t DT_NOCLIP = 0x100;
 constexpr std::uint32_t CaptionFormat = DT_CENTER | DT_SINGLELINE | DT_NOCLIP;   // 289
 
 extern StdFont DrawFont;

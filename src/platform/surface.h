@@ -112,8 +112,11 @@ void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int to
 // is painted in TextBackColor when FontTransparent is off. Bytes that are not UTF-8 are
 // read as Latin-1.
 void DrawText(Surface& s, int x, int y, const std::string& text);
-// DrawTextA with format bits 1 (centre on rect.Left..rect.Right), 0x20 (single line; else
-// '\n' starts a new line), 0x100 (no clipping; else clipped to rect), using font.
+// DrawTextA format bits.
+constexpr std::uint32_t DT_CENTER = 0x1;        // centre on rect.Left..rect.Right
+constexpr std::uint32_t DT_SINGLELINE = 0x20;   // else '\n' starts a new line
+constexpr std::uint32_t DT_NOCLIP = 0x100;      // else clipped to rect
+// Text in the given font, laid out in rect by the format bits.
 void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font);
 // Text extent in pixels of the given font, for layout checks.
 int TextWidth(const StdFont& font, const std::string& text);

@@ -214,17 +214,16 @@ void DrawText(Surface& s, int x, int y, const std::string& text) {
 }
 
 void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font) {
-    constexpr std::uint32_t Centre = 0x1, SingleLine = 0x20, NoClip = 0x100;
     if (text.empty()) return;
     cairo_font_face_t* face = FontFace(font);
     const double size = PixelSize(font);
     const LineMetrics& m = Metrics(face, size);
-    const Rect clip = format & NoClip ? Unclipped : rect;
+    const Rect clip = format & DT_NOCLIP ? Unclipped : rect;
     int y = rect.Top;
-    for (const std::string& line : Lines(ValidUtf8(text), format & SingleLine)) {
+    for (const std::string& line : Lines(ValidUtf8(text), format & DT_SINGLELINE)) {
         const TextImage& image = RenderedText(face, size, line);
         int x = rect.Left;
-        if (format & Centre) x = static_cast<int>(std::lround((rect.Left + rect.Right - image.advance) / 2.0));
+        if (format & DT_CENTER) x = static_cast<int>(std::lround((rect.Left + rect.Right - image.advance) / 2.0));
         ShowLine(s, image, m, x, y, clip);
         y += m.height;
     }
