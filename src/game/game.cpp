@@ -62,11 +62,10 @@ void EndGame(int r) {
 // The computer's move for the side to move. True when it ended the game.
 bool ComputerAnswers() {
     // For X the thinking phase shows in the frame drawn before the search; for O it
-    // starts only after that frame.
+    // starts with the search itself.
     if (XToMove) GamePhase = PhaseThinking;
     DrawAndPresent();
     Screen().PumpEvents();
-    GamePhase = PhaseThinking;
     const c_Turn T = ChooseAIMove();
     PlaceMark(T.y, T.x);
     const int r = Position.CheckEnd();
@@ -123,7 +122,6 @@ void StartNewGame() {
 
 void ComputerOpens() {
     // No end test: one mark cannot end a game.
-    GamePhase = PhaseThinking;
     const c_Turn T = ChooseAIMove();
     PlaceMark(T.y, T.x);
     XToMove = false;
