@@ -42,7 +42,16 @@ std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_
     return sheet;
 }
 
-void LoadSpriteSheet() { Surfaces.Sprite = SpriteSheetFromPng(asset_sprites_png, asset_sprites_png_size); }
+const Surface& SpriteSheetPicture() {
+    static const std::unique_ptr<Surface> picture = SpriteSheetFromPng(asset_sprites_png, asset_sprites_png_size);
+    return *picture;
+}
+
+void LoadSpriteSheet() {
+    const Surface& picture = SpriteSheetPicture();
+    Surfaces.Sprite = MakeSurface(picture.Width(), picture.Height(), true);
+    BltFast(*Surfaces.Sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
+}
 
 void RestoreLostSurfaces() {
     // Contents come back undefined; every surface but the sheet is redrawn before use.

@@ -33,6 +33,9 @@ void LoadSpriteSheet();
 // The 730 x 459 sheet from a PNG in memory, black as its key; throws std::runtime_error
 // with the reason when the picture cannot serve as the sheet.
 std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size);
+// The sheet built into the program, decoded once on first use: the splash shows part of
+// it before the display is set up, and LoadSpriteSheet copies it into SpriteSurface.
+const Surface& SpriteSheetPicture();
 void RestoreLostSurfaces();
 // Shows BackSurface in the window through the host; nothing while minimised.
 void PresentScene();

@@ -1,7 +1,6 @@
 #include "game/window.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "assets/assets.h"
 #include "audio/music.h"
@@ -44,10 +43,9 @@ public:
 
 // The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
 std::unique_ptr<Surface> SplashPicture() {
-    auto sheet = LoadPngSurface(asset_sprites_png, asset_sprites_png_size);
-    if (!sheet) throw std::runtime_error("the built-in sprite sheet cannot be read");
+    const Surface& sheet = SpriteSheetPicture();
     auto picture = std::make_unique<Surface>(303, 224);
-    BltFast(*picture, 0, 0, *sheet, Rect{0, 236, 303, std::min(460, sheet->Height())}, false);
+    BltFast(*picture, 0, 0, sheet, Rect{0, 236, 303, std::min(460, sheet.Height())}, false);
     return picture;
 }
 
