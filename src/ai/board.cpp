@@ -29,16 +29,14 @@ void BuildLines(Geometry& g) {
 }
 
 void BuildNeighbours(Geometry& g) {
-    static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
-    static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
     for (int c = 0; c < Cells; ++c) {
         for (int i = 0; i < 9; ++i) {
-            const int y = RowOf(c) + dy[i], x = ColumnOf(c) + dx[i];
+            const int y = RowOf(c) + NeighbourSteps[i][1], x = ColumnOf(c) + NeighbourSteps[i][0];
             g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(y, x) ? CellIndex(y, x) : -1);
         }
         for (int i = 1; i <= 8; ++i)
             for (int k = 1; k <= 4; ++k) {
-                const int y = RowOf(c) + k * dy[i], x = ColumnOf(c) + k * dx[i];
+                const int y = RowOf(c) + k * NeighbourSteps[i][1], x = ColumnOf(c) + k * NeighbourSteps[i][0];
                 if (c_Position::OnBoard(y, x)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(y, x));
             }
     }

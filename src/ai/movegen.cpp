@@ -31,11 +31,9 @@ void AppendFallback(const ai::Board& board, CandidateList& list) {
 }  // namespace
 
 void InitAITables() {
-    static constexpr std::int16_t table[9][2] = {{0, 0},  {-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                                 {1, 0},  {-1, 1},  {0, 1},  {1, 1}};
     for (int i = 0; i < 9; ++i) {
-        NeighbourOffsets[i][0] = table[i][0];
-        NeighbourOffsets[i][1] = table[i][1];
+        NeighbourOffsets[i][0] = ai::NeighbourSteps[i][0];
+        NeighbourOffsets[i][1] = ai::NeighbourSteps[i][1];
     }
     ai::Geo();
 }
