@@ -1,7 +1,5 @@
 #include "platform/headless_host.h"
 
-#include <cstring>
-
 bool HeadlessHost::CreateMainWindow(int width, int height, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "the window needs a positive size";
@@ -22,8 +20,7 @@ void HeadlessHost::Present(const Surface& back) {
     if (Minimized) return;
     if (!LastFrame || LastFrame->Width() != back.Width() || LastFrame->Height() != back.Height())
         LastFrame = std::make_unique<Surface>(back.Width(), back.Height());
-    for (int y = 0; y < back.Height(); ++y)
-        std::memcpy(LastFrame->Row(y), back.Row(y), sizeof(std::uint32_t) * back.Width());
+    BltFast(*LastFrame, 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
     ++PresentCount;
 }
 

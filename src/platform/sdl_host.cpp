@@ -97,8 +97,7 @@ public:
             if (!splash_) return;
         }
         splashPicture_ = std::make_unique<Surface>(picture.Width(), picture.Height());
-        for (int y = 0; y < picture.Height(); ++y)
-            std::memcpy(splashPicture_->Row(y), picture.Row(y), sizeof(std::uint32_t) * picture.Width());
+        BltFast(*splashPicture_, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
         SDL_ShowWindow(splash_);
         PaintSplash();
     }
