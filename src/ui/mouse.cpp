@@ -113,9 +113,16 @@ void Form_MouseMove(Point point) {
 
 void Form_MouseUp(Point point) {
     if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
+    const bool textOrList = TextOrListDrag();
     EndDrags();
-    ControlMouseEvent(1, point);
+    const bool redrawn = ControlMouseEvent(1, point);
     for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) Controls[ActiveWindow][slot].Pressed = false;
+    if (textOrList && !redrawn) {
+        // Otherwise the status line and the pointer would tell of the drag until the next move.
+        GetHost().SetDragCursor(ShowsDragCursor(point));
+        DrawStatusLine();
+        PresentScene();
+    }
 }
 
 bool ControlMouseEvent(int kind, Point point) {

@@ -235,3 +235,31 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
+    struct Case {
+        int window;
+        Point press, release;
+        bool dragCursor;   // the pointer's place alone decides now
+    } cases[] = {
+        {MainBar, {500, 330}, {500, 380}, true},      // list, released inside it
+        {MainBar, {500, 330}, {200, 200}, false},     // list, released over the board
+        {InfoWindow, {200, 300}, {200, 170}, true},   // text, released inside it
+        {InfoWindow, {200, 300}, {500, 60}, false},   // text, released over the panel
+    };
+    for (const Case& c : cases) {
+        ActiveWindow = static_cast<std::int16_t>(c.window);
+        DrawScene(Position);
+        PresentScene();
+        Press(c.press);
+        MoveTo(c.release);
+        Release(c.release);
+        ASSERT_TRUE(host->LastFrame);
+        EXPECT_EQ(DiffersFromFullFrame(*host->LastFrame), 0) << c.release.x;   // no "drag" left in the status line
+        EXPECT_EQ(host->DragCursorShown, c.dragCursor) << c.release.x;
+    }
+}
+
+}  // namespace
