@@ -6,29 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "files/options.h"
 #include "game/game.h"
+#include "support/text_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += std::string(line) + "\r\n";
-    return text;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The five settings and the music status, as the reader leaves them.
 struct Settings {
@@ -135,7 +122,7 @@ TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
         Apply({true, false, "", AIEasy, Human, ""});
         MusicFile = c.MusicPath.starts_with('@') ? Folder + c.MusicPath.substr(1) : c.MusicPath;
         SaveOptions();
-        EXPECT_EQ(ReadAll(Folder + "/options.ttt"),
+        EXPECT_EQ(FileText(Folder + "/options.ttt"),
                   Lines({"Sound enabled = Yes", "Music enabled = No", c.ThirdLine, "First player = AI easy", "Second player = Human"}))
             << c.Name;
         Apply({});

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "files/record.h"
 #include "support/recorder.h"
+#include "support/text_files.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +58,6 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     static void Put(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -80,10 +74,3 @@ protected:
     fs::path folder;
     Recorder screen;
 };
-
-// Lines joined with CR LF, each line ended.
-inline std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    return text;
-}

@@ -1,4 +1,5 @@
 #include "record_fixture.h"
+#include "support/boards.h"
 
 namespace {
 
@@ -52,15 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Record, RoundTripTable, ::testing::ValuesIn(roundTrips)
 
 TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     std::vector<std::string> lines = {"Tumik game record", "", "2003", "Player 1: Human", "Player 2: Human"};
-    // Columns in pairs that alternate along rows and columns hold no five anywhere.
-    std::vector<std::string> xs, os;
-    for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x)
-            (((x - 1) / 2 + (y - 1)) % 2 == 0 ? xs : os).push_back(std::string(1, char(96 + x)) + std::to_string(y));
-    for (size_t i = 0; i < xs.size(); ++i) {
+    const std::vector<c_Turn> moves = boards::DrawGameMoves();
+    auto half = [](const c_Turn& t) { return std::string(1, char(96 + t.x)) + std::to_string(t.y); };
+    for (size_t i = 0; i < moves.size(); i += 2) {
         char prefix[32];
-        snprintf(prefix, sizeof prefix, "%4zu. ", i + 1);
-        lines.push_back(prefix + xs[i] + "\t" + (i < os.size() ? os[i] : "_0"));
+        snprintf(prefix, sizeof prefix, "%4zu. ", i / 2 + 1);
+        lines.push_back(prefix + half(moves[i]) + "\t" + (i + 1 < moves.size() ? half(moves[i + 1]) : "_0"));
     }
     lines.insert(lines.end(), {"Tumik game record", "", "2003"});
     const std::string path = PathOf("draw.mlf");

@@ -32,7 +32,7 @@ TEST_P(WriteTable, WritesTheRecordByteForByte) {
     std::vector<std::string> lines = {"Tumik game record", "", "2003"};
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     lines.insert(lines.end(), {"Tumik game record", "", "2003"});
-    EXPECT_EQ(Contents(path), Lines(lines));
+    EXPECT_EQ(FileText(path), Lines(lines));
     EXPECT_EQ(screen.Trace(), "");
 }
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Record, WriteTable, ::testing::ValuesIn(writeCases),
 TEST_F(RecordFile, NewGameGivesNineLines) {
     const std::string path = PathOf("nine.mlf");
     WriteGameRecord(path);
-    const std::string text = Contents(path);
+    const std::string text = FileText(path);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 9);
 }
@@ -50,7 +50,7 @@ TEST_F(RecordFile, NewGameGivesNineLines) {
 TEST_F(RecordFile, PairNumbersAreRightAlignedInFourCharacters) {
     MoveList.Init(Human, Human);
     for (int i = 2; i <= 100; ++i) MoveList.AddMove();
-    const std::string text = Contents((WriteGameRecord(PathOf("long.mlf")), PathOf("long.mlf")));
+    const std::string text = FileText((WriteGameRecord(PathOf("long.mlf")), PathOf("long.mlf")));
     for (const char* line : {"\r\n   9. _0\t_0\r\n", "\r\n  10. _0\t_0\r\n", "\r\n  99. _0\t_0\r\n",
                              "\r\n 100. _0\t_0\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -62,7 +62,7 @@ TEST_F(RecordFile, FailedSaveKeepsTheOldFile) {
     // The temporary file beside the record cannot be made.
     fs::create_directory(path + "." + std::to_string(getpid()) + ".tmp");
     WriteGameRecord(path);
-    EXPECT_EQ(Contents(path), "old contents");
+    EXPECT_EQ(FileText(path), "old contents");
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
 
     screen.calls.clear();
@@ -82,8 +82,8 @@ TEST_F(RecordFile, SaveReplacesAnOlderRecord) {
     const std::string path = PathOf("replaced.mlf");
     Put(path, std::string(5000, 'x'));
     WriteGameRecord(path);
-    EXPECT_EQ(Contents(path).substr(0, 19), "Tumik game record\r\n");
-    EXPECT_EQ(Contents(path).size(), 106u);
+    EXPECT_EQ(FileText(path).substr(0, 19), "Tumik game record\r\n");
+    EXPECT_EQ(FileText(path).size(), 106u);
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{});
 }
 
