@@ -97,6 +97,8 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     while (host->GetTickCount() - t0 < 300) host->PumpEvents();
     host->Present(back);
     EXPECT_GT(paints, 0) << "the shown window was never exposed";
+    EXPECT_FALSE(host->IsMinimized());
+    EXPECT_FALSE(host->QuitRequested());
 
     SDL_Window* main = MainWindow();
     ASSERT_NE(main, nullptr);
@@ -140,29 +142,6 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     EXPECT_TRUE(host->QuitRequested());
     EXPECT_EQ(mouse.size(), before);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
-
-TEST(SdlHost, OpensPresentsAndPumpsOnARealDisplay) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-    auto host = MakeSdlHost();
-    std::string error;
-    ASSERT_TRUE(host->CreateMainWindow(594, 444, error)) << error;
-    int paints = 0;
-    host->SetHandlers(WindowHandlers{nullptr, [&] { ++paints; }, nullptr});
-    Surface splash(303, 224), back(594, 444);
-    host->ShowSplash(splash);
-    host->ShowMain();
-    host->HideSplash();
-    const std::uint32_t t0 = host->GetTickCount();
-    while (host->GetTickCount() - t0 < 300) host->PumpEvents();
-    host->Present(back);
-    EXPECT_FALSE(host->IsMinimized());
-    EXPECT_FALSE(host->QuitRequested());
-    host->SetDragCursor(true);
-    host->SetDragCursor(false);
-    host->Quit();
-    EXPECT_TRUE(host->QuitRequested());
 }
 
 }  // namespace
