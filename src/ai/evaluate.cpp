@@ -1,7 +1,6 @@
 #include "ai/evaluate.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "ai/board.h"
 
