@@ -1,5 +1,5 @@
-// Boxes, lines, ellipses and arcs with GDI's pixel rules: no anti-aliasing, boxes and
-// ellipses inside their bounding box with the right and bottom edges excluded.
+// Boxes, lines, ellipses and arcs to the pixel: no anti-aliasing, boxes and ellipses
+// inside their bounding box with the right and bottom edges excluded.
 #include <cairo.h>
 
 #include <algorithm>
@@ -110,7 +110,6 @@ void DrawLine(Surface& s, int x1, int y1, int x2, int y2) {
     const int w = PenWidth(s.DrawWidth);
     if (w == 1) return ThinLine(s, x1, y1, x2, y2, s.ForeColor);
     if (x1 == x2 && y1 == y2) return;
-    // Wide pens end in round caps, as GDI's do.
     PaintRuns(s, x1, y1, WideLineRuns(x2 - x1, y2 - y1, w), s.ForeColor);
 }
 

@@ -1,6 +1,6 @@
-// Off-screen pixel surfaces and the GDI-like drawing operations on them.
-// Pixels are Cairo RGB24 images; shapes are drawn without anti-aliasing so that every
-// pixel lands where the old box, line and arc rules put it.
+// Off-screen pixel surfaces and the drawing operations on them.
+// Pixels are Cairo RGB24 images; shapes are drawn without anti-aliasing, so that every
+// pixel of a box, line or arc lands exactly where the rule stated below puts it.
 #pragma once
 
 #include <cstddef>

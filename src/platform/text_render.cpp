@@ -82,7 +82,7 @@ struct LineMetrics {
 };
 
 // Some faces declare an ascent below their own capitals and dotted letters; the line's
-// top must clear those, as a GDI character cell does.
+// top must clear those, or text placed by its top-left corner would reach above it.
 const LineMetrics& Metrics(cairo_font_face_t* face, double size) {
     static std::map<std::pair<cairo_font_face_t*, double>, LineMetrics> known;
     const auto key = std::make_pair(face, size);
