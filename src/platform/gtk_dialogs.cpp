@@ -104,7 +104,9 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const
     }
     gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
     g_object_unref(dialog);
-    // Let the closed dialog vanish from the screen before the program draws again.
+    // Let the closed dialog vanish from the screen before the program draws again: the
+    // server must have taken the window away, not merely have the request queued.
     PumpGtkEvents();
+    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
     return path;
 }

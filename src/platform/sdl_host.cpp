@@ -190,6 +190,7 @@ public:
     }
 
     void MessageBox(const std::string& text) override {
+        ShowLastFrame();
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", PlainLines(text).c_str(), DialogParent());
         DropInputAfterDialog();
     }
@@ -203,6 +204,7 @@ public:
         const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, DialogParent(), "Tumik", question.c_str(), 2, buttons,
                                       nullptr};
         int pressed = 0;
+        ShowLastFrame();
         const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
         DropInputAfterDialog();
         return shown && pressed == 1 ? MessageAnswer::Yes : MessageAnswer::No;
@@ -282,6 +284,12 @@ private:
             Handle(e);
         }
         SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    }
+
+    // A message box runs its own loop and leaves the main window unpainted meanwhile, so
+    // whatever a file dialog had covered is put back first.
+    void ShowLastFrame() {
+        if (main_ && !IsMinimized() && SDL_GetWindowSurface(main_)) SDL_UpdateWindowSurface(main_);
     }
 
     // A modal dialog holds the game's input back; clicks made meanwhile were meant for it.
