@@ -11,6 +11,7 @@
 #include "display/scene.h"
 #include "files/options.h"
 #include "game/game.h"
+#include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/mouse.h"

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/presentation.h"
-#include "platform/host.h"
 
 extern bool AppActive;
 
