@@ -66,7 +66,7 @@ void AnimateNewX(int row, int column) {
 }
 
 void AnimateNewO(int row, int column) {
-    const int cx = 25 * column + 23, cy = 25 * row + 23;
+    const int cx = CellCentre(column), cy = CellCentre(row);
     std::uint32_t t = BeginAnimation();
     double a = OStep;
     for (int k = 0; k < 10;) {

@@ -33,8 +33,6 @@ constexpr Piece FramePieces[] = {
     {159, 30, 16, 90, 428, 30, 4, 0, 90},
 };
 
-int CellCentre(int index) { return 25 * index + 23; }
-
 void DrawPopUpWindow() {
     switch (ActiveWindow) {
         case SoundWindow: DrawSoundWindow(BackSurface()); break;
@@ -66,6 +64,8 @@ bool DrawLastMoveMarker() {
 }
 
 }  // namespace
+
+int CellCentre(int index) { return 25 * index + 23; }
 
 void DrawScene(const c_Position& position) {
     Surface& back = BackSurface();

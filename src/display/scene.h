@@ -5,6 +5,9 @@
 
 #include "model/position.h"
 
+// The pixel centre of board column or row index (1..15), 13 pixels into the cell.
+int CellCentre(int index);
+
 void DrawScene(const c_Position& position);
 void DrawBoardFrame();
 void DrawBoard();
