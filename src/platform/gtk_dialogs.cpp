@@ -48,8 +48,7 @@ void SetStartingPlace(GtkFileChooser* chooser, const FileDialogRequest& request)
     if (g_file_test(full.c_str(), G_FILE_TEST_IS_REGULAR)) gtk_file_chooser_set_filename(chooser, full.c_str());
 }
 
-}  // namespace
-
+// False when GTK cannot reach a display.
 bool EnsureGtk() {
     if (State == GtkState::Untried) {
         // GTK would otherwise switch the whole program to the desktop's locale, and with
@@ -59,6 +58,8 @@ bool EnsureGtk() {
     }
     return State == GtkState::Ready;
 }
+
+}  // namespace
 
 void PumpGtkEvents() {
     if (State != GtkState::Ready) return;

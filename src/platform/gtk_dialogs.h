@@ -8,8 +8,6 @@
 
 #include "platform/host.h"
 
-// False when GTK cannot reach a display.
-bool EnsureGtk();
 // Handles every GTK event that is waiting, if GTK was started.
 void PumpGtkEvents();
 // The desktop's bell; false when GTK is not available.
