@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "game/presentation.h"
@@ -16,7 +17,11 @@ int main() {
         auto presentation = MakeWindowPresentation();
         SetPresentation(presentation.get());
         Form_Load();
-        return RunMainLoop();
+        const int status = RunMainLoop();
+        // The settings are written by now; tearing down the synthesiser and the window
+        // would only keep a closed game alive for another second.
+        std::fflush(nullptr);
+        std::_Exit(status);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tumik: %s\n", e.what());
         return 1;

@@ -77,11 +77,6 @@ bool ComputerAnswers() {
     return false;
 }
 
-void AwaitHumanMove() {
-    Screen().ResetMovesListScroll();
-    DrawAndPresent();
-    GamePhase = PhaseHumanMove;
-}
 
 }  // namespace
 
@@ -117,6 +112,12 @@ void StartNewGame() {
     GameOver = false;
     XToMove = true;
     if (MoveList.KrestPlayer != Human) ComputerOpens();
+    GamePhase = PhaseHumanMove;
+}
+
+void AwaitHumanMove() {
+    Screen().ResetMovesListScroll();
+    DrawAndPresent();
     GamePhase = PhaseHumanMove;
 }
 

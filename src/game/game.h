@@ -25,6 +25,9 @@ void InitTables();
 void StartNewGame();
 // X, played by the computer, opens the game: searched, sounded, animated and recorded.
 void ComputerOpens();
+// The end of a turn: the moves list scrolled to its end, the frame shown, and the board
+// open for the next human move.
+void AwaitHumanMove();
 void PlayHumanMove(int y, int x);
 void TakeBack();
 // Lets the computer move when a loaded game leaves it to move; does nothing while a

@@ -99,10 +99,7 @@ void Form_Load() {
     host.PumpEvents();
     if (MoveList.KrestPlayer != Human && !host.QuitRequested()) {
         ComputerOpens();
-        Screen().ResetMovesListScroll();
-        Screen().DrawScene();
-        Screen().PresentScene();
-        GamePhase = PhaseHumanMove;
+        AwaitHumanMove();
     }
 }
 

@@ -177,7 +177,9 @@ void BoardClick(Point point) {
 }
 
 void BeginWindowDrag(Point point) {
-    Mouse.DragScreenPoint = GetHost().GetCursorPos();
+    // Where the press happened on the screen: the pointer may have moved on since.
+    const Point window = GetHost().WindowPosition();
+    Mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
     StartDrag(point, Mouse.WindowDragging);
 }
 

@@ -147,6 +147,19 @@ TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     EXPECT_FALSE(host->Captured);
 }
 
+TEST_F(Mouse_, AWindowDragStartsWhereThePressHappened) {
+    const Point start = host->Window;
+    // The pointer has moved on by the time the press is handled.
+    host->Cursor = Point{start.x + 500 + 6, start.y + 20 - 4};
+    Form_MouseDown(Point{500, 20});
+    ASSERT_TRUE(Mouse.WindowDragging);
+    host->Cursor = Point{start.x + 500 + 10, start.y + 20 + 10};
+    Form_MouseMove(Point{500, 20});
+    EXPECT_EQ(host->Window.x, start.x + 10);
+    EXPECT_EQ(host->Window.y, start.y + 10);
+    Release(Point{500, 20});
+}
+
 TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
     struct Case {
         int window;
