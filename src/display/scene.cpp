@@ -164,8 +164,11 @@ void DrawArc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16
 }
 
 void DrawHoverHighlight() {
-    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || GamePhase != PhaseHumanMove || ActiveWindow != MainBar)
+    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || GamePhase != PhaseHumanMove || ActiveWindow != MainBar) {
+        // The board now shows no hovered cell, so the next pointer move must draw it.
+        Mouse.LastHoverCol = Mouse.LastHoverRow = -1;
         return;
+    }
     if (Mouse.HoverCol < 1 || Mouse.HoverCol > 15 || Mouse.HoverRow < 1 || Mouse.HoverRow > 15) return;
     Surface& strips = ScratchSurface();
     strips.DrawWidth = 1;

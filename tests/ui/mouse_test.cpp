@@ -247,6 +247,19 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     Release(Point{200, 170});
 }
 
+// A move is shown in a frame drawn while its mark was animated, so without the highlight;
+// the first pointer move afterwards brings the highlight back, even inside the same cell.
+TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
+    MoveList.Init(Human, Human);
+    MoveTo(CellPoint(7, 7));
+    Click(CellPoint(7, 7));
+    ASSERT_EQ(Position.Field(7, 7), -1);
+    MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
+    EXPECT_TRUE(Mouse.RedrawBoard);
+    ASSERT_TRUE(host->LastFrame);
+    EXPECT_EQ(DiffersFromFullFrame(*host->LastFrame), 0);
+}
+
 }  // namespace
 
 namespace {
