@@ -168,7 +168,7 @@ void UpdateHoverCell(Point point) {
 
 void BoardClick(Point point) {
     const int x = CellIndex(point.x), y = CellIndex(point.y);
-    if (x < 1 || x > 15 || y < 1 || y > 15) return;
+    if (!c_Position::OnBoard(y, x)) return;
     if (Position.Field(y, x) != 0) {
         GetHost().Beep();
         return;

@@ -1,18 +1,9 @@
+#include "support/text_files.h"
 #include "ui_fixture.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using RecordDialogs = UiTest;
-
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     host->DialogAnswers = {(folder / "first").string()};
@@ -24,7 +15,7 @@ TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     EXPECT_EQ(host->Dialogs[0].FileName, "");
     EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder());
     EXPECT_EQ(LastRecordPath, (folder / "first.mlf").string());
-    EXPECT_EQ(Slurp(folder / "first.mlf").rfind("Tumik game record\r\n", 0), 0u);
+    EXPECT_EQ(FileText((folder / "first.mlf").string()).rfind("Tumik game record\r\n", 0), 0u);
 
     host->DialogAnswers = {(folder / "second.txt").string()};   // an extension of its own stays
     SaveGameDialog();
@@ -42,13 +33,13 @@ TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
     host->YesNoAnswers = {MessageAnswer::No};
     SaveGameDialog();
     EXPECT_EQ(host->Questions.size(), 1u);
-    EXPECT_EQ(Slurp(folder / "keep.mlf"), "mine");
+    EXPECT_EQ(FileText((folder / "keep.mlf").string()), "mine");
     EXPECT_EQ(LastRecordPath, "");
 
     host->DialogAnswers = {(folder / "keep").string()};
     host->YesNoAnswers = {MessageAnswer::Yes};
     SaveGameDialog();
-    EXPECT_NE(Slurp(folder / "keep.mlf"), "mine");
+    EXPECT_NE(FileText((folder / "keep.mlf").string()), "mine");
 }
 
 TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
