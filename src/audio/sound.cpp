@@ -78,9 +78,7 @@ void PlaySoundAppear() { Play(SoundAppear); }
 void PlaySoundDisappear() { Play(SoundDisappear); }
 
 void PlayGameEndSound() {
-    const bool onBoard = WinStartY >= 1 && WinStartY <= c_Position::Size &&
-                         WinStartX >= 1 && WinStartX <= c_Position::Size;
-    const int mark = onBoard ? Position.Field(WinStartY, WinStartX) : 0;
+    const int mark = c_Position::OnBoard(WinStartY, WinStartX) ? Position.Field(WinStartY, WinStartX) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
     const bool computerWon = (MoveList.KrestPlayer != Human && mark == -1) ||
                              (MoveList.NolPlayer != Human && mark == 1);

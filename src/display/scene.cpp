@@ -169,7 +169,7 @@ void DrawHoverHighlight() {
         Mouse.LastHoverCol = Mouse.LastHoverRow = -1;
         return;
     }
-    if (Mouse.HoverCol < 1 || Mouse.HoverCol > 15 || Mouse.HoverRow < 1 || Mouse.HoverRow > 15) return;
+    if (!c_Position::OnBoard(Mouse.HoverRow, Mouse.HoverCol)) return;
     Surface& strips = ScratchSurface();
     strips.DrawWidth = 1;
     strips.FillStyle = FillSolid;
