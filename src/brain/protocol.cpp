@@ -1,6 +1,7 @@
 #include "brain/protocol.h"
 
 #include <cctype>
+#include <cstddef>
 
 #include "ai/movegen.h"
 #include "ai/search.h"
@@ -37,6 +38,22 @@ std::vector<std::string> Error(const std::string& reason) { return {"ERROR " + r
 
 }  // namespace
 
+std::string ShownInput(std::string_view text) {
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece;
+        if (byte == '\\') piece = "\\\\";
+        else if (byte >= 0x20 && byte < 0x7F) piece = std::string(1, static_cast<char>(byte));
+        else piece = {'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+        // An escape is never split: the cut falls before it.
+        if (shown.size() + piece.size() > ShownInputLimit) return shown + "...";
+        shown += piece;
+    }
+    return shown;
+}
+
 std::optional<BrainCell> ParseCell(std::string_view text, int size) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
@@ -65,7 +82,7 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
     if (command == "START") return Start(args);
     const bool gameCommand = command == "RESTART" || command == "BEGIN" || command == "TURN" || command == "BOARD" ||
                              command == "TAKEBACK";
-    if (!gameCommand) return {"UNKNOWN command " + std::string(line)};
+    if (!gameCommand) return {"UNKNOWN command " + ShownInput(line)};
     if (!started_) return Error("no START yet");
     if (command == "RESTART") {
         pos_.Clear();
@@ -101,7 +118,7 @@ std::vector<std::string> BrainProtocol::Info(std::string_view args) {
 
 std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
     const auto cell = ParseCell(args);
-    if (!cell) return Error("bad move \"" + std::string(args) + "\"");
+    if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
     if (pos_.CheckEnd() != 0) return Error("the game is over");
     const c_Turn t = ToTurn(*cell);
     if (!pos_.CanTurn(t)) return Error("cell is taken");
@@ -111,7 +128,7 @@ std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
 
 std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     const auto cell = ParseCell(args);
-    if (!cell) return Error("bad move \"" + std::string(args) + "\"");
+    if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
     // Only the last mover's stone can come off: the side to move is the other one.
     const int lastMover = pos_.Turn == 0 ? 1 : -1;
     std::int16_t& f = pos_.Field(cell->y + 1, cell->x + 1);
@@ -129,7 +146,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
         const auto comma = line.rfind(',');
         const auto cell = comma == std::string_view::npos ? std::nullopt : ParseCell(line.substr(0, comma));
         const auto who = comma == std::string_view::npos ? std::nullopt : ParseNumber(line.substr(comma + 1));
-        if (!cell || !who) boardError_ = "bad board line \"" + std::string(line) + "\"";
+        if (!cell || !who) boardError_ = "bad board line \"" + ShownInput(line) + "\"";
         else if (*who != 1 && *who != 2) boardError_ = "stone owner must be 1 or 2";
         else boardStones_.push_back({*cell, *who});
         return {};

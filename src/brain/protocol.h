@@ -12,10 +12,17 @@
 struct BrainCell {
     int x = 0;
     int y = 0;
+    bool operator==(const BrainCell&) const = default;
 };
 
 // "x,y" with both in 0..size-1; spaces around the numbers are allowed.
 std::optional<BrainCell> ParseCell(std::string_view text, int size = c_Position::Size);
+
+// Input text as an answer repeats it: printable ASCII as it stands, a backslash as \\ and any
+// other byte as \xHH, cut after ShownInputLimit characters with "..." added. A manager's log
+// then never gets control bytes or a line as long as the one it sent.
+constexpr std::size_t ShownInputLimit = 64;
+std::string ShownInput(std::string_view text);
 
 class BrainProtocol {
 public:

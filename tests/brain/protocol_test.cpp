@@ -40,6 +40,36 @@ TEST(BrainCell, Parses) {
     }
 }
 
+TEST(BrainShownInput, PrintableAndShort) {
+    const std::string longLine(70, 'a');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "FOO bar 7,7", "FOO bar 7,7"},
+        {"control bytes", std::string("A\rB\0C\x1b\x7f", 7), "A\\x0DB\\x00C\\x1B\\x7F"},
+        {"high bytes", "\xc3\xa9", "\\xC3\\xA9"},
+        {"backslash", "a\\b", "a\\\\b"},
+        {"just fits", longLine.substr(0, ShownInputLimit), longLine.substr(0, ShownInputLimit)},
+        {"one too many", longLine.substr(0, ShownInputLimit + 1), longLine.substr(0, ShownInputLimit) + "..."},
+        {"escape at the cut", longLine.substr(0, ShownInputLimit - 2) + "\x01",
+         longLine.substr(0, ShownInputLimit - 2) + "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownInput(c.text), c.shown) << c.name;
+}
+
+TEST(Brain, AnswersRepeatInputShown) {
+    BrainProtocol brain;
+    const std::string huge(1000, 'x');
+    const Lines out = Feed(brain, {"FOO\rBAR", "START 15", "TURN " + huge, "BOARD", huge + "\x01", "DONE"});
+    const std::string cut = std::string(ShownInputLimit, 'x') + "...";
+    const Lines expected = {"UNKNOWN command FOO\\x0DBAR", "OK", "ERROR bad move \"" + cut + "\"",
+                            "ERROR bad board line \"" + cut + "\""};
+    EXPECT_EQ(out, expected);
+}
+
 TEST(Brain, StartSizes) {
     BrainProtocol brain;
     const Lines out = Feed(brain, {"START 20", "START", "START x", "START 15"});
