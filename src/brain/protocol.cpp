@@ -67,16 +67,18 @@ BrainProtocol::BrainProtocol() { InitAITables(); }
 
 std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
     line = Trim(line);
-    if (inBoard_) return BoardLine(line);
-    if (line.empty()) return {};
     const auto space = line.find_first_of(" \t");
     const std::string command = Upper(line.substr(0, space));
     const std::string_view args = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
 
+    // END is obeyed anywhere, even inside an unfinished BOARD: a manager must always be able to stop us.
     if (command == "END") {
+        inBoard_ = false;
         finished_ = true;
         return {};
     }
+    if (inBoard_) return BoardLine(line);
+    if (line.empty()) return {};
     if (command == "ABOUT") return {R"(name="Tumik", version="1.0", author="Tumik developers", country="Unknown")"};
     if (command == "INFO") return Info(args);
     if (command == "START") return Start(args);

@@ -175,6 +175,26 @@ TEST(Brain, BadBoardsAreErrors) {
     }
 }
 
+TEST(Brain, EndStopsEvenInsideBoard) {
+    struct Case {
+        const char* name;
+        Lines input;
+    };
+    const std::vector<Case> cases = {
+        {"before START", {"END"}},
+        {"empty BOARD", {"START 15", "BOARD", "END"}},
+        {"BOARD with stones", {"START 15", "BOARD", "7,7,1", "8,8,2", "end\r"}},
+        {"BOARD after a bad line", {"START 15", "BOARD", "x,y,1", "END"}},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        const Lines out = Feed(brain, c.input);
+        EXPECT_TRUE(brain.Finished()) << c.name;
+        EXPECT_EQ(out.size(), c.input.size() > 1 ? 1u : 0u) << c.name;   // only START's OK
+        EXPECT_EQ(brain.Position().Bused, 0) << c.name;
+    }
+}
+
 TEST(Brain, TakebackRestartAboutInfoEnd) {
     BrainProtocol brain;
     Lines out = Feed(brain, {"START 15", "BEGIN", "TAKEBACK 7,7", "TAKEBACK 7,7", "TAKEBACK 1,1"});
