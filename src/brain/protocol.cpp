@@ -90,7 +90,8 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
         pos_.Clear();
         return {"OK"};
     }
-    if (command == "BEGIN") return Answer();
+    // BEGIN means "you open": on stones it would play the other side's move.
+    if (command == "BEGIN") return pos_.Bused == 0 ? Answer() : Error("BEGIN needs an empty board");
     if (command == "TURN") return Turn(args);
     if (command == "TAKEBACK") return TakeBack(args);
     inBoard_ = true;

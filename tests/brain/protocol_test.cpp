@@ -94,6 +94,36 @@ TEST(Brain, BeginOpensInTheCentre) {
     EXPECT_EQ(brain.Position().Field(8, 8), -1);
 }
 
+TEST(Brain, BeginOnlyOnAnEmptyBoard) {
+    struct Case {
+        const char* name;
+        Lines before;
+        int stones;
+    };
+    const std::vector<Case> cases = {
+        {"after BEGIN", {"BEGIN"}, 1},
+        {"after TURN", {"TURN 7,7"}, 2},
+        {"after BOARD", {"BOARD", "7,7,2", "DONE"}, 2},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        Lines input = {"START 15"};
+        input.insert(input.end(), c.before.begin(), c.before.end());
+        Feed(brain, input);
+        const c_Position before = brain.Position();
+        const Lines out = brain.Handle("BEGIN");
+        ASSERT_EQ(out.size(), 1u) << c.name;
+        EXPECT_TRUE(IsError(out[0])) << c.name << ": " << out[0];
+        EXPECT_EQ(brain.Position().Bused, c.stones) << c.name;
+        EXPECT_EQ(brain.Position().Turn, before.Turn) << c.name;
+    }
+    // RESTART empties the board, so BEGIN opens again.
+    BrainProtocol brain;
+    const Lines out = Feed(brain, {"START 15", "TURN 3,3", "RESTART", "BEGIN"});
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out.back(), "7,7");
+}
+
 TEST(Brain, TurnAnswersAsTheComputerPlayer) {
     for (int level : {0, 1, 2}) {
         BrainProtocol brain;
