@@ -87,7 +87,7 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
     if (!gameCommand) return {"UNKNOWN command " + ShownInput(line)};
     if (!started_) return Error("no START yet");
     if (command == "RESTART") {
-        pos_.Clear();
+        ClearBoard();
         return {"OK"};
     }
     // BEGIN means "you open": on stones it would play the other side's move.
@@ -104,7 +104,7 @@ std::vector<std::string> BrainProtocol::Start(std::string_view args) {
     const auto size = ParseNumber(args);
     if (!size) return Error("START needs a board size");
     if (*size != c_Position::Size) return Error("only a board of 15 is supported");
-    pos_.Clear();
+    ClearBoard();
     started_ = true;
     return {"OK"};
 }
@@ -123,22 +123,23 @@ std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
     if (pos_.CheckEnd() != 0) return Error("the game is over");
-    const c_Turn t = ToTurn(*cell);
-    if (!pos_.CanTurn(t)) return Error("cell is taken");
-    pos_.MakeFrom(pos_, t);
+    if (!pos_.CanTurn(ToTurn(*cell))) return Error("cell is taken");
+    Play(*cell);
     return Answer();
 }
 
 std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
-    // Only the last mover's stone can come off: the side to move is the other one.
-    const int lastMover = pos_.Turn == 0 ? 1 : -1;
     std::int16_t& f = pos_.Field(cell->y + 1, cell->x + 1);
     if (f == 0) return Error("no stone there");
+    if (moves_.empty() || moves_.back() != *cell) return Error("only the last move can be taken back");
+    // A BOARD may list its stones in any order: its last line need not be the last mover's.
+    const int lastMover = pos_.Turn == 0 ? 1 : -1;
     if (f != lastMover) return Error("that stone is not the last mover's");
     f = 0;
     --pos_.Bused;
+    moves_.pop_back();
     pos_.Turn = static_cast<std::uint8_t>(1 - pos_.Turn);
     return {"OK"};
 }
@@ -171,12 +172,25 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
     p.Turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
     if (p.CheckEnd() != 0) return Error("the game is over");
     pos_ = p;
+    moves_.clear();
+    for (const auto& stone : boardStones_) moves_.push_back(stone.first);
     return Answer();
 }
 
 std::vector<std::string> BrainProtocol::Answer() {
     if (pos_.CheckEnd() != 0) return Error("the game is over");
     const c_Turn t = ChooseAIMove(pos_, level_);
-    pos_.MakeFrom(pos_, t);
-    return {std::to_string(t.x - 1) + "," + std::to_string(t.y - 1)};
+    const BrainCell cell{t.x - 1, t.y - 1};
+    Play(cell);
+    return {std::to_string(cell.x) + "," + std::to_string(cell.y)};
+}
+
+void BrainProtocol::Play(BrainCell cell) {
+    pos_.MakeFrom(pos_, ToTurn(cell));
+    moves_.push_back(cell);
+}
+
+void BrainProtocol::ClearBoard() {
+    pos_.Clear();
+    moves_.clear();
 }

@@ -41,8 +41,12 @@ private:
     std::vector<std::string> Info(std::string_view args);
     // Plays the computer's move for the side to move and answers it.
     std::vector<std::string> Answer();
+    void Play(BrainCell cell);
+    void ClearBoard();
 
     c_Position pos_;
+    // The stones of pos_ in the order they were played: TAKEBACK may only lift the last.
+    std::vector<BrainCell> moves_;
     bool started_ = false;
     bool finished_ = false;
     int level_ = 2;   // "AI strong"

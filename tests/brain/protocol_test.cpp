@@ -225,6 +225,35 @@ TEST(Brain, EndStopsEvenInsideBoard) {
     }
 }
 
+TEST(Brain, TakebackLiftsOnlyTheLastMove) {
+    struct Case {
+        const char* name;
+        Lines setup;
+        Lines movesBeforeAnswer;   // in the order they were played
+    };
+    const std::vector<Case> cases = {
+        {"played", {"BEGIN", "TURN 8,8"}, {"7,7", "8,8"}},
+        {"from BOARD", {"BOARD", "7,7,1", "8,8,2", "9,9,1", "10,10,2", "DONE"}, {"7,7", "8,8", "9,9", "10,10"}},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        Lines input = {"START 15"};
+        input.insert(input.end(), c.setup.begin(), c.setup.end());
+        Lines order = c.movesBeforeAnswer;
+        order.push_back(Feed(brain, input).back());
+        while (!order.empty()) {
+            // The first stone is the last mover's colour every other step, but never the last move.
+            if (order.size() > 1) {
+                EXPECT_TRUE(IsError(brain.Handle("TAKEBACK " + order.front()).at(0))) << c.name << " " << order.size();
+            }
+            EXPECT_EQ(brain.Handle("TAKEBACK " + order.back()), Lines{"OK"}) << c.name << " " << order.back();
+            order.pop_back();
+        }
+        EXPECT_EQ(brain.Position().Bused, 0) << c.name;
+        EXPECT_EQ(brain.Position().Turn, 0) << c.name;
+    }
+}
+
 TEST(Brain, TakebackRestartAboutInfoEnd) {
     BrainProtocol brain;
     Lines out = Feed(brain, {"START 15", "BEGIN", "TAKEBACK 7,7", "TAKEBACK 7,7", "TAKEBACK 1,1"});
