@@ -112,10 +112,16 @@ std::vector<std::string> BrainProtocol::Start(std::string_view args) {
 std::vector<std::string> BrainProtocol::Info(std::string_view args) {
     const auto space = args.find_first_of(" \t");
     const std::string key = Upper(args.substr(0, space));
+    const auto value = ParseNumber(space == std::string_view::npos ? std::string_view{} : args.substr(space));
+    // Only five or more in a row is played: a manager asking for exact five, continuous play
+    // or renju hears so at once rather than running a match under rules we do not follow.
+    if (key == "RULE") {
+        if (value == 0) return {};
+        return Error("only rule 0 (five or more in a row) is supported");
+    }
     if (key != "TUMIK_LEVEL") return {};
-    const auto level = ParseNumber(space == std::string_view::npos ? std::string_view{} : args.substr(space));
-    if (!level || *level > 2) return Error("tumik_level must be 0, 1 or 2");
-    level_ = *level;
+    if (!value || *value > 2) return Error("tumik_level must be 0, 1 or 2");
+    level_ = *value;
     return {};
 }
 

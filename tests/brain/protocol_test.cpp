@@ -254,6 +254,25 @@ TEST(Brain, TakebackLiftsOnlyTheLastMove) {
     }
 }
 
+TEST(Brain, OnlyFreestyleRule) {
+    struct Case {
+        const char* line;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"INFO rule 0", false}, {"info RULE 0\r", false}, {"INFO rule 1", true}, {"INFO rule 2", true},
+        {"INFO rule 4", true},  {"INFO rule 5", true},     {"INFO rule", true},   {"INFO rule x", true},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        const Lines out = brain.Handle(c.line);
+        ASSERT_EQ(out.size(), c.refused ? 1u : 0u) << c.line;
+        if (c.refused) {
+            EXPECT_TRUE(IsError(out[0])) << c.line << ": " << out[0];
+        }
+    }
+}
+
 TEST(Brain, TakebackRestartAboutInfoEnd) {
     BrainProtocol brain;
     Lines out = Feed(brain, {"START 15", "BEGIN", "TAKEBACK 7,7", "TAKEBACK 7,7", "TAKEBACK 1,1"});
