@@ -79,7 +79,8 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
     }
     if (inBoard_) return BoardLine(line);
     if (line.empty()) return {};
-    if (command == "ABOUT") return {R"(name="Tumik", version="1.0", author="Tumik developers", country="Unknown")"};
+    if (command == "ABOUT")
+        return {R"(name="Tumik", version=")" TUMIK_VERSION R"(", author="Tumik developers", country="Unknown")"};
     if (command == "INFO") return Info(args);
     if (command == "START") return Start(args);
     const bool gameCommand = command == "RESTART" || command == "BEGIN" || command == "TURN" || command == "BOARD" ||
