@@ -63,23 +63,24 @@ TEST(BrainPipe, BoardAnswerAndErrors) {
 TEST(BrainPipe, OptionsIgnoreStandardInput) {
     struct Case {
         const char* arguments;
-        std::vector<std::string> firstLines;
+        const char* firstLine;   // nullptr: nothing on standard output
         int exitStatus;
     };
     const std::vector<Case> cases = {
-        {"--version", {"pbrain-tumik " TUMIK_VERSION}, 0},
-        {"--help", {"Usage: pbrain-tumik [--help | --version]"}, 0},
-        {"--bogus", {}, 2},
-        {"--help --bogus", {}, 2},
+        {"--version", "pbrain-tumik " TUMIK_VERSION, 0},
+        {"--help", "Usage: pbrain-tumik [--help | --version]", 0},
+        {"--bogus", nullptr, 2},
+        {"--help --bogus", nullptr, 2},
     };
     for (const Case& c : cases) {
         const auto out = RunBrain("START 15\nBEGIN\n", c.arguments, c.exitStatus);
-        ASSERT_GE(out.size(), c.firstLines.size()) << c.arguments;
-        EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + c.firstLines.size()), c.firstLines) << c.arguments;
-        for (const std::string& line : out) EXPECT_NE(line, "OK") << c.arguments;
-        if (c.firstLines.empty()) {
+        if (c.firstLine) {
+            ASSERT_FALSE(out.empty()) << c.arguments;
+            EXPECT_EQ(out[0], c.firstLine);
+        } else {
             EXPECT_TRUE(out.empty()) << c.arguments;
         }
+        for (const std::string& line : out) EXPECT_NE(line, "OK") << c.arguments;
     }
 }
 
