@@ -1,7 +1,6 @@
 #include "brain/protocol.h"
 
 #include <cctype>
-#include <cstddef>
 
 #include "ai/movegen.h"
 #include "ai/search.h"

@@ -1,6 +1,7 @@
 // The Gomocup pipe protocol: one command line in, answer lines out.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
