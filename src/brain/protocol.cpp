@@ -37,6 +37,22 @@ std::vector<std::string> Error(const std::string& reason) { return {"ERROR " + r
 
 }  // namespace
 
+std::string ShownInput(std::string_view text) {
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece;
+        if (byte == '\\') piece = "\\\\";
+        else if (byte >= 0x20 && byte < 0x7F) piece = std::string(1, static_cast<char>(byte));
+        else piece = {'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+        // An escape is never split: the cut falls before it.
+        if (shown.size() + piece.size() > ShownInputLimit) return shown + "...";
+        shown += piece;
+    }
+    return shown;
+}
+
 std::optional<BrainCell> ParseCell(std::string_view text, int size) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
@@ -50,28 +66,32 @@ BrainProtocol::BrainProtocol() { InitAITables(); }
 
 std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
     line = Trim(line);
-    if (inBoard_) return BoardLine(line);
-    if (line.empty()) return {};
     const auto space = line.find_first_of(" \t");
     const std::string command = Upper(line.substr(0, space));
     const std::string_view args = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
 
+    // END is obeyed anywhere, even inside an unfinished BOARD: a manager must always be able to stop us.
     if (command == "END") {
+        inBoard_ = false;
         finished_ = true;
         return {};
     }
-    if (command == "ABOUT") return {R"(name="Tumik", version="1.0", author="Tumik developers", country="Unknown")"};
+    if (inBoard_) return BoardLine(line);
+    if (line.empty()) return {};
+    if (command == "ABOUT")
+        return {R"(name="Tumik", version=")" TUMIK_VERSION R"(", author="Tumik developers", country="Unknown")"};
     if (command == "INFO") return Info(args);
     if (command == "START") return Start(args);
     const bool gameCommand = command == "RESTART" || command == "BEGIN" || command == "TURN" || command == "BOARD" ||
                              command == "TAKEBACK";
-    if (!gameCommand) return {"UNKNOWN command " + std::string(line)};
+    if (!gameCommand) return {"UNKNOWN command " + ShownInput(line)};
     if (!started_) return Error("no START yet");
     if (command == "RESTART") {
-        pos_.Clear();
+        ClearBoard();
         return {"OK"};
     }
-    if (command == "BEGIN") return Answer();
+    // BEGIN means "you open": on stones it would play the other side's move.
+    if (command == "BEGIN") return pos_.Bused == 0 ? Answer() : Error("BEGIN needs an empty board");
     if (command == "TURN") return Turn(args);
     if (command == "TAKEBACK") return TakeBack(args);
     inBoard_ = true;
@@ -84,7 +104,7 @@ std::vector<std::string> BrainProtocol::Start(std::string_view args) {
     const auto size = ParseNumber(args);
     if (!size) return Error("START needs a board size");
     if (*size != c_Position::Size) return Error("only a board of 15 is supported");
-    pos_.Clear();
+    ClearBoard();
     started_ = true;
     return {"OK"};
 }
@@ -92,33 +112,40 @@ std::vector<std::string> BrainProtocol::Start(std::string_view args) {
 std::vector<std::string> BrainProtocol::Info(std::string_view args) {
     const auto space = args.find_first_of(" \t");
     const std::string key = Upper(args.substr(0, space));
+    const auto value = ParseNumber(space == std::string_view::npos ? std::string_view{} : args.substr(space));
+    // Only five or more in a row is played: a manager asking for exact five, continuous play
+    // or renju hears so at once rather than running a match under rules we do not follow.
+    if (key == "RULE") {
+        if (value == 0) return {};
+        return Error("only rule 0 (five or more in a row) is supported");
+    }
     if (key != "TUMIK_LEVEL") return {};
-    const auto level = ParseNumber(space == std::string_view::npos ? std::string_view{} : args.substr(space));
-    if (!level || *level > 2) return Error("tumik_level must be 0, 1 or 2");
-    level_ = *level;
+    if (!value || *value > 2) return Error("tumik_level must be 0, 1 or 2");
+    level_ = *value;
     return {};
 }
 
 std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
     const auto cell = ParseCell(args);
-    if (!cell) return Error("bad move \"" + std::string(args) + "\"");
+    if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
     if (pos_.CheckEnd() != 0) return Error("the game is over");
-    const c_Turn t = ToTurn(*cell);
-    if (!pos_.CanTurn(t)) return Error("cell is taken");
-    pos_.MakeFrom(pos_, t);
+    if (!pos_.CanTurn(ToTurn(*cell))) return Error("cell is taken");
+    Play(*cell);
     return Answer();
 }
 
 std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     const auto cell = ParseCell(args);
-    if (!cell) return Error("bad move \"" + std::string(args) + "\"");
-    // Only the last mover's stone can come off: the side to move is the other one.
-    const int lastMover = pos_.Turn == 0 ? 1 : -1;
+    if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
     std::int16_t& f = pos_.Field(cell->y + 1, cell->x + 1);
     if (f == 0) return Error("no stone there");
+    if (moves_.empty() || moves_.back() != *cell) return Error("only the last move can be taken back");
+    // A BOARD may list its stones in any order: its last line need not be the last mover's.
+    const int lastMover = pos_.Turn == 0 ? 1 : -1;
     if (f != lastMover) return Error("that stone is not the last mover's");
     f = 0;
     --pos_.Bused;
+    moves_.pop_back();
     pos_.Turn = static_cast<std::uint8_t>(1 - pos_.Turn);
     return {"OK"};
 }
@@ -129,7 +156,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
         const auto comma = line.rfind(',');
         const auto cell = comma == std::string_view::npos ? std::nullopt : ParseCell(line.substr(0, comma));
         const auto who = comma == std::string_view::npos ? std::nullopt : ParseNumber(line.substr(comma + 1));
-        if (!cell || !who) boardError_ = "bad board line \"" + std::string(line) + "\"";
+        if (!cell || !who) boardError_ = "bad board line \"" + ShownInput(line) + "\"";
         else if (*who != 1 && *who != 2) boardError_ = "stone owner must be 1 or 2";
         else boardStones_.push_back({*cell, *who});
         return {};
@@ -151,12 +178,25 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
     p.Turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
     if (p.CheckEnd() != 0) return Error("the game is over");
     pos_ = p;
+    moves_.clear();
+    for (const auto& stone : boardStones_) moves_.push_back(stone.first);
     return Answer();
 }
 
 std::vector<std::string> BrainProtocol::Answer() {
     if (pos_.CheckEnd() != 0) return Error("the game is over");
     const c_Turn t = ChooseAIMove(pos_, level_);
-    pos_.MakeFrom(pos_, t);
-    return {std::to_string(t.x - 1) + "," + std::to_string(t.y - 1)};
+    const BrainCell cell{t.x - 1, t.y - 1};
+    Play(cell);
+    return {std::to_string(cell.x) + "," + std::to_string(cell.y)};
+}
+
+void BrainProtocol::Play(BrainCell cell) {
+    pos_.MakeFrom(pos_, ToTurn(cell));
+    moves_.push_back(cell);
+}
+
+void BrainProtocol::ClearBoard() {
+    pos_.Clear();
+    moves_.clear();
 }

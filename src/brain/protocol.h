@@ -1,6 +1,7 @@
 // The Gomocup pipe protocol: one command line in, answer lines out.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,17 @@
 struct BrainCell {
     int x = 0;
     int y = 0;
+    bool operator==(const BrainCell&) const = default;
 };
 
 // "x,y" with both in 0..size-1; spaces around the numbers are allowed.
 std::optional<BrainCell> ParseCell(std::string_view text, int size = c_Position::Size);
+
+// Input text as an answer repeats it: printable ASCII as it stands, a backslash as \\ and any
+// other byte as \xHH, cut after ShownInputLimit characters with "..." added. A manager's log
+// then never gets control bytes or a line as long as the one it sent.
+constexpr std::size_t ShownInputLimit = 64;
+std::string ShownInput(std::string_view text);
 
 class BrainProtocol {
 public:
@@ -34,8 +42,12 @@ private:
     std::vector<std::string> Info(std::string_view args);
     // Plays the computer's move for the side to move and answers it.
     std::vector<std::string> Answer();
+    void Play(BrainCell cell);
+    void ClearBoard();
 
     c_Position pos_;
+    // The stones of pos_ in the order they were played: TAKEBACK may only lift the last.
+    std::vector<BrainCell> moves_;
     bool started_ = false;
     bool finished_ = false;
     int level_ = 2;   // "AI strong"

@@ -11,11 +11,13 @@
 
 namespace {
 
-std::vector<std::string> RunBrain(const std::string& script) {
+// Standard output of the brain run with the arguments on the script; the exit status must be the given one.
+std::vector<std::string> RunBrain(const std::string& script, const std::string& arguments = "", int exitStatus = 0) {
     // One file per process: ctest runs the tests side by side.
     const std::string input = ::testing::TempDir() + "brain_script_" + std::to_string(getpid()) + ".txt";
     std::ofstream(input, std::ios::binary) << script;
-    const std::string command = std::string("'") + TUMIK_BINARY_DIR + "/pbrain-tumik' < '" + input + "'";
+    const std::string command =
+        std::string("'") + TUMIK_BINARY_DIR + "/pbrain-tumik' " + arguments + " < '" + input + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::vector<std::string> lines;
@@ -29,7 +31,8 @@ std::vector<std::string> RunBrain(const std::string& script) {
             line += static_cast<char>(c);
         }
     }
-    EXPECT_EQ(pclose(pipe), 0);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitStatus) << arguments << ": " << status;
     std::remove(input.c_str());
     EXPECT_TRUE(line.empty()) << "unterminated last line: " << line;
     return lines;
@@ -54,6 +57,31 @@ TEST(BrainPipe, BoardAnswerAndErrors) {
     EXPECT_EQ(out[3].rfind("ERROR", 0), 0u);
     EXPECT_EQ(out[4].rfind("ERROR", 0), 0u);
     EXPECT_EQ(out[5].rfind("ERROR", 0), 0u);
+}
+
+// Options are answered without a look at standard input: the script's START would answer OK.
+TEST(BrainPipe, OptionsIgnoreStandardInput) {
+    struct Case {
+        const char* arguments;
+        const char* firstLine;   // nullptr: nothing on standard output
+        int exitStatus;
+    };
+    const std::vector<Case> cases = {
+        {"--version", "pbrain-tumik " TUMIK_VERSION, 0},
+        {"--help", "Usage: pbrain-tumik [--help | --version]", 0},
+        {"--bogus", nullptr, 2},
+        {"--help --bogus", nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        const auto out = RunBrain("START 15\nBEGIN\n", c.arguments, c.exitStatus);
+        if (c.firstLine) {
+            ASSERT_FALSE(out.empty()) << c.arguments;
+            EXPECT_EQ(out[0], c.firstLine);
+        } else {
+            EXPECT_TRUE(out.empty()) << c.arguments;
+        }
+        for (const std::string& line : out) EXPECT_NE(line, "OK") << c.arguments;
+    }
 }
 
 // Each answer arrives while the brain still waits for more input: it flushes every line.

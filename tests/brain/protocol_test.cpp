@@ -40,6 +40,36 @@ TEST(BrainCell, Parses) {
     }
 }
 
+TEST(BrainShownInput, PrintableAndShort) {
+    const std::string longLine(70, 'a');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "FOO bar 7,7", "FOO bar 7,7"},
+        {"control bytes", std::string("A\rB\0C\x1b\x7f", 7), "A\\x0DB\\x00C\\x1B\\x7F"},
+        {"high bytes", "\xc3\xa9", "\\xC3\\xA9"},
+        {"backslash", "a\\b", "a\\\\b"},
+        {"just fits", longLine.substr(0, ShownInputLimit), longLine.substr(0, ShownInputLimit)},
+        {"one too many", longLine.substr(0, ShownInputLimit + 1), longLine.substr(0, ShownInputLimit) + "..."},
+        {"escape at the cut", longLine.substr(0, ShownInputLimit - 2) + "\x01",
+         longLine.substr(0, ShownInputLimit - 2) + "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownInput(c.text), c.shown) << c.name;
+}
+
+TEST(Brain, AnswersRepeatInputShown) {
+    BrainProtocol brain;
+    const std::string huge(1000, 'x');
+    const Lines out = Feed(brain, {"FOO\rBAR", "START 15", "TURN " + huge, "BOARD", huge + "\x01", "DONE"});
+    const std::string cut = std::string(ShownInputLimit, 'x') + "...";
+    const Lines expected = {"UNKNOWN command FOO\\x0DBAR", "OK", "ERROR bad move \"" + cut + "\"",
+                            "ERROR bad board line \"" + cut + "\""};
+    EXPECT_EQ(out, expected);
+}
+
 TEST(Brain, StartSizes) {
     BrainProtocol brain;
     const Lines out = Feed(brain, {"START 20", "START", "START x", "START 15"});
@@ -62,6 +92,36 @@ TEST(Brain, BeginOpensInTheCentre) {
     BrainProtocol brain;
     EXPECT_EQ(Feed(brain, {"START 15\r", "begin\r"}), (Lines{"OK", "7,7"}));
     EXPECT_EQ(brain.Position().Field(8, 8), -1);
+}
+
+TEST(Brain, BeginOnlyOnAnEmptyBoard) {
+    struct Case {
+        const char* name;
+        Lines before;
+        int stones;
+    };
+    const std::vector<Case> cases = {
+        {"after BEGIN", {"BEGIN"}, 1},
+        {"after TURN", {"TURN 7,7"}, 2},
+        {"after BOARD", {"BOARD", "7,7,2", "DONE"}, 2},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        Lines input = {"START 15"};
+        input.insert(input.end(), c.before.begin(), c.before.end());
+        Feed(brain, input);
+        const c_Position before = brain.Position();
+        const Lines out = brain.Handle("BEGIN");
+        ASSERT_EQ(out.size(), 1u) << c.name;
+        EXPECT_TRUE(IsError(out[0])) << c.name << ": " << out[0];
+        EXPECT_EQ(brain.Position().Bused, c.stones) << c.name;
+        EXPECT_EQ(brain.Position().Turn, before.Turn) << c.name;
+    }
+    // RESTART empties the board, so BEGIN opens again.
+    BrainProtocol brain;
+    const Lines out = Feed(brain, {"START 15", "TURN 3,3", "RESTART", "BEGIN"});
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out.back(), "7,7");
 }
 
 TEST(Brain, TurnAnswersAsTheComputerPlayer) {
@@ -142,6 +202,74 @@ TEST(Brain, BadBoardsAreErrors) {
         EXPECT_EQ(brain.Position().Bused, 0);
         // The brain goes on: a turn after the bad board is answered.
         EXPECT_FALSE(IsError(Feed(brain, {"TURN 0,0"}).at(0)));
+    }
+}
+
+TEST(Brain, EndStopsEvenInsideBoard) {
+    struct Case {
+        const char* name;
+        Lines input;
+    };
+    const std::vector<Case> cases = {
+        {"before START", {"END"}},
+        {"empty BOARD", {"START 15", "BOARD", "END"}},
+        {"BOARD with stones", {"START 15", "BOARD", "7,7,1", "8,8,2", "end\r"}},
+        {"BOARD after a bad line", {"START 15", "BOARD", "x,y,1", "END"}},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        const Lines out = Feed(brain, c.input);
+        EXPECT_TRUE(brain.Finished()) << c.name;
+        EXPECT_EQ(out.size(), c.input.size() > 1 ? 1u : 0u) << c.name;   // only START's OK
+        EXPECT_EQ(brain.Position().Bused, 0) << c.name;
+    }
+}
+
+TEST(Brain, TakebackLiftsOnlyTheLastMove) {
+    struct Case {
+        const char* name;
+        Lines setup;
+        Lines movesBeforeAnswer;   // in the order they were played
+    };
+    const std::vector<Case> cases = {
+        {"played", {"BEGIN", "TURN 8,8"}, {"7,7", "8,8"}},
+        {"from BOARD", {"BOARD", "7,7,1", "8,8,2", "9,9,1", "10,10,2", "DONE"}, {"7,7", "8,8", "9,9", "10,10"}},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        Lines input = {"START 15"};
+        input.insert(input.end(), c.setup.begin(), c.setup.end());
+        Lines order = c.movesBeforeAnswer;
+        order.push_back(Feed(brain, input).back());
+        while (!order.empty()) {
+            // The first stone is the last mover's colour every other step, but never the last move.
+            if (order.size() > 1) {
+                EXPECT_TRUE(IsError(brain.Handle("TAKEBACK " + order.front()).at(0))) << c.name << " " << order.size();
+            }
+            EXPECT_EQ(brain.Handle("TAKEBACK " + order.back()), Lines{"OK"}) << c.name << " " << order.back();
+            order.pop_back();
+        }
+        EXPECT_EQ(brain.Position().Bused, 0) << c.name;
+        EXPECT_EQ(brain.Position().Turn, 0) << c.name;
+    }
+}
+
+TEST(Brain, OnlyFreestyleRule) {
+    struct Case {
+        const char* line;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"INFO rule 0", false}, {"info RULE 0\r", false}, {"INFO rule 1", true}, {"INFO rule 2", true},
+        {"INFO rule 4", true},  {"INFO rule 5", true},     {"INFO rule", true},   {"INFO rule x", true},
+    };
+    for (const Case& c : cases) {
+        BrainProtocol brain;
+        const Lines out = brain.Handle(c.line);
+        ASSERT_EQ(out.size(), c.refused ? 1u : 0u) << c.line;
+        if (c.refused) {
+            EXPECT_TRUE(IsError(out[0])) << c.line << ": " << out[0];
+        }
     }
 }
 
