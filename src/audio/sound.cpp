@@ -3,10 +3,14 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <filesystem>
 
 #include "audio/device.h"
 #include "game/game.h"
 #include "platform/host.h"
+
+// Set by the build from the install folders.
+const char* const InstalledSoundsFromProgram = TUMIK_SOUNDS_FROM_PROGRAM;
 
 bool SoundEnabled = false;
 bool SoundUnavailable = false;
@@ -67,7 +71,19 @@ void InitSoundFrom(const std::string& folder) {
     SoundUnavailable = true;
 }
 
-void InitSound() { InitSoundFrom(ProgramFolder()); }
+std::string SoundFolder(const std::string& programFolder) {
+    // The first effect stands for all seven: a folder missing others still fails loudly.
+    const auto holdsSounds = [](const std::filesystem::path& folder) {
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(folder / FileNames[0], ignored);
+    };
+    if (holdsSounds(programFolder)) return programFolder;
+    const std::filesystem::path installed =
+        (std::filesystem::path(programFolder) / InstalledSoundsFromProgram).lexically_normal();
+    return holdsSounds(installed) ? installed.string() : programFolder;
+}
+
+void InitSound() { InitSoundFrom(SoundFolder(ProgramFolder())); }
 
 void PlaySoundX() { Play(SoundX); }
 void PlaySoundO() { Play(SoundO); }

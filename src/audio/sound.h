@@ -29,7 +29,12 @@ enum SoundEffect : int {
 };
 constexpr int SoundEffectCount = 7;
 
-// InitSound with the WAV files looked for in folder instead of the program's folder.
+// The installed sounds' folder relative to the installed program's folder.
+extern const char* const InstalledSoundsFromProgram;
+// The folder of the WAV files: beside the program when they are there (a build tree), else
+// the installed data folder when it holds them, else the program's folder.
+std::string SoundFolder(const std::string& programFolder);
+// InitSound with the WAV files looked for in folder instead of SoundFolder(ProgramFolder()).
 void InitSoundFrom(const std::string& folder);
 // Frees the effects; they stay silent until the next InitSound.
 void ReleaseSound();

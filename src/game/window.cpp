@@ -87,6 +87,7 @@ void Form_Load() {
         },
     });
     host.LoadDragCursor(asset_cursor_png, asset_cursor_png_size, asset_cursor_png_hot_x, asset_cursor_png_hot_y);
+    host.SetWindowIcon(asset_window_icon_png, asset_window_icon_png_size);
     AppActive = false;
     ShowSplashAndWait();
     InitDisplay();

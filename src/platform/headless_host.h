@@ -23,6 +23,7 @@ public:
     void LoadDragCursor(const std::uint8_t* png, std::size_t size, int, int) override {
         DragCursorLoaded = png != nullptr && size > 0;
     }
+    void SetWindowIcon(const std::uint8_t*, std::size_t) override {}   // no desktop to show it
     void SetDragCursor(bool drag) override { DragCursorShown = drag; }
     void CaptureMouse(bool capture) override { Captured = capture; }
     void PumpEvents() override;

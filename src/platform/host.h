@@ -52,6 +52,9 @@ public:
     // The drag cursor's image (a PNG with alpha) and hot spot; a failure is not fatal,
     // the arrow then stays.
     virtual void LoadDragCursor(const std::uint8_t* png, std::size_t size, int hotX, int hotY) = 0;
+    // The main window's icon for the desktop's task bar and window list (a PNG with alpha);
+    // a failure is not fatal, the desktop then shows its own.
+    virtual void SetWindowIcon(const std::uint8_t* png, std::size_t size) = 0;
     virtual void SetDragCursor(bool drag) = 0;
     virtual void CaptureMouse(bool capture) = 0;
 

@@ -160,6 +160,17 @@ public:
         SDL_FreeSurface(image);
     }
 
+    void SetWindowIcon(const std::uint8_t* png, std::size_t size) override {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels = DecodePngArgb(png, size, width, height);
+        if (!main_ || pixels.empty()) return;
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+        if (!image) return;
+        SDL_SetWindowIcon(main_, image);   // SDL keeps its own copy
+        SDL_FreeSurface(image);
+    }
+
     void SetDragCursor(bool drag) override {
         if (drag == dragShown_) return;
         dragShown_ = drag;

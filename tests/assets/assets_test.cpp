@@ -26,6 +26,41 @@ TEST(DragCursor, IsA32PixelImageOpaqueAtItsHotSpotAndClearInItsCorners) {
         for (int y : {0, 31}) EXPECT_EQ(alpha(x, y), 0u) << x << "," << y;
 }
 
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The desktop shows the icon on any background: the rounded corners must be see-through.
+void ExpectIconShape(const std::vector<std::uint32_t>& pixels, int width, int height, int size) {
+    ASSERT_EQ(width, size);
+    ASSERT_EQ(height, size);
+    auto alpha = [&](int x, int y) { return pixels[y * width + x] >> 24; };
+    EXPECT_EQ(alpha(size / 2, size / 2), 255u) << size;
+    for (int x : {0, size - 1})
+        for (int y : {0, size - 1}) EXPECT_EQ(alpha(x, y), 0u) << size << " px at " << x << "," << y;
+}
+
+class ThemedIcon : public testing::TestWithParam<int> {};
+
+TEST_P(ThemedIcon, IsASquareOfItsSizeWithClearCorners) {
+    const int size = GetParam();
+    const std::string n = std::to_string(size);
+    const auto png = ReadBytes(std::string(TUMIK_SOURCE_DIR) + "/src/assets/icons/hicolor/" + n + "x" + n + "/apps/tumik.png");
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = DecodePngArgb(png.data(), png.size(), width, height);
+    ExpectIconShape(pixels, width, height, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, ThemedIcon, testing::Values(16, 32, 48, 64, 128, 256));
+
+TEST(WindowIcon, IsThe64PixelIcon) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels =
+        DecodePngArgb(asset_window_icon_png, asset_window_icon_png_size, width, height);
+    ExpectIconShape(pixels, width, height, 64);
+}
+
 struct Wav {
     int format = 0, channels = 0, rate = 0, bits = 0;
     std::vector<std::int16_t> samples;

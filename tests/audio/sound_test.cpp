@@ -128,6 +128,31 @@ TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
     EXPECT_FALSE(NonSilent(RenderAfter(PlaySoundClick)).empty());
 }
 
+TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
+    struct Case {
+        const char* Name;
+        bool Beside, Installed;
+        bool ExpectInstalled;
+    };
+    const Case cases[] = {
+        {"build tree", true, false, false},
+        {"build tree with an installed copy too", true, true, false},
+        {"installed", false, true, true},
+        {"nowhere: the program's folder, so loading reports it", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path root = NewFolder("layout");
+        const std::filesystem::path program = root / "prefix/lib/arch/tumik";
+        const std::filesystem::path installed = (program / InstalledSoundsFromProgram).lexically_normal();
+        ASSERT_EQ(installed.string().rfind(root.string(), 0), 0u) << installed << " leaves the test's folder";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(installed);
+        if (c.Beside) WriteBytes(program / "X.wav", RampWav(1, 10));
+        if (c.Installed) WriteBytes(installed / "X.wav", RampWav(1, 10));
+        EXPECT_EQ(std::filesystem::path(SoundFolder(program.string())), c.ExpectInstalled ? installed : program) << c.Name;
+    }
+}
+
 TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
     UseDriver("no-such-driver", "");
     HeadlessHost& host = InstallHeadlessHost();

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include "platform/host.h"
+
+// After our headers: Xlib's macros (None, Status, ...) would clash with their names.
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -76,6 +82,49 @@ void PushMouse(std::uint32_t type, std::uint32_t windowId, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// A PNG of the given pixels (0xAARRGGBB, opaque), one row.
+std::vector<std::uint8_t> RowPng(const std::vector<std::uint32_t>& row) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(row.size()), 1);
+    cairo_surface_flush(s);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+    for (std::size_t i = 0; i < row.size(); ++i) pixels[i] = row[i];
+    cairo_surface_mark_dirty(s);
+    std::vector<std::uint8_t> png;
+    cairo_surface_write_to_png_stream(
+        s,
+        [](void* out, const unsigned char* data, unsigned int length) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(out);
+            bytes->insert(bytes->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    cairo_surface_destroy(s);
+    return png;
+}
+
+// The window's icon as the desktop reads it: width, height, then its pixels.
+std::vector<std::uint32_t> DesktopIcon(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    Display* display = info.info.x11.display;
+    XSync(display, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, info.info.x11.window, icon, 0, 1 << 16, False, XA_CARDINAL, &type, &format,
+                           &count, &left, &data) != Success || !data)
+        return {};
+    // Xlib hands 32-bit items over as longs, sign-extended.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    std::vector<std::uint32_t> out;
+    for (unsigned long i = 0; i < count; ++i) out.push_back(static_cast<std::uint32_t>(values[i]));
+    XFree(data);
+    return out;
+}
+
 TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
@@ -102,6 +151,9 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
 
     SDL_Window* main = MainWindow();
     ASSERT_NE(main, nullptr);
+    const std::vector<std::uint8_t> icon = RowPng({0xFF112233, 0xFFA0B0C0});
+    host->SetWindowIcon(icon.data(), icon.size());
+    EXPECT_EQ(DesktopIcon(main), (std::vector<std::uint32_t>{2, 1, 0xFF112233, 0xFFA0B0C0}));
     const std::uint32_t id = SDL_GetWindowID(main);
     // Only the events made here count, not the pointer's own arrival over the window.
     SDL_PumpEvents();
