@@ -19,9 +19,12 @@
 namespace {
 
 constexpr const char* FileName = "options.ttt";
-// A label and a music file's full path fit; a longer line is no line of ours, and the five
-// lines bound what is read of any file put in the settings' place.
-constexpr std::size_t MaxLineLength = PATH_MAX + 32;
+// Room for a label and a value with spaces around it, and on the music line for a full path:
+// a longer line is none of ours, and the five lines bound what is read of any file put in
+// the settings' place to a few kilobytes.
+constexpr std::size_t MaxLineLength = 128;
+constexpr std::size_t MaxMusicLineLength = PATH_MAX + MaxLineLength;
+constexpr int MusicLine = 2;
 
 std::string ProgramFolderOverride;
 
@@ -148,7 +151,7 @@ bool ReadOptionsFile() {
     LineReader in(PathToRead());
     for (int index = 0; index < 5; ++index) {
         std::string line;
-        if (in.Next(line, MaxLineLength) != LineRead::Ok) return false;
+        if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return false;
         if (!ApplyLine(index, line)) return false;
     }
     return true;

@@ -102,6 +102,8 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
         {"all three mixed", "Sound enabled = Yes\r\nMusic enabled = No\rMusic file = k.mid \nFirst player = AI easy\r\rSecond player = Human\r\n",
          {true, false, "@/k.mid", AIEasy, Human, ""}},
         {"a line longer than any of ours", Lines({"Sound enabled = Yes" + std::string(8192, ' '), "Music enabled = Yes"}), {}},
+        {"a long path to the music", Lines({"Sound enabled = No", "Music enabled = No", "Music file = /" + std::string(4000, 'm') + " ", "First player = AI easy", "Second player = Human"}),
+         {false, false, "/" + std::string(4000, 'm'), AIEasy, Human, ""}},
         // A stored name that names no file leaves the sound options at "No file!".
         {"root folder for a music file", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = / ", "First player = Human", "Second player = AI easy"}),
          {false, true, "", Human, AIEasy, ""}},
