@@ -28,8 +28,10 @@ void Link(const fs::path& target, const fs::path& link) { fs::create_symlink(tar
 class AtomicFile : public testing::Test {
 protected:
     void SetUp() override {
-        Folder = fs::path(testing::TempDir()) / ("tumik-atomic-" + std::to_string(getpid()) + "-" +
-                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would make a folder within a folder.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        Folder = fs::path(testing::TempDir()) / ("tumik-atomic-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(Folder);
         fs::create_directories(Folder);
         OldMask = umask(022);
