@@ -3,7 +3,12 @@
 
 #include <string>
 
-// Writes contents to a temporary file beside path and renames it over path, so a failed
-// or interrupted write leaves the old file as it was. False when anything failed; the
-// temporary file is then removed.
+// Writes contents to the file path names and flushes it to the disk. A symbolic link at path
+// is followed, so the file it points to is replaced (a dangling link's target is created),
+// and a replaced file keeps its permission bits.
+//
+// The new contents go to a fresh temporary file beside the target, which is then renamed
+// over it: a failed or interrupted write leaves the old file as it was and no temporary
+// file behind. Only when no file can be made in the target's folder but the target itself
+// is writable is it rewritten in place. False when anything failed.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);

@@ -1,19 +1,30 @@
 #include "files/options.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "files/atomic_file.h"
+#include "files/line_reader.h"
 #include "files/paths.h"
 #include "game/game.h"
 #include "platform/host.h"
 
 namespace {
+
+constexpr const char* FileName = "options.ttt";
+// Room for a label and a value with spaces around it, and on the music line for a full path:
+// a longer line is none of ours, and the five lines bound what is read of any file put in
+// the settings' place to a few kilobytes.
+constexpr std::size_t MaxLineLength = 128;
+constexpr std::size_t MaxMusicLineLength = PATH_MAX + MaxLineLength;
+constexpr int MusicLine = 2;
 
 std::string ProgramFolderOverride;
 
@@ -74,9 +85,12 @@ std::string StoredMusicFile() {
     return folder.empty() && name.empty() ? "" : folder == TheProgramFolder() ? name : MusicFile;
 }
 
+// A stored name that names no file, such as the empty one or "/", leaves no music file
+// rather than a folder.
 std::string ReadMusicFile(const std::string& value) {
     const std::string stored = Trim(value);
-    return !stored.empty() && stored[0] == '/' ? stored : TheProgramFolder() + "/" + stored;
+    if (stored.empty() || stored.back() == '/') return "";
+    return stored[0] == '/' ? stored : TheProgramFolder() + "/" + stored;
 }
 
 // Applies line index (0..4) of the file; false when the line stops the reading.
@@ -101,7 +115,7 @@ bool ApplyLine(int index, const std::string& line) {
 
 void SetOptionsProgramFolder(const std::string& folder) { ProgramFolderOverride = folder; }
 
-std::string OptionsPath() { return SettingsFolder() + "/options.ttt"; }
+std::string OptionsPath() { return SettingsFolder() + "/" + FileName; }
 
 std::string DialogFolder() {
     const std::string program = TheProgramFolder();
@@ -123,14 +137,21 @@ void SaveOptions() {
 
 namespace {
 
+// The file saving writes; until it exists, the one in the program's folder, where an
+// administrator may have put defaults for an installed game.
+std::string PathToRead() {
+    const std::string path = OptionsPath();
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) return path;
+    return TheProgramFolder() + "/" + FileName;
+}
+
 // True when all five lines were applied.
 bool ReadOptionsFile() {
-    std::ifstream in(OptionsPath(), std::ios::binary);
-    if (!in) return false;
+    LineReader in(PathToRead());
     for (int index = 0; index < 5; ++index) {
         std::string line;
-        if (!std::getline(in, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return false;
         if (!ApplyLine(index, line)) return false;
     }
     return true;
@@ -143,6 +164,7 @@ void LoadOptions() {
     // A hand-edited file may name two computer players; the game always keeps one side
     // human, as the player buttons do.
     if (MoveList.KrestPlayer != Human && MoveList.NolPlayer != Human) MoveList.NolPlayer = Human;
-    if (!complete || !MusicEnabled) return;
+    // With no file named there is nothing to try, and the sound options keep saying so.
+    if (!complete || !MusicEnabled || MusicFile.empty()) return;
     MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";
 }

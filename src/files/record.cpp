@@ -1,9 +1,9 @@
 #include "files/record.h"
 
-#include <fstream>
 #include <optional>
 
 #include "files/atomic_file.h"
+#include "files/line_reader.h"
 #include "game/game.h"
 #include "game/presentation.h"
 
@@ -17,13 +17,17 @@ constexpr const char* PlayerWords[] = {"AI weak", "AI average", "AI strong", "Hu
 constexpr const char* PlayerLabels[] = {"Player 1: ", "Player 2: "};
 constexpr const char* EndOfLine = "\r\n";
 
-// The three lines that open and close a record; the second is empty.
+// The three lines that open and close a record. We write the second empty; a reader takes
+// any text there, where a hand-edited or foreign file may keep a title.
 const std::string FrameLines[] = {Title, "", Year};
+constexpr std::size_t FreeFrameLine = 1;
 
 // 225 marks fill 112 pairs and half of the 113th, so no record has more pairs.
 constexpr int MaxPairs = (c_Position::CellCount + 1) / 2;
 // Longer than any line of the format: "Player 2: AI average" has 20 characters.
 constexpr std::size_t MaxLineLength = 32;
+// A title on the free frame line may be long, but not without end.
+constexpr std::size_t MaxFreeLineLength = 255;
 
 std::string HalfText(int x, int y) {
     std::string text(1, static_cast<char>(96 + x));
@@ -57,24 +61,6 @@ std::string RecordText(const c_MoveList& list) {
 }
 
 // Reading -------------------------------------------------------------------------
-
-enum class LineRead { Ok, End, TooLong, Failed };
-
-// One line without its LF or CR LF, never more than MaxLineLength characters of it.
-LineRead ReadLine(std::istream& in, std::string& line) {
-    line.clear();
-    char c;
-    while (in.get(c)) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return LineRead::Ok;
-        }
-        if (line.size() == MaxLineLength) return LineRead::TooLong;
-        line += c;
-    }
-    if (in.bad()) return LineRead::Failed;
-    return line.empty() ? LineRead::End : LineRead::Ok;   // a last line without its end
-}
 
 std::optional<std::int32_t> ParsePlayer(const std::string& line, int side) {
     const std::string label = PlayerLabels[side];
@@ -124,20 +110,28 @@ const ReadFailure MovesError{"Error in moves list"};
 
 // The next line, or the failure that ends the reading: a line that is missing or too
 // long is a fault of the part being read.
-std::optional<ReadFailure> NextLine(std::istream& in, std::string& line, const ReadFailure& partError) {
-    switch (ReadLine(in, line)) {
+std::optional<ReadFailure> NextLine(LineReader& in, std::string& line, const ReadFailure& partError,
+                                    std::size_t maxLength = MaxLineLength) {
+    switch (in.Next(line, maxLength)) {
         case LineRead::Ok: return std::nullopt;
         case LineRead::Failed: return OpenError;
         default: return partError;
     }
 }
 
-std::optional<ReadFailure> ReadHeader(std::istream& in, c_MoveList& list) {
+// Reads line index (0..2) of the opening or the closing three.
+std::optional<ReadFailure> ReadFrameLine(LineReader& in, std::size_t index, const ReadFailure& partError) {
     std::string line;
-    for (const std::string& expected : FrameLines) {
-        if (auto failure = NextLine(in, line, HeaderError)) return failure;
-        if (line != expected) return HeaderError;
-    }
+    const bool free = index == FreeFrameLine;
+    if (auto failure = NextLine(in, line, partError, free ? MaxFreeLineLength : MaxLineLength)) return failure;
+    if (!free && line != FrameLines[index]) return partError;
+    return std::nullopt;
+}
+
+std::optional<ReadFailure> ReadHeader(LineReader& in, c_MoveList& list) {
+    std::string line;
+    for (std::size_t i = 0; i < std::size(FrameLines); ++i)
+        if (auto failure = ReadFrameLine(in, i, HeaderError)) return failure;
     std::int32_t players[2];
     for (int side = 0; side < 2; ++side) {
         if (auto failure = NextLine(in, line, HeaderError)) return failure;
@@ -153,7 +147,7 @@ std::optional<ReadFailure> ReadHeader(std::istream& in, c_MoveList& list) {
 }
 
 // Pair lines up to the repeated title, then the rest of the closing lines and the end.
-std::optional<ReadFailure> ReadPairs(std::istream& in, c_MoveList& list) {
+std::optional<ReadFailure> ReadPairs(LineReader& in, c_MoveList& list) {
     std::string line;
     for (;;) {
         if (auto failure = NextLine(in, line, MovesError)) return failure;
@@ -168,17 +162,15 @@ std::optional<ReadFailure> ReadPairs(std::istream& in, c_MoveList& list) {
     }
     // The pair being filled: empty, or X's half only.
     if (list.Moves.empty() || list.Moves.back().xNol != -1) return MovesError;
-    for (std::size_t i = 1; i < std::size(FrameLines); ++i) {
-        if (auto failure = NextLine(in, line, MovesError)) return failure;
-        if (line != FrameLines[i]) return MovesError;
-    }
-    if (ReadLine(in, line) != LineRead::End) return MovesError;
+    for (std::size_t i = 1; i < std::size(FrameLines); ++i)
+        if (auto failure = ReadFrameLine(in, i, MovesError)) return failure;
+    if (in.Next(line, MaxLineLength) != LineRead::End) return MovesError;
     return std::nullopt;
 }
 
 std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return OpenError;
+    LineReader in(path);
+    if (!in.IsOpen()) return OpenError;
     if (auto failure = ReadHeader(in, list)) return failure;
     if (auto failure = ReadPairs(in, list)) return failure;
     if (const int bad = ReplayRecord(list, pos)) return ReadFailure{"Turn #" + std::to_string(bad) + " is invalid!"};

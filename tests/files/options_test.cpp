@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 
 #include "audio/music.h"
+#include "child_process.h"
 #include "audio/sound.h"
 #include "files/options.h"
 #include "game/game.h"
@@ -40,7 +42,10 @@ protected:
     }
     void TearDown() override {
         SetOptionsProgramFolder("");
-        fs::permissions(Folder, fs::perms::owner_all);
+        std::error_code ignored;
+        fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(Folder, ignored))
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(Folder);
     }
 
@@ -78,7 +83,7 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
         {"1", Lines({"Sound enabled = 1"}), {}},
         {"true", Lines({"Sound enabled = true"}), {}},
         {"ai strong in lower case", Lines({"Sound enabled = No", "Music enabled = No", "Music file =  ", "First player = ai strong", "Second player = HUMAN"}),
-         {false, false, "@/", AIStrong, Human, ""}},
+         {false, false, "", AIStrong, Human, ""}},
         {"Human with spaces", Lines({"Sound enabled = No", "Music enabled = No", "Music file = c.mid ", "First player =    Human   ", "Second player =  AI Strong "}),
          {false, false, "@/c.mid", Human, AIStrong, ""}},
         {"Computer stops the reading", Lines({"Sound enabled = Yes", "Music enabled = Yes", "Music file = d.mid ", "First player = Computer", "Second player = Human"}),
@@ -90,6 +95,20 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
          {false, false, "@/g.mid", AIStrong, Human, ""}},
         {"computer X, second line bad", Lines({"Sound enabled = No", "Music enabled = No", "Music file = h.mid ", "First player = AI easy", "Second player = Computer"}),
          {false, false, "@/h.mid", AIEasy, Human, ""}},
+        {"CR line ends", "Sound enabled = Yes\rMusic enabled = No\rMusic file = i.mid \rFirst player = AI easy\rSecond player = Human\r",
+         {true, false, "@/i.mid", AIEasy, Human, ""}},
+        {"LF line ends and no last end", "Sound enabled = Yes\nMusic enabled = No\nMusic file = j.mid \nFirst player = AI easy\nSecond player = Human",
+         {true, false, "@/j.mid", AIEasy, Human, ""}},
+        {"all three mixed", "Sound enabled = Yes\r\nMusic enabled = No\rMusic file = k.mid \nFirst player = AI easy\r\rSecond player = Human\r\n",
+         {true, false, "@/k.mid", AIEasy, Human, ""}},
+        {"a line longer than any of ours", Lines({"Sound enabled = Yes" + std::string(8192, ' '), "Music enabled = Yes"}), {}},
+        {"a long path to the music", Lines({"Sound enabled = No", "Music enabled = No", "Music file = /" + std::string(4000, 'm') + " ", "First player = AI easy", "Second player = Human"}),
+         {false, false, "/" + std::string(4000, 'm'), AIEasy, Human, ""}},
+        // A stored name that names no file leaves the sound options at "No file!".
+        {"root folder for a music file", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = / ", "First player = Human", "Second player = AI easy"}),
+         {false, true, "", Human, AIEasy, ""}},
+        {"a folder for a music file", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = /music/ ", "First player = Human", "Second player = AI easy"}),
+         {false, true, "", Human, AIEasy, ""}},
         {"unplayable music", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = f.mid ", "First player = AI easy", "Second player = Human"}),
          {false, true, "@/f.mid", AIEasy, Human, "Invalid file"}},
     };
@@ -115,7 +134,7 @@ TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
     } cases[] = {
         {"music beside the program", "@/tune.mid", "Music file = tune.mid "},
         {"music elsewhere", "/home/music/tune.mid", "Music file = /home/music/tune.mid "},
-        {"no music chosen", "", "Music file =  "},  // read back as the folder itself
+        {"no music chosen", "", "Music file =  "},
     };
     for (const auto& c : cases) {
         fs::remove(Folder + "/options.ttt");
@@ -127,52 +146,133 @@ TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
             << c.Name;
         Apply({});
         LoadOptions();
-        ExpectSettings({true, false, c.MusicPath.empty() ? "@/" : c.MusicPath, AIEasy, Human, ""}, c.Name);
+        ExpectSettings({true, false, c.MusicPath, AIEasy, Human, ""}, c.Name);
     }
     // The old file is replaced and nothing else is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
+    const std::string path = Folder + "/options.ttt";
+    const std::string settings = Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = a.mid ", "First player = AI easy", "Second player = Human"});
+    const struct {
+        const char* Name;
+        void (*Make)(const std::string& path);
+    } cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(path);
+        c.Make(path);
+        // A FIFO with a writer and all five lines in it, so that a reader of it would not wait.
+        const int writer = fs::is_fifo(path) ? open(path.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        if (writer >= 0) {
+            ASSERT_EQ(write(writer, settings.data(), settings.size()), static_cast<ssize_t>(settings.size()));
+        }
+        Apply({});
+        MusicFile.clear();
+        LoadOptions();
+        ExpectSettings({}, c.Name);
+        if (writer >= 0) close(writer);
+    }
+}
+
+TEST_F(OptionsFile, SavingFollowsALinkedSettingsFile) {
+    const std::string real = Folder + "/dotfiles/options.ttt";
+    fs::create_directories(Folder + "/dotfiles");
+    std::ofstream(real) << "old";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("dotfiles/options.ttt", Folder + "/options.ttt");
+    Apply({true, false, "", AIStrong, Human, ""});
+    SaveOptions();
+    EXPECT_TRUE(fs::is_symlink(Folder + "/options.ttt"));
+    EXPECT_EQ(FileText(real).substr(0, 21), "Sound enabled = Yes\r\n");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    Apply({});
+    LoadOptions();
+    ExpectSettings({true, false, "", AIStrong, Human, ""}, "read through the link");
+}
+
+// The tests of an installed game run as a user that the folders' modes bind, root included;
+// the test's folder is opened for the configuration folders that user makes.
+ChildResult AsUnprivilegedUser(const std::string& folder, const std::function<void()>& body) {
+    fs::permissions(folder, fs::perms::all);
+    return RunInChild(DropToUnprivilegedUser, body);
+}
+
+constexpr fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
 // An installed game's folder cannot be written: the settings go to the user's configuration
 // folder and the file dialogs start at home.
 TEST_F(OptionsFile, UnwritableProgramFolderUsesTheConfigFolder) {
-    const std::string blocker = Folder + "/plain-file";
-    std::ofstream(blocker) << "x";
-    const struct {
-        const char* Name;
-        std::string ProgramFolder;
-        bool NeedsPermissions;
-    } cases[] = {
-        {"read-only folder", Folder + "/installed", true},
-        {"folder that cannot exist", blocker + "/installed", false},
-    };
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    for (const auto& c : cases) {
-        if (c.NeedsPermissions) {
-            fs::create_directories(c.ProgramFolder);
-            fs::permissions(c.ProgramFolder, fs::perms::owner_read | fs::perms::owner_exec);
-            if (access(c.ProgramFolder.c_str(), W_OK) == 0) continue;   // root writes anywhere
+    const ChildResult child = AsUnprivilegedUser(Folder, [&] {
+        const std::string blocker = Folder + "/plain-file";
+        std::ofstream(blocker) << "x";
+        const struct {
+            const char* Name;
+            std::string ProgramFolder;
+            bool NeedsPermissions;
+        } cases[] = {
+            {"read-only folder", Folder + "/installed", true},
+            {"folder that cannot exist", blocker + "/installed", false},
+        };
+        const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+        for (const auto& c : cases) {
+            if (c.NeedsPermissions) {
+                fs::create_directories(c.ProgramFolder);
+                fs::permissions(c.ProgramFolder, ReadOnlyFolder);
+                ASSERT_NE(access(c.ProgramFolder.c_str(), W_OK), 0) << c.Name;
+            }
+            const std::string config = Folder + "/config-" + std::to_string(&c - cases);
+            setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            setenv("HOME", Folder.c_str(), 1);
+            SetOptionsProgramFolder(c.ProgramFolder);
+            EXPECT_EQ(OptionsPath(), config + "/tumik/options.ttt") << c.Name;
+            EXPECT_EQ(DialogFolder(), Folder) << c.Name;
+            Apply({true, true, "", AIStrong, Human, ""});
+            MusicFile = c.ProgramFolder + "/tune.mid";
+            SaveOptions();
+            EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.Name;
+            Apply({});
+            LoadOptions();
+            ExpectSettings({true, true, c.ProgramFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.Name);
         }
-        const std::string config = Folder + "/config-" + std::to_string(&c - cases);
+        unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(OptionsPath(), Folder + "/.config/tumik/options.ttt");
+        setenv("HOME", oldHome.c_str(), 1);
+        SetOptionsProgramFolder(Folder);
+        EXPECT_EQ(DialogFolder(), Folder);
+        EXPECT_EQ(OptionsPath(), Folder + "/options.ttt");
+    });
+    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
+    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
+}
+
+// An options.ttt in an installed game's folder holds defaults that an administrator put there.
+TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
+    const std::string installed = Folder + "/installed";
+    const std::string config = Folder + "/config";
+    const std::string defaults = Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = tune.mid ", "First player = AI strong", "Second player = Human"});
+    fs::create_directories(installed);
+    std::ofstream(installed + "/options.ttt", std::ios::binary) << defaults;
+    fs::permissions(installed, ReadOnlyFolder);
+    const ChildResult child = AsUnprivilegedUser(Folder, [&] {
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("HOME", Folder.c_str(), 1);
-        SetOptionsProgramFolder(c.ProgramFolder);
-        EXPECT_EQ(OptionsPath(), config + "/tumik/options.ttt") << c.Name;
-        EXPECT_EQ(DialogFolder(), Folder) << c.Name;
-        Apply({true, true, "", AIStrong, Human, ""});
-        MusicFile = c.ProgramFolder + "/tune.mid";
+        SetOptionsProgramFolder(installed);
+        ASSERT_EQ(OptionsPath(), config + "/tumik/options.ttt");
+        LoadOptions();
+        ExpectSettings({true, false, installed + "/tune.mid", AIStrong, Human, ""}, "the program folder's file");
+        Apply({false, false, "", AIEasy, Human, ""});
         SaveOptions();
-        EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.Name;
+        EXPECT_EQ(FileText(installed + "/options.ttt"), defaults);
         Apply({});
         LoadOptions();
-        ExpectSettings({true, true, c.ProgramFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.Name);
-    }
-    unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(OptionsPath(), Folder + "/.config/tumik/options.ttt");
-    setenv("HOME", oldHome.c_str(), 1);
-    SetOptionsProgramFolder(Folder);
-    EXPECT_EQ(DialogFolder(), Folder);
-    EXPECT_EQ(OptionsPath(), Folder + "/options.ttt");
+        ExpectSettings({false, false, installed + "/tune.mid", AIEasy, Human, ""}, "the user's own file");
+    });
+    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
+    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "record_fixture.h"
 #include "support/boards.h"
 
@@ -70,13 +73,33 @@ TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     EXPECT_EQ(Winner, 0);
 }
 
-TEST_F(RecordFile, UnixLineEndingsAndAMissingLastEndAreAccepted) {
-    const std::string path = PathOf("lf.mlf");
-    Put(path, "Tumik game record\n\n2003\nPlayer 1: AI average\nPlayer 2: Human\n   1. h8\t_0\nTumik game record\n\n2003");
-    ASSERT_TRUE(ReadGameRecord(path));
-    EXPECT_EQ(MoveList.KrestPlayer, AIMedium);
-    EXPECT_EQ(Position.Field(8, 8), -1);
-    EXPECT_FALSE(XToMove);
+// Files that we would not write but that hold a good record.
+TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
+    const std::string title(255, 't');
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"LF and a missing last end",
+         "Tumik game record\n\n2003\nPlayer 1: AI average\nPlayer 2: Human\n   1. h8\t_0\nTumik game record\n\n2003"},
+        {"CR", "Tumik game record\r\r2003\rPlayer 1: AI average\rPlayer 2: Human\r   1. h8\t_0\rTumik game record\r\r2003\r"},
+        {"all three mixed",
+         "Tumik game record\r\n\r2003\nPlayer 1: AI average\rPlayer 2: Human\r\n   1. h8\t_0\nTumik game record\r\r\n2003\r"},
+        {"titles on the second and the closing second line",
+         Lines({"Tumik game record", "A game at the club", "2003", "Player 1: AI average", "Player 2: Human", "   1. h8\t_0",
+                "Tumik game record", title, "2003"})},
+    };
+    for (const auto& c : cases) {
+        const std::string path = PathOf("other.mlf");
+        Put(path, c.text);
+        FreshGame();
+        screen.calls.clear();
+        ASSERT_TRUE(ReadGameRecord(path)) << c.name << ": " << screen.Messages().front();
+        EXPECT_EQ(MoveList.KrestPlayer, AIMedium) << c.name;
+        EXPECT_EQ(MoveList.Moves.size(), 1u) << c.name;
+        EXPECT_EQ(Position.Field(8, 8), -1) << c.name;
+        EXPECT_FALSE(XToMove) << c.name;
+    }
 }
 
 // A good file with line `index` (0-based) replaced, or removed when replacement is null.
@@ -91,9 +114,11 @@ const std::vector<std::string> goodLines = {
     "Tumik game record", "", "2003", "Player 1: Human", "Player 2: AI weak",
     "   1. h8\ti7", "   2. a1\t_0", "Tumik game record", "", "2003"};
 
+const std::string tooLongTitle(256, 't');
+
 const BrokenCase brokenCases[] = {
     {"title", 0, "Tumik game recorD", "Error in file header"},
-    {"second_line_not_empty", 1, " ", "Error in file header"},
+    {"second_line_too_long", 1, tooLongTitle.c_str(), "Error in file header"},
     {"year", 2, "2004", "Error in file header"},
     {"display_name_instead_of_word", 4, "Player 2: AI easy", "Error in file header"},
     {"player_label", 3, "Player 2: Human", "Error in file header"},
@@ -114,6 +139,7 @@ const BrokenCase brokenCases[] = {
     {"last_pair_complete", 6, "   2. a1\ta2", "Error in moves list"},
     {"o_without_x", 6, "   2. _0\ta2", "Error in moves list"},
     {"closing_title_missing", 7, nullptr, "Error in moves list"},
+    {"closing_second_line_too_long", 8, tooLongTitle.c_str(), "Error in moves list"},
     {"closing_year", 9, "2003 ", "Error in moves list"},
     {"occupied_cell", 6, "   2. i7\t_0", "Turn #2 is invalid!"},
     {"same_cell_twice_in_a_pair", 5, "   1. h8\th8", "Turn #1 is invalid!"},
@@ -184,11 +210,18 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
 
 TEST_F(RecordFile, UnreadablePathsFailOnOpening) {
     fs::create_directory(PathOf("folder.mlf"));
-    for (const std::string& path : {PathOf("missing.mlf"), PathOf("folder.mlf")}) {
+    // A FIFO is refused without waiting on it. It holds a record, and a line after it so that
+    // a reader that did read it would finish rather than wait for the end.
+    ASSERT_EQ(mkfifo(PathOf("fifo.mlf").c_str(), 0600), 0);
+    const int writer = open(PathOf("fifo.mlf").c_str(), O_RDWR | O_NONBLOCK);
+    const std::string record = Lines(goodLines) + Lines({"more"});
+    ASSERT_EQ(write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+    for (const std::string& path : {PathOf("missing.mlf"), PathOf("folder.mlf"), PathOf("fifo.mlf")}) {
         screen.calls.clear();
         EXPECT_FALSE(ReadGameRecord(path));
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"}) << path;
     }
+    close(writer);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "child_process.h"
 #include "record_fixture.h"
 
 namespace {
@@ -57,14 +58,6 @@ TEST_F(RecordFile, PairNumbersAreRightAlignedInFourCharacters) {
 }
 
 TEST_F(RecordFile, FailedSaveKeepsTheOldFile) {
-    const std::string path = PathOf("kept.mlf");
-    Put(path, "old contents");
-    // The temporary file beside the record cannot be made.
-    fs::create_directory(path + "." + std::to_string(getpid()) + ".tmp");
-    WriteGameRecord(path);
-    EXPECT_EQ(FileText(path), "old contents");
-    EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
-
     screen.calls.clear();
     WriteGameRecord(PathOf("no such folder/game.mlf"));
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
@@ -75,7 +68,39 @@ TEST_F(RecordFile, FailedSaveKeepsTheOldFile) {
     WriteGameRecord(PathOf("folder.mlf"));
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
     EXPECT_TRUE(fs::is_directory(PathOf("folder.mlf")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// No temporary file can be made beside the record, nor can the record be written in place.
+TEST_F(RecordFile, ReadOnlyRecordInAFolderThatCannotBeWrittenIsKept) {
+    const fs::path locked = folder / "locked";
+    const std::string path = (locked / "kept.mlf").string();
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::create_directory(locked);
+    Put(path, "old contents");
+    fs::permissions(path, readOnly);
+    fs::permissions(locked, readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const ChildResult child = RunInChild(DropToUnprivilegedUser, [&] {
+        WriteGameRecord(path);
+        EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
+    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
+    EXPECT_EQ(FileText(path), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1);
+}
+
+TEST_F(RecordFile, SaveFollowsALinkedRecordAndKeepsItsMode) {
+    const std::string real = PathOf("real.mlf");
+    Put(real, "old contents");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real.mlf", PathOf("game.mlf"));
+    WriteGameRecord(PathOf("game.mlf"));
+    EXPECT_TRUE(fs::is_symlink(PathOf("game.mlf")));
+    EXPECT_EQ(FileText(real).substr(0, 19), "Tumik game record\r\n");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(screen.Messages(), std::vector<std::string>{});
 }
 
 TEST_F(RecordFile, SaveReplacesAnOlderRecord) {

@@ -1,0 +1,216 @@
+#include "files/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "child_process.h"
+#include "support/text_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NewContents = "new contents\r\n";
+
+void Put(const fs::path& file, fs::perms mode) {
+    std::ofstream(file, std::ios::binary) << "old";
+    fs::permissions(file, mode);
+}
+
+void Link(const fs::path& target, const fs::path& link) { fs::create_symlink(target, link); }
+
+class AtomicFile : public testing::Test {
+protected:
+    void SetUp() override {
+        // A parameterised test's name holds a '/', which would make a folder within a folder.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        Folder = fs::path(testing::TempDir()) / ("tumik-atomic-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        OldMask = umask(022);
+    }
+    void TearDown() override {
+        umask(OldMask);
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder, ignored))
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(Folder, ignored);
+    }
+
+    std::string At(const std::string& name) const { return (Folder / name).string(); }
+    // Every entry under the folder, sorted: "name", "folder/" or "link -> target", where "@"
+    // stands for the folder in a link's absolute target.
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder)) {
+            std::string name = entry.path().lexically_relative(Folder).string();
+            std::string target = entry.is_symlink() ? fs::read_symlink(entry.path()).string() : "";
+            if (target.starts_with(Folder.string())) target = "@" + target.substr(Folder.string().size());
+            if (entry.is_symlink()) name += " -> " + target;
+            else if (entry.is_directory()) name += "/";
+            names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::perms ModeOf(const std::string& name) const { return fs::status(At(name)).permissions() & fs::perms::mask; }
+
+    fs::path Folder;
+    mode_t OldMask = 0;
+};
+
+using fs::perms;
+constexpr perms rw_r__r__ = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+constexpr perms rw_______ = perms::owner_read | perms::owner_write;
+
+struct TargetCase {
+    const char* Name;
+    void (*Prepare)(const fs::path& folder);
+    const char* Changed;                 // the file that gets the new contents
+    perms Mode;                          // its mode afterwards
+    std::vector<std::string> Listing;    // the folder afterwards
+};
+
+class AtomicFileTargets : public AtomicFile, public testing::WithParamInterface<TargetCase> {};
+
+const TargetCase targetCases[] = {
+    {"new_file", [](const fs::path&) {}, "game.mlf", rw_r__r__, {"game.mlf"}},
+    {"private_file_stays_private", [](const fs::path& f) { Put(f / "game.mlf", rw_______); },
+     "game.mlf", rw_______, {"game.mlf"}},
+    {"relative_link", [](const fs::path& f) {
+         Put(f / "real.mlf", rw_______);
+         Link("real.mlf", f / "game.mlf");
+     }, "real.mlf", rw_______, {"game.mlf -> real.mlf", "real.mlf"}},
+    {"chain_of_links_into_another_folder", [](const fs::path& f) {
+         fs::create_directory(f / "sub");
+         Put(f / "sub/real.mlf", rw_r__r__);
+         Link("sub/real.mlf", f / "middle");
+         Link(f / "middle", f / "game.mlf");
+     }, "sub/real.mlf", rw_r__r__, {"game.mlf -> @/middle", "middle -> sub/real.mlf", "sub/", "sub/real.mlf"}},
+    {"dangling_link_creates_its_target", [](const fs::path& f) {
+         fs::create_directory(f / "sub");
+         Link("sub/new.mlf", f / "game.mlf");
+     }, "sub/new.mlf", rw_r__r__, {"game.mlf -> sub/new.mlf", "sub/", "sub/new.mlf"}},
+    // Links planted where a careless save would put its temporary file.
+    {"planted_links_reach_nothing", [](const fs::path& f) {
+         Put(f / "victim", rw_______);
+         for (const std::string& name : {"game.mlf." + std::to_string(getpid()) + ".tmp", std::string("game.mlf.tmp"),
+                                         std::string(".game.mlf.tmp"), std::string("game.mlf~")})
+             Link("victim", f / name);
+     }, "game.mlf", rw_r__r__,
+     {".game.mlf.tmp -> victim", "game.mlf", "game.mlf." + std::to_string(getpid()) + ".tmp -> victim",
+      "game.mlf.tmp -> victim", "game.mlf~ -> victim", "victim"}},
+};
+
+TEST_P(AtomicFileTargets, SaveWritesTheFileThePathLeadsTo) {
+    const TargetCase& c = GetParam();
+    c.Prepare(Folder);
+    ASSERT_TRUE(WriteFileAtomically(At("game.mlf"), NewContents));
+    EXPECT_EQ(FileText(At(c.Changed)), NewContents);
+    EXPECT_EQ(ModeOf(c.Changed), c.Mode);
+    EXPECT_EQ(Listing(), c.Listing);
+    for (const auto& entry : fs::recursive_directory_iterator(Folder))
+        if (entry.is_regular_file() && !entry.is_symlink() && entry.path() != Folder / c.Changed) {
+            EXPECT_EQ(FileText(entry.path().string()), "old") << entry.path();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, AtomicFileTargets, testing::ValuesIn(targetCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A folder the player cannot write to; root is bound by its mode only as another user.
+TEST_F(AtomicFile, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSavedInPlace) {
+    const struct {
+        const char* Name;
+        bool Exists;
+        perms Mode;
+        bool Saved;
+    } cases[] = {
+        {"writable file", true, perms::all & ~(perms::owner_exec | perms::group_exec | perms::others_exec), true},
+        {"read-only file", true, perms::owner_read | perms::group_read | perms::others_read, false},
+        {"no file yet", false, perms::none, false},
+    };
+    for (const auto& c : cases) {
+        const std::string locked = "locked-" + std::to_string(&c - cases);
+        fs::create_directory(Folder / locked);
+        if (c.Exists) Put(Folder / locked / "game.mlf", c.Mode);
+        fs::permissions(Folder / locked, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+        const std::string path = At(locked + "/game.mlf");
+        const ChildResult child = RunInChild(DropToUnprivilegedUser, [&] {
+            ASSERT_NE(access((Folder / locked).c_str(), W_OK), 0) << "the folder can be written";
+            EXPECT_EQ(WriteFileAtomically(path, NewContents), c.Saved) << c.Name;
+        });
+        if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
+        EXPECT_EQ(child.Outcome, ChildOutcome::Passed) << c.Name;
+        EXPECT_EQ(FileText(path), c.Saved ? NewContents : c.Exists ? "old" : "") << c.Name;
+        if (c.Exists) {
+            EXPECT_EQ(ModeOf(locked + "/game.mlf"), c.Mode) << c.Name;
+        }
+    }
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"locked-0/", "locked-0/game.mlf", "locked-1/", "locked-1/game.mlf",
+                                                   "locked-2/"}));
+}
+
+TEST_F(AtomicFile, FullFileSystemKeepsTheOldFile) {
+    fs::create_directory(Folder / "disk");
+    const std::string disk = At("disk");
+    const ChildResult child = RunInChild([&] { return MountSmallTmpfs(disk, "64k"); }, [&] {
+        std::ofstream(disk + "/game.mlf") << "old";
+        {
+            std::ofstream filler(disk + "/filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), block.size()) && filler.flush()) {
+            }
+        }
+        EXPECT_FALSE(WriteFileAtomically(disk + "/game.mlf", std::string(16384, 'x')));
+        EXPECT_EQ(FileText(disk + "/game.mlf"), "old");
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(disk)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"filler", "game.mlf"}));
+    });
+    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
+    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
+}
+
+// A file size limit stops the save in the middle of its write: with its signal the process
+// dies there, without it the write fails.
+TEST_F(AtomicFile, InterruptedSaveLeavesTheOldFileAndNothingElse) {
+    const struct {
+        const char* Name;
+        void (*OnLimit)(int);
+        ChildOutcome Outcome;
+    } cases[] = {
+        {"killed", SIG_DFL, ChildOutcome::Killed},
+        {"refused", SIG_IGN, ChildOutcome::Passed},
+    };
+    for (const auto& c : cases) {
+        Put(Folder / "game.mlf", rw_r__r__);
+        const ChildResult child = RunInChild(
+            [&] {
+                const rlimit noCore{0, 0}, small{16, 16};
+                signal(SIGXFSZ, c.OnLimit);
+                return setrlimit(RLIMIT_CORE, &noCore) == 0 && setrlimit(RLIMIT_FSIZE, &small) == 0
+                           ? std::string()
+                           : WhyFailed("no file size limit");
+            },
+            [&] { EXPECT_FALSE(WriteFileAtomically(At("game.mlf"), std::string(4096, 'x'))) << c.Name; });
+        if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
+        EXPECT_EQ(child.Outcome, c.Outcome) << c.Name;
+        if (c.Outcome == ChildOutcome::Killed) {
+            EXPECT_EQ(child.Signal, SIGXFSZ) << c.Name;
+        }
+        EXPECT_EQ(FileText(At("game.mlf")), "old") << c.Name;
+        EXPECT_EQ(Listing(), std::vector<std::string>{"game.mlf"}) << c.Name;
+    }
+}
+
+}  // namespace
