@@ -23,6 +23,8 @@ const EndCase endCases[] = {
     {"six O down a column", {{2, 6, 1, 0, 6, O}}, 0, -1, 2, 6, 0},
     {"down-left from the top-right corner", {{1, 15, 1, -1, 5, X}}, 1, -1, 1, 15, 2},
     {"down-right into the bottom corner", {{11, 11, 1, 1, 5, O}}, 0, -1, 11, 11, 3},
+    {"down-left into the bottom-left corner", {{11, 5, 1, -1, 5, O}}, 0, -1, 11, 5, 2},
+    {"down-left before down-right from one cell", {{3, 7, 1, -1, 5, X}, {3, 7, 1, 1, 5, X}}, 1, -1, 3, 7, 2},
     {"across and down from one cell", {{4, 4, 1, 0, 5, X}, {4, 4, 0, 1, 5, X}}, 1, -1, 4, 4, 1},
     {"four, gap, one", {{7, 1, 0, 1, 4, X}, {7, 6, 0, 1, 1, X}}, 1, 0, 7, 6, Kept},
     {"four down-left only", {{2, 9, 1, -1, 4, O}}, 0, 0, 5, 6, Kept},
@@ -131,12 +133,28 @@ TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
     EXPECT_EQ(next.Field(7, 8), 0);
 }
 
+// The side to move in the source decides the mark and the turn, whatever the target held.
+TEST(Position, MakeFromTakesTheTurnFromTheSource) {
+    struct Case { int sourceTurn, staleTurn, mark, turnAfter; };
+    const Case cases[] = {{0, 0, X, 1}, {0, 1, X, 1}, {1, 0, O, 0}, {1, 1, O, 0}};
+    for (const Case& c : cases) {
+        c_Position source, target;
+        source.Turn = static_cast<std::uint8_t>(c.sourceTurn);
+        target.Turn = static_cast<std::uint8_t>(c.staleTurn);
+        target.MakeFrom(source, c_Turn{4, 6});
+        EXPECT_EQ(target.Field(6, 4), c.mark) << c.sourceTurn << c.staleTurn;
+        EXPECT_EQ(target.Turn, c.turnAfter) << c.sourceTurn << c.staleTurn;
+    }
+}
+
 TEST(Position, CanTurnOnlyOnEmptyCellsOfTheBoard) {
     c_Position pos;
     pos.Field(8, 8) = X;
+    pos.Field(4, 12) = O;
     struct Case { int x, y; bool expected; };
     const Case cases[] = {{15, 15, true}, {1, 1, true}, {0, 5, false}, {16, 5, false},
-                          {5, 0, false},  {5, 16, false}, {8, 8, false}, {-1, 0, false}};
+                          {5, 0, false},  {5, 16, false}, {8, 8, false}, {12, 4, false},
+                          {-1, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(pos.CanTurn(c_Turn{static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)}), c.expected)
             << c.x << "," << c.y;
