@@ -103,9 +103,9 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
 
 float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
     ++AISearchNodes;
-    const int r = position.CheckEnd();
-    if (r == 2) return 0.0f;
-    if (r != 0) return static_cast<float>((depth * 0.01 + 1.0) * r);
+    const EndResult end = position.CheckEnd();
+    if (end.code == EndCode::Draw) return 0.0f;
+    if (end.Five()) return static_cast<float>((depth * 0.01 + 1.0) * (end.code == EndCode::ToMoveFive ? 1 : -1));
     return SearchBoard(ai::FromPosition(position), depth, extension, alpha, beta);
 }
 

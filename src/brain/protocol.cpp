@@ -102,7 +102,7 @@ std::vector<std::string> BrainProtocol::Info(std::string_view args) {
 std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + std::string(args) + "\"");
-    if (pos_.CheckEnd() != 0) return Error("the game is over");
+    if (pos_.CheckEnd().Over()) return Error("the game is over");
     const c_Turn t = ToTurn(*cell);
     if (!pos_.CanTurn(t)) return Error("cell is taken");
     pos_.MakeFrom(pos_, t);
@@ -149,13 +149,13 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
         ++p.Bused;
     }
     p.Turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
-    if (p.CheckEnd() != 0) return Error("the game is over");
+    if (p.CheckEnd().Over()) return Error("the game is over");
     pos_ = p;
     return Answer();
 }
 
 std::vector<std::string> BrainProtocol::Answer() {
-    if (pos_.CheckEnd() != 0) return Error("the game is over");
+    if (pos_.CheckEnd().Over()) return Error("the game is over");
     const c_Turn t = ChooseAIMove(pos_, level_);
     pos_.MakeFrom(pos_, t);
     return {std::to_string(t.x - 1) + "," + std::to_string(t.y - 1)};

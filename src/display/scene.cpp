@@ -144,14 +144,14 @@ void DrawNought(int x, int y, std::uint32_t colour) {
 void DrawWinOutline() {
     Surface& back = BackSurface();
     back.ForeColor = White;
-    const int cx = CellCentre(WinStartX), cy = CellCentre(WinStartY);
+    const int cx = CellCentre(WinLine.start.x), cy = CellCentre(WinLine.start.y);
     back.DrawWidth = 4;
-    switch (WinDirection) {
+    switch (static_cast<int>(WinLine.direction)) {
         case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
         case 1: DrawEllipse(back, cx - 20, cy - 20, cx + 120, cy + 20); break;
         case 2:
         case 3:
-            for (const OutlineArc& a : DiagonalOutline(cx, cy, WinDirection))
+            for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(WinLine.direction)))
                 DrawArc(a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
             break;
         default: break;

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "ai/movegen.h"
@@ -12,6 +13,7 @@ std::int32_t GamePhase = PhaseHumanMove;
 bool XToMove = true;
 bool GameOver = false;
 std::int16_t Winner = 0;
+WinningLine WinLine;
 std::array<std::string, 4> PlayerTypeNames;
 std::array<float, 13> WindowOpenCurve{};
 
@@ -51,8 +53,8 @@ void PlaceMark(int y, int x) {
     if (!xMoves) MoveList.AddMove();
 }
 
-void EndGame(int r) {
-    SetWinnerFrom(r);
+void EndGame(const EndResult& end) {
+    SetWinnerFrom(end);
     GamePhase = PhaseGameOver;
     GameOver = true;
     Screen().PlayGameEndSound();
@@ -68,9 +70,9 @@ bool ComputerAnswers() {
     Screen().PumpEvents();
     const c_Turn T = ChooseAIMove();
     PlaceMark(T.y, T.x);
-    const int r = Position.CheckEnd();
-    if (r != 0) {
-        EndGame(r);
+    const EndResult end = Position.CheckEnd();
+    if (end.Over()) {
+        EndGame(end);
         return true;
     }
     XToMove = !XToMove;
@@ -131,9 +133,9 @@ void ComputerOpens() {
 void PlayHumanMove(int y, int x) {
     Screen().ResetMovesListScroll();
     PlaceMark(y, x);
-    const int r = Position.CheckEnd();
-    if (r != 0) {
-        EndGame(r);
+    const EndResult end = Position.CheckEnd();
+    if (end.Over()) {
+        EndGame(end);
         return;
     }
     XToMove = !XToMove;
@@ -176,15 +178,17 @@ void ContinueAfterLoad() {
     if (!ComputerAnswers()) AwaitHumanMove();
 }
 
-void SetWinnerFrom(int r) {
-    Winner = r == 2 ? 0 : Position.Field(WinStartY, WinStartX);
+void SetWinnerFrom(const EndResult& end) {
+    assert(end.Over());
+    WinLine = end.line;
+    Winner = end.code == EndCode::Draw ? 0 : Position.Field(end.line.start.y, end.line.start.x);
 }
 
 void SettleReplayedGame() {
     XToMove = Position.Turn == 0;
-    const int r = Position.CheckEnd();
-    GameOver = r != 0;
-    if (GameOver) SetWinnerFrom(r);
+    const EndResult end = Position.CheckEnd();
+    GameOver = end.Over();
+    if (GameOver) SetWinnerFrom(end);
     GamePhase = GameOver ? PhaseGameOver : PhaseHumanMove;
     Screen().ResetMovesListScroll();
     DrawAndPresent();
@@ -196,7 +200,7 @@ int ReplayRecord(const c_MoveList& list, c_Position& pos) {
         const c_Turn halves[2] = {{m.xKrest, m.yKrest}, {m.xNol, m.yNol}};
         for (const c_Turn& T : halves) {
             if (T.x == -1) continue;
-            if (!pos.CanTurn(T) || pos.CheckEnd() != 0) return m.Number;
+            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
             pos.MakeFrom(pos, T);
         }
     }

@@ -16,6 +16,7 @@ extern std::int32_t GamePhase;     // see GamePhaseCode
 extern bool XToMove;
 extern bool GameOver;
 extern std::int16_t Winner;        // -1 X won, +1 O won, 0 draw
+extern WinningLine WinLine;        // where the end test of Position stopped when the game ended
 extern std::array<std::string, 4> PlayerTypeNames;
 extern std::array<float, 13> WindowOpenCurve;   // 1..12 used
 
@@ -34,8 +35,8 @@ void TakeBack();
 // human is to move or the game is over.
 void ContinueAfterLoad();
 
-// Winner from a CheckEnd result r other than 0, read right after CheckEnd of Position.
-void SetWinnerFrom(int r);
+// Winner and WinLine from an end result of Position that is over.
+void SetWinnerFrom(const EndResult& end);
 // After Position was rebuilt from MoveList: the side to move and the end of the game
 // follow from it, and the frame shows it from the end of the moves list.
 void SettleReplayedGame();

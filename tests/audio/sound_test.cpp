@@ -168,12 +168,13 @@ TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
         Position.Clear();
         if (c.Winner == 0) {
             for (const c_Turn& t : boards::DrawGameMoves()) Position.MakeFrom(Position, t);
-            ASSERT_EQ(Position.CheckEnd(), 2) << c.Name;
+            ASSERT_EQ(Position.CheckEnd().code, EndCode::Draw) << c.Name;
             ASSERT_EQ(Position.Field(15, 15), 1) << c.Name;   // the corner is O's
         } else {
             boards::Place(Position, {{3, 4, 1, 1, 5, c.Winner}});
-            ASSERT_NE(Position.CheckEnd(), 0) << c.Name;
+            ASSERT_TRUE(Position.CheckEnd().Five()) << c.Name;
         }
+        SetWinnerFrom(Position.CheckEnd());
         MoveList.KrestPlayer = c.XPlayer;
         MoveList.NolPlayer = c.OPlayer;
         PlaySoundClick();

@@ -211,9 +211,10 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
     for (const Case& c : cases) {
         ResetGame();
         Play(c.moves);
-        ASSERT_EQ(Position.CheckEnd(), -1);
-        ASSERT_EQ(WinDirection, c.direction);
-        SetWinnerFrom(-1);
+        const EndResult end = Position.CheckEnd();
+        ASSERT_EQ(end.code, EndCode::LastMoverFive);
+        ASSERT_EQ(static_cast<int>(end.line.direction), c.direction);
+        SetWinnerFrom(end);
         GameOver = true;
         GamePhase = PhaseGameOver;
         DrawScene(Position);
@@ -230,9 +231,10 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
 TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     // A five in row 4, columns 11..15; O plays far away.
     Play({{11, 4}, {1, 12}, {12, 4}, {2, 12}, {13, 4}, {4, 12}, {14, 4}, {5, 12}, {15, 4}});
-    ASSERT_EQ(Position.CheckEnd(), -1);
-    ASSERT_EQ(WinDirection, 1);
-    SetWinnerFrom(-1);
+    const EndResult end = Position.CheckEnd();
+    ASSERT_EQ(end.code, EndCode::LastMoverFive);
+    ASSERT_EQ(end.line.direction, LineDirection::Horizontal);
+    SetWinnerFrom(end);
     GameOver = true;
     GamePhase = PhaseGameOver;
     DrawScene(Position);
@@ -257,9 +259,10 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
 
 TEST_F(Outline, VerticalFiveOutline) {
     Play({{6, 2}, {1, 12}, {6, 3}, {2, 12}, {6, 4}, {4, 12}, {6, 5}, {5, 12}, {6, 6}});
-    ASSERT_EQ(Position.CheckEnd(), -1);
-    ASSERT_EQ(WinDirection, 0);
-    SetWinnerFrom(-1);
+    const EndResult end = Position.CheckEnd();
+    ASSERT_EQ(end.code, EndCode::LastMoverFive);
+    ASSERT_EQ(end.line.direction, LineDirection::Vertical);
+    SetWinnerFrom(end);
     GameOver = true;
     DrawScene(Position);
     const int cx = Centre(6), cy = Centre(2);

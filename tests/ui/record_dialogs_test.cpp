@@ -62,6 +62,37 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
     }
 }
 
+// Trying out a refused file must not move the outline of the five on screen.
+TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
+    MoveList.Init(Human, Human);
+    // X from e5 down to the right to i9, O along row 1; (row, column).
+    const int clicks[][2] = {{5, 5}, {1, 1}, {6, 6}, {1, 3}, {7, 7}, {1, 11}, {8, 8}, {1, 13}, {9, 9}};
+    for (const auto& c : clicks) Click(CellPoint(c[0], c[1]));
+    ASSERT_TRUE(GameOver);
+    auto frame = [&] {
+        presentation->DrawScene();
+        presentation->PresentScene();
+        return std::move(host->LastFrame);
+    };
+    const std::unique_ptr<Surface> before = frame();
+    ASSERT_TRUE(before);
+
+    const std::string path = (folder / "turn4.mlf").string();
+    std::ofstream(path, std::ios::binary) << Lines({"Tumik game record", "", "2003", "Player 1: Human",
+                                                     "Player 2: Human", "   1. a1\tb2", "   2. c3\td4",
+                                                     "   3. g10\tf12", "   4. a1\t_0", "Tumik game record", "",
+                                                     "2003"});
+    host->DialogAnswers = {path};
+    LoadGameRecord();
+    ASSERT_EQ(host->Messages, std::vector<std::string>{"Turn #4 is invalid!"});
+    const std::unique_ptr<Surface> after = frame();
+    ASSERT_TRUE(after);
+    int differing = 0;
+    for (int y = 0; y < before->Height(); ++y)
+        for (int x = 0; x < before->Width(); ++x) differing += before->GetPixel(x, y) != after->GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     // X has moved in the middle; O, the computer, is to move.
     MoveList.Init(Human, AIMedium);
