@@ -156,7 +156,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
 
 std::vector<std::string> BrainProtocol::Answer() {
     if (pos_.CheckEnd().Over()) return Error("the game is over");
-    const c_Turn t = ChooseAIMove(pos_, level_);
+    const c_Turn t = ChooseAIMove(pos_, level_).move;
     pos_.MakeFrom(pos_, t);
     return {std::to_string(t.x - 1) + "," + std::to_string(t.y - 1)};
 }

@@ -14,6 +14,7 @@ bool XToMove = true;
 bool GameOver = false;
 std::int16_t Winner = 0;
 WinningLine WinLine;
+SearchProgress ComputerProgress;
 std::array<std::string, 4> PlayerTypeNames;
 std::array<float, 13> WindowOpenCurve{};
 
@@ -22,7 +23,8 @@ namespace {
 // The search's redraws after its root moves.
 class RedrawObserver : public SearchObserver {
 public:
-    void OnRootProgress(bool pump) override {
+    void OnRootProgress(int done, int total, bool pump) override {
+        ComputerProgress = {done, total};
         Screen().DrawScene();
         Screen().PresentScene();
         if (pump) Screen().PumpEvents();
@@ -211,7 +213,8 @@ c_Turn ChooseAIMove() {
     const std::int32_t level = PlayerToMove(Position);
     GamePhase = PhaseThinking;
     RedrawObserver observer;
-    const c_Turn T = ChooseAIMove(Position, level, &observer);
+    const c_Turn T = ChooseAIMove(Position, level, &observer).move;
+    ComputerProgress.done = 0;
     GamePhase = PhaseHumanMove;
     return T;
 }

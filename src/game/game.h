@@ -17,6 +17,13 @@ extern bool XToMove;
 extern bool GameOver;
 extern std::int16_t Winner;        // -1 X won, +1 O won, 0 draw
 extern WinningLine WinLine;        // where the end test of Position stopped when the game ended
+// The root moves the computer's search has done of its total; done is 0 between searches,
+// total stays that of the last search.
+struct SearchProgress {
+    int done = 0;
+    int total = 0;
+};
+extern SearchProgress ComputerProgress;
 extern std::array<std::string, 4> PlayerTypeNames;
 extern std::array<float, 13> WindowOpenCurve;   // 1..12 used
 

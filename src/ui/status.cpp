@@ -49,11 +49,11 @@ void DrawStatusLine() {
     Surface& back = BackSurface();
     BltFast(back, 444, 415, SpriteSurface(), MakeRect(324, 415, 150, 29), false);
     // A search that has not counted its moves yet shows no bar.
-    if (GamePhase == PhaseThinking && AIProgressTotal > 0) {
+    if (GamePhase == PhaseThinking && ComputerProgress.total > 0) {
         back.ForeColor = RGB(0, 0, 255);
         back.FillColor = RGB(0, 0, 255);
         back.FillStyle = FillSolid;
-        DrawBox(back, 460, 414, 460 + RoundEven(AIProgressDone * 119.0 / AIProgressTotal), 429);
+        DrawBox(back, 460, 414, 460 + RoundEven(ComputerProgress.done * 119.0 / ComputerProgress.total), 429);
         // Marks and circles drawn after this layer rely on hollow shapes.
         back.FillStyle = FillTransparent;
     }

@@ -32,7 +32,7 @@ protected:
         InitTables();
         Mouse = MouseState{};
         Winner = 0;
-        AIProgressDone = AIProgressTotal = 0;
+        ComputerProgress = {};
         MovesListScroll = MovesListScrollAtPress = 0;
     }
 

@@ -85,8 +85,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     // the text drawn over it.
     const Case cases[] = {{30, 30, 579}, {1, 2, 520}, {1, 14, 468}, {0, 30, 460}, {5, 0, 460}};
     for (const Case& c : cases) {
-        AIProgressDone = static_cast<std::int16_t>(c.done);
-        AIProgressTotal = static_cast<std::int16_t>(c.total);
+        ComputerProgress = {c.done, c.total};
         DrawStatusLine();
         EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
         EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
@@ -95,7 +94,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
         }
     }
     GamePhase = PhaseHumanMove;
-    AIProgressDone = AIProgressTotal = 10;
+    ComputerProgress = {10, 10};
     DrawStatusLine();
     EXPECT_NE(At(500, 428), Blue);
 }

@@ -80,7 +80,7 @@ public:
 
 private:
     Call& Note(const char* name, int y = 0, int x = 0) {
-        calls.push_back(Call{name, GamePhase, Position.Bused, RecordedHalves(MoveList), AIProgressDone > 0, y, x, {}});
+        calls.push_back(Call{name, GamePhase, Position.Bused, RecordedHalves(MoveList), ComputerProgress.done > 0, y, x, {}});
         return calls.back();
     }
 };

@@ -121,7 +121,7 @@ void RememberKillerMove(int depth, const c_Turn& move) {
 }
 
 void ReportProgress(bool pump) {
-    if (Observer) Observer->OnRootProgress(pump);
+    if (Observer) Observer->OnRootProgress(AIProgressDone, AIProgressTotal, pump);
 }
 
 }  // namespace
