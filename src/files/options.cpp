@@ -91,7 +91,7 @@ bool ApplyLine(int index, const std::string& line) {
     default: {
         const int code = PlayerTypeOf(value);
         if (code < 0) return false;
-        (index == 3 ? MoveList.KrestPlayer : MoveList.NolPlayer) = code;
+        (index == 3 ? Game().MoveList.KrestPlayer : Game().MoveList.NolPlayer) = code;
         return true;
     }
     }
@@ -116,8 +116,8 @@ void SaveOptions() {
     const std::string text = std::string("Sound enabled = ") + YesNo(SoundEnabled) + "\r\n" +
                              "Music enabled = " + YesNo(MusicEnabled) + "\r\n" +
                              "Music file = " + StoredMusicFile() + " \r\n" +
-                             "First player = " + NameOf(MoveList.KrestPlayer) + "\r\n" +
-                             "Second player = " + NameOf(MoveList.NolPlayer) + "\r\n";
+                             "First player = " + NameOf(Game().MoveList.KrestPlayer) + "\r\n" +
+                             "Second player = " + NameOf(Game().MoveList.NolPlayer) + "\r\n";
     WriteFileAtomically(path, text);
 }
 
@@ -142,7 +142,7 @@ void LoadOptions() {
     const bool complete = ReadOptionsFile();
     // A hand-edited file may name two computer players; the game always keeps one side
     // human, as the player buttons do.
-    if (MoveList.KrestPlayer != Human && MoveList.NolPlayer != Human) MoveList.NolPlayer = Human;
+    if (Game().MoveList.KrestPlayer != Human && Game().MoveList.NolPlayer != Human) Game().MoveList.NolPlayer = Human;
     if (!complete || !MusicEnabled) return;
     MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";
 }

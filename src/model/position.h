@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 // One move or cell: column x and row y, both 1..15.
@@ -66,7 +67,10 @@ public:
 
 private:
     // The row index varies fastest.
-    static int Index(int y, int x) { return (x - 1) * Size + (y - 1); }
+    static int Index(int y, int x) {
+        assert(OnBoard(y, x));
+        return (x - 1) * Size + (y - 1);
+    }
     bool RunFrom(int y, int x, int dy, int dx) const;
 
     std::array<std::int16_t, CellCount> cells_{};
