@@ -30,8 +30,6 @@ protected:
         ResetGame(Game());
         InitInterface();
         Mouse = MouseState{};
-        Game().Winner = 0;
-        Game().Progress = {};
         MovesListScroll = MovesListScrollAtPress = 0;
     }
 

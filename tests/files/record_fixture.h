@@ -21,7 +21,8 @@ struct GameSnapshot {
     c_Position pos;
 
     static GameSnapshot Now() {
-        return {Game().MoveList.KrestPlayer, Game().MoveList.NolPlayer, Game().Phase, Game().XToMove, Game().GameOver, Game().Winner, Game().MoveList.Moves, Game().Position};
+        const GameState& g = Game();
+        return {g.MoveList.KrestPlayer, g.MoveList.NolPlayer, g.Phase, g.XToMove, g.GameOver, g.Winner, g.MoveList.Moves, g.Position};
     }
 };
 
@@ -53,7 +54,6 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         FreshGame(Game());
-        Game().Winner = 0;
     }
     void TearDown() override { fs::remove_all(folder); }
 
