@@ -35,9 +35,15 @@ void Move(benchmark::State& state) {
     for (auto _ : state) {
         const c_Position& p = positions[i++ % positions.size()];
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Fast ? ChooseAIMove(p, level) : literal::ChooseAIMove(p, level));
+        if constexpr (Fast) {
+            const SearchResult result = ChooseAIMove(p, level);
+            benchmark::DoNotOptimize(result);
+            nodes += result.nodes;
+        } else {
+            benchmark::DoNotOptimize(literal::ChooseAIMove(p, level));
+            nodes += literal::AISearchNodes;
+        }
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        nodes += Fast ? AISearchNodes : literal::AISearchNodes;
     }
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];

@@ -14,19 +14,18 @@ namespace {
 void SetUpMidGame() {
     SetHost(std::make_unique<HeadlessHost>());
     InitDisplay();
-    ResetGame();
+    ResetGame(Game());
     InitInterface();
-    InitTables();
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {
         const c_Turn T{static_cast<std::int16_t>(1 + (i * 7) % 15), static_cast<std::int16_t>(1 + (i * 4 + i / 15) % 15)};
-        if (!Position.CanTurn(T)) continue;
-        const bool oMoves = Position.Turn == 1;
-        MoveList.AddTurn(Position, T.y, T.x);
-        Position.MakeFrom(Position, T);
-        if (oMoves) MoveList.AddMove();
+        if (!Game().Position.CanTurn(T)) continue;
+        const bool oMoves = Game().Position.Turn == 1;
+        Game().MoveList.AddTurn(Game().Position, T.y, T.x);
+        Game().Position.MakeFrom(Game().Position, T);
+        if (oMoves) Game().MoveList.AddMove();
     }
-    XToMove = Position.Turn == 0;
+    Game().XToMove = Game().Position.Turn == 0;
     ResetMovesListScroll();
     Mouse.HoverCol = 6;
     Mouse.HoverRow = 9;
@@ -35,7 +34,7 @@ void SetUpMidGame() {
 void BM_DrawScene(benchmark::State& state) {
     SetUpMidGame();
     for (auto _ : state) {
-        DrawScene(Position);
+        DrawScene(Game().Position);
         benchmark::DoNotOptimize(BackSurface().GetPixel(300, 300));
     }
 }

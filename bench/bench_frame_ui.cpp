@@ -18,11 +18,10 @@ HeadlessHost* SetUp() {
     HeadlessHost* host = owned.get();
     SetHost(std::move(owned));
     InitDisplay();
-    ResetGame();
+    ResetGame(Game());
     InitInterface();
-    InitTables();
     Mouse = MouseState{};
-    DrawScene(Position);
+    DrawScene(Game().Position);
     return host;
 }
 

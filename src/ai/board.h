@@ -18,8 +18,9 @@ inline int CellIndex(int y, int x) { return (y - 1) * 15 + (x - 1); }
 inline int RowOf(int cell) { return cell / 15 + 1; }
 inline int ColumnOf(int cell) { return cell % 15 + 1; }
 
-// The cell itself, then its eight neighbours in reading order, as (dx, dy).
-constexpr std::int8_t NeighbourSteps[9][2] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+// The cell itself, then its eight neighbours in reading order, as (dx, dy); steps i and
+// 9 - i point in opposite directions.
+inline constexpr std::int8_t NeighbourSteps[9][2] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                               {1, 0}, {-1, 1},  {0, 1},  {1, 1}};
 
 struct Line {

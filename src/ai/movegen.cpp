@@ -5,10 +5,6 @@
 
 #include "ai/board.h"
 
-std::int16_t NeighbourOffsets[9][2];
-c_Turn KillerMoves[KillerRows + 1][KillerSlots + 1];
-std::uint8_t KillerNext[KillerRows + 1];
-
 namespace {
 
 void Append(CandidateList& list, int cell) {
@@ -30,27 +26,23 @@ void AppendFallback(const ai::Board& board, CandidateList& list) {
 
 }  // namespace
 
-void InitAITables() {
-    for (int i = 0; i < 9; ++i) {
-        NeighbourOffsets[i][0] = ai::NeighbourSteps[i][0];
-        NeighbourOffsets[i][1] = ai::NeighbourSteps[i][1];
-    }
-    ai::Geo();
-}
+void InitAITables() { ai::Geo(); }
 
-void ResetKillerMoves() {
-    for (int d = 1; d <= KillerRows; ++d) {
-        for (int s = 1; s <= KillerSlots; ++s) KillerMoves[d][s] = c_Turn{-1, -1};
-        KillerNext[d] = 1;
+KillerTable::KillerTable() {
+    for (int d = 0; d <= KillerRows; ++d) {
+        for (int s = 0; s <= KillerSlots; ++s) moves_[d][s] = c_Turn{-1, -1};
+        next_[d] = 1;
     }
 }
 
-void RememberKillerMove(int depth, const c_Turn& move) {
-    KillerMoves[depth][KillerNext[depth]] = move;
-    KillerNext[depth] = static_cast<std::uint8_t>(KillerNext[depth] % KillerSlots + 1);
+void KillerTable::Remember(int depth, const c_Turn& move) {
+    assert(depth >= 1 && depth <= KillerRows);
+    moves_[depth][next_[depth]] = move;
+    next_[depth] = static_cast<std::uint8_t>(next_[depth] % KillerSlots + 1);
 }
 
 bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
+    assert(n >= 0 && n <= 8);
     for (int i = 0; i <= n; ++i) {
         const int cy = y + NeighbourOffsets[i][1], cx = x + NeighbourOffsets[i][0];
         if (c_Position::OnBoard(cy, cx) && position.Field(cy, cx) != 0) return false;
@@ -62,18 +54,18 @@ std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
     return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(y, x)));
 }
 
-void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
+void GenerateMoves(const c_Position& position, const KillerTable& killers, CandidateList& list, int depth) {
     const ai::Board board = ai::FromPosition(position);
-    ai::GenerateKillerMoves(board, list, depth);
+    ai::GenerateKillerMoves(board, killers, list, depth);
     ai::GenerateOtherMoves(board, list);
 }
 
 namespace ai {
 
-void GenerateKillerMoves(const Board& board, CandidateList& list, int depth) {
+void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
-        const c_Turn& k = KillerMoves[depth][s];
+        const c_Turn& k = killers.Move(depth, s);
         if (k.x > -1 && board.cells[CellIndex(k.y, k.x)] == 0) list.Moves[list.Count++] = k;
     }
 }

@@ -1,8 +1,10 @@
 // Candidate moves: killer moves, the empty neighbours of stones, one fallback cell.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
+#include "ai/board.h"
 #include "model/position.h"
 
 // The moves a node tries, in order; the search takes them from the front.
@@ -14,30 +16,42 @@ struct CandidateList {
 
 inline void ClearCollection(CandidateList& list) { list.Count = 0; }
 
-// Offsets 0..8: the cell itself, then its eight neighbours in reading order; [i][0] is dx,
-// [i][1] is dy. Offsets i and 9 - i point in opposite directions.
-extern std::int16_t NeighbourOffsets[9][2];
+// Offsets 0..8 of NeighboursEmpty: the board's neighbour steps, [i][0] dx and [i][1] dy.
+inline constexpr const auto& NeighbourOffsets = ai::NeighbourSteps;
 
-// Best moves of earlier nodes, one row per remaining depth 1..20, five slots each.
 constexpr int KillerRows = 20;
 constexpr int KillerSlots = 5;
-extern c_Turn KillerMoves[KillerRows + 1][KillerSlots + 1];   // [depth][slot], both 1-based
-extern std::uint8_t KillerNext[KillerRows + 1];               // slot the next best move overwrites
+
+// Best moves of earlier nodes, one row per remaining depth 1..20, five slots each; a new
+// table, as every computer move starts with, holds (-1, -1) everywhere.
+class KillerTable {
+public:
+    KillerTable();
+    // Stores a node's best move in its depth's row, over the oldest slot.
+    void Remember(int depth, const c_Turn& move);
+    const c_Turn& Move(int depth, int slot) const {   // slot 1..5
+        assert(depth >= 1 && depth <= KillerRows && slot >= 1 && slot <= KillerSlots);
+        return moves_[depth][slot];
+    }
+    int NextSlot(int depth) const {   // the slot the next best move of depth overwrites
+        assert(depth >= 1 && depth <= KillerRows);
+        return next_[depth];
+    }
+
+private:
+    c_Turn moves_[KillerRows + 1][KillerSlots + 1];   // [depth][slot], both 1-based
+    std::uint8_t next_[KillerRows + 1];
+};
 
 void InitAITables();
-// Every slot to (-1, -1), every next slot to 1: done at the start of every computer move.
-void ResetKillerMoves();
-// Stores a node's best move in its depth's row, oldest slot first.
-void RememberKillerMove(int depth, const c_Turn& move);
 
-void GenerateMoves(const c_Position& position, CandidateList& list, int depth);
+void GenerateMoves(const c_Position& position, const KillerTable& killers, CandidateList& list, int depth);
 bool NeighboursEmpty(const c_Position& position, int y, int x, int n);
 std::int16_t CountFreeCells(const c_Position& position, int y, int x);
 
 namespace ai {
-struct Board;
 // The list of GenerateMoves in two steps, so that a node cut off among its killers skips the rest:
 // the killer part, then everything after it.
-void GenerateKillerMoves(const Board& board, CandidateList& list, int depth);
+void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth);
 void GenerateOtherMoves(const Board& board, CandidateList& list);
 }  // namespace ai

@@ -3,28 +3,28 @@
 #include "ai/board.h"
 #include "ai/evaluate.h"
 #include "ai/movegen.h"
-
-std::int16_t AISearchDepth = 2;
-std::int16_t AISearchExtension = 1;
-std::int16_t AIMoveX = 0;
-std::int16_t AIMoveY = 0;
-std::int16_t AIProgressTotal = 0;
-std::int16_t AIProgressDone = 0;
-std::int64_t AISearchNodes = 0;
+#include "model/movelist.h"
 
 namespace {
 
-SearchObserver* Observer = nullptr;
+// The working state of one computer move.
+struct Search {
+    SearchLevel level;
+    KillerTable killers;
+    SearchObserver* observer;
+    SearchResult result;
+    int progressDone = 0;
 
-void ReportProgress(bool pump) {
-    if (Observer) Observer->OnRootProgress(pump);
-}
+    void ReportProgress(bool pump) const {
+        if (observer) observer->OnRootProgress(progressDone, result.progressTotal, pump);
+    }
+};
 
-float SearchBoard(const ai::Board& board, int depth, int extension, float alpha, float beta);
+float SearchBoard(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta);
 
 // A node of remaining depth 0 below the root, known only by its code counts.
-float SearchLeaf(const ai::CodeCounts& counts, int turn, int bused) {
-    ++AISearchNodes;
+float SearchLeaf(Search& search, const ai::CodeCounts& counts, int turn, int bused) {
+    ++search.result.nodes;
     if (counts.n[1 - turn][9] > 0) return -1.0f;   // the last mover's five, no depth left
     if (bused == ai::Cells) return 0.0f;
     return ai::Evaluate(counts, turn);
@@ -32,24 +32,24 @@ float SearchLeaf(const ai::CodeCounts& counts, int turn, int bused) {
 
 // A node below the root. Its parent had no five, so a five here is the last mover's, and
 // it shows as a run of code 9 of that colour.
-float SearchChild(const ai::Board& board, int depth, int extension, float alpha, float beta) {
-    ++AISearchNodes;
+float SearchChild(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta) {
+    ++search.result.nodes;
     if (board.counts.n[1 - board.turn][9] > 0) return static_cast<float>((depth * 0.01 + 1.0) * -1);
     if (board.bused == ai::Cells) return 0.0f;
-    return SearchBoard(board, depth, extension, alpha, beta);
+    return SearchBoard(search, board, depth, extension, alpha, beta);
 }
 
-float SearchBoard(const ai::Board& board, int depth, int extension, float alpha, float beta) {
+float SearchBoard(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta) {
     if (depth == 0) return ai::Evaluate(board.counts, board.turn);
 
     CandidateList list;
-    const bool root = depth == AISearchDepth && extension == AISearchExtension;
-    ai::GenerateKillerMoves(board, list, depth);
+    const bool root = depth == search.level.depth && extension == search.level.extension;
+    ai::GenerateKillerMoves(board, search.killers, list, depth);
     bool complete = root;   // the root counts its whole list for the progress bar
     if (complete) ai::GenerateOtherMoves(board, list);
     if (root) {
-        AIProgressTotal = static_cast<std::int16_t>(list.Count);
-        AIProgressDone = 0;
+        search.result.progressTotal = list.Count;
+        search.progressDone = 0;
     }
     float best = -2.0f;
     c_Turn bestMove{};
@@ -71,14 +71,14 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
         float v;
         if (childDepth == 0) {
             ai::CountsAfter(board, cell, leaf);
-            v = -SearchLeaf(leaf, 1 - board.turn, board.bused + 1);
+            v = -SearchLeaf(search, leaf, 1 - board.turn, board.bused + 1);
         } else {
             ai::Play(child, board, cell);
-            v = -SearchChild(child, childDepth, extended ? extension - 1 : 0, -beta, -alpha);
+            v = -SearchChild(search, child, childDepth, extended ? extension - 1 : 0, -beta, -alpha);
         }
         if (root) {
-            ++AIProgressDone;
-            ReportProgress(true);
+            ++search.progressDone;
+            search.ReportProgress(true);
         }
         if (v > best) {
             best = v;
@@ -87,47 +87,36 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
         }
     }
     if (root) {
-        AIProgressDone = AIProgressTotal;
-        ReportProgress(false);
+        search.progressDone = search.result.progressTotal;
+        search.ReportProgress(false);
     }
     ClearCollection(list);
-    RememberKillerMove(depth, bestMove);
-    if (root) {
-        AIMoveX = bestMove.x;
-        AIMoveY = bestMove.y;
-    }
+    search.killers.Remember(depth, bestMove);
+    if (root) search.result.move = bestMove;
     return best;
+}
+
+float SearchMove(Search& search, const c_Position& position, int depth, int extension, float alpha, float beta) {
+    ++search.result.nodes;
+    const EndResult end = position.CheckEnd();
+    if (end.code == EndCode::Draw) return 0.0f;
+    if (end.Five()) return static_cast<float>((depth * 0.01 + 1.0) * (end.code == EndCode::ToMoveFive ? 1 : -1));
+    return SearchBoard(search, ai::FromPosition(position), depth, extension, alpha, beta);
 }
 
 }  // namespace
 
-float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
-    ++AISearchNodes;
-    const int r = position.CheckEnd();
-    if (r == 2) return 0.0f;
-    if (r != 0) return static_cast<float>((depth * 0.01 + 1.0) * r);
-    return SearchBoard(ai::FromPosition(position), depth, extension, alpha, beta);
+SearchLevel LevelOf(std::int32_t playerType) {
+    switch (playerType) {
+        case AIEasy: return {2, 0};
+        case AIStrong: return {3, 0};
+        default: return {2, 1};
+    }
 }
 
-float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
-    AISearchDepth = 2;
-    AISearchExtension = 1;
-    if (playerType == 0) AISearchDepth = 2, AISearchExtension = 0;
-    if (playerType == 1) AISearchDepth = 2, AISearchExtension = 1;
-    if (playerType == 2) AISearchDepth = 3, AISearchExtension = 0;
-    ResetKillerMoves();
-    // A finished position returns before the root stores a move; never hand back a stale one.
-    AIMoveX = 0;
-    AIMoveY = 0;
-    AISearchNodes = 0;
-    Observer = observer;
-    const float value = SearchMove(pos, AISearchDepth, AISearchExtension, -2.0f, 2.0f);
-    Observer = nullptr;
-    return value;
-}
-
-c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
-    SearchRootMove(pos, playerType, observer);
-    AIProgressDone = 0;
-    return c_Turn{AIMoveX, AIMoveY};
+SearchResult ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+    // A finished position returns before the root stores a move: the result keeps (0, 0).
+    Search search{LevelOf(playerType), KillerTable{}, observer, SearchResult{}};
+    search.result.value = SearchMove(search, pos, search.level.depth, search.level.extension, -2.0f, 2.0f);
+    return search.result;
 }

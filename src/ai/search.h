@@ -9,22 +9,25 @@
 class SearchObserver {
 public:
     virtual ~SearchObserver() = default;
-    // pump is false for the final redraw after the last root move.
-    virtual void OnRootProgress(bool pump) = 0;
+    // done of total root moves are searched; pump is false for the final redraw after the
+    // last root move, which reports done equal to total.
+    virtual void OnRootProgress(int done, int total, bool pump) = 0;
 };
 
-extern std::int16_t AISearchDepth;
-extern std::int16_t AISearchExtension;
-extern std::int16_t AIMoveX;
-extern std::int16_t AIMoveY;
-extern std::int16_t AIProgressTotal;
-extern std::int16_t AIProgressDone;
-extern std::int64_t AISearchNodes;   // SearchMove calls of the last ChooseAIMove, root included
+// The shape of the search at a playing level.
+struct SearchLevel {
+    int depth;
+    int extension;   // the plies the root's first seven moves search deeper
+};
+// playerType 0..2; anything else plays as "AI medium".
+SearchLevel LevelOf(std::int32_t playerType);
 
-// The move for the side to move in pos, played at playerType's level (0..2; anything
-// else plays as "AI medium"). A finished position has no move: the answer is (0, 0).
-c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
-// Steps of ChooseAIMove up to the root search: sets the level, clears the killer table,
-// searches; returns the root value with the move in AIMoveX, AIMoveY.
-float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
-float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta);
+struct SearchResult {
+    c_Turn move;                  // (0, 0) for a finished position, which has no move
+    float value = 0.0f;           // the root's value for the side to move
+    std::int64_t nodes = 0;       // positions searched, the root included
+    int progressTotal = 0;        // root moves in the progress bar; 0 when the root had no list
+};
+
+// The move for the side to move in pos, played at playerType's level.
+SearchResult ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);

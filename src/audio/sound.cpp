@@ -94,10 +94,11 @@ void PlaySoundAppear() { Play(SoundAppear); }
 void PlaySoundDisappear() { Play(SoundDisappear); }
 
 void PlayGameEndSound() {
-    const int mark = c_Position::OnBoard(WinStartY, WinStartX) ? Position.Field(WinStartY, WinStartX) : 0;
+    const c_Turn& start = Game().WinLine.start;
+    const int mark = c_Position::OnBoard(start.y, start.x) ? Game().Position.Field(start.y, start.x) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
-    const bool computerWon = (MoveList.KrestPlayer != Human && mark == -1) ||
-                             (MoveList.NolPlayer != Human && mark == 1);
+    const bool computerWon = (Game().MoveList.KrestPlayer != Human && mark == -1) ||
+                             (Game().MoveList.NolPlayer != Human && mark == 1);
     if (computerWon)
         PlaySoundHumanLost();
     else

@@ -128,7 +128,7 @@ std::vector<std::string> BrainProtocol::Info(std::string_view args) {
 std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
-    if (pos_.CheckEnd() != 0) return Error("the game is over");
+    if (pos_.CheckEnd().Over()) return Error("the game is over");
     if (!pos_.CanTurn(ToTurn(*cell))) return Error("cell is taken");
     Play(*cell);
     return Answer();
@@ -176,7 +176,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
         ++p.Bused;
     }
     p.Turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
-    if (p.CheckEnd() != 0) return Error("the game is over");
+    if (p.CheckEnd().Over()) return Error("the game is over");
     pos_ = p;
     moves_.clear();
     for (const auto& stone : boardStones_) moves_.push_back(stone.first);
@@ -184,8 +184,8 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
 }
 
 std::vector<std::string> BrainProtocol::Answer() {
-    if (pos_.CheckEnd() != 0) return Error("the game is over");
-    const c_Turn t = ChooseAIMove(pos_, level_);
+    if (pos_.CheckEnd().Over()) return Error("the game is over");
+    const c_Turn t = ChooseAIMove(pos_, level_).move;
     const BrainCell cell{t.x - 1, t.y - 1};
     Play(cell);
     return {std::to_string(cell.x) + "," + std::to_string(cell.y)};

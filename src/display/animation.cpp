@@ -16,8 +16,8 @@ const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
 // Composes the frame without the new mark and keeps a copy to draw each step over.
 std::uint32_t BeginAnimation() {
-    GamePhase = PhaseAnimation;
-    DrawScene(Position);
+    Game().Phase = PhaseAnimation;
+    DrawScene(Game().Position);
     BltFast(WorkSurface(), 0, 0, BackSurface(), WholeFrame, false);
     return GetHost().GetTickCount();
 }

@@ -79,7 +79,7 @@ void DrawPlayerPanel() {
     DrawLine(back, 477, 225, 470, 232);
     back.ForeColor = RGB(100, 100, 255);
     DrawCircle(back, 474, 242, 4);
-    if (XToMove) {
+    if (Game().XToMove) {
         back.ForeColor = Green;
         DrawLine(back, 464, 275, 472, 283);
         DrawLine(back, 472, 275, 464, 283);
@@ -93,14 +93,14 @@ void DrawPlayerPanel() {
     // While the settings window is open its buttons change the types; the panel keeps
     // showing the players of the running game.
     const bool settingsOpen = ActiveWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? Saved.XPlayer : MoveList.KrestPlayer;
-    const std::int32_t oType = settingsOpen ? Saved.OPlayer : MoveList.NolPlayer;
+    const std::int32_t xType = settingsOpen ? Saved.XPlayer : Game().MoveList.KrestPlayer;
+    const std::int32_t oType = settingsOpen ? Saved.OPlayer : Game().MoveList.NolPlayer;
     DrawText(back, 480, 220, ": " + TypeName(xType));
     DrawText(back, 480, 233, ": " + TypeName(oType));
 }
 
 void ResetMovesListScroll() {
-    const int n = static_cast<int>(MoveList.Moves.size());
+    const int n = static_cast<int>(Game().MoveList.Moves.size());
     SetListHeights(n);
     MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
 }
@@ -115,7 +115,7 @@ void DrawMovesList() {
     lines.Font = DrawFont;
     lines.ForeColor = White;
 
-    const auto& moves = MoveList.Moves;
+    const auto& moves = Game().MoveList.Moves;
     const int n = static_cast<int>(moves.size());
     SetListHeights(n);
     int first = 1, last = n;

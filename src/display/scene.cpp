@@ -44,7 +44,7 @@ void DrawPopUpWindow() {
 
 // Draws the last move of the record again in white; false when nothing was played yet.
 bool DrawLastMoveMarker() {
-    const auto& moves = MoveList.Moves;
+    const auto& moves = Game().MoveList.Moves;
     if (moves.empty() || moves[0].xKrest == -1) return false;
     const int n = static_cast<int>(moves.size());
     for (int i = 1; i <= n; ++i) {
@@ -82,7 +82,7 @@ void DrawScene(const c_Position& position) {
     DrawMovesList();
     DrawPopUpWindow();
     DrawControls(ActiveWindow, back);
-    if (GamePhase != PhaseAnimation && ActiveWindow == MainBar) DrawHoverHighlight();
+    if (Game().Phase != PhaseAnimation && ActiveWindow == MainBar) DrawHoverHighlight();
     DrawStatusLine();
 }
 
@@ -125,7 +125,7 @@ void DrawMarks(const c_Position& position) {
             else if (v == 1) DrawNought(CellCentre(c), CellCentre(r), OColour);
         }
     if (!DrawLastMoveMarker()) return;
-    if (GameOver && Winner != 0) DrawWinOutline();
+    if (Game().GameOver && Game().Winner != 0) DrawWinOutline();
 }
 
 void DrawCross(int x, int y, std::uint32_t colour) {
@@ -144,14 +144,14 @@ void DrawNought(int x, int y, std::uint32_t colour) {
 void DrawWinOutline() {
     Surface& back = BackSurface();
     back.ForeColor = White;
-    const int cx = CellCentre(WinStartX), cy = CellCentre(WinStartY);
+    const int cx = CellCentre(Game().WinLine.start.x), cy = CellCentre(Game().WinLine.start.y);
     back.DrawWidth = 4;
-    switch (WinDirection) {
+    switch (static_cast<int>(Game().WinLine.direction)) {
         case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
         case 1: DrawEllipse(back, cx - 20, cy - 20, cx + 120, cy + 20); break;
         case 2:
         case 3:
-            for (const OutlineArc& a : DiagonalOutline(cx, cy, WinDirection))
+            for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(Game().WinLine.direction)))
                 DrawArc(a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
             break;
         default: break;
@@ -164,7 +164,7 @@ void DrawArc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16
 }
 
 void DrawHoverHighlight() {
-    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || GamePhase != PhaseHumanMove || ActiveWindow != MainBar) {
+    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || Game().Phase != PhaseHumanMove || ActiveWindow != MainBar) {
         // The board now shows no hovered cell, so the next pointer move must draw it.
         Mouse.LastHoverCol = Mouse.LastHoverRow = -1;
         return;

@@ -180,7 +180,7 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list,
 }  // namespace
 
 void WriteGameRecord(const std::string& path) {
-    if (!WriteFileAtomically(path, RecordText(MoveList))) Screen().ShowMessage("Can't create or write this file");
+    if (!WriteFileAtomically(path, RecordText(Game().MoveList))) Screen().ShowMessage("Can't create or write this file");
 }
 
 bool ReadGameRecord(const std::string& path) {
@@ -190,8 +190,8 @@ bool ReadGameRecord(const std::string& path) {
         Screen().ShowMessage(failure->message);
         return false;
     }
-    MoveList = list;
-    Position = pos;
-    SettleReplayedGame();
+    Game().MoveList = list;
+    Game().Position = pos;
+    SettleReplayedGame(Game());
     return true;
 }

@@ -42,5 +42,5 @@ void LoadGameRecord() {
     const auto chosen = GetHost().FileDialog(RecordDialog(false, "Open game"));
     if (!chosen || chosen->empty()) return;
     // A failed read shows its message and leaves the game as it was.
-    if (ReadGameRecord(*chosen)) ContinueAfterLoad();
+    if (ReadGameRecord(*chosen)) ContinueAfterLoad(Game());
 }

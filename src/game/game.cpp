@@ -1,33 +1,49 @@
 #include "game/game.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "ai/movegen.h"
 #include "ai/search.h"
 #include "game/presentation.h"
 
-c_Position Position;
-c_MoveList MoveList;
-std::int32_t GamePhase = PhaseHumanMove;
-bool XToMove = true;
-bool GameOver = false;
-std::int16_t Winner = 0;
-std::array<std::string, 4> PlayerTypeNames;
-std::array<float, 13> WindowOpenCurve{};
+const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
+const std::array<float, 13> WindowOpenCurve = [] {
+    std::array<float, 13> curve{};
+    for (int i = 1; i <= 12; ++i)
+        curve[i] = static_cast<float>((1 - std::cos(i * 7.5 * 3.14159265358979 / 180)) * 75 / 2);
+    return curve;
+}();
+
+GameState& Game() {
+    static GameState game = [] {
+        GameState fresh;
+        ResetGame(fresh);
+        return fresh;
+    }();
+    return game;
+}
 
 namespace {
 
 // The search's redraws after its root moves.
 class RedrawObserver : public SearchObserver {
 public:
-    void OnRootProgress(bool pump) override {
+    explicit RedrawObserver(GameState& game) : game_(game) {}
+    void OnRootProgress(int done, int total, bool pump) override {
+        game_.Progress = {done, total};
         Screen().DrawScene();
         Screen().PresentScene();
         if (pump) Screen().PumpEvents();
     }
+
+private:
+    GameState& game_;
 };
 
-std::int32_t PlayerToMove(const c_Position& pos) { return pos.Turn == 0 ? MoveList.KrestPlayer : MoveList.NolPlayer; }
+std::int32_t PlayerToMove(const GameState& game) {
+    return game.Position.Turn == 0 ? game.MoveList.KrestPlayer : game.MoveList.NolPlayer;
+}
 
 void DrawAndPresent() {
     Screen().DrawScene();
@@ -36,8 +52,9 @@ void DrawAndPresent() {
 
 // Sounds and animates the new mark of the side to move, then records and plays it.
 // The animation draws over a frame that does not hold the mark yet.
-void PlaceMark(int y, int x) {
-    const bool xMoves = XToMove;
+void PlaceMark(GameState& game, int y, int x) {
+    assert(game.Position.CanTurn(c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
+    const bool xMoves = game.XToMove;
     if (xMoves) {
         Screen().PlaySoundX();
         Screen().AnimateNewX(y, x);
@@ -46,114 +63,104 @@ void PlaceMark(int y, int x) {
         Screen().AnimateNewO(y, x);
     }
     // AddTurn reads Position.Turn, so it must see the position before the move.
-    MoveList.AddTurn(Position, y, x);
-    Position.MakeFrom(Position, c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
-    if (!xMoves) MoveList.AddMove();
+    game.MoveList.AddTurn(game.Position, y, x);
+    game.Position.MakeFrom(game.Position, c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    if (!xMoves) game.MoveList.AddMove();
 }
 
-void EndGame(int r) {
-    SetWinnerFrom(r);
-    GamePhase = PhaseGameOver;
-    GameOver = true;
+void EndGame(GameState& game, const EndResult& end) {
+    SetWinnerFrom(game, end);
+    game.Phase = PhaseGameOver;
+    game.GameOver = true;
     Screen().PlayGameEndSound();
     DrawAndPresent();
 }
 
 // The computer's move for the side to move. True when it ended the game.
-bool ComputerAnswers() {
+bool ComputerAnswers(GameState& game) {
     // For X the thinking phase shows in the frame drawn before the search; for O it
     // starts with the search itself.
-    if (XToMove) GamePhase = PhaseThinking;
+    if (game.XToMove) game.Phase = PhaseThinking;
     DrawAndPresent();
     Screen().PumpEvents();
-    const c_Turn T = ChooseAIMove();
-    PlaceMark(T.y, T.x);
-    const int r = Position.CheckEnd();
-    if (r != 0) {
-        EndGame(r);
+    const c_Turn T = ChooseAIMove(game);
+    PlaceMark(game, T.y, T.x);
+    const EndResult end = game.Position.CheckEnd();
+    if (end.Over()) {
+        EndGame(game, end);
         return true;
     }
-    XToMove = !XToMove;
+    game.XToMove = !game.XToMove;
     return false;
 }
 
 
 }  // namespace
 
-void InitGame() {
-    ResetGame();
+void InitGame(GameState& game) {
+    ResetGame(game);
     InitAITables();
     Screen().InitInterface();
     Screen().InitMusic();
-    InitTables();
     Screen().InitSound();
     // Last, so the settings file overrides the defaults of ResetGame.
     Screen().LoadOptions();
 }
 
-void ResetGame() {
-    GamePhase = PhaseHumanMove;
-    XToMove = true;
-    MoveList.Init(Human, AIMedium);
-    Position.Clear();
+void ResetGame(GameState& game) {
+    game = GameState{};
+    game.MoveList.Init(Human, AIMedium);
 }
 
-void InitTables() {
-    PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
-    GameOver = false;
-    for (int i = 1; i <= 12; ++i)
-        WindowOpenCurve[i] = static_cast<float>((1 - std::cos(i * 7.5 * 3.14159265358979 / 180)) * 75 / 2);
-}
-
-void StartNewGame() {
-    Position.Clear();
-    MoveList.Init(MoveList.KrestPlayer, MoveList.NolPlayer);
+void StartNewGame(GameState& game) {
+    game.Position.Clear();
+    game.MoveList.Init(game.MoveList.KrestPlayer, game.MoveList.NolPlayer);
     DrawAndPresent();
-    GameOver = false;
-    XToMove = true;
-    if (MoveList.KrestPlayer != Human) ComputerOpens();
-    GamePhase = PhaseHumanMove;
+    game.GameOver = false;
+    game.XToMove = true;
+    if (game.MoveList.KrestPlayer != Human) ComputerOpens(game);
+    game.Phase = PhaseHumanMove;
 }
 
-void AwaitHumanMove() {
+void AwaitHumanMove(GameState& game) {
     Screen().ResetMovesListScroll();
     DrawAndPresent();
-    GamePhase = PhaseHumanMove;
+    game.Phase = PhaseHumanMove;
 }
 
-void ComputerOpens() {
+void ComputerOpens(GameState& game) {
     // No end test: one mark cannot end a game.
-    const c_Turn T = ChooseAIMove();
-    PlaceMark(T.y, T.x);
-    XToMove = false;
+    const c_Turn T = ChooseAIMove(game);
+    PlaceMark(game, T.y, T.x);
+    game.XToMove = false;
 }
 
-void PlayHumanMove(int y, int x) {
+void PlayHumanMove(GameState& game, int y, int x) {
     Screen().ResetMovesListScroll();
-    PlaceMark(y, x);
-    const int r = Position.CheckEnd();
-    if (r != 0) {
-        EndGame(r);
+    PlaceMark(game, y, x);
+    const EndResult end = game.Position.CheckEnd();
+    if (end.Over()) {
+        EndGame(game, end);
         return;
     }
-    XToMove = !XToMove;
+    game.XToMove = !game.XToMove;
     DrawAndPresent();
     Screen().PumpEvents();
-    if (PlayerToMove(Position) != Human && ComputerAnswers()) return;
-    AwaitHumanMove();
+    if (PlayerToMove(game) != Human && ComputerAnswers(game)) return;
+    AwaitHumanMove(game);
 }
 
-void TakeBack() {
-    const int halves = Position.Bused;
+void TakeBack(GameState& game) {
+    const int halves = game.Position.Bused;
     // One mark, or two when one would leave a computer to move against a human, so that
     // a human always moves next. A lone computer opening stays.
     const bool xToMoveAfterOne = (halves - 1) % 2 == 0;
-    const std::int32_t next = xToMoveAfterOne ? MoveList.KrestPlayer : MoveList.NolPlayer;
-    const std::int32_t other = xToMoveAfterOne ? MoveList.NolPlayer : MoveList.KrestPlayer;
+    const std::int32_t next = xToMoveAfterOne ? game.MoveList.KrestPlayer : game.MoveList.NolPlayer;
+    const std::int32_t other = xToMoveAfterOne ? game.MoveList.NolPlayer : game.MoveList.KrestPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
 
-    auto& moves = MoveList.Moves;
+    auto& moves = game.MoveList.Moves;
     for (int i = 0; i < count; ++i) {
         if (moves.back().xKrest == -1) {
             // O has just moved: the last pair is the empty one opened after O's half.
@@ -165,27 +172,29 @@ void TakeBack() {
             moves.back().yKrest = 0;
         }
     }
-    ReplayRecord(MoveList, Position);
-    SettleReplayedGame();
+    ReplayRecord(game.MoveList, game.Position);
+    SettleReplayedGame(game);
 }
 
-void ContinueAfterLoad() {
-    if (GameOver || GamePhase != PhaseHumanMove || PlayerToMove(Position) == Human) return;
+void ContinueAfterLoad(GameState& game) {
+    if (game.GameOver || game.Phase != PhaseHumanMove || PlayerToMove(game) == Human) return;
     // Clicks that arrive while the answer is prepared must find the board closed.
-    GamePhase = PhaseThinking;
-    if (!ComputerAnswers()) AwaitHumanMove();
+    game.Phase = PhaseThinking;
+    if (!ComputerAnswers(game)) AwaitHumanMove(game);
 }
 
-void SetWinnerFrom(int r) {
-    Winner = r == 2 ? 0 : Position.Field(WinStartY, WinStartX);
+void SetWinnerFrom(GameState& game, const EndResult& end) {
+    assert(end.Over());
+    game.WinLine = end.line;
+    game.Winner = end.code == EndCode::Draw ? 0 : game.Position.Field(end.line.start.y, end.line.start.x);
 }
 
-void SettleReplayedGame() {
-    XToMove = Position.Turn == 0;
-    const int r = Position.CheckEnd();
-    GameOver = r != 0;
-    if (GameOver) SetWinnerFrom(r);
-    GamePhase = GameOver ? PhaseGameOver : PhaseHumanMove;
+void SettleReplayedGame(GameState& game) {
+    game.XToMove = game.Position.Turn == 0;
+    const EndResult end = game.Position.CheckEnd();
+    game.GameOver = end.Over();
+    if (game.GameOver) SetWinnerFrom(game, end);
+    game.Phase = game.GameOver ? PhaseGameOver : PhaseHumanMove;
     Screen().ResetMovesListScroll();
     DrawAndPresent();
 }
@@ -196,18 +205,19 @@ int ReplayRecord(const c_MoveList& list, c_Position& pos) {
         const c_Turn halves[2] = {{m.xKrest, m.yKrest}, {m.xNol, m.yNol}};
         for (const c_Turn& T : halves) {
             if (T.x == -1) continue;
-            if (!pos.CanTurn(T) || pos.CheckEnd() != 0) return m.Number;
+            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
             pos.MakeFrom(pos, T);
         }
     }
     return 0;
 }
 
-c_Turn ChooseAIMove() {
-    const std::int32_t level = PlayerToMove(Position);
-    GamePhase = PhaseThinking;
-    RedrawObserver observer;
-    const c_Turn T = ChooseAIMove(Position, level, &observer);
-    GamePhase = PhaseHumanMove;
+c_Turn ChooseAIMove(GameState& game) {
+    const std::int32_t level = PlayerToMove(game);
+    game.Phase = PhaseThinking;
+    RedrawObserver observer(game);
+    const c_Turn T = ChooseAIMove(game.Position, level, &observer).move;
+    game.Progress.done = 0;
+    game.Phase = PhaseHumanMove;
     return T;
 }

@@ -10,41 +10,58 @@
 
 enum GamePhaseCode : std::int32_t { PhaseGameOver = 0, PhaseHumanMove = 1, PhaseThinking = 2, PhaseAnimation = 3 };
 
-extern c_Position Position;
-extern c_MoveList MoveList;
-extern std::int32_t GamePhase;     // see GamePhaseCode
-extern bool XToMove;
-extern bool GameOver;
-extern std::int16_t Winner;        // -1 X won, +1 O won, 0 draw
-extern std::array<std::string, 4> PlayerTypeNames;
-extern std::array<float, 13> WindowOpenCurve;   // 1..12 used
+// The root moves the computer's search has done of its total; done is 0 between searches,
+// total stays that of the last search.
+struct SearchProgress {
+    int done = 0;
+    int total = 0;
+};
 
-void InitGame();
-void ResetGame();
-void InitTables();
-void StartNewGame();
+// Everything the flow keeps about the game being played.
+struct GameState {
+    c_Position Position;
+    c_MoveList MoveList;
+    GamePhaseCode Phase = PhaseHumanMove;
+    bool XToMove = true;
+    bool GameOver = false;
+    std::int16_t Winner = 0;   // -1 X won, +1 O won, 0 draw; set when the game ends
+    WinningLine WinLine;       // where the end test of Position stopped when the game ended
+    SearchProgress Progress;
+};
+
+// Temporary: the program's one game, reached by the screen side, the files and the sound
+// this way until the main window owns the GameState and hands it to whoever needs it.
+GameState& Game();
+
+extern const std::array<std::string, 4> PlayerTypeNames;   // by PlayerType
+extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
+
+void InitGame(GameState& game);
+// A new game between a human X and "AI medium" O.
+void ResetGame(GameState& game);
+void StartNewGame(GameState& game);
 // X, played by the computer, opens the game: searched, sounded, animated and recorded.
-void ComputerOpens();
+void ComputerOpens(GameState& game);
 // The end of a turn: the moves list scrolled to its end, the frame shown, and the board
 // open for the next human move.
-void AwaitHumanMove();
-void PlayHumanMove(int y, int x);
-void TakeBack();
+void AwaitHumanMove(GameState& game);
+void PlayHumanMove(GameState& game, int y, int x);
+void TakeBack(GameState& game);
 // Lets the computer move when a loaded game leaves it to move; does nothing while a
 // human is to move or the game is over.
-void ContinueAfterLoad();
+void ContinueAfterLoad(GameState& game);
 
-// Winner from a CheckEnd result r other than 0, read right after CheckEnd of Position.
-void SetWinnerFrom(int r);
+// Winner and WinLine from an end result of game.Position that is over.
+void SetWinnerFrom(GameState& game, const EndResult& end);
 // After Position was rebuilt from MoveList: the side to move and the end of the game
 // follow from it, and the frame shows it from the end of the moves list.
-void SettleReplayedGame();
+void SettleReplayedGame(GameState& game);
 // Clears pos and plays every recorded half of list into it in order. Returns 0 when all
 // of them could be played, else the number of the pair whose move is off the board, on
 // an occupied cell or after the game had ended; pos then holds the moves before it.
 int ReplayRecord(const c_MoveList& list, c_Position& pos);
 
 // The computer's move for the side to move in Position, at the level MoveList gives it.
-// GamePhase is 2 while it searches and 1 when it returns; the search redraws through
-// the presentation after every root move.
-c_Turn ChooseAIMove();
+// Phase is 2 while it searches and 1 when it returns; the search redraws through the
+// presentation after every root move.
+c_Turn ChooseAIMove(GameState& game);

@@ -14,10 +14,10 @@ public:
     virtual void InitSound() {}
     virtual void LoadOptions() {}
 
-    virtual void DrawScene() {}      // composes the frame from Position and the globals
+    virtual void DrawScene() {}      // composes the frame from the game's state and the screen's
     virtual void PresentScene() {}
     virtual void PumpEvents() {}
-    // Both set GamePhase to 3 and leave it so.
+    // Both set the game's phase to PhaseAnimation and leave it so.
     virtual void AnimateNewX(int y, int x) = 0;
     virtual void AnimateNewO(int y, int x) = 0;
     virtual void ResetMovesListScroll() {}

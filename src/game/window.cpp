@@ -30,7 +30,7 @@ public:
     void InitMusic() override { ::InitMusic(); }
     void InitSound() override { ::InitSound(); }
     void LoadOptions() override { ::LoadOptions(); }
-    void DrawScene() override { ::DrawScene(Position); }
+    void DrawScene() override { ::DrawScene(Game().Position); }
     void PresentScene() override { ::PresentScene(); }
     void PumpEvents() override { GetHost().PumpEvents(); }
     void AnimateNewX(int y, int x) override { ::AnimateNewX(y, x); }
@@ -91,22 +91,22 @@ void Form_Load() {
     AppActive = false;
     ShowSplashAndWait();
     InitDisplay();
-    InitGame();
+    InitGame(Game());
     AppActive = true;
-    DrawScene(Position);
+    DrawScene(Game().Position);
     PresentScene();
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
-    if (MoveList.KrestPlayer != Human && !host.QuitRequested()) {
-        ComputerOpens();
-        AwaitHumanMove();
+    if (Game().MoveList.KrestPlayer != Human && !host.QuitRequested()) {
+        ComputerOpens(Game());
+        AwaitHumanMove(Game());
     }
 }
 
 void Form_Paint() {
     if (!AppActive) return;
-    DrawScene(Position);
+    DrawScene(Game().Position);
     PresentScene();
 }
 

@@ -1,9 +1,5 @@
 #include "model/position.h"
 
-std::int16_t WinStartY = 0;
-std::int16_t WinStartX = 0;
-std::int32_t WinDirection = 0;
-
 void c_Position::Clear() {
     cells_.fill(0);
     Turn = 0;
@@ -37,23 +33,25 @@ bool c_Position::CheckVerStr(int y, int x) const { return y <= 11 && RunFrom(y, 
 bool c_Position::CheckSEStr(int y, int x) const { return y <= 11 && x <= 11 && RunFrom(y, x, 1, 1); }
 bool c_Position::CheckSWStr(int y, int x) const { return y <= 11 && x >= 5 && RunFrom(y, x, 1, -1); }
 
-std::int16_t c_Position::CheckEnd() const {
+EndResult c_Position::CheckEnd() const {
+    EndResult result;
     for (int y = 1; y <= Size; ++y) {
         for (int x = 1; x <= Size; ++x) {
             const std::int16_t v = Field(y, x);
             if (v == 0) continue;
-            WinStartY = static_cast<std::int16_t>(y);
-            WinStartX = static_cast<std::int16_t>(x);
-            int direction = -1;
-            if (CheckHorStr(y, x)) direction = 1;
-            else if (CheckVerStr(y, x)) direction = 0;
-            else if (CheckSWStr(y, x)) direction = 2;
-            else if (CheckSEStr(y, x)) direction = 3;
-            if (direction >= 0) {
-                WinDirection = direction;
-                return static_cast<std::int16_t>((2 * Turn - 1) * v);
+            result.line.start = c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+            LineDirection& direction = result.line.direction;
+            if (CheckHorStr(y, x)) direction = LineDirection::Horizontal;
+            else if (CheckVerStr(y, x)) direction = LineDirection::Vertical;
+            else if (CheckSWStr(y, x)) direction = LineDirection::DownLeft;
+            else if (CheckSEStr(y, x)) direction = LineDirection::DownRight;
+            if (direction != LineDirection::None) {
+                // X marks are -1 and so is 2 * Turn - 1 when X is to move: +1 is the side to move's five.
+                result.code = (2 * Turn - 1) * v < 0 ? EndCode::LastMoverFive : EndCode::ToMoveFive;
+                return result;
             }
         }
     }
-    return Bused == CellCount ? 2 : 0;
+    if (Bused == CellCount) result.code = EndCode::Draw;
+    return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 // One move or cell: column x and row y, both 1..15.
@@ -11,6 +12,31 @@ struct c_Turn {
 };
 
 inline bool operator==(const c_Turn& a, const c_Turn& b) { return a.x == b.x && a.y == b.y; }
+
+// How a position stands, seen from its side to move.
+enum class EndCode : std::int8_t {
+    LastMoverFive = -1,   // the side that just moved has five
+    Playing = 0,
+    ToMoveFive = 1,       // the side to move has five
+    Draw = 2,             // a full board without five
+};
+
+enum class LineDirection : std::int8_t { None = -1, Vertical = 0, Horizontal = 1, DownLeft = 2, DownRight = 3 };
+
+// Where the end test stopped: the first cell of the five and its direction; without a
+// five, the last mark it looked at (the bottom-right corner of a full board) and None.
+struct WinningLine {
+    c_Turn start;   // (0, 0) on an empty board
+    LineDirection direction = LineDirection::None;
+};
+
+struct EndResult {
+    EndCode code = EndCode::Playing;
+    WinningLine line;
+
+    bool Over() const { return code != EndCode::Playing; }
+    bool Five() const { return code == EndCode::LastMoverFive || code == EndCode::ToMoveFive; }
+};
 
 class c_Position {
 public:
@@ -32,22 +58,20 @@ public:
     bool CheckVerStr(int y, int x) const;
     bool CheckSEStr(int y, int x) const;
     bool CheckSWStr(int y, int x) const;
-    // 0 play goes on, -1 the side that just moved has five, +1 the side to move has five,
-    // 2 a full board without five. Sets WinStartY, WinStartX, WinDirection.
-    std::int16_t CheckEnd() const;
+    // Scans the rows from the top, each from the left; of the fives starting at a cell,
+    // horizontal comes first, then vertical, down-left and down-right.
+    EndResult CheckEnd() const;
 
     std::int16_t Bused = 0;   // occupied cells
     std::uint8_t Turn = 0;    // 0 X to move, 1 O to move
 
 private:
     // The row index varies fastest.
-    static int Index(int y, int x) { return (x - 1) * Size + (y - 1); }
+    static int Index(int y, int x) {
+        assert(OnBoard(y, x));
+        return (x - 1) * Size + (y - 1);
+    }
     bool RunFrom(int y, int x, int dy, int dx) const;
 
     std::array<std::int16_t, CellCount> cells_{};
 };
-
-// Written by every CheckEnd, of any position.
-extern std::int16_t WinStartY;
-extern std::int16_t WinStartX;
-extern std::int32_t WinDirection;   // 0 vertical, 1 horizontal, 2 down-left, 3 down-right

@@ -40,8 +40,8 @@ void RestoreSoundSettings() {
 }
 
 void RestorePlayerTypes() {
-    MoveList.KrestPlayer = Saved.XPlayer;
-    MoveList.NolPlayer = Saved.OPlayer;
+    Game().MoveList.KrestPlayer = Saved.XPlayer;
+    Game().MoveList.NolPlayer = Saved.OPlayer;
 }
 
 void ToggleMusic() {
@@ -84,13 +84,13 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 
 // False when the user keeps the window open instead of starting a new game.
 bool ConfirmSettings() {
-    if (MoveList.KrestPlayer == Saved.XPlayer && MoveList.NolPlayer == Saved.OPlayer) {
+    if (Game().MoveList.KrestPlayer == Saved.XPlayer && Game().MoveList.NolPlayer == Saved.OPlayer) {
         CloseWindow();
         return true;
     }
     if (GetHost().AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
     CloseWindow();
-    StartNewGame();
+    StartNewGame(Game());
     return true;
 }
 
@@ -108,13 +108,13 @@ bool Carry(std::int32_t code) {
             OpenWindow(SoundWindow);
             break;
         case GameSettings:
-            Saved.XPlayer = MoveList.KrestPlayer;
-            Saved.OPlayer = MoveList.NolPlayer;
+            Saved.XPlayer = Game().MoveList.KrestPlayer;
+            Saved.OPlayer = Game().MoveList.NolPlayer;
             OpenWindow(SettingsWindow);
             break;
         case Information: OpenWindow(InfoWindow); break;
-        case TakeBackMove: TakeBack(); break;
-        case NewGame: StartNewGame(); break;
+        case TakeBackMove: TakeBack(Game()); break;
+        case NewGame: StartNewGame(Game()); break;
         case OpenGame: LoadGameRecord(); break;
         case SaveGame: SaveGameDialog(); break;
         case SoundOk: CloseWindow(); break;
@@ -135,8 +135,8 @@ bool Carry(std::int32_t code) {
             RestorePlayerTypes();
             CloseWindow();
             break;
-        case CycleX: CyclePlayer(MoveList.KrestPlayer, MoveList.NolPlayer); break;
-        case CycleO: CyclePlayer(MoveList.NolPlayer, MoveList.KrestPlayer); break;
+        case CycleX: CyclePlayer(Game().MoveList.KrestPlayer, Game().MoveList.NolPlayer); break;
+        case CycleO: CyclePlayer(Game().MoveList.NolPlayer, Game().MoveList.KrestPlayer); break;
         case InfoOk: CloseWindow(); break;
         case RulesPage: InfoScroll = 0; break;
         case OptionsPage: InfoScroll = 630; break;
@@ -151,7 +151,7 @@ bool Carry(std::int32_t code) {
 void ExecuteCommand(std::int32_t code) {
     PlaySoundClick();
     if (!Carry(code)) return;
-    DrawScene(Position);
+    DrawScene(Game().Position);
     PresentScene();
 }
 

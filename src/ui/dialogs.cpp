@@ -63,16 +63,16 @@ void RunShutter(int phase, std::uint32_t ms) {
 // Shrinks the board area's picture to nothing, switches the pop-up window, and grows
 // the new picture back. Mouse input is ignored meanwhile.
 void SwitchWindow(int window, std::uint32_t ms) {
-    const std::int32_t phase = GamePhase;
-    GamePhase = PhaseAnimation;
-    DrawScene(Position);
+    const GamePhaseCode phase = Game().Phase;
+    Game().Phase = PhaseAnimation;
+    DrawScene(Game().Position);
     CopyBoardAreaToShutter();
     RunShutter(Closing, ms);
     ActiveWindow = static_cast<std::int16_t>(window);
-    DrawScene(Position);
+    DrawScene(Game().Position);
     CopyBoardAreaToShutter();
     RunShutter(Opening, ms);
-    GamePhase = phase;
+    Game().Phase = phase;
 }
 
 }  // namespace
@@ -155,8 +155,8 @@ void DrawSoundWindow(Surface& surface) {
 
 void DrawSettingsWindow(Surface& surface) {
     DrawWindowFrame(surface);
-    Controls[SettingsWindow][3].Caption = PlayerTypeNames[MoveList.KrestPlayer];
-    Controls[SettingsWindow][4].Caption = PlayerTypeNames[MoveList.NolPlayer];
+    Controls[SettingsWindow][3].Caption = PlayerTypeNames[Game().MoveList.KrestPlayer];
+    Controls[SettingsWindow][4].Caption = PlayerTypeNames[Game().MoveList.NolPlayer];
 
     surface.DrawWidth = 3;
     surface.ForeColor = RGB(0, 255, 0);

@@ -21,7 +21,7 @@ const Rect MovesListCursorArea = MakeRect(459, 270, 121, 140);
 const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
 
 // Events that arrive while the computer thinks or an animation runs change nothing.
-bool InputBlocked() { return GamePhase == PhaseThinking || GamePhase == PhaseAnimation; }
+bool InputBlocked() { return Game().Phase == PhaseThinking || Game().Phase == PhaseAnimation; }
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
@@ -62,7 +62,7 @@ void TrackHover(Point point) {
 void RedrawAfterMove() {
     if (Mouse.RedrawBoard) {
         DrawBoard();
-        DrawMarks(Position);
+        DrawMarks(Game().Position);
         DrawHoverHighlight();
     }
     if (Mouse.RedrawMovesList) {
@@ -80,7 +80,7 @@ void RedrawAfterMove() {
 void Form_MouseDown(Point point) {
     if (InputBlocked()) return;
     if (!ControlMouseEvent(0, point)) {
-        if (ActiveWindow == MainBar && GamePhase == PhaseHumanMove && PointInRect(point, BoardArea))
+        if (ActiveWindow == MainBar && Game().Phase == PhaseHumanMove && PointInRect(point, BoardArea))
             BoardClick(point);
         else if (ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
             BeginInfoTextDrag(point);
@@ -138,7 +138,7 @@ bool ControlMouseEvent(int kind, Point point) {
             ExecuteCommand(control.Command);
             if (GetHost().QuitRequested()) return true;   // quitting draws nothing more
         }
-        DrawScene(Position);
+        DrawScene(Game().Position);
         PresentScene();
         return true;
     }
@@ -169,11 +169,11 @@ void UpdateHoverCell(Point point) {
 void BoardClick(Point point) {
     const int x = CellIndex(point.x), y = CellIndex(point.y);
     if (!c_Position::OnBoard(y, x)) return;
-    if (Position.Field(y, x) != 0) {
+    if (Game().Position.Field(y, x) != 0) {
         GetHost().Beep();
         return;
     }
-    PlayHumanMove(y, x);
+    PlayHumanMove(Game(), y, x);
 }
 
 void BeginWindowDrag(Point point) {

@@ -10,12 +10,12 @@
 namespace {
 
 std::string PhaseText(const std::string& sofar, Point pointer) {
-    switch (GamePhase) {
+    switch (Game().Phase) {
         case PhaseGameOver:
-            if (!GameOver) return "Start new game";
-            if (Winner == -1) return "X wins!";
-            if (Winner == 0) return "draw...";
-            if (Winner == 1) return "O wins!";
+            if (!Game().GameOver) return "Start new game";
+            if (Game().Winner == -1) return "X wins!";
+            if (Game().Winner == 0) return "draw...";
+            if (Game().Winner == 1) return "O wins!";
             return sofar;
         case PhaseHumanMove: return PointInRect(pointer, BoardArea) ? "Human player turn" : sofar;
         case PhaseThinking: return "AI thinking...";
@@ -49,11 +49,11 @@ void DrawStatusLine() {
     Surface& back = BackSurface();
     BltFast(back, 444, 415, SpriteSurface(), MakeRect(324, 415, 150, 29), false);
     // A search that has not counted its moves yet shows no bar.
-    if (GamePhase == PhaseThinking && AIProgressTotal > 0) {
+    if (Game().Phase == PhaseThinking && Game().Progress.total > 0) {
         back.ForeColor = RGB(0, 0, 255);
         back.FillColor = RGB(0, 0, 255);
         back.FillStyle = FillSolid;
-        DrawBox(back, 460, 414, 460 + RoundEven(AIProgressDone * 119.0 / AIProgressTotal), 429);
+        DrawBox(back, 460, 414, 460 + RoundEven(Game().Progress.done * 119.0 / Game().Progress.total), 429);
         // Marks and circles drawn after this layer rely on hollow shapes.
         back.FillStyle = FillTransparent;
     }

@@ -39,9 +39,8 @@ TEST(Differential, SameEvaluationAndCandidates) {
                 ASSERT_EQ(RateSWStr(p, x, y), literal::RateSWStr(p, x, y));
             }
         CandidateList fast, plain;
-        ResetKillerMoves();
         literal::ResetKillerMoves();
-        GenerateMoves(p, fast, 1);
+        GenerateMoves(p, KillerTable{}, fast, 1);
         literal::GenerateMoves(p, plain, 1);
         ASSERT_EQ(std::vector<c_Turn>(fast.Moves, fast.Moves + fast.Count),
                   std::vector<c_Turn>(plain.Moves, plain.Moves + plain.Count));
@@ -74,10 +73,11 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
 TEST(Differential, SameMoveValueAndRootCount) {
     for (int level : {0, 1, 2}) {
         for (const c_Position& p : Positions()) {
-            const float value = SearchRootMove(p, level);
-            const c_Turn move{AIMoveX, AIMoveY};
-            const int total = AIProgressTotal;
-            const auto nodes = AISearchNodes;
+            const SearchResult fast = ChooseAIMove(p, level);
+            const float value = fast.value;
+            const c_Turn move = fast.move;
+            const int total = fast.progressTotal;
+            const auto nodes = fast.nodes;
             const float plainValue = literal::SearchRootMove(p, level);
             ASSERT_EQ(move, (c_Turn{literal::AIMoveX, literal::AIMoveY})) << level;
             ASSERT_EQ(value, plainValue) << level;

@@ -14,15 +14,13 @@ namespace {
 
 class MoveGen : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitAITables();
-        ResetKillerMoves();
-    }
-    static std::vector<c_Turn> List(const c_Position& p, int depth = 1) {
+    void SetUp() override { InitAITables(); }
+    std::vector<c_Turn> List(const c_Position& p, int depth = 1) const {
         CandidateList list;
-        GenerateMoves(p, list, depth);
+        GenerateMoves(p, killers, list, depth);
         return {list.Moves, list.Moves + list.Count};
     }
+    KillerTable killers;
 };
 
 TEST_F(MoveGen, OffsetsPairOpposite) {
@@ -95,19 +93,19 @@ TEST_F(MoveGen, EdgeStoneListsOnlyCellsOnTheBoard) {
 
 TEST_F(MoveGen, KillerMovesComeFirst) {
     const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {3, 3, 0, 0, 1, 1}});
-    RememberKillerMove(2, Cell(9, 9));    // also a neighbour: listed once, among the killers
-    RememberKillerMove(2, Cell(8, 8));    // taken: not listed
-    RememberKillerMove(2, Cell(12, 2));   // far from every stone
-    RememberKillerMove(2, Cell(12, 2));   // stored twice: listed twice
+    killers.Remember(2, Cell(9, 9));    // also a neighbour: listed once, among the killers
+    killers.Remember(2, Cell(8, 8));    // taken: not listed
+    killers.Remember(2, Cell(12, 2));   // far from every stone
+    killers.Remember(2, Cell(12, 2));   // stored twice: listed twice
     const std::vector<c_Turn> list = List(p, 2);
     EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{Cell(9, 9), Cell(12, 2), Cell(12, 2)}));
     EXPECT_EQ(std::count(list.begin(), list.end(), Cell(9, 9)), 1);
     // Row 1 stays empty.
     EXPECT_EQ(List(p, 1).front(), Cell(2, 2));
     // The sixth move overwrites the oldest slot.
-    for (int i = 0; i < 2; ++i) RememberKillerMove(2, Cell(14, 14));
-    EXPECT_EQ(KillerNext[2], 2);
-    EXPECT_EQ(KillerMoves[2][1], Cell(14, 14));
+    for (int i = 0; i < 2; ++i) killers.Remember(2, Cell(14, 14));
+    EXPECT_EQ(killers.NextSlot(2), 2);
+    EXPECT_EQ(killers.Move(2, 1), Cell(14, 14));
     EXPECT_EQ(List(p, 2).front(), Cell(14, 14));
 }
 

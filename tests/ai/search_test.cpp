@@ -14,27 +14,27 @@ namespace {
 class Search : public ::testing::Test {
 protected:
     void SetUp() override { InitAITables(); }
-    static float RootValue(const c_Position& p, int level) { return SearchRootMove(p, level); }
+    static float RootValue(const c_Position& p, int level) { return ChooseAIMove(p, level).value; }
 };
 
 TEST_F(Search, LevelsSetDepthAndExtension) {
     const int expected[5][3] = {{0, 2, 0}, {1, 2, 1}, {2, 3, 0}, {3, 2, 1}, {-7, 2, 1}};
     for (const auto& e : expected) {
-        ChooseAIMove(c_Position{}, e[0]);
-        EXPECT_EQ(AISearchDepth, e[1]) << e[0];
-        EXPECT_EQ(AISearchExtension, e[2]) << e[0];
+        const SearchLevel level = LevelOf(e[0]);
+        EXPECT_EQ(level.depth, e[1]) << e[0];
+        EXPECT_EQ(level.extension, e[2]) << e[0];
     }
 }
 
 TEST_F(Search, EmptyBoardOpensInTheCentre) {
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(c_Position{}, level), Cell(8, 8)) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(c_Position{}, level).move, Cell(8, 8)) << level;
 }
 
 TEST_F(Search, AnswerToTheCentreStone) {
     const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
-    EXPECT_EQ(ChooseAIMove(p, 0), Cell(9, 6));
-    EXPECT_EQ(ChooseAIMove(p, 1), Cell(9, 6));
-    EXPECT_EQ(ChooseAIMove(p, 2), Cell(7, 7));
+    EXPECT_EQ(ChooseAIMove(p, 0).move, Cell(9, 6));
+    EXPECT_EQ(ChooseAIMove(p, 1).move, Cell(9, 6));
+    EXPECT_EQ(ChooseAIMove(p, 2).move, Cell(7, 7));
     EXPECT_NEAR(RootValue(p, 0), -0.016, 1e-6);
     EXPECT_NEAR(RootValue(p, 2), -0.2, 1e-6);
 }
@@ -60,7 +60,7 @@ TEST_F(Search, CompletesABlockedFour) {
     for (const FourCase& c : cases) {
         const c_Position p = Board(c.runs);
         ASSERT_EQ(p.Turn, 1) << c.name;
-        EXPECT_EQ(ChooseAIMove(p, c.level), c.five) << c.name;
+        EXPECT_EQ(ChooseAIMove(p, c.level).move, c.five) << c.name;
         EXPECT_EQ(RootValue(p, c.level), static_cast<float>(c.value)) << c.name;
     }
 }
@@ -69,22 +69,22 @@ TEST_F(Search, BlocksTheOpponentsFour) {
     // X's four in row 8 is shut on the left by O; O has nothing to match it.
     const c_Position p = Board({{8, 8, 0, 1, 4, -1}, {8, 7, 0, 0, 1, 1}, {14, 1, 0, 0, 1, 1}, {14, 15, 0, 0, 1, 1}});
     ASSERT_EQ(p.Turn, 1);
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level), Cell(8, 12)) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, Cell(8, 12)) << level;
 }
 
 TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
     const c_Position p = Board({{8, 8, 0, 1, 4, 1}, {14, 1, 0, 2, 5, -1}});
     ASSERT_EQ(p.Turn, 1);
     for (int level : {0, 1, 2}) {
-        EXPECT_EQ(ChooseAIMove(p, level), Cell(7, 7)) << level;
-        EXPECT_GT(AIProgressTotal, 1);   // more than one candidate, yet the first wins
+        EXPECT_EQ(ChooseAIMove(p, level).move, Cell(7, 7)) << level;
+        EXPECT_GT(ChooseAIMove(p, level).progressTotal, 1);   // more than one candidate, yet the first wins
         EXPECT_EQ(RootValue(p, level), 1.0f) << level;
     }
 }
 
 class Recorder : public SearchObserver {
 public:
-    void OnRootProgress(bool pump) override { calls.push_back({pump, AIProgressDone, AIProgressTotal}); }
+    void OnRootProgress(int done, int total, bool pump) override { calls.push_back({pump, done, total}); }
     struct Call {
         bool pump;
         int done, total;
@@ -96,7 +96,7 @@ TEST_F(Search, ProgressCountsRootMoves) {
     const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}});
     for (int level : {0, 1, 2}) {
         Recorder r;
-        ChooseAIMove(p, level, &r);
+        const SearchResult result = ChooseAIMove(p, level, &r);
         ASSERT_GE(r.calls.size(), 2u);
         const int total = r.calls.back().total;
         EXPECT_EQ(r.calls.size(), static_cast<size_t>(total) + 1) << level;   // no cut-off at the root here
@@ -106,16 +106,16 @@ TEST_F(Search, ProgressCountsRootMoves) {
         }
         EXPECT_FALSE(r.calls.back().pump);
         EXPECT_EQ(r.calls.back().done, total);
-        EXPECT_EQ(AIProgressDone, 0);
+        EXPECT_EQ(result.progressTotal, total);
     }
 }
 
 TEST_F(Search, RepeatedCallsAgree) {
     const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}, {7, 9, 1, 1, 2, 1}});
     for (int level : {0, 1, 2}) {
-        const c_Turn first = ChooseAIMove(p, level);
+        const c_Turn first = ChooseAIMove(p, level).move;
         ChooseAIMove(Board({{3, 3, 0, 1, 3, -1}, {4, 4, 0, 1, 2, 1}}), 2);   // leaves other killers behind
-        EXPECT_EQ(ChooseAIMove(p, level), first) << level;
+        EXPECT_EQ(ChooseAIMove(p, level).move, first) << level;
         EXPECT_TRUE(p.CanTurn(first));
     }
 }
@@ -123,10 +123,10 @@ TEST_F(Search, RepeatedCallsAgree) {
 TEST_F(Search, FinishedPositionHasNoMove) {
     ChooseAIMove(Board({{8, 8, 0, 0, 1, -1}}), 0);   // leaves a move behind
     const c_Position won = Board({{3, 3, 0, 1, 5, -1}, {5, 3, 0, 1, 4, 1}});
-    EXPECT_EQ(ChooseAIMove(won, 2), Cell(0, 0));
+    EXPECT_EQ(ChooseAIMove(won, 2).move, Cell(0, 0));
     c_Position full;
     for (const c_Turn& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
-    EXPECT_EQ(ChooseAIMove(full, 1), Cell(0, 0));
+    EXPECT_EQ(ChooseAIMove(full, 1).move, Cell(0, 0));
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ inline std::vector<c_Position> SelfPlayPositions(int games, int maxMoves, std::u
             if (p.CanTurn(t)) p.MakeFrom(p, t);
         }
         const int levels[2] = {g % 3, (g / 3 + 1) % 3};
-        for (int m = 0; m < maxMoves && p.CheckEnd() == 0; ++m) {
+        for (int m = 0; m < maxMoves && !p.CheckEnd().Over(); ++m) {
             out.push_back(p);
-            p.MakeFrom(p, ChooseAIMove(p, levels[p.Turn]));
+            p.MakeFrom(p, ChooseAIMove(p, levels[p.Turn]).move);
         }
     }
     return out;

@@ -190,17 +190,18 @@ constexpr EndCase EndCases[] = {
 
 TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
     for (const EndCase& c : EndCases) {
-        Position.Clear();
+        Game().Position.Clear();
         if (c.Winner == 0) {
-            for (const c_Turn& t : boards::DrawGameMoves()) Position.MakeFrom(Position, t);
-            ASSERT_EQ(Position.CheckEnd(), 2) << c.Name;
-            ASSERT_EQ(Position.Field(15, 15), 1) << c.Name;   // the corner is O's
+            for (const c_Turn& t : boards::DrawGameMoves()) Game().Position.MakeFrom(Game().Position, t);
+            ASSERT_EQ(Game().Position.CheckEnd().code, EndCode::Draw) << c.Name;
+            ASSERT_EQ(Game().Position.Field(15, 15), 1) << c.Name;   // the corner is O's
         } else {
-            boards::Place(Position, {{3, 4, 1, 1, 5, c.Winner}});
-            ASSERT_NE(Position.CheckEnd(), 0) << c.Name;
+            boards::Place(Game().Position, {{3, 4, 1, 1, 5, c.Winner}});
+            ASSERT_TRUE(Game().Position.CheckEnd().Five()) << c.Name;
         }
-        MoveList.KrestPlayer = c.XPlayer;
-        MoveList.NolPlayer = c.OPlayer;
+        SetWinnerFrom(Game(), Game().Position.CheckEnd());
+        Game().MoveList.KrestPlayer = c.XPlayer;
+        Game().MoveList.NolPlayer = c.OPlayer;
         PlaySoundClick();
         PlayGameEndSound();
         EXPECT_EQ(LastSoundPlayed(), c.Expected) << c.Name;

@@ -132,7 +132,7 @@ TEST(Brain, TurnAnswersAsTheComputerPlayer) {
         const Lines out = Feed(brain, {"TURN 7,7"});
         c_Position p;
         p.MakeFrom(p, c_Turn{8, 8});
-        const c_Turn expected = ChooseAIMove(p, level);
+        const c_Turn expected = ChooseAIMove(p, level).move;
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
         EXPECT_EQ(brain.Position().Bused, 2);
@@ -176,7 +176,7 @@ TEST(Brain, BoardGivesTheSideToMove) {
             ++p.Bused;
         }
         p.Turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
-        const c_Turn expected = ChooseAIMove(p, 2);
+        const c_Turn expected = ChooseAIMove(p, 2).move;
         EXPECT_EQ(out[1], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
         EXPECT_EQ(brain.Position().Field(expected.y, expected.x), c.ownMark);
     }

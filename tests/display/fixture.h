@@ -27,23 +27,20 @@ protected:
         host->Window = Point{100, 100};
         host->Cursor = Point{0, 0};
         InitDisplay();
-        ResetGame();
+        ResetGame(Game());
         InitInterface();
-        InitTables();
         Mouse = MouseState{};
-        Winner = 0;
-        AIProgressDone = AIProgressTotal = 0;
         MovesListScroll = MovesListScrollAtPress = 0;
     }
 
     // Plays (column, row) moves alternately from X, recording them as the game does.
     static void Play(const std::vector<c_Turn>& moves) {
         for (const c_Turn& T : moves) {
-            const bool oMoves = Position.Turn == 1;
-            MoveList.AddTurn(Position, T.y, T.x);
-            Position.MakeFrom(Position, T);
-            if (oMoves) MoveList.AddMove();
-            XToMove = Position.Turn == 0;
+            const bool oMoves = Game().Position.Turn == 1;
+            Game().MoveList.AddTurn(Game().Position, T.y, T.x);
+            Game().Position.MakeFrom(Game().Position, T);
+            if (oMoves) Game().MoveList.AddMove();
+            Game().XToMove = Game().Position.Turn == 0;
         }
     }
 

@@ -8,12 +8,12 @@ class MovesList : public Frame {
 protected:
     // n pairs with both halves, then, when open, one pair holding only its number.
     static void Record(int n, bool open) {
-        MoveList.Init(Human, Human);
-        MoveList.Moves.clear();
+        Game().MoveList.Init(Human, Human);
+        Game().MoveList.Moves.clear();
         for (int i = 1; i <= n + (open ? 1 : 0); ++i) {
-            MoveList.AddMove();
+            Game().MoveList.AddMove();
             if (i > n) break;
-            c_Move& m = MoveList.Moves.back();
+            c_Move& m = Game().MoveList.Moves.back();
             m.xKrest = static_cast<std::int16_t>(1 + i % 15);
             m.yKrest = static_cast<std::int16_t>(1 + (i / 15) % 15);
             m.xNol = static_cast<std::int16_t>(1 + (i * 7) % 15);
@@ -40,7 +40,7 @@ protected:
     }
     static std::vector<std::array<std::string, 3>> TextsOf(int n, bool open) {
         std::vector<std::array<std::string, 3>> texts;
-        for (const c_Move& m : MoveList.Moves) {
+        for (const c_Move& m : Game().MoveList.Moves) {
             std::string num = std::to_string(m.Number) + (m.Number < 10 ? ".   " : m.Number < 100 ? ".  " : ". ");
             if (m.xKrest == -1) texts.push_back({num, "", ""});
             else texts.push_back({num, Cell(m.xKrest, m.yKrest), Cell(m.xNol, m.yNol)});
@@ -121,7 +121,7 @@ class Panel : public Frame {};
 TEST_F(Panel, SideToMoveIndicator) {
     InstallPatternSheet();   // the panel art holds none of the symbols' colours
     for (bool xToMove : {true, false}) {
-        XToMove = xToMove;
+        Game().XToMove = xToMove;
         DrawPlayerPanel();
         EXPECT_EQ(At(468, 279) == RGB(0, 255, 0), xToMove);
         EXPECT_EQ(At(472, 280) == RGB(120, 120, 255), !xToMove);
@@ -132,16 +132,16 @@ TEST_F(Panel, SideToMoveIndicator) {
 
 TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     // The panel of a running Human-against-"AI strong" game...
-    MoveList.KrestPlayer = Human;
-    MoveList.NolPlayer = AIStrong;
+    Game().MoveList.KrestPlayer = Human;
+    Game().MoveList.NolPlayer = AIStrong;
     DrawPlayerPanel();
     Surface running(594, 444);
     BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
     Saved.XPlayer = Human;
     Saved.OPlayer = AIStrong;
-    MoveList.KrestPlayer = AIEasy;
-    MoveList.NolPlayer = Human;
+    Game().MoveList.KrestPlayer = AIEasy;
+    Game().MoveList.NolPlayer = Human;
     ActiveWindow = SettingsWindow;
     DrawPlayerPanel();
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
@@ -151,7 +151,7 @@ TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
 }
 
 TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
-    DrawScene(Position);
+    DrawScene(Game().Position);
     struct Label {
         const char* text;
         int x, y;

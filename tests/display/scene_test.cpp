@@ -10,7 +10,7 @@ class Scene : public Frame {};
 
 TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
     InstallPatternSheet();   // no tile pixel has the grid colour
-    DrawScene(Position);
+    DrawScene(Game().Position);
     for (int k = 0; k <= 13; ++k) {
         // Probes at the middle of an empty cell's side, away from the crossings.
         EXPECT_EQ(At(59 + 25 * k, 47), Grid) << "vertical " << k;
@@ -21,7 +21,7 @@ TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
 }
 
 TEST_F(Scene, BoardHasThreeOutlines) {
-    DrawScene(Position);
+    DrawScene(Game().Position);
     const std::pair<int, std::uint32_t> rings[] = {
         {0, RGB(150, 150, 80)}, {1, RGB(250, 250, 150)}, {2, RGB(150, 150, 150)}};
     for (auto [d, colour] : rings) {
@@ -34,7 +34,7 @@ TEST_F(Scene, BoardHasThreeOutlines) {
 
 TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
     InstallPatternSheet();
-    DrawScene(Position);
+    DrawScene(Game().Position);
     struct Copy {
         int sx, sy, x, y;
     };
@@ -60,9 +60,9 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
         {{{8, 8}, {9, 8}, {3, 12}}, {3, 12}, {0, 0}},
     };
     for (const Case& c : cases) {
-        ResetGame();
+        ResetGame(Game());
         Play(c.moves);
-        DrawScene(Position);
+        DrawScene(Game().Position);
         for (size_t i = 0; i < c.moves.size(); ++i) {
             const c_Turn T = c.moves[i];
             const bool isX = i % 2 == 0;
@@ -81,12 +81,12 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
 
 TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     Play({{4, 6}});
-    DrawScene(Position);
+    DrawScene(Game().Position);
     Surface before(594, 444);
     BltFast(before, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     Mouse.HoverCol = 7;
     Mouse.HoverRow = 3;
-    DrawScene(Position);
+    DrawScene(Game().Position);
     constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
     struct Probe {
         int x, y;
@@ -124,17 +124,17 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
         {5, 5, 1, 0, true, false, false},   {5, 5, 1, 0, false, true, false},
     };
     for (const Case& c : cases) {
-        GamePhase = c.phase;
+        Game().Phase = static_cast<GamePhaseCode>(c.phase);
         ActiveWindow = static_cast<std::int16_t>(c.window);
         Mouse.MovesListDragging = c.listDrag;
         Mouse.InfoTextDragging = c.textDrag;
         Mouse.HoverCol = Mouse.HoverRow = -1;
-        DrawScene(Position);
+        DrawScene(Game().Position);
         Surface plain(594, 444);
         BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
         Mouse.HoverCol = static_cast<std::int16_t>(c.col);
         Mouse.HoverRow = static_cast<std::int16_t>(c.row);
-        DrawScene(Position);
+        DrawScene(Game().Position);
         EXPECT_EQ(!SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
@@ -143,7 +143,7 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
     ActiveWindow = SoundWindow;
-    DrawScene(Position);
+    DrawScene(Game().Position);
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);
     BltFast(open, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
@@ -209,14 +209,15 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
          {{142, 31}, {165, 54}, {31, 142}, {54, 165}}},
     };
     for (const Case& c : cases) {
-        ResetGame();
+        ResetGame(Game());
         Play(c.moves);
-        ASSERT_EQ(Position.CheckEnd(), -1);
-        ASSERT_EQ(WinDirection, c.direction);
-        SetWinnerFrom(-1);
-        GameOver = true;
-        GamePhase = PhaseGameOver;
-        DrawScene(Position);
+        const EndResult end = Game().Position.CheckEnd();
+        ASSERT_EQ(end.code, EndCode::LastMoverFive);
+        ASSERT_EQ(static_cast<int>(end.line.direction), c.direction);
+        SetWinnerFrom(Game(), end);
+        Game().GameOver = true;
+        Game().Phase = PhaseGameOver;
+        DrawScene(Game().Position);
         // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
         for (Point p : c.joints) {
             bool white = false;
@@ -230,12 +231,13 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
 TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     // A five in row 4, columns 11..15; O plays far away.
     Play({{11, 4}, {1, 12}, {12, 4}, {2, 12}, {13, 4}, {4, 12}, {14, 4}, {5, 12}, {15, 4}});
-    ASSERT_EQ(Position.CheckEnd(), -1);
-    ASSERT_EQ(WinDirection, 1);
-    SetWinnerFrom(-1);
-    GameOver = true;
-    GamePhase = PhaseGameOver;
-    DrawScene(Position);
+    const EndResult end = Game().Position.CheckEnd();
+    ASSERT_EQ(end.code, EndCode::LastMoverFive);
+    ASSERT_EQ(end.line.direction, LineDirection::Horizontal);
+    SetWinnerFrom(Game(), end);
+    Game().GameOver = true;
+    Game().Phase = PhaseGameOver;
+    DrawScene(Game().Position);
     const int cy = Centre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
@@ -244,24 +246,25 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
 
     Surface won(594, 444);
     BltFast(won, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    Winner = 0;
-    DrawScene(Position);
+    Game().Winner = 0;
+    DrawScene(Game().Position);
     EXPECT_FALSE(whiteAt(417) || whiteAt(418));
-    GameOver = false;
+    Game().GameOver = false;
     Surface playing(594, 444);
     BltFast(playing, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    GameOver = true;
-    DrawScene(Position);
+    Game().GameOver = true;
+    DrawScene(Game().Position);
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, playing, 0, 0, 444, 444));
 }
 
 TEST_F(Outline, VerticalFiveOutline) {
     Play({{6, 2}, {1, 12}, {6, 3}, {2, 12}, {6, 4}, {4, 12}, {6, 5}, {5, 12}, {6, 6}});
-    ASSERT_EQ(Position.CheckEnd(), -1);
-    ASSERT_EQ(WinDirection, 0);
-    SetWinnerFrom(-1);
-    GameOver = true;
-    DrawScene(Position);
+    const EndResult end = Game().Position.CheckEnd();
+    ASSERT_EQ(end.code, EndCode::LastMoverFive);
+    ASSERT_EQ(end.line.direction, LineDirection::Vertical);
+    SetWinnerFrom(Game(), end);
+    Game().GameOver = true;
+    DrawScene(Game().Position);
     const int cx = Centre(6), cy = Centre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);

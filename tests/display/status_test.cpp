@@ -40,9 +40,9 @@ TEST_F(Status, TextFollowsThePriorities) {
         {2, false, 0, 0, 0, true, true, OnList, "drag moves list"},
     };
     for (const Case& c : cases) {
-        GamePhase = c.phase;
-        GameOver = c.over;
-        Winner = static_cast<std::int16_t>(c.winner);
+        Game().Phase = static_cast<GamePhaseCode>(c.phase);
+        Game().GameOver = c.over;
+        Game().Winner = static_cast<std::int16_t>(c.winner);
         ActiveWindow = static_cast<std::int16_t>(c.window);
         for (auto& window : Controls)
             for (UIControl& ctl : window) ctl.Hover = false;
@@ -76,7 +76,7 @@ TEST_F(Status, DrawnTextReadsThePointerThroughTheWindowPosition) {
 
 TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     InstallPatternSheet();   // no strip pixel is pure blue
-    GamePhase = PhaseThinking;
+    Game().Phase = PhaseThinking;
     constexpr std::uint32_t Blue = RGB(0, 0, 255);
     struct Case {
         int done, total, right;   // R, the box's exclusive right edge
@@ -85,8 +85,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     // the text drawn over it.
     const Case cases[] = {{30, 30, 579}, {1, 2, 520}, {1, 14, 468}, {0, 30, 460}, {5, 0, 460}};
     for (const Case& c : cases) {
-        AIProgressDone = static_cast<std::int16_t>(c.done);
-        AIProgressTotal = static_cast<std::int16_t>(c.total);
+        Game().Progress = {c.done, c.total};
         DrawStatusLine();
         EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
         EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
@@ -94,8 +93,8 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
             EXPECT_EQ(At(461, 428), Blue);
         }
     }
-    GamePhase = PhaseHumanMove;
-    AIProgressDone = AIProgressTotal = 10;
+    Game().Phase = PhaseHumanMove;
+    Game().Progress = {10, 10};
     DrawStatusLine();
     EXPECT_NE(At(500, 428), Blue);
 }

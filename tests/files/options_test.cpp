@@ -36,7 +36,6 @@ protected:
         fs::remove_all(Folder);
         fs::create_directories(Folder);
         SetOptionsProgramFolder(Folder);
-        InitTables();
         Apply(Settings{});
         MusicFile.clear();
     }
@@ -53,15 +52,15 @@ protected:
         SoundEnabled = s.Sound;
         MusicEnabled = s.Music;
         MusicFileStatus = s.Status;
-        MoveList.KrestPlayer = s.X;
-        MoveList.NolPlayer = s.O;
+        Game().MoveList.KrestPlayer = s.X;
+        Game().MoveList.NolPlayer = s.O;
     }
     void ExpectSettings(const Settings& s, const std::string& what) {
         EXPECT_EQ(SoundEnabled, s.Sound) << what;
         EXPECT_EQ(MusicEnabled, s.Music) << what;
         EXPECT_EQ(MusicFile, s.File.starts_with('@') ? Folder + s.File.substr(1) : s.File) << what;
-        EXPECT_EQ(MoveList.KrestPlayer, s.X) << what;
-        EXPECT_EQ(MoveList.NolPlayer, s.O) << what;
+        EXPECT_EQ(Game().MoveList.KrestPlayer, s.X) << what;
+        EXPECT_EQ(Game().MoveList.NolPlayer, s.O) << what;
         EXPECT_EQ(MusicFileStatus, s.Status) << what;
     }
 

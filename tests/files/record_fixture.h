@@ -14,19 +14,20 @@
 
 namespace fs = std::filesystem;
 
-struct GameState {
+struct GameSnapshot {
     std::int32_t x, o, phase;
     bool xToMove, over;
     std::int16_t winner;
     std::vector<c_Move> moves;
     c_Position pos;
 
-    static GameState Now() {
-        return {MoveList.KrestPlayer, MoveList.NolPlayer, GamePhase, XToMove, GameOver, Winner, MoveList.Moves, Position};
+    static GameSnapshot Now() {
+        const GameState& g = Game();
+        return {g.MoveList.KrestPlayer, g.MoveList.NolPlayer, g.Phase, g.XToMove, g.GameOver, g.Winner, g.MoveList.Moves, g.Position};
     }
 };
 
-inline void ExpectSameGame(const GameState& a, const GameState& b) {
+inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     EXPECT_EQ(a.x, b.x);
     EXPECT_EQ(a.o, b.o);
     EXPECT_EQ(a.phase, b.phase);
@@ -55,8 +56,7 @@ protected:
         folder = fs::temp_directory_path() / ("tumik-record-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        FreshGame();
-        Winner = 0;
+        FreshGame(Game());
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -66,14 +66,14 @@ protected:
     }
     // Plays moves through the game as if both sides were human, then sets the real types.
     void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& moves) {
-        MoveList.Init(Human, Human);
-        StartNewGame();
-        for (const c_Turn& T : moves) PlayHumanMove(T.y, T.x);
-        MoveList.KrestPlayer = xType;
-        MoveList.NolPlayer = oType;
+        Game().MoveList.Init(Human, Human);
+        StartNewGame(Game());
+        for (const c_Turn& T : moves) PlayHumanMove(Game(), T.y, T.x);
+        Game().MoveList.KrestPlayer = xType;
+        Game().MoveList.NolPlayer = oType;
         screen.calls.clear();
     }
 
     fs::path folder;
-    Recorder screen;
+    Recorder screen{Game()};
 };

@@ -33,21 +33,21 @@ class RoundTripTable : public RecordFile, public ::testing::WithParamInterface<R
 TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
     const RoundTrip& c = GetParam();
     Play(c.x, c.o, c.moves);
-    const GameState saved = GameState::Now();
+    const GameSnapshot saved = GameSnapshot::Now();
     ASSERT_EQ(saved.phase, c.phase);
     const std::string path = PathOf("trip.mlf");
     WriteGameRecord(path);
 
     Play(Human, AIEasy, {{3, 3}, {4, 4}, {5, 5}});   // a different game in between
-    Winner = 5;
+    Game().Winner = 5;
     ASSERT_TRUE(ReadGameRecord(path));
-    GameState loaded = GameState::Now();
+    GameSnapshot loaded = GameSnapshot::Now();
     if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
     // A loaded game names the side to move even when it is over; play left the winner's side.
     if (c.over) loaded.xToMove = !loaded.xToMove;
     ExpectSameGame(loaded, saved);
-    EXPECT_EQ(Winner, c.over ? c.winner : 5);
-    EXPECT_EQ(XToMove, Position.Turn == 0);
+    EXPECT_EQ(Game().Winner, c.over ? c.winner : 5);
+    EXPECT_EQ(Game().XToMove, Game().Position.Turn == 0);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@" + std::to_string(c.phase) + " PresentScene");
 }
 
@@ -67,10 +67,10 @@ TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     const std::string path = PathOf("draw.mlf");
     Put(path, Lines(lines));
     ASSERT_TRUE(ReadGameRecord(path)) << screen.Messages().front();
-    EXPECT_EQ(Position.Bused, 225);
-    EXPECT_TRUE(GameOver);
-    EXPECT_EQ(GamePhase, 0);
-    EXPECT_EQ(Winner, 0);
+    EXPECT_EQ(Game().Position.Bused, 225);
+    EXPECT_TRUE(Game().GameOver);
+    EXPECT_EQ(Game().Phase, 0);
+    EXPECT_EQ(Game().Winner, 0);
 }
 
 // Files that we would not write but that hold a good record.
@@ -95,10 +95,10 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         FreshGame();
         screen.calls.clear();
         ASSERT_TRUE(ReadGameRecord(path)) << c.name << ": " << screen.Messages().front();
-        EXPECT_EQ(MoveList.KrestPlayer, AIMedium) << c.name;
-        EXPECT_EQ(MoveList.Moves.size(), 1u) << c.name;
-        EXPECT_EQ(Position.Field(8, 8), -1) << c.name;
-        EXPECT_FALSE(XToMove) << c.name;
+        EXPECT_EQ(Game().MoveList.KrestPlayer, AIMedium) << c.name;
+        EXPECT_EQ(Game().MoveList.Moves.size(), 1u) << c.name;
+        EXPECT_EQ(Game().Position.Field(8, 8), -1) << c.name;
+        EXPECT_FALSE(Game().XToMove) << c.name;
     }
 }
 
@@ -156,11 +156,11 @@ TEST_P(BrokenTable, RefusesTheFileAndKeepsTheGame) {
     Put(path, Lines(lines));
 
     Play(Human, AIMedium, {{8, 8}, {9, 9}, {10, 10}});
-    const GameState before = GameState::Now();
+    const GameSnapshot before = GameSnapshot::Now();
     EXPECT_FALSE(ReadGameRecord(path));
     EXPECT_EQ(screen.Trace(), "ShowMessage");
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
-    ExpectSameGame(GameState::Now(), before);
+    ExpectSameGame(GameSnapshot::Now(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, BrokenTable, ::testing::ValuesIn(brokenCases),
@@ -204,7 +204,7 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
         screen.calls.clear();
         EXPECT_FALSE(ReadGameRecord(path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(Position.Bused, 0) << c.name;
+        EXPECT_EQ(Game().Position.Bused, 0) << c.name;
     }
 }
 

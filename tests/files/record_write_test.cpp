@@ -49,8 +49,8 @@ TEST_F(RecordFile, NewGameGivesNineLines) {
 }
 
 TEST_F(RecordFile, PairNumbersAreRightAlignedInFourCharacters) {
-    MoveList.Init(Human, Human);
-    for (int i = 2; i <= 100; ++i) MoveList.AddMove();
+    Game().MoveList.Init(Human, Human);
+    for (int i = 2; i <= 100; ++i) Game().MoveList.AddMove();
     const std::string text = FileText((WriteGameRecord(PathOf("long.mlf")), PathOf("long.mlf")));
     for (const char* line : {"\r\n   9. _0\t_0\r\n", "\r\n  10. _0\t_0\r\n", "\r\n  99. _0\t_0\r\n",
                              "\r\n 100. _0\t_0\r\n"})

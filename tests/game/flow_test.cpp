@@ -10,27 +10,28 @@ namespace {
 class Flow : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshGame();
-        Winner = 7;
+        FreshGame(game);
+        game.Winner = 7;
     }
 
     // Sets the player types and starts a game with them.
     void NewGame(std::int32_t xType, std::int32_t oType) {
-        MoveList.Init(xType, oType);
-        StartNewGame();
+        game.MoveList.Init(xType, oType);
+        StartNewGame(game);
         screen.calls.clear();
     }
     // Plays moves as if both sides were human, then restores the player types.
     void PlayBoth(const std::vector<c_Turn>& moves) {
-        const auto x = MoveList.KrestPlayer, o = MoveList.NolPlayer;
-        MoveList.KrestPlayer = MoveList.NolPlayer = Human;
-        for (const c_Turn& T : moves) PlayHumanMove(T.y, T.x);
-        MoveList.KrestPlayer = x;
-        MoveList.NolPlayer = o;
+        const auto x = game.MoveList.KrestPlayer, o = game.MoveList.NolPlayer;
+        game.MoveList.KrestPlayer = game.MoveList.NolPlayer = Human;
+        for (const c_Turn& T : moves) PlayHumanMove(game, T.y, T.x);
+        game.MoveList.KrestPlayer = x;
+        game.MoveList.NolPlayer = o;
         screen.calls.clear();
     }
 
-    Recorder screen;
+    GameState game;
+    Recorder screen{game};
 };
 
 // c_Turn is column first; these read as (column, row).
@@ -40,31 +41,31 @@ const std::vector<c_Turn> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14,
 
 TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
     struct Probe : Recorder {
+        using Recorder::Recorder;
         std::vector<std::string> seen;
         void InitInterface() override { Look("InitInterface"); }
         void InitMusic() override { Look("InitMusic"); }
         void InitSound() override { Look("InitSound"); }
         void LoadOptions() override {
             Look("LoadOptions");
-            MoveList.KrestPlayer = AIStrong;   // as a settings file would
+            game.MoveList.KrestPlayer = AIStrong;   // as a settings file would
         }
         void Look(const std::string& step) {
-            seen.push_back(step + (PlayerTypeNames[0].empty() ? " -" : " names") +
-                           (GamePhase == 1 && Position.Bused == 0 && MoveList.Moves.size() == 1 ? " reset" : ""));
+            seen.push_back(step +
+                           (game.Phase == 1 && game.Position.Bused == 0 && game.MoveList.Moves.size() == 1 ? " reset" : ""));
         }
-    } probe;
-    PlayerTypeNames = {};
-    GamePhase = 0;
-    Position.Field(1, 1) = 1;
-    Position.Bused = 1;
-    MoveList.AddMove();
-    InitGame();
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface - reset", "InitMusic - reset",
-                                                     "InitSound names reset", "LoadOptions names reset"}));
-    EXPECT_EQ(MoveList.KrestPlayer, AIStrong);
-    EXPECT_EQ(MoveList.NolPlayer, AIMedium);
-    EXPECT_TRUE(XToMove);
-    EXPECT_FALSE(GameOver);
+    } probe{game};
+    game.Phase = PhaseGameOver;
+    game.Position.Field(1, 1) = 1;
+    game.Position.Bused = 1;
+    game.MoveList.AddMove();
+    InitGame(game);
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface reset", "InitMusic reset", "InitSound reset",
+                                                     "LoadOptions reset"}));
+    EXPECT_EQ(game.MoveList.KrestPlayer, AIStrong);
+    EXPECT_EQ(game.MoveList.NolPlayer, AIMedium);
+    EXPECT_TRUE(game.XToMove);
+    EXPECT_FALSE(game.GameOver);
 }
 
 TEST_F(Flow, TablesHoldNamesAndTheOpeningCurve) {
@@ -77,7 +78,7 @@ TEST_F(Flow, TablesHoldNamesAndTheOpeningCurve) {
 
 TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
     NewGame(Human, Human);
-    PlayHumanMove(8, 9);
+    PlayHumanMove(game, 8, 9);
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
               "ResetMovesListScroll DrawScene@3 PresentScene");
@@ -90,26 +91,26 @@ TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
     EXPECT_EQ(screen.calls[2].x, 9);
     EXPECT_EQ(screen.calls[3].halves, 1);
     EXPECT_EQ(screen.calls[3].marks, 1);
-    EXPECT_EQ(Position.Field(8, 9), -1);
-    EXPECT_EQ(GamePhase, 1);
-    EXPECT_FALSE(XToMove);
+    EXPECT_EQ(game.Position.Field(8, 9), -1);
+    EXPECT_EQ(game.Phase, 1);
+    EXPECT_FALSE(game.XToMove);
 }
 
 TEST_F(Flow, HumansAlternateOneMarkPerClick) {
     NewGame(Human, Human);
     const std::vector<c_Turn> moves = {{8, 8}, {9, 9}, {1, 15}, {15, 1}, {2, 2}};
     for (size_t i = 0; i < moves.size(); ++i) {
-        PlayHumanMove(moves[i].y, moves[i].x);
-        EXPECT_EQ(Position.Field(moves[i].y, moves[i].x), i % 2 == 0 ? -1 : 1);
-        EXPECT_EQ(RecordedHalves(MoveList), static_cast<int>(i + 1));
-        EXPECT_EQ(MoveList.Moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
-        EXPECT_EQ(XToMove, i % 2 == 1);
-        EXPECT_EQ(GamePhase, 1);
+        PlayHumanMove(game, moves[i].y, moves[i].x);
+        EXPECT_EQ(game.Position.Field(moves[i].y, moves[i].x), i % 2 == 0 ? -1 : 1);
+        EXPECT_EQ(RecordedHalves(game.MoveList), static_cast<int>(i + 1));
+        EXPECT_EQ(game.MoveList.Moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
+        EXPECT_EQ(game.XToMove, i % 2 == 1);
+        EXPECT_EQ(game.Phase, 1);
     }
-    EXPECT_EQ(MoveList.Moves[2].xKrest, 2);
-    EXPECT_EQ(MoveList.Moves[2].yKrest, 2);
-    EXPECT_EQ(MoveList.Moves[1].xNol, 15);
-    EXPECT_EQ(MoveList.Moves[1].yNol, 1);
+    EXPECT_EQ(game.MoveList.Moves[2].xKrest, 2);
+    EXPECT_EQ(game.MoveList.Moves[2].yKrest, 2);
+    EXPECT_EQ(game.MoveList.Moves[1].xNol, 15);
+    EXPECT_EQ(game.MoveList.Moves[1].yNol, 1);
 }
 
 // The frame before the search shows the computer thinking for an X answer, not for an O one.
@@ -127,64 +128,64 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
     };
     for (const Case& c : cases) {
         NewGame(c.x, c.o);
-        const int before = Position.Bused;
-        PlayHumanMove(c.row, c.col);
+        const int before = game.Position.Bused;
+        PlayHumanMove(game, c.row, c.col);
         EXPECT_EQ(screen.Trace(), c.trace);
         for (const Call& call : screen.calls)
             if (call.searching) {
                 EXPECT_EQ(call.phase, 2) << call.name;
             }
-        EXPECT_EQ(Position.Bused, before + 2);
-        EXPECT_EQ(RecordedHalves(MoveList), Position.Bused);
-        EXPECT_EQ(XToMove, Position.Turn == 0);
-        EXPECT_EQ(XToMove, c.x == Human);
-        EXPECT_EQ(GamePhase, 1);
-        EXPECT_FALSE(GameOver);
+        EXPECT_EQ(game.Position.Bused, before + 2);
+        EXPECT_EQ(RecordedHalves(game.MoveList), game.Position.Bused);
+        EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
+        EXPECT_EQ(game.XToMove, c.x == Human);
+        EXPECT_EQ(game.Phase, 1);
+        EXPECT_FALSE(game.GameOver);
         // The answer is sounded and animated before it is recorded.
         const Call& answer = screen.calls[screen.calls.size() - 4];
         EXPECT_EQ(answer.halves, before + 1);
-        EXPECT_EQ(Position.Field(answer.y, answer.x), c.x == Human ? 1 : -1);
+        EXPECT_EQ(game.Position.Field(answer.y, answer.x), c.x == Human ? 1 : -1);
     }
 }
 
 TEST_F(Flow, ComputerXOpensInTheCentre) {
-    MoveList.Init(AIStrong, Human);
-    StartNewGame();
+    game.MoveList.Init(AIStrong, Human);
+    StartNewGame(game);
     EXPECT_EQ(screen.Trace(), "DrawScene@1 PresentScene Search PlaySoundX AnimateNewX");
-    EXPECT_EQ(Position.Bused, 1);
-    EXPECT_EQ(Position.Field(8, 8), -1);
-    EXPECT_EQ(MoveList.Moves.size(), 1u);
-    EXPECT_EQ(MoveList.Moves[0].xKrest, 8);
-    EXPECT_EQ(MoveList.Moves[0].yKrest, 8);
-    EXPECT_FALSE(XToMove);
-    EXPECT_EQ(GamePhase, 1);
+    EXPECT_EQ(game.Position.Bused, 1);
+    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.MoveList.Moves.size(), 1u);
+    EXPECT_EQ(game.MoveList.Moves[0].xKrest, 8);
+    EXPECT_EQ(game.MoveList.Moves[0].yKrest, 8);
+    EXPECT_FALSE(game.XToMove);
+    EXPECT_EQ(game.Phase, 1);
 }
 
 TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
     NewGame(Human, AIMedium);
     PlayBoth(xFourInRow8);
-    PlayHumanMove(8, 8);
+    PlayHumanMove(game, 8, 8);
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX PlayGameEndSound DrawScene@0 PresentScene");
-    EXPECT_EQ(Winner, -1);
-    EXPECT_EQ(GamePhase, 0);
-    EXPECT_TRUE(GameOver);
-    EXPECT_TRUE(XToMove);
-    EXPECT_EQ(Position.Bused, 9);
-    EXPECT_EQ(MoveList.Moves.size(), 5u);
+    EXPECT_EQ(game.Winner, -1);
+    EXPECT_EQ(game.Phase, 0);
+    EXPECT_TRUE(game.GameOver);
+    EXPECT_TRUE(game.XToMove);
+    EXPECT_EQ(game.Position.Bused, 9);
+    EXPECT_EQ(game.MoveList.Moves.size(), 5u);
 }
 
 TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     NewGame(Human, AIStrong);
     PlayBoth(oBlockedFour);
-    PlayHumanMove(15, 15);
-    EXPECT_EQ(Position.Field(3, 6), 1);
-    EXPECT_EQ(Winner, 1);
-    EXPECT_EQ(GamePhase, 0);
-    EXPECT_TRUE(GameOver);
-    EXPECT_FALSE(XToMove);   // still names O, who made the five
-    EXPECT_EQ(MoveList.Moves.size(), 6u);
-    EXPECT_EQ(MoveList.Moves[4].xNol, 6);
+    PlayHumanMove(game, 15, 15);
+    EXPECT_EQ(game.Position.Field(3, 6), 1);
+    EXPECT_EQ(game.Winner, 1);
+    EXPECT_EQ(game.Phase, 0);
+    EXPECT_TRUE(game.GameOver);
+    EXPECT_FALSE(game.XToMove);   // still names O, who made the five
+    EXPECT_EQ(game.MoveList.Moves.size(), 6u);
+    EXPECT_EQ(game.MoveList.Moves[4].xNol, 6);
     const std::string trace = screen.Trace();
     EXPECT_EQ(trace.substr(trace.rfind("PlaySoundO")),
               "PlaySoundO AnimateNewO PlayGameEndSound DrawScene@0 PresentScene");
@@ -195,30 +196,30 @@ TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
     const std::vector<c_Turn> moves = boards::DrawGameMoves();
     ASSERT_EQ(moves.size(), 225u);
     for (size_t i = 0; i + 1 < moves.size(); ++i) {
-        PlayHumanMove(moves[i].y, moves[i].x);
-        ASSERT_EQ(GamePhase, 1) << "move " << i + 1;
+        PlayHumanMove(game, moves[i].y, moves[i].x);
+        ASSERT_EQ(game.Phase, 1) << "move " << i + 1;
     }
-    PlayHumanMove(moves.back().y, moves.back().x);
-    EXPECT_EQ(Winner, 0);
-    EXPECT_EQ(GamePhase, 0);
-    EXPECT_TRUE(GameOver);
-    EXPECT_EQ(MoveList.Moves.size(), 113u);
+    PlayHumanMove(game, moves.back().y, moves.back().x);
+    EXPECT_EQ(game.Winner, 0);
+    EXPECT_EQ(game.Phase, 0);
+    EXPECT_TRUE(game.GameOver);
+    EXPECT_EQ(game.MoveList.Moves.size(), 113u);
 }
 
 TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
     NewGame(Human, AIEasy);
     PlayBoth(xFourInRow8);
-    PlayHumanMove(8, 8);
-    ASSERT_TRUE(GameOver);
-    StartNewGame();
-    EXPECT_EQ(MoveList.KrestPlayer, Human);
-    EXPECT_EQ(MoveList.NolPlayer, AIEasy);
-    EXPECT_EQ(Position.Bused, 0);
-    EXPECT_EQ(RecordedHalves(MoveList), 0);
-    EXPECT_EQ(MoveList.Moves.size(), 1u);
-    EXPECT_FALSE(GameOver);
-    EXPECT_TRUE(XToMove);
-    EXPECT_EQ(GamePhase, 1);
+    PlayHumanMove(game, 8, 8);
+    ASSERT_TRUE(game.GameOver);
+    StartNewGame(game);
+    EXPECT_EQ(game.MoveList.KrestPlayer, Human);
+    EXPECT_EQ(game.MoveList.NolPlayer, AIEasy);
+    EXPECT_EQ(game.Position.Bused, 0);
+    EXPECT_EQ(RecordedHalves(game.MoveList), 0);
+    EXPECT_EQ(game.MoveList.Moves.size(), 1u);
+    EXPECT_FALSE(game.GameOver);
+    EXPECT_TRUE(game.XToMove);
+    EXPECT_EQ(game.Phase, 1);
 }
 
 TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
@@ -233,18 +234,18 @@ TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
     for (const Case& c : cases) {
         NewGame(Human, Human);
         PlayBoth({{8, 8}});
-        MoveList.NolPlayer = c.o;
+        game.MoveList.NolPlayer = c.o;
         if (c.over) {
-            GameOver = true;
-            GamePhase = 0;
+            game.GameOver = true;
+            game.Phase = PhaseGameOver;
         }
-        const int before = Position.Bused;
-        ContinueAfterLoad();
+        const int before = game.Position.Bused;
+        ContinueAfterLoad(game);
         EXPECT_EQ(screen.Trace(), c.trace);
         const bool moved = *c.trace != 0;
-        EXPECT_EQ(Position.Bused, before + moved);
-        EXPECT_EQ(XToMove, moved);
-        EXPECT_EQ(GamePhase, c.over ? 0 : 1);
+        EXPECT_EQ(game.Position.Bused, before + moved);
+        EXPECT_EQ(game.XToMove, moved);
+        EXPECT_EQ(game.Phase, c.over ? 0 : 1);
     }
 }
 

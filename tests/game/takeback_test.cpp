@@ -45,30 +45,31 @@ class TakeBackTable : public ::testing::TestWithParam<TakeBackCase> {};
 
 TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     const TakeBackCase& c = GetParam();
-    Recorder screen;
-    FreshGame();
-    MoveList.Init(c.xType, c.oType);
-    StartNewGame();
-    MoveList.KrestPlayer = MoveList.NolPlayer = Human;
-    for (const c_Turn& T : c.bothHuman) PlayHumanMove(T.y, T.x);
-    MoveList.KrestPlayer = c.xType;
-    MoveList.NolPlayer = c.oType;
-    for (const c_Turn& T : c.clicks) PlayHumanMove(T.y, T.x);
-    ASSERT_EQ(GameOver, c.gameOverBefore);
+    GameState game;
+    Recorder screen{game};
+    FreshGame(game);
+    game.MoveList.Init(c.xType, c.oType);
+    StartNewGame(game);
+    game.MoveList.KrestPlayer = game.MoveList.NolPlayer = Human;
+    for (const c_Turn& T : c.bothHuman) PlayHumanMove(game, T.y, T.x);
+    game.MoveList.KrestPlayer = c.xType;
+    game.MoveList.NolPlayer = c.oType;
+    for (const c_Turn& T : c.clicks) PlayHumanMove(game, T.y, T.x);
+    ASSERT_EQ(game.GameOver, c.gameOverBefore);
 
-    const std::vector<Half> before = Halves(MoveList);
-    const c_Position positionBefore = Position;
-    const std::int32_t phaseBefore = GamePhase;
+    const std::vector<Half> before = Halves(game.MoveList);
+    const c_Position positionBefore = game.Position;
+    const std::int32_t phaseBefore = game.Phase;
     screen.calls.clear();
-    TakeBack();
+    TakeBack(game);
 
-    const std::vector<Half> after = Halves(MoveList);
+    const std::vector<Half> after = Halves(game.MoveList);
     ASSERT_EQ(after.size() + c.removed, before.size());
     EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
     if (c.removed == 0) {
         EXPECT_EQ(screen.Trace(), "");
-        EXPECT_EQ(GamePhase, phaseBefore);
-        EXPECT_EQ(Position.Bused, positionBefore.Bused);
+        EXPECT_EQ(game.Phase, phaseBefore);
+        EXPECT_EQ(game.Position.Bused, positionBefore.Bused);
         return;
     }
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
@@ -77,39 +78,40 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     for (const Half& h : after)
         expected.MakeFrom(expected, c_Turn{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) ASSERT_EQ(Position.Field(y, x), expected.Field(y, x)) << y << "," << x;
-    EXPECT_EQ(Position.Bused, expected.Bused);
-    EXPECT_EQ(Position.Turn, expected.Turn);
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field(y, x), expected.Field(y, x)) << y << "," << x;
+    EXPECT_EQ(game.Position.Bused, expected.Bused);
+    EXPECT_EQ(game.Position.Turn, expected.Turn);
     // The record keeps its shape: numbered pairs, the last one open.
-    for (size_t i = 0; i < MoveList.Moves.size(); ++i) EXPECT_EQ(MoveList.Moves[i].Number, static_cast<int>(i + 1));
-    EXPECT_EQ(MoveList.Moves.back().xNol, -1);
-    EXPECT_EQ(MoveList.Moves.back().yNol, 0);
-    EXPECT_EQ(MoveList.Moves.size(), after.size() / 2 + 1);
-    EXPECT_EQ(XToMove, Position.Turn == 0);
-    EXPECT_EQ(XToMove ? MoveList.KrestPlayer : MoveList.NolPlayer, Human);
-    EXPECT_FALSE(GameOver);
-    EXPECT_EQ(GamePhase, 1);
+    for (size_t i = 0; i < game.MoveList.Moves.size(); ++i) EXPECT_EQ(game.MoveList.Moves[i].Number, static_cast<int>(i + 1));
+    EXPECT_EQ(game.MoveList.Moves.back().xNol, -1);
+    EXPECT_EQ(game.MoveList.Moves.back().yNol, 0);
+    EXPECT_EQ(game.MoveList.Moves.size(), after.size() / 2 + 1);
+    EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
+    EXPECT_EQ(game.XToMove ? game.MoveList.KrestPlayer : game.MoveList.NolPlayer, Human);
+    EXPECT_FALSE(game.GameOver);
+    EXPECT_EQ(game.Phase, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
-    Recorder screen;
-    FreshGame();
-    MoveList.Init(Human, AIEasy);
-    StartNewGame();
-    PlayHumanMove(8, 8);
-    PlayHumanMove(2, 2);
-    ASSERT_EQ(Position.Bused, 4);
-    TakeBack();
-    TakeBack();
-    EXPECT_EQ(Position.Bused, 0);
-    TakeBack();
-    EXPECT_EQ(Position.Bused, 0);
-    PlayHumanMove(8, 8);
-    EXPECT_EQ(Position.Bused, 2);
-    EXPECT_TRUE(XToMove);
+    GameState game;
+    Recorder screen{game};
+    FreshGame(game);
+    game.MoveList.Init(Human, AIEasy);
+    StartNewGame(game);
+    PlayHumanMove(game, 8, 8);
+    PlayHumanMove(game, 2, 2);
+    ASSERT_EQ(game.Position.Bused, 4);
+    TakeBack(game);
+    TakeBack(game);
+    EXPECT_EQ(game.Position.Bused, 0);
+    TakeBack(game);
+    EXPECT_EQ(game.Position.Bused, 0);
+    PlayHumanMove(game, 8, 8);
+    EXPECT_EQ(game.Position.Bused, 2);
+    EXPECT_TRUE(game.XToMove);
 }
 
 }  // namespace

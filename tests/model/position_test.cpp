@@ -11,24 +11,27 @@ struct EndCase {
     const char* name;
     std::vector<Run> runs;
     int turn;
-    int result, winY, winX, winDirection;
+    int result, winY, winX;
+    LineDirection winDirection;
 };
 
 constexpr int X = -1, O = 1;
-constexpr int Kept = 9;   // WinDirection before the scan, to see whether it is touched
+using enum LineDirection;
 
 const EndCase endCases[] = {
-    {"empty board", {}, 0, 0, 0, 0, Kept},
-    {"five X at the right edge", {{3, 11, 0, 1, 5, X}}, 1, -1, 3, 11, 1},
-    {"six O down a column", {{2, 6, 1, 0, 6, O}}, 0, -1, 2, 6, 0},
-    {"down-left from the top-right corner", {{1, 15, 1, -1, 5, X}}, 1, -1, 1, 15, 2},
-    {"down-right into the bottom corner", {{11, 11, 1, 1, 5, O}}, 0, -1, 11, 11, 3},
-    {"across and down from one cell", {{4, 4, 1, 0, 5, X}, {4, 4, 0, 1, 5, X}}, 1, -1, 4, 4, 1},
-    {"four, gap, one", {{7, 1, 0, 1, 4, X}, {7, 6, 0, 1, 1, X}}, 1, 0, 7, 6, Kept},
-    {"four down-left only", {{2, 9, 1, -1, 4, O}}, 0, 0, 5, 6, Kept},
-    {"five of the side to move", {{9, 3, 0, 1, 5, X}}, 0, 1, 9, 3, 1},
-    {"O five found after an earlier X four", {{1, 1, 0, 1, 4, X}, {10, 2, 1, 1, 5, O}}, 0, -1, 10, 2, 3},
-    {"scan stops at the first five", {{12, 1, 0, 1, 5, X}, {2, 2, 1, 0, 5, X}}, 1, -1, 2, 2, 0},
+    {"empty board", {}, 0, 0, 0, 0, None},
+    {"five X at the right edge", {{3, 11, 0, 1, 5, X}}, 1, -1, 3, 11, Horizontal},
+    {"six O down a column", {{2, 6, 1, 0, 6, O}}, 0, -1, 2, 6, Vertical},
+    {"down-left from the top-right corner", {{1, 15, 1, -1, 5, X}}, 1, -1, 1, 15, DownLeft},
+    {"down-right into the bottom corner", {{11, 11, 1, 1, 5, O}}, 0, -1, 11, 11, DownRight},
+    {"down-left into the bottom-left corner", {{11, 5, 1, -1, 5, O}}, 0, -1, 11, 5, DownLeft},
+    {"down-left before down-right from one cell", {{3, 7, 1, -1, 5, X}, {3, 7, 1, 1, 5, X}}, 1, -1, 3, 7, DownLeft},
+    {"across and down from one cell", {{4, 4, 1, 0, 5, X}, {4, 4, 0, 1, 5, X}}, 1, -1, 4, 4, Horizontal},
+    {"four, gap, one", {{7, 1, 0, 1, 4, X}, {7, 6, 0, 1, 1, X}}, 1, 0, 7, 6, None},
+    {"four down-left only", {{2, 9, 1, -1, 4, O}}, 0, 0, 5, 6, None},
+    {"five of the side to move", {{9, 3, 0, 1, 5, X}}, 0, 1, 9, 3, Horizontal},
+    {"O five found after an earlier X four", {{1, 1, 0, 1, 4, X}, {10, 2, 1, 1, 5, O}}, 0, -1, 10, 2, DownRight},
+    {"scan stops at the first five", {{12, 1, 0, 1, 5, X}, {2, 2, 1, 0, 5, X}}, 1, -1, 2, 2, Vertical},
 };
 
 class CheckEndTable : public ::testing::TestWithParam<EndCase> {};
@@ -38,12 +41,11 @@ TEST_P(CheckEndTable, ResultAndWinningLine) {
     c_Position pos;
     boards::Place(pos, c.runs);
     pos.Turn = static_cast<std::uint8_t>(c.turn);
-    WinStartY = WinStartX = 0;
-    WinDirection = Kept;
-    EXPECT_EQ(pos.CheckEnd(), c.result);
-    EXPECT_EQ(WinStartY, c.winY);
-    EXPECT_EQ(WinStartX, c.winX);
-    EXPECT_EQ(WinDirection, c.winDirection);
+    const EndResult end = pos.CheckEnd();
+    EXPECT_EQ(static_cast<int>(end.code), c.result);
+    EXPECT_EQ(end.line.start.y, c.winY);
+    EXPECT_EQ(end.line.start.x, c.winX);
+    EXPECT_EQ(end.line.direction, c.winDirection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Position, CheckEndTable, ::testing::ValuesIn(endCases),
@@ -65,13 +67,13 @@ c_Position FullDrawBoard() {
 
 TEST(Position, FullBoardWithoutFiveIsDrawAndLeavesLastCell) {
     c_Position pos = FullDrawBoard();
-    WinDirection = Kept;
-    EXPECT_EQ(pos.CheckEnd(), 2);
-    EXPECT_EQ(WinStartY, 15);
-    EXPECT_EQ(WinStartX, 15);
-    EXPECT_EQ(WinDirection, Kept);
+    const EndResult end = pos.CheckEnd();
+    EXPECT_EQ(end.code, EndCode::Draw);
+    EXPECT_EQ(end.line.start.y, 15);
+    EXPECT_EQ(end.line.start.x, 15);
+    EXPECT_EQ(end.line.direction, None);
     pos.Bused = c_Position::CellCount - 1;   // the same cells but not counted full
-    EXPECT_EQ(pos.CheckEnd(), 0);
+    EXPECT_EQ(pos.CheckEnd().code, EndCode::Playing);
 }
 
 TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
@@ -80,10 +82,11 @@ TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
     ASSERT_EQ(pos.Field(1, 3), O);
     pos.Field(1, 3) = X;
     pos.Field(1, 4) = X;
-    EXPECT_EQ(pos.CheckEnd(), -1);
-    EXPECT_EQ(WinStartY, 1);
-    EXPECT_EQ(WinStartX, 1);
-    EXPECT_EQ(WinDirection, 1);
+    const EndResult end = pos.CheckEnd();
+    EXPECT_EQ(end.code, EndCode::LastMoverFive);
+    EXPECT_EQ(end.line.start.y, 1);
+    EXPECT_EQ(end.line.start.x, 1);
+    EXPECT_EQ(end.line.direction, Horizontal);
 }
 
 TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
@@ -131,12 +134,28 @@ TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
     EXPECT_EQ(next.Field(7, 8), 0);
 }
 
+// The side to move in the source decides the mark and the turn, whatever the target held.
+TEST(Position, MakeFromTakesTheTurnFromTheSource) {
+    struct Case { int sourceTurn, staleTurn, mark, turnAfter; };
+    const Case cases[] = {{0, 0, X, 1}, {0, 1, X, 1}, {1, 0, O, 0}, {1, 1, O, 0}};
+    for (const Case& c : cases) {
+        c_Position source, target;
+        source.Turn = static_cast<std::uint8_t>(c.sourceTurn);
+        target.Turn = static_cast<std::uint8_t>(c.staleTurn);
+        target.MakeFrom(source, c_Turn{4, 6});
+        EXPECT_EQ(target.Field(6, 4), c.mark) << c.sourceTurn << c.staleTurn;
+        EXPECT_EQ(target.Turn, c.turnAfter) << c.sourceTurn << c.staleTurn;
+    }
+}
+
 TEST(Position, CanTurnOnlyOnEmptyCellsOfTheBoard) {
     c_Position pos;
     pos.Field(8, 8) = X;
+    pos.Field(4, 12) = O;
     struct Case { int x, y; bool expected; };
     const Case cases[] = {{15, 15, true}, {1, 1, true}, {0, 5, false}, {16, 5, false},
-                          {5, 0, false},  {5, 16, false}, {8, 8, false}, {-1, 0, false}};
+                          {5, 0, false},  {5, 16, false}, {8, 8, false}, {12, 4, false},
+                          {-1, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(pos.CanTurn(c_Turn{static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)}), c.expected)
             << c.x << "," << c.y;

@@ -11,7 +11,7 @@
 
 struct Call {
     std::string name;
-    std::int32_t phase;   // GamePhase when the call came
+    std::int32_t phase;   // the game's phase when the call came
     int marks;            // Position.Bused
     int halves;           // recorded halves in MoveList
     bool searching;       // made by the search's redraws after its root moves
@@ -26,15 +26,15 @@ inline int RecordedHalves(const c_MoveList& list) {
 }
 
 // The game state of a fresh start, without the front end's steps.
-inline void FreshGame() {
-    ResetGame();
+inline void FreshGame(GameState& game) {
+    ResetGame(game);
     InitAITables();
-    InitTables();
 }
 
+// Records the calls the flow makes while it plays game.
 class Recorder : public Presentation {
 public:
-    Recorder() { SetPresentation(this); }
+    explicit Recorder(GameState& game) : game(game) { SetPresentation(this); }
     ~Recorder() override { SetPresentation(nullptr); }
 
     void InitInterface() override { Note("InitInterface"); }
@@ -44,8 +44,8 @@ public:
     void DrawScene() override { Note("DrawScene"); }
     void PresentScene() override { Note("PresentScene"); }
     void PumpEvents() override { Note("PumpEvents"); }
-    void AnimateNewX(int y, int x) override { Note("AnimateNewX", y, x); GamePhase = PhaseAnimation; }
-    void AnimateNewO(int y, int x) override { Note("AnimateNewO", y, x); GamePhase = PhaseAnimation; }
+    void AnimateNewX(int y, int x) override { Note("AnimateNewX", y, x); game.Phase = PhaseAnimation; }
+    void AnimateNewO(int y, int x) override { Note("AnimateNewO", y, x); game.Phase = PhaseAnimation; }
     void ResetMovesListScroll() override { Note("ResetMovesListScroll"); }
     void PlaySoundX() override { Note("PlaySoundX"); }
     void PlaySoundO() override { Note("PlaySoundO"); }
@@ -78,9 +78,12 @@ public:
 
     std::vector<Call> calls;
 
+protected:
+    GameState& game;
+
 private:
     Call& Note(const char* name, int y = 0, int x = 0) {
-        calls.push_back(Call{name, GamePhase, Position.Bused, RecordedHalves(MoveList), AIProgressDone > 0, y, x, {}});
+        calls.push_back(Call{name, game.Phase, game.Position.Bused, RecordedHalves(game.MoveList), game.Progress.done > 0, y, x, {}});
         return calls.back();
     }
 };

@@ -41,8 +41,8 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
     EXPECT_EQ(BackSurface().GetPixel(390, 406), RGB(255, 255, 255));
     EXPECT_NE(BackSurface().GetPixel(388, 408), RGB(255, 255, 255));
     EXPECT_EQ(outside, 0);   // the strokes stay inside the corner cell
-    EXPECT_EQ(GamePhase, PhaseAnimation);
-    EXPECT_EQ(Position.Bused, 0);
+    EXPECT_EQ(Game().Phase, PhaseAnimation);
+    EXPECT_EQ(Game().Position.Bused, 0);
 }
 
 TEST_F(Animation, TheOSweepsTenArcs) {
@@ -55,7 +55,7 @@ TEST_F(Animation, TheOSweepsTenArcs) {
     // The last picture is the whole circle, round to the start point (cx + 10, cy).
     EXPECT_EQ(BackSurface().GetPixel(213, 223), RGB(255, 255, 255));
     EXPECT_EQ(BackSurface().GetPixel(231, 226), RGB(255, 255, 255));   // about 340 degrees
-    EXPECT_EQ(GamePhase, PhaseAnimation);
+    EXPECT_EQ(Game().Phase, PhaseAnimation);
 }
 
 TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {

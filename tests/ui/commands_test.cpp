@@ -27,25 +27,25 @@ TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
         {Human, Human, CycleOCmd, Human, AIEasy},      {AIMedium, Human, CycleOCmd, Human, AIEasy},
     };
     for (const Case& c : cases) {
-        MoveList.KrestPlayer = c.x, MoveList.NolPlayer = c.o;
+        Game().MoveList.KrestPlayer = c.x, Game().MoveList.NolPlayer = c.o;
         ExecuteCommand(c.command);
-        EXPECT_EQ(MoveList.KrestPlayer, c.newX) << c.x << " " << c.o << " " << c.command;
-        EXPECT_EQ(MoveList.NolPlayer, c.newO) << c.x << " " << c.o << " " << c.command;
+        EXPECT_EQ(Game().MoveList.KrestPlayer, c.newX) << c.x << " " << c.o << " " << c.command;
+        EXPECT_EQ(Game().MoveList.NolPlayer, c.newO) << c.x << " " << c.o << " " << c.command;
     }
 }
 
 TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
     Click(CellPoint(8, 8));
-    ASSERT_EQ(Position.Bused, 2);
+    ASSERT_EQ(Game().Position.Bused, 2);
     ExecuteCommand(GameCmd);
     ASSERT_EQ(ActiveWindow, SettingsWindow);
     ExecuteCommand(CycleOCmd);
     ExecuteCommand(CycleXCmd);
     ExecuteCommand(SettingsCancelCmd);
     EXPECT_EQ(ActiveWindow, MainBar);
-    EXPECT_EQ(MoveList.KrestPlayer, Human);
-    EXPECT_EQ(MoveList.NolPlayer, AIMedium);
-    EXPECT_EQ(Position.Bused, 2);
+    EXPECT_EQ(Game().MoveList.KrestPlayer, Human);
+    EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
+    EXPECT_EQ(Game().Position.Bused, 2);
     EXPECT_TRUE(host->Questions.empty());
 }
 
@@ -56,7 +56,7 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     ExecuteCommand(SettingsOkCmd);
     EXPECT_TRUE(host->Questions.empty());
     EXPECT_EQ(ActiveWindow, MainBar);
-    EXPECT_EQ(Position.Bused, 2);
+    EXPECT_EQ(Game().Position.Bused, 2);
 
     ExecuteCommand(GameCmd);
     ExecuteCommand(CycleXCmd);   // X becomes "AI easy", O "Human"
@@ -66,39 +66,39 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"});
     EXPECT_EQ(ActiveWindow, SettingsWindow);
     EXPECT_EQ(host->PresentCount, presents);   // No: not even a redraw
-    EXPECT_EQ(Position.Bused, 2);
-    EXPECT_EQ(MoveList.KrestPlayer, AIEasy);
+    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().MoveList.KrestPlayer, AIEasy);
 
     host->YesNoAnswers = {MessageAnswer::Yes};
     ExecuteCommand(SettingsOkCmd);
     EXPECT_EQ(ActiveWindow, MainBar);
     // The new game starts with the computer's X in the middle.
-    EXPECT_EQ(Position.Bused, 1);
-    EXPECT_EQ(Position.Field(8, 8), -1);
-    EXPECT_FALSE(XToMove);
-    EXPECT_EQ(GamePhase, PhaseHumanMove);
+    EXPECT_EQ(Game().Position.Bused, 1);
+    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_FALSE(Game().XToMove);
+    EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
 
 TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
     struct Case {
         int open, close, window;
     } cases[] = {{SoundCmd, SoundOkCmd, SoundWindow}, {GameCmd, SettingsOkCmd, SettingsWindow}, {InfoCmd, InfoOkCmd, InfoWindow}};
-    for (std::int32_t phase : {PhaseHumanMove, PhaseGameOver})
+    for (GamePhaseCode phase : {PhaseHumanMove, PhaseGameOver})
         for (const Case& c : cases) {
-            GamePhase = phase;
-            DrawScene(Position);
+            Game().Phase = phase;
+            DrawScene(Game().Position);
             PresentScene();
             Surface before(WindowWidth, WindowHeight);
             BltFast(before, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
             std::vector<std::int32_t> phases;
-            host->OnPresent = [&] { phases.push_back(GamePhase); };
+            host->OnPresent = [&] { phases.push_back(Game().Phase); };
             ExecuteCommand(c.open);
             EXPECT_EQ(ActiveWindow, c.window);
-            EXPECT_EQ(GamePhase, phase);
+            EXPECT_EQ(Game().Phase, phase);
             ExecuteCommand(c.close);
             host->OnPresent = nullptr;
             EXPECT_EQ(ActiveWindow, MainBar);
-            EXPECT_EQ(GamePhase, phase);
+            EXPECT_EQ(Game().Phase, phase);
             // 24 shutter frames each way, phase 3 throughout, then the composed frame.
             ASSERT_EQ(phases.size(), 50u);
             for (size_t i : {0u, 23u, 25u, 48u}) EXPECT_EQ(phases[i], PhaseAnimation) << i;
@@ -172,20 +172,20 @@ TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
     Click(CellPoint(8, 8));
     ExecuteCommand(MinimizeCmd);
     EXPECT_TRUE(host->Minimized);
-    EXPECT_EQ(Position.Bused, 2);
+    EXPECT_EQ(Game().Position.Bused, 2);
     EXPECT_EQ(ActiveWindow, MainBar);
 }
 
 TEST_F(Commands, TakeBackAndNewGame) {
     Click(CellPoint(8, 8));
     Click(CellPoint(1, 1));
-    ASSERT_EQ(Position.Bused, 4);
+    ASSERT_EQ(Game().Position.Bused, 4);
     ExecuteCommand(TakeBackCmd);
-    EXPECT_EQ(Position.Bused, 2);   // the answer and the human move before it
-    EXPECT_EQ(Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Bused, 2);   // the answer and the human move before it
+    EXPECT_EQ(Game().Position.Field(8, 8), -1);
     ExecuteCommand(NewGameCmd);
-    EXPECT_EQ(Position.Bused, 0);
-    EXPECT_EQ(MoveList.NolPlayer, AIMedium);
+    EXPECT_EQ(Game().Position.Bused, 0);
+    EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
 }
 
 TEST(SplitPath, CutsAtTheLastSeparator) {

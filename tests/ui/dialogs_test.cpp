@@ -25,7 +25,7 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     std::vector<int> windows;
     bool allBlackAtStep12 = true;
     host->OnPresent = [&] {
-        if (GamePhase != PhaseAnimation) return;
+        if (Game().Phase != PhaseAnimation) return;
         offsets.push_back(TileOffset());
         windows.push_back(ActiveWindow);
         if (offsets.size() == 12)
@@ -44,7 +44,7 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     expectedWindows.resize(24, InfoWindow);
     EXPECT_EQ(windows, expectedWindows);
     EXPECT_GE(host->PumpCount - pumps, 24);
-    EXPECT_EQ(GamePhase, PhaseHumanMove);
+    EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
 
 TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
@@ -88,7 +88,7 @@ TEST_F(Dialogs, TheFileLineIsCutPastEighteenCharacters) {
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     MusicEnabled = true;
     SoundEnabled = false;
-    MoveList.KrestPlayer = AIStrong, MoveList.NolPlayer = Human;
+    Game().MoveList.KrestPlayer = AIStrong, Game().MoveList.NolPlayer = Human;
     DrawSoundWindow(BackSurface());
     EXPECT_EQ(Controls[SoundWindow][3].Caption, "Disable");
     EXPECT_EQ(Controls[SoundWindow][5].Caption, "Enable");

@@ -19,40 +19,40 @@ std::vector<Point> HarmlessCells() {
 TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     int clicks = 0;
     for (const Point& p : HarmlessCells()) {
-        if (GamePhase == PhaseGameOver) break;
+        if (Game().Phase == PhaseGameOver) break;
         const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
-        if (Position.Field(cy, cx) != 0) continue;
-        const int before = Position.Bused;
+        if (Game().Position.Field(cy, cx) != 0) continue;
+        const int before = Game().Position.Bused;
         Click(p);
         ++clicks;
-        ASSERT_EQ(Position.Field(cy, cx), -1);
+        ASSERT_EQ(Game().Position.Field(cy, cx), -1);
         // The computer answers the same click unless the game ended.
-        ASSERT_EQ(Position.Bused, before + 2);
-        if (GamePhase != PhaseGameOver) {
-            EXPECT_EQ(GamePhase, PhaseHumanMove);
-            EXPECT_TRUE(XToMove);
+        ASSERT_EQ(Game().Position.Bused, before + 2);
+        if (Game().Phase != PhaseGameOver) {
+            EXPECT_EQ(Game().Phase, PhaseHumanMove);
+            EXPECT_TRUE(Game().XToMove);
         }
     }
-    ASSERT_EQ(GamePhase, PhaseGameOver);
-    EXPECT_TRUE(GameOver);
-    EXPECT_EQ(Winner, 1);   // harmless X never gets five
+    ASSERT_EQ(Game().Phase, PhaseGameOver);
+    EXPECT_TRUE(Game().GameOver);
+    EXPECT_EQ(Game().Winner, 1);   // harmless X never gets five
     EXPECT_EQ(Marks(-1), clicks);
     EXPECT_EQ(Marks(1), clicks);
     EXPECT_EQ(host->Beeps, 0);
 
     // Afterwards a press on the board drags the window instead of playing.
-    const int marks = Position.Bused;
+    const int marks = Game().Position.Bused;
     Press(CellPoint(8, 9));
     EXPECT_TRUE(Mouse.WindowDragging);
     Release(CellPoint(8, 9));
-    EXPECT_EQ(Position.Bused, marks);
+    EXPECT_EQ(Game().Position.Bused, marks);
     EXPECT_FALSE(Mouse.WindowDragging);
 }
 
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
-    MoveList.Init(Human, Human);
+    Game().MoveList.Init(Human, Human);
     Click(CellPoint(8, 8));
-    ASSERT_EQ(Position.Field(8, 8), -1);
+    ASSERT_EQ(Game().Position.Field(8, 8), -1);
     struct Case {
         Point at;
         int beeps, marks;
@@ -66,10 +66,10 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         host->Beeps = 0;
         Click(c.at);
         EXPECT_EQ(host->Beeps, c.beeps) << c.at.x << "," << c.at.y;
-        EXPECT_EQ(Position.Bused, c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Game().Position.Bused, c.marks) << c.at.x << "," << c.at.y;
         EXPECT_FALSE(Mouse.WindowDragging);
     }
-    EXPECT_EQ(Position.Field(1, 1), 1);   // both human: the second mark is O's
+    EXPECT_EQ(Game().Position.Field(1, 1), 1);   // both human: the second mark is O's
 }
 
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
@@ -94,16 +94,16 @@ TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
 TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
     std::set<int> probed;
     auto probe = [&] {
-        if (GamePhase != PhaseThinking && GamePhase != PhaseAnimation) return;
-        if (!probed.insert(GamePhase).second) return;
-        const int marks = Position.Bused;
+        if (Game().Phase != PhaseThinking && Game().Phase != PhaseAnimation) return;
+        if (!probed.insert(Game().Phase).second) return;
+        const int marks = Game().Position.Bused;
         const std::int16_t hover = Mouse.HoverCol;
         host->DragCursorShown = true;
         Form_MouseDown(CellPoint(1, 1));
         Form_MouseDown(ControlPoint(MainBar, 7));
         Form_MouseMove(Point{300, 300});
         Form_MouseUp(ControlPoint(MainBar, 7));
-        EXPECT_EQ(Position.Bused, marks);
+        EXPECT_EQ(Game().Position.Bused, marks);
         EXPECT_FALSE(Controls[MainBar][7].Pressed);
         EXPECT_FALSE(Mouse.WindowDragging);
         EXPECT_EQ(Mouse.HoverCol, hover);
@@ -114,17 +114,17 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
     Click(CellPoint(8, 8));
     host->OnPump = host->OnPresent = nullptr;
     EXPECT_EQ(probed, (std::set<int>{PhaseThinking, PhaseAnimation}));
-    EXPECT_EQ(Position.Bused, 2);
-    EXPECT_EQ(GamePhase, PhaseHumanMove);
+    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
 
 TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
     Press(Point{500, 300});   // the moves list
     ASSERT_TRUE(Mouse.MovesListDragging);
-    GamePhase = PhaseThinking;
+    Game().Phase = PhaseThinking;
     Release(Point{500, 300});
     EXPECT_TRUE(Mouse.MovesListDragging);
-    GamePhase = PhaseHumanMove;
+    Game().Phase = PhaseHumanMove;
     Release(Point{500, 300});
     EXPECT_FALSE(Mouse.MovesListDragging);
     EXPECT_FALSE(host->Captured);
@@ -217,7 +217,7 @@ namespace {
 
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(const Surface& presented) {
-    DrawScene(Position);
+    DrawScene(Game().Position);
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
         for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != BackSurface().GetPixel(x, y);
@@ -225,10 +225,10 @@ int DiffersFromFullFrame(const Surface& presented) {
 }
 
 TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
-    MoveList.Init(Human, Human);
+    Game().MoveList.Init(Human, Human);
     const std::vector<c_Turn> moves = boards::DrawGameMoves();   // never a five
     for (int i = 0; i < 24; ++i) Click(CellPoint(moves[i].y, moves[i].x));   // enough pairs to scroll
-    ASSERT_EQ(Position.Bused, 24);
+    ASSERT_EQ(Game().Position.Bused, 24);
     auto check = [&](const char* what) {
         ASSERT_TRUE(host->LastFrame);
         const Surface& presented = *host->LastFrame;
@@ -250,10 +250,10 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
 // A move is shown in a frame drawn while its mark was animated, so without the highlight;
 // the first pointer move afterwards brings the highlight back, even inside the same cell.
 TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
-    MoveList.Init(Human, Human);
+    Game().MoveList.Init(Human, Human);
     MoveTo(CellPoint(7, 7));
     Click(CellPoint(7, 7));
-    ASSERT_EQ(Position.Field(7, 7), -1);
+    ASSERT_EQ(Game().Position.Field(7, 7), -1);
     MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
     EXPECT_TRUE(Mouse.RedrawBoard);
     ASSERT_TRUE(host->LastFrame);
@@ -277,7 +277,7 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
     };
     for (const Case& c : cases) {
         ActiveWindow = static_cast<std::int16_t>(c.window);
-        DrawScene(Position);
+        DrawScene(Game().Position);
         PresentScene();
         Press(c.press);
         MoveTo(c.release);

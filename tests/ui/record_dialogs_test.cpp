@@ -44,8 +44,8 @@ TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
 
 TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
     Click(CellPoint(8, 8));
-    const c_Position before = Position;
-    const auto moves = MoveList.Moves;
+    const c_Position before = Game().Position;
+    const auto moves = Game().MoveList.Moves;
     { std::ofstream(folder / "bad.mlf") << "not a game\r\n"; }
     const std::string answers[] = {(folder / "bad.mlf").string(), (folder / "missing.mlf").string()};
     for (const std::string& path : answers) {
@@ -55,30 +55,61 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(host->Messages.size(), 1u) << path;
         EXPECT_EQ(host->Dialogs.back().Title, "Open game");
         EXPECT_FALSE(host->Dialogs.back().Save);
-        EXPECT_EQ(Position.Bused, before.Bused);
-        EXPECT_EQ(Position.Field(8, 8), -1);
-        EXPECT_EQ(MoveList.Moves.size(), moves.size());
-        EXPECT_EQ(GamePhase, PhaseHumanMove);
+        EXPECT_EQ(Game().Position.Bused, before.Bused);
+        EXPECT_EQ(Game().Position.Field(8, 8), -1);
+        EXPECT_EQ(Game().MoveList.Moves.size(), moves.size());
+        EXPECT_EQ(Game().Phase, PhaseHumanMove);
     }
+}
+
+// Trying out a refused file must not move the outline of the five on screen.
+TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
+    Game().MoveList.Init(Human, Human);
+    // X from e5 down to the right to i9, O along row 1; (row, column).
+    const int clicks[][2] = {{5, 5}, {1, 1}, {6, 6}, {1, 3}, {7, 7}, {1, 11}, {8, 8}, {1, 13}, {9, 9}};
+    for (const auto& c : clicks) Click(CellPoint(c[0], c[1]));
+    ASSERT_TRUE(Game().GameOver);
+    auto frame = [&] {
+        presentation->DrawScene();
+        presentation->PresentScene();
+        return std::move(host->LastFrame);
+    };
+    const std::unique_ptr<Surface> before = frame();
+    ASSERT_TRUE(before);
+
+    const std::string path = (folder / "turn4.mlf").string();
+    std::ofstream(path, std::ios::binary) << Lines({"Tumik game record", "", "2003", "Player 1: Human",
+                                                     "Player 2: Human", "   1. a1\tb2", "   2. c3\td4",
+                                                     "   3. g10\tf12", "   4. a1\t_0", "Tumik game record", "",
+                                                     "2003"});
+    host->DialogAnswers = {path};
+    LoadGameRecord();
+    ASSERT_EQ(host->Messages, std::vector<std::string>{"Turn #4 is invalid!"});
+    const std::unique_ptr<Surface> after = frame();
+    ASSERT_TRUE(after);
+    int differing = 0;
+    for (int y = 0; y < before->Height(); ++y)
+        for (int x = 0; x < before->Width(); ++x) differing += before->GetPixel(x, y) != after->GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     // X has moved in the middle; O, the computer, is to move.
-    MoveList.Init(Human, AIMedium);
-    MoveList.AddTurn(Position, 8, 8);
-    Position.MakeFrom(Position, c_Turn{8, 8});
+    Game().MoveList.Init(Human, AIMedium);
+    Game().MoveList.AddTurn(Game().Position, 8, 8);
+    Game().Position.MakeFrom(Game().Position, c_Turn{8, 8});
     const std::string path = (folder / "o_to_move.mlf").string();
     WriteGameRecord(path);
-    StartNewGame();
-    ASSERT_EQ(Position.Bused, 0);
+    StartNewGame(Game());
+    ASSERT_EQ(Game().Position.Bused, 0);
 
     host->DialogAnswers = {path};
     LoadGameRecord();
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(Position.Field(8, 8), -1);
-    EXPECT_EQ(Position.Bused, 2);
-    EXPECT_TRUE(XToMove);
-    EXPECT_EQ(GamePhase, PhaseHumanMove);
+    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_TRUE(Game().XToMove);
+    EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
 
 }  // namespace

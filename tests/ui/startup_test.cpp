@@ -56,11 +56,11 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
     EXPECT_EQ(startup->SplashSize.x, 303);
     EXPECT_EQ(startup->SplashSize.y, 224);
     EXPECT_GE(startup->MainAt - startup->SplashAt, 300u);
-    EXPECT_EQ(MoveList.KrestPlayer, Human);
-    EXPECT_EQ(MoveList.NolPlayer, AIMedium);
-    EXPECT_EQ(Position.Bused, 0);
-    EXPECT_TRUE(XToMove);
-    EXPECT_EQ(GamePhase, PhaseHumanMove);
+    EXPECT_EQ(Game().MoveList.KrestPlayer, Human);
+    EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
+    EXPECT_EQ(Game().Position.Bused, 0);
+    EXPECT_TRUE(Game().XToMove);
+    EXPECT_EQ(Game().Phase, PhaseHumanMove);
     EXPECT_GT(startup->PresentCount, 0);
     EXPECT_TRUE(startup->DragCursorLoaded);
 }
@@ -68,11 +68,11 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
 TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     WriteOptions("AI strong", "Human");
     Form_Load();
-    EXPECT_EQ(Position.Bused, 1);
-    EXPECT_EQ(Position.Field(8, 8), -1);
-    EXPECT_FALSE(XToMove);
-    EXPECT_EQ(GamePhase, PhaseHumanMove);
-    EXPECT_EQ(MoveList.Moves[0].xKrest, 8);
+    EXPECT_EQ(Game().Position.Bused, 1);
+    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_FALSE(Game().XToMove);
+    EXPECT_EQ(Game().Phase, PhaseHumanMove);
+    EXPECT_EQ(Game().MoveList.Moves[0].xKrest, 8);
 }
 
 TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {
@@ -88,7 +88,7 @@ TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
     Form_Load();
     ExecuteCommand(3);    // "Game"
     ExecuteCommand(16);   // X: Human -> AI easy, O becomes human
-    ASSERT_EQ(MoveList.KrestPlayer, AIEasy);
+    ASSERT_EQ(Game().MoveList.KrestPlayer, AIEasy);
     startup->Handlers().Close();
     EXPECT_TRUE(startup->QuitCalled);
     EXPECT_FALSE(AppActive);

@@ -60,10 +60,9 @@ protected:
         SetOptionsProgramFolder(folder.string());
 
         InitDisplay();
-        ResetGame();
+        ResetGame(Game());
         InitAITables();
         InitInterface();
-        InitTables();
         Mouse = MouseState{};
         InfoScroll = InfoScrollAtPress = 0;
         LastRecordPath.clear();
@@ -93,7 +92,7 @@ protected:
     static int Marks(int value) {
         int n = 0;
         for (int y = 1; y <= 15; ++y)
-            for (int x = 1; x <= 15; ++x) n += Position.Field(y, x) == value;
+            for (int x = 1; x <= 15; ++x) n += Game().Position.Field(y, x) == value;
         return n;
     }
 

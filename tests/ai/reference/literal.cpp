@@ -121,7 +121,7 @@ void RememberKillerMove(int depth, const c_Turn& move) {
 }
 
 void ReportProgress(bool pump) {
-    if (Observer) Observer->OnRootProgress(pump);
+    if (Observer) Observer->OnRootProgress(AIProgressDone, AIProgressTotal, pump);
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
 
 float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
     ++AISearchNodes;
-    const int r = position.CheckEnd();
+    const int r = static_cast<int>(position.CheckEnd().code);
     if (r == 2) return 0.0f;
     if (r != 0) return static_cast<float>((depth * 0.01 + 1.0) * r);
     if (depth == 0) return literal::EvaluatePosition(position);
