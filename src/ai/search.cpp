@@ -55,6 +55,7 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
     c_Turn bestMove{};
     ai::Board child;
     ai::CodeCounts leaf;
+    bool stopped = false;
     for (int i = 0;; ++i) {
         if (best >= beta) break;
         if (i == list.Count && !complete) {
@@ -85,8 +86,12 @@ float SearchBoard(const ai::Board& board, int depth, int extension, float alpha,
             bestMove = m;
             if (v >= 1.0f) break;   // a won line: keep the first move that reaches it
         }
+        if (root && Observer && Observer->StopRequested()) {
+            stopped = true;
+            break;
+        }
     }
-    if (root) {
+    if (root && !stopped) {
         AIProgressDone = AIProgressTotal;
         ReportProgress(false);
     }

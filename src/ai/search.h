@@ -11,6 +11,8 @@ public:
     virtual ~SearchObserver() = default;
     // pump is false for the final redraw after the last root move.
     virtual void OnRootProgress(bool pump) = 0;
+    // Asked after every root move; true ends the search with the best move found so far.
+    virtual bool StopRequested() const { return false; }
 };
 
 extern std::int16_t AISearchDepth;

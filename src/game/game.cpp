@@ -25,6 +25,7 @@ public:
         Screen().PresentScene();
         if (pump) Screen().PumpEvents();
     }
+    bool StopRequested() const override { return Screen().Ending(); }
 };
 
 std::int32_t PlayerToMove(const c_Position& pos) { return pos.Turn == 0 ? MoveList.KrestPlayer : MoveList.NolPlayer; }
@@ -59,14 +60,18 @@ void EndGame(int r) {
     DrawAndPresent();
 }
 
-// The computer's move for the side to move. True when it ended the game.
+// The computer's move for the side to move. True when the turns end here: the move
+// ended the game, or the program is ending and nothing is played.
 bool ComputerAnswers() {
+    if (Screen().Ending()) return true;
     // For X the thinking phase shows in the frame drawn before the search; for O it
     // starts with the search itself.
     if (XToMove) GamePhase = PhaseThinking;
     DrawAndPresent();
     Screen().PumpEvents();
+    if (Screen().Ending()) return true;
     const c_Turn T = ChooseAIMove();
+    if (Screen().Ending()) return true;
     PlaceMark(T.y, T.x);
     const int r = Position.CheckEnd();
     if (r != 0) {
@@ -124,6 +129,7 @@ void AwaitHumanMove() {
 void ComputerOpens() {
     // No end test: one mark cannot end a game.
     const c_Turn T = ChooseAIMove();
+    if (Screen().Ending()) return;
     PlaceMark(T.y, T.x);
     XToMove = false;
 }

@@ -40,6 +40,7 @@ public:
     void PlaySoundO() override { ::PlaySoundO(); }
     void PlayGameEndSound() override { ::PlayGameEndSound(); }
     void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
+    bool Ending() const override { return GetHost().QuitRequested(); }
 };
 
 // The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
