@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
     try {
         SetHost(MakeSdlHost());
+        // Before anything starts a thread, so that every thread leaves the signals to it.
+        GetHost().TakeEndSignals(SaveSettingsAtEnd);
         std::string error;
         if (!GetHost().CreateMainWindow(594, 444, error)) {
             std::fprintf(stderr, "tumik: %s\n", error.c_str());

@@ -90,8 +90,10 @@ void Form_Load() {
     host.LoadDragCursor(asset_cursor_png, asset_cursor_png_size, asset_cursor_png_hot_x, asset_cursor_png_hot_y);
     AppActive = false;
     ShowSplashAndWait();
+    if (host.QuitRequested()) return;
     InitDisplay();
     InitGame();
+    if (host.QuitRequested()) return;
     AppActive = true;
     DrawScene(Position);
     PresentScene();
@@ -108,6 +110,12 @@ void Form_Paint() {
     if (!AppActive) return;
     DrawScene(Position);
     PresentScene();
+}
+
+void SaveSettingsAtEnd() {
+    if (!AppActive) return;
+    DiscardPopUpChanges();
+    SaveOptions();
 }
 
 int RunMainLoop() {
