@@ -28,6 +28,10 @@ run_case() {
             click 223 151 0.5   # X: "Human" becomes "AI easy", never confirmed
             click 332 325 0.2   # "OK" asks "Start new game?"
             wait_message_box "$name" ;;
+        file-dialog)
+            launch_game
+            click 537 201 0.2   # "Open game"
+            wait_window_named "Open game" ;;
         idle)
             launch_game ;;
     esac
@@ -40,5 +44,6 @@ run_case() {
 
 run_case startup-box TERM "$LOOSE"
 run_case question-box INT "$WRITTEN"
+run_case file-dialog TERM "$WRITTEN"
 run_case idle TERM "$WRITTEN"
 echo "signals: ok"
