@@ -27,7 +27,8 @@ int AnswerCommandLine(int argc, char** argv) {
         std::puts("tumik " TUMIK_VERSION);
         return 0;
     }
-    std::fprintf(stderr, "tumik: unknown option '%s'\n%s", argv[1], Usage);
+    const bool firstKnown = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
+    std::fprintf(stderr, "tumik: unexpected argument \"%s\"\n%s", firstKnown ? argv[2] : argv[1], Usage);
     return 2;
 }
 
