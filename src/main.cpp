@@ -1,14 +1,45 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "game/presentation.h"
 #include "game/window.h"
 #include "platform/host.h"
 
-int main() {
+namespace {
+
+constexpr const char* Usage =
+    "Usage: tumik [--help | --version]\n"
+    "Five in a row on a 15 by 15 board. Without options the game window opens.\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+// Answers --help and --version before anything touches the desktop. Returns the exit
+// status when the program is to end here, -1 when the game is to start.
+int AnswerCommandLine(int argc, char** argv) {
+    if (argc < 2) return -1;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("tumik " TUMIK_VERSION);
+        return 0;
+    }
+    const bool firstKnown = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
+    std::fprintf(stderr, "tumik: unexpected argument \"%s\"\n%s", firstKnown ? argv[2] : argv[1], Usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
     try {
         SetHost(MakeSdlHost());
+        // Before anything starts a thread, so that every thread leaves the signals to it.
+        GetHost().TakeEndSignals(SaveSettingsAtEnd);
         std::string error;
         if (!GetHost().CreateMainWindow(594, 444, error)) {
             std::fprintf(stderr, "tumik: %s\n", error.c_str());

@@ -55,6 +55,7 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
     c_Turn bestMove{};
     ai::Board child;
     ai::CodeCounts leaf;
+    bool stopped = false;
     for (int i = 0;; ++i) {
         if (best >= beta) break;
         if (i == list.Count && !complete) {
@@ -85,8 +86,12 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
             bestMove = m;
             if (v >= 1.0f) break;   // a won line: keep the first move that reaches it
         }
+        if (root && search.observer && search.observer->StopRequested()) {
+            stopped = true;
+            break;
+        }
     }
-    if (root) {
+    if (root && !stopped) {
         search.progressDone = search.result.progressTotal;
         search.ReportProgress(false);
     }

@@ -12,6 +12,8 @@ public:
     // done of total root moves are searched; pump is false for the final redraw after the
     // last root move, which reports done equal to total.
     virtual void OnRootProgress(int done, int total, bool pump) = 0;
+    // Asked after every root move; true ends the search with the best move found so far.
+    virtual bool StopRequested() const { return false; }
 };
 
 // The shape of the search at a playing level.

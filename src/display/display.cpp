@@ -62,6 +62,7 @@ void RestoreLostSurfaces() {
 
 void PresentScene() {
     Host& host = GetHost();
-    if (host.IsMinimized()) return;
+    // Once "Quit" has run, nothing more is shown.
+    if (host.IsMinimized() || host.QuitRequested()) return;
     host.Present(BackSurface());
 }

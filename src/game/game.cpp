@@ -36,6 +36,7 @@ public:
         Screen().PresentScene();
         if (pump) Screen().PumpEvents();
     }
+    bool StopRequested() const override { return Screen().Ending(); }
 
 private:
     GameState& game_;
@@ -76,14 +77,18 @@ void EndGame(GameState& game, const EndResult& end) {
     DrawAndPresent();
 }
 
-// The computer's move for the side to move. True when it ended the game.
+// The computer's move for the side to move. True when the turns end here: the move
+// ended the game, or the program is ending and nothing is played.
 bool ComputerAnswers(GameState& game) {
+    if (Screen().Ending()) return true;
     // For X the thinking phase shows in the frame drawn before the search; for O it
     // starts with the search itself.
     if (game.XToMove) game.Phase = PhaseThinking;
     DrawAndPresent();
     Screen().PumpEvents();
+    if (Screen().Ending()) return true;
     const c_Turn T = ChooseAIMove(game);
+    if (Screen().Ending()) return true;
     PlaceMark(game, T.y, T.x);
     const EndResult end = game.Position.CheckEnd();
     if (end.Over()) {
@@ -131,6 +136,7 @@ void AwaitHumanMove(GameState& game) {
 void ComputerOpens(GameState& game) {
     // No end test: one mark cannot end a game.
     const c_Turn T = ChooseAIMove(game);
+    if (Screen().Ending()) return;
     PlaceMark(game, T.y, T.x);
     game.XToMove = false;
 }

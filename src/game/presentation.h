@@ -26,6 +26,8 @@ public:
     virtual void PlayGameEndSound() {}
     // A message box with an OK button, titled "Tumik".
     virtual void ShowMessage(const std::string& text) { (void)text; }
+    // True once "Quit" has run: the game plays nothing more and nothing more is shown.
+    virtual bool Ending() const { return false; }
 };
 
 // The presentation in use; a silent one until SetPresentation is called.

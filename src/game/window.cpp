@@ -40,6 +40,7 @@ public:
     void PlaySoundO() override { ::PlaySoundO(); }
     void PlayGameEndSound() override { ::PlayGameEndSound(); }
     void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
+    bool Ending() const override { return GetHost().QuitRequested(); }
 };
 
 // The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
@@ -90,8 +91,10 @@ void Form_Load() {
     host.SetWindowIcon(asset_window_icon_png, asset_window_icon_png_size);
     AppActive = false;
     ShowSplashAndWait();
+    if (host.QuitRequested()) return;
     InitDisplay();
     InitGame(Game());
+    if (host.QuitRequested()) return;
     AppActive = true;
     DrawScene(Game().Position);
     PresentScene();
@@ -108,6 +111,12 @@ void Form_Paint() {
     if (!AppActive) return;
     DrawScene(Game().Position);
     PresentScene();
+}
+
+void SaveSettingsAtEnd() {
+    if (!AppActive) return;
+    DiscardPopUpChanges();
+    SaveOptions();
 }
 
 int RunMainLoop() {

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/file_filter.h"
+#include "platform/x11_desktop.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ bool EnsureGtk() {
         // it the decimal separator of every number the program reads or writes.
         gtk_disable_setlocale();
         State = gtk_init_check(nullptr, nullptr) ? GtkState::Ready : GtkState::Failed;
+        // GDK puts in its own handler, which ends the program with a failure status.
+        EndQuietlyOnDisplayLoss();
     }
     return State == GtkState::Ready;
 }
@@ -75,7 +78,7 @@ bool GtkBeep() {
     return true;
 }
 
-std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<void()>& whileOpen) {
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen) {
     if (!EnsureGtk()) return std::nullopt;
     GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
         request.Title.c_str(), nullptr, request.Save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
@@ -92,7 +95,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
     while (!outcome.done) {
         while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
-        if (whileOpen) whileOpen();
+        if (whileOpen && !whileOpen()) break;
         if (!outcome.done) g_usleep(10000);
     }
 

@@ -13,5 +13,6 @@ void PumpGtkEvents();
 // The desktop's bell; false when GTK is not available.
 bool GtkBeep();
 // Runs the file chooser until the user answers. whileOpen is called often meanwhile so
-// that the caller's own windows stay responsive. The chosen path, or nothing on cancel.
-std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<void()>& whileOpen);
+// that the caller's own windows stay responsive; its false cancels the dialog. The chosen
+// path, or nothing on cancel.
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen);

@@ -18,7 +18,7 @@ enum class MouseEventKind { Down, Move, Up };
 struct WindowHandlers {
     std::function<void(MouseEventKind, Point)> Mouse;   // window pixels
     std::function<void()> Paint;
-    std::function<void()> Close;   // the desktop's close or Alt+F4
+    std::function<void()> Close;   // the desktop's close or Alt+F4; also SIGTERM and SIGINT
 };
 
 struct FileDialogRequest {
@@ -72,6 +72,12 @@ public:
     // Ends the event loop; the program then exits.
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
+
+    // Lets SIGTERM and SIGINT end the program: they reach the Close handler at the next
+    // PumpEvents. While a message box holds the main thread, which then serves no events,
+    // beforeEndInBox runs on another thread instead and the process ends with status 0.
+    // Call before anything starts a thread. Back ends without a desktop ignore it.
+    virtual void TakeEndSignals(std::function<void()> beforeEndInBox) { (void)beforeEndInBox; }
 
 private:
     WindowHandlers handlers_;

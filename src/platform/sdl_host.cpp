@@ -1,11 +1,17 @@
 // The real back end: SDL2 windows, events and clock; GTK for file dialogs and the bell.
 #include <SDL.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/gtk_dialogs.h"
@@ -69,6 +75,7 @@ public:
             error = std::string("Tumik cannot open a window: ") + SDL_GetError();
             return false;
         }
+        EndQuietlyOnDisplayLoss();
         const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         // SDL falls back to drivers that show nothing when the desktop cannot be reached.
         if (driver == "offscreen" || driver == "dummy") {
@@ -182,6 +189,7 @@ public:
 
     void PumpEvents() override {
         PumpGtkEvents();
+        if (endSignalled_) Close();
         SDL_Event e;
         while (!quit_ && SDL_PollEvent(&e)) Handle(e);
     }
@@ -189,6 +197,7 @@ public:
     void WaitEvent() override {
         SDL_Event e;
         if (!quit_ && SDL_WaitEvent(&e)) Handle(e);
+        if (endSignalled_) Close();
     }
 
     std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
@@ -201,8 +210,11 @@ public:
     }
 
     void MessageBox(const std::string& text) override {
+        if (quit_) return;
         ShowLastFrame();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", PlainLines(text).c_str(), DialogParent());
+        HoldInBox([&] {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", PlainLines(text).c_str(), DialogParent());
+        });
         DropInputAfterDialog();
     }
 
@@ -215,20 +227,39 @@ public:
         const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, DialogParent(), "Tumik", question.c_str(), 2, buttons,
                                       nullptr};
         int pressed = 0;
+        if (quit_) return MessageAnswer::No;
         ShowLastFrame();
-        const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
+        bool shown = false;
+        HoldInBox([&] { shown = SDL_ShowMessageBox(&data, &pressed) == 0; });
         DropInputAfterDialog();
         return shown && pressed == 1 ? MessageAnswer::Yes : MessageAnswer::No;
     }
 
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
-        auto path = RunFileDialog(request, [this] { RepaintWhileDialogOpen(); });
+        if (quit_) return std::nullopt;
+        auto path = RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
         DropInputAfterDialog();
         return path;
     }
 
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
+
+    void TakeEndSignals(std::function<void()> beforeEndInBox) override {
+        beforeEndInBox_ = std::move(beforeEndInBox);
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGTERM);
+        sigaddset(&signals, SIGINT);
+        // Blocked here, and so in every thread started later; only the waiting thread takes them.
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        std::thread([this, signals] {
+            int signal = 0;
+            while (sigwait(&signals, &signal) != 0) {}
+            EndOnSignal();
+        }).detach();
+    }
 
 private:
     void Handle(const SDL_Event& e) {
@@ -264,6 +295,32 @@ private:
         return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_RESTORED;
     }
 
+    // On the signal thread. The main thread ends the program at its next PumpEvents, unless
+    // it is held in a message box's own loop: then the box stays up, with the main thread
+    // waiting behind it, while the process ends from here.
+    void EndOnSignal() {
+        std::unique_lock lock(boxMutex_);
+        endSignalled_ = true;
+        SDL_Event wake{};
+        wake.type = SDL_QUIT;
+        SDL_PushEvent(&wake);
+        boxShown_.wait(lock, [this] { return inBox_; });
+        if (beforeEndInBox_) beforeEndInBox_();
+        std::_Exit(0);
+    }
+
+    template <typename ShowBox>
+    void HoldInBox(ShowBox show) {
+        {
+            std::lock_guard lock(boxMutex_);
+            inBox_ = true;
+        }
+        boxShown_.notify_all();
+        show();
+        std::lock_guard lock(boxMutex_);
+        inBox_ = false;
+    }
+
     void Close() {
         if (quit_) return;
         if (Handlers().Close) Handlers().Close();
@@ -283,8 +340,10 @@ private:
     }
 
     // While a dialog is up, the game window still answers the desktop and repaints;
-    // everything else waits, and its clicks are dropped afterwards.
-    void RepaintWhileDialogOpen() {
+    // everything else waits, and its clicks are dropped afterwards. False ends the dialog:
+    // a signal asks the program to end.
+    bool RepaintWhileDialogOpen() {
+        if (endSignalled_) return false;
         SDL_PumpEvents();
         SDL_Event e;
         while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
@@ -295,6 +354,7 @@ private:
             Handle(e);
         }
         SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+        return true;
     }
 
     // A message box runs its own loop and leaves the main window unpainted meanwhile, so
@@ -315,6 +375,13 @@ private:
     SDL_Cursor* dragCursor_ = nullptr;
     bool dragShown_ = false;
     bool quit_ = false;
+
+    // Shared with the signal thread.
+    std::function<void()> beforeEndInBox_;
+    std::atomic<bool> endSignalled_ = false;
+    std::mutex boxMutex_;
+    std::condition_variable boxShown_;
+    bool inBox_ = false;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdlib>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
@@ -36,9 +38,15 @@ bool DesktopBell(SDL_Window* window) {
     return true;
 }
 
+void EndQuietlyOnDisplayLoss() {
+    // Nothing is left to save: the settings are written by "Quit", and the display is gone.
+    XSetIOErrorHandler([](Display*) -> int { std::_Exit(0); });
+}
+
 #else
 
 bool DesktopPointer(SDL_Window*, Point&) { return false; }
 bool DesktopBell(SDL_Window*) { return false; }
+void EndQuietlyOnDisplayLoss() {}
 
 #endif

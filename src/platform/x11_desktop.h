@@ -11,3 +11,7 @@ struct SDL_Window;
 bool DesktopPointer(SDL_Window* window, Point& p);
 // The desktop's bell.
 bool DesktopBell(SDL_Window* window);
+// Makes a lost connection to the X server end the process at once with status 0. Xlib's
+// own handler calls exit(), whose clean-up would reach for the display that is gone.
+// Applies to every connection of the process; call again after anything installs its own.
+void EndQuietlyOnDisplayLoss();

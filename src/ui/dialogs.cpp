@@ -48,6 +48,7 @@ void RunShutter(int phase, std::uint32_t ms) {
         const int step = phase == Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
+            if (host.QuitRequested()) return;
             DrawShutterStep(offset, phase);
             PresentScene();
             host.PumpEvents();

@@ -92,7 +92,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
     for (const auto& c : cases) {
         const std::string path = PathOf("other.mlf");
         Put(path, c.text);
-        FreshGame();
+        FreshGame(Game());
         screen.calls.clear();
         ASSERT_TRUE(ReadGameRecord(path)) << c.name << ": " << screen.Messages().front();
         EXPECT_EQ(Game().MoveList.KrestPlayer, AIMedium) << c.name;

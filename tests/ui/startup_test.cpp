@@ -95,4 +95,53 @@ TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
     EXPECT_NE(Options().find("First player = Human\r\nSecond player = AI medium\r\n"), std::string::npos) << Options();
 }
 
+// The desktop's close arrives inside the first PumpEvents of a phase; from then on the
+// search and the animations stop at their next step and nothing more is drawn.
+enum class AfterStartUp { Nothing, PressTheCentre, OpenTheSoundWindow };
+
+struct CloseCase {
+    const char* name;
+    const char* firstPlayer;
+    const char* secondPlayer;
+    std::int32_t closeInPhase;
+    AfterStartUp act;
+    int marksLeft;
+};
+
+class CloseDuring : public Startup, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseDuring, EndsAtTheNextStepAndDrawsNoMore) {
+    const CloseCase& c = GetParam();
+    WriteOptions(c.firstPlayer, c.secondPlayer);
+    bool closed = false;
+    int presentsAfter = 0, pumpsAfter = 0;
+    startup->OnPresent = [&] { presentsAfter += closed; };
+    startup->OnPump = [&] {
+        if (closed) ++pumpsAfter;
+        else if (AppActive && Game().Phase == c.closeInPhase) {
+            closed = true;
+            startup->Handlers().Close();
+        }
+    };
+    Form_Load();
+    if (c.act == AfterStartUp::PressTheCentre) Form_MouseDown(CellPoint(8, 8));
+    if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(2);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(startup->QuitCalled);
+    EXPECT_EQ(presentsAfter, 0);
+    EXPECT_EQ(pumpsAfter, 0);
+    EXPECT_EQ(Game().Position.Bused, c.marksLeft);
+    const std::string players =
+        std::string("First player = ") + c.firstPlayer + "\r\nSecond player = " + c.secondPlayer + "\r\n";
+    EXPECT_NE(Options().find(players), std::string::npos) << Options();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseDuring,
+    ::testing::Values(
+        CloseCase{"TheOpeningSearch", "AI medium", "Human", PhaseThinking, AfterStartUp::Nothing, 0},
+        CloseCase{"TheAnswerSearch", "Human", "AI strong", PhaseThinking, AfterStartUp::PressTheCentre, 1},
+        CloseCase{"APopUpWindowOpening", "Human", "AI medium", PhaseAnimation, AfterStartUp::OpenTheSoundWindow, 0}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -8,8 +8,15 @@ WORK=$(mktemp -d)
 PIDS=()
 
 cleanup() {
-    local pid
+    local pid i
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Whatever does not end on SIGTERM within two seconds must not keep the test waiting.
+    for i in $(seq 20); do
+        for pid in "${PIDS[@]}"; do kill -0 "$pid" 2>/dev/null && break; done
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -46,10 +53,36 @@ start_game() {
 }
 
 launch_game() {
-    (cd "$GAME_DIR" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null GSETTINGS_BACKEND=memory exec ./tumik) >"$WORK/game.log" 2>&1 &
+    spawn_game
+    wait_main_window
+}
+
+# Starts the game without waiting for its window. AUDIO_DRIVER picks SDL's sound driver.
+spawn_game() {
+    (cd "$GAME_DIR" && SDL_AUDIODRIVER=${AUDIO_DRIVER:-disk} SDL_DISKAUDIOFILE=/dev/null GSETTINGS_BACKEND=memory exec ./tumik) >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     PIDS+=($GAME_PID)
-    wait_main_window
+}
+
+# Waits up to five seconds for the game to end; GAME_STATUS is its exit status.
+wait_game_end() {
+    local i
+    for i in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$GAME_PID" 2>/dev/null && { cat "$WORK/game.log" >&2; fail "the game did not end: $1"; }
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
+}
+
+# Waits for a message box: a window titled "Tumik" without a class, unlike our other windows.
+wait_message_box() {
+    local i box=
+    for i in $(seq 100); do
+        box=$(xwininfo -root -tree | grep -E '"Tumik": \(\)  [0-9]{3}x' | head -1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || { import -window root "$SHOTS/no-box.png"; fail "no message box: $1"; }
+    sleep 0.3
 }
 
 # The main window is the 594 x 444 window of the game's process.
