@@ -71,8 +71,15 @@ void AnimateNewO(int row, int column) {
     double a = OStep;
     for (int k = 0; k < 10;) {
         RestoreFrame();
-        const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
-        DrawArc(cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
+        if (k == 9) {
+            // The whole turn is drawn as the mark itself, so nothing moves when the
+            // composed frame takes over from the animation.
+            BackSurface().DrawWidth = 3;
+            DrawNought(cx, cy, RGB(255, 255, 255));
+        } else {
+            const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
+            DrawArc(cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
+        }
         ShowStep();
         if (StepDue(t, 50)) a += OStep, ++k;
     }

@@ -88,7 +88,11 @@ void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
             std::memcpy(to, from, sizeof(std::uint32_t) * w);
             continue;
         }
-        for (int i = 0; i < w; ++i) to[i] = (from[i] & 0xFFFFFFu) ? from[i] : to[i];
+        for (int i = 0; i < w; ++i) {
+            const std::uint32_t p = from[i];
+            if (!(p & 0xFFFFFFu)) continue;
+            to[i] = CoverageOf(p) == 255 ? p : Over(p, to[i]);
+        }
     }
     cairo_surface_mark_dirty(dst.Cairo());
 }

@@ -84,7 +84,8 @@ private:
 };
 
 // Copy src's rectangle with its top-left corner at (x, y). keyed skips black source
-// pixels when src has KeyBlack. A rectangle that does not fit inside src or dst changes nothing.
+// pixels when src has KeyBlack, and blends the smoothed edges of text drawn over that
+// black onto dst. A rectangle that does not fit inside src or dst changes nothing.
 void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed);
 // Stretch copy, nearest neighbour, opaque; an empty or inverted destination draws nothing,
 // a source rectangle outside src draws nothing, a destination partly outside dst is clipped.
@@ -110,7 +111,8 @@ void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int to
                 int xStart, int yStart, int xEnd, int yEnd);
 // Text with the surface's font and fore colour, top-left corner at (x, y); the background
 // is painted in TextBackColor when FontTransparent is off. Bytes that are not UTF-8 are
-// read as Latin-1.
+// read as Latin-1. On a KeyBlack surface the edges over black stay partly see-through
+// for keyed copies.
 void DrawText(Surface& s, int x, int y, const std::string& text);
 // DrawTextA format bits.
 constexpr std::uint32_t DT_CENTER = 0x1;        // centre on rect.Left..rect.Right

@@ -150,16 +150,6 @@ const TextImage& RenderedText(cairo_font_face_t* face, double size, const std::s
     return store.emplace(std::move(key), Render(face, size, utf8)).first->second;
 }
 
-// dst = colour * a + dst * (1 - a), red with blue and green apart, each rounded to nearest.
-inline std::uint32_t Mix(std::uint32_t colour, std::uint32_t dst, std::uint32_t a) {
-    const std::uint32_t b = 255 - a;
-    std::uint32_t rb = (colour & 0xFF00FFu) * a + (dst & 0xFF00FFu) * b + 0x800080u;
-    std::uint32_t g = (colour & 0xFF00u) * a + (dst & 0xFF00u) * b + 0x8000u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    g = ((g + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
-    return rb | g;
-}
-
 // Blends the string's coverage in the fore colour with its top-left corner at (x, y),
 // inside the clip box.
 void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
@@ -173,9 +163,16 @@ void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
         const std::uint8_t* cover = image.coverage.data() + (py - y - image.top) * image.width - (x + image.left);
         std::uint32_t* row = s.Row(py);
         for (int px = x0; px < x1; ++px) {
-            const unsigned a = cover[px];
-            if (a == 255) row[px] = colour;
-            else if (a) row[px] = Mix(colour, row[px], a);
+            const std::uint32_t a = cover[px], below = row[px];
+            if (a == 255) {
+                row[px] = colour;
+            } else if (a) {
+                // On a keyed surface an edge over the key, or over another edge, stays
+                // partly see-through: its coverage adds to what was there.
+                const std::uint32_t under = !s.KeyBlack ? 255 : (below & 0xFFFFFFu) ? CoverageOf(below) : 0;
+                const std::uint32_t mixed = Mix(colour, below, a);
+                row[px] = under == 255 ? mixed : WithCoverage(mixed, a + (under * (255 - a) + 127) / 255);
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-// The built-in cursor and the sound effect files, as the generators left them.
+// The built-in sprite sheet, cursor and sound effect files, as the generators left them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,34 @@ TEST(WindowIcon, IsThe64PixelIcon) {
     const std::vector<std::uint32_t> pixels =
         DecodePngArgb(asset_window_icon_png, asset_window_icon_png_size, width, height);
     ExpectIconShape(pixels, width, height, 64);
+}
+
+// The hover strips AND the board with (224, 224, 224), which keeps steps of 32 per
+// channel: wood whose grain crossed a step would show blotches instead of one tint.
+TEST(BoardTiles, TheHoverStripsTintEachTileEvenlyAndTheGrainStays) {
+    struct Case {
+        const char* name;
+        int left, right;   // columns of the sheet; both tiles span rows 0..74
+    } cases[] = {
+        {"A", 175, 250},
+        // Tile B's last column is the panel's first; on the board a grid line covers it.
+        {"B", 250, 324},
+    };
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> sheet = DecodePngArgb(asset_sprites_png, asset_sprites_png_size, width, height);
+    ASSERT_EQ(width, 730);
+    for (const Case& c : cases) {
+        std::set<std::uint32_t> tints;
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < 75; ++y)
+            for (int x = c.left; x < c.right; ++x) {
+                const std::uint32_t p = sheet[y * width + x] & 0xFFFFFFu;
+                tints.insert(p & 0xE0E0E0u);
+                darkest = std::min<int>(darkest, p >> 16), lightest = std::max<int>(lightest, p >> 16);
+            }
+        EXPECT_EQ(tints.size(), 1u) << "tile " << c.name;
+        EXPECT_GE(lightest - darkest, 12) << "tile " << c.name << " lost its grain";
+    }
 }
 
 struct Wav {

@@ -74,18 +74,33 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
         Record(c.pairs, c.open);
         const auto texts = TextsOf(c.pairs, c.open);
         ResetMovesListScroll();
+        DrawPlayerPanel();
+        Surface want(WindowWidth, WindowHeight);
+        BltFast(want, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
         DrawMovesList();
         ExpectLines(c.first, c.last, texts);
-        // The view shows the scratch lines shifted by the scroll, over the panel art.
+        // The view shows the scratch lines shifted by the scroll, keyed over the panel art.
         const int top = MovesListScroll - 15 * (c.first - 1);
-        for (int y = 0; y < 135; ++y)
-            for (int x = 0; x < 100; ++x) {
-                const std::uint32_t p = ScratchSurface().GetPixel(x, top + y);
-                if (p != 0) {
-                    ASSERT_EQ(BackSurface().GetPixel(480 + x, 272 + y), p) << x << "," << y;
-                }
-            }
+        BltFast(want, 480, 272, ScratchSurface(), Rect{0, top, 100, top + 135}, true);
+        EXPECT_TRUE(SameBlock(BackSurface(), 470, 262, want, 470, 262, 120, 155)) << c.pairs;
     }
+}
+
+TEST_F(MovesList, TheWhiteTextHasNoDarkFringeOnThePanel) {
+    Record(8, true);
+    DrawPlayerPanel();
+    Surface panel(WindowWidth, WindowHeight);
+    BltFast(panel, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
+    DrawMovesList();
+    int text = 0, darker = 0;
+    for (int y = 272; y < 272 + 135; ++y)
+        for (int x = 480; x < 580; ++x) {
+            const std::uint32_t got = BackSurface().GetPixel(x, y), below = panel.GetPixel(x, y);
+            text += got != below;
+            for (int shift = 0; shift < 24; shift += 8) darker += int((got >> shift) & 255) < int((below >> shift) & 255) - 1;
+        }
+    EXPECT_GT(text, 500);
+    EXPECT_EQ(darker, 0);
 }
 
 TEST_F(MovesList, DragFollowsThePointerWithinTheList) {

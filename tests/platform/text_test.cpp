@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ink.h"
 #include "platform/surface.h"
 
@@ -93,6 +95,44 @@ TEST(Text, BytesThatAreNotUtf8StillDrawAndLeaveTheSurfaceUsable) {
     s.ForeColor = RGB(255, 0, 0);
     DrawText(s, 150, 5, "H");
     EXPECT_FALSE(FindInk(s, 150).empty());
+}
+
+// Text drawn over the black key and then copied keyed must land as if drawn straight on
+// what lies below: its smoothed edges blended, not near-black.
+TEST(Text, KeyedCopyLandsTheTextAsIfDrawnOnTheBackground) {
+    struct Case {
+        const char* name;
+        std::uint32_t text, background;
+        int overlap;   // a second copy this many pixels to the right: edges over edges
+    } cases[] = {
+        {"white on stone", White, RGB(104, 90, 76), 0},
+        {"yellow on stone", RGB(255, 255, 0), RGB(104, 90, 76), 0},
+        {"white on blue", White, RGB(0, 0, 255), 0},
+        {"overlapping strokes", White, RGB(104, 90, 76), 1},
+    };
+    for (const Case& c : cases) {
+        Surface layer(90, 30), keyed(90, 30), straight(90, 30);
+        layer.KeyBlack = true;
+        Fill(keyed, c.background);
+        Fill(straight, c.background);
+        for (Surface* s : {&layer, &straight}) {
+            s->Font = Font("Times New Roman", 12, true);
+            s->ForeColor = c.text;
+            DrawText(*s, 2, 2, "Tumik wins");
+            if (c.overlap) DrawText(*s, 2 + c.overlap, 2, "Tumik wins");
+        }
+        BltFast(keyed, 0, 0, layer, Rect{0, 0, 90, 30}, true);
+        int off = 0, edges = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 90; ++x) {
+                const std::uint32_t got = keyed.GetPixel(x, y), want = straight.GetPixel(x, y);
+                for (int shift = 0; shift < 24; shift += 8)
+                    off += std::abs(int((got >> shift) & 255) - int((want >> shift) & 255)) > 1;
+                edges += want != c.background && want != c.text;
+            }
+        EXPECT_EQ(off, 0) << c.name;
+        EXPECT_GT(edges, 50) << c.name << ": the text is still smoothed";
+    }
 }
 
 TEST(Text, WidthGrowsWithTextAndWeight) {

@@ -58,6 +58,23 @@ TEST_F(Animation, TheOSweepsTenArcs) {
     EXPECT_EQ(Game().Phase, PhaseAnimation);
 }
 
+TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
+    AnimateNewO(8, 8);
+    Surface last(25, 25);
+    BltFast(last, 0, 0, BackSurface(), Rect{210, 210, 235, 235}, false);
+    // The frame after the move is recorded: the same O as the last-move marker.
+    Game().MoveList.Moves.front().xKrest = 1, Game().MoveList.Moves.front().yKrest = 1;
+    Game().MoveList.Moves.front().xNol = 8, Game().MoveList.Moves.front().yNol = 8;
+    Game().Position.Field(1, 1) = -1;
+    Game().Position.Field(8, 8) = 1;
+    Game().Phase = PhaseHumanMove;
+    DrawScene(Game().Position);
+    int moved = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x) moved += last.GetPixel(x, y) != BackSurface().GetPixel(210 + x, 210 + y);
+    EXPECT_EQ(moved, 0);
+}
+
 TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {
     struct Case {
         bool x;

@@ -84,15 +84,20 @@ TEST_F(Info, TheViewShowsTheTextFromTheOffset) {
     // The view's rows are the text's rows from InfoScroll on, whatever the offset in a line.
     for (std::int16_t scroll : {0, 1004, 1230}) {
         InfoScroll = scroll;
+        Surface want(WindowWidth, WindowHeight);
+        BltFast(want, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
         DrawInfoText(BackSurface());
-        const int first = scroll / 15 + 1;
+        // The text as drawn from its first line in view, keyed onto what lay below.
+        const int top = scroll - (scroll / 15) * 15;
+        BltFast(want, 35, 88, WorkSurface(), Rect{0, top, 365, top + 255}, true);
         int differ = 0;
-        for (int y = 0; y < 255; ++y)
-            for (int x = 100; x < 365; ++x) {
-                const std::uint32_t text = WorkSurface().GetPixel(x, scroll - (first - 1) * 15 + y);
-                if (text != 0) differ += BackSurface().GetPixel(35 + x, 88 + y) != text;
-            }
+        for (int y = 88; y < 88 + 255; ++y)
+            for (int x = 35; x < 35 + 365; ++x) differ += BackSurface().GetPixel(x, y) != want.GetPixel(x, y);
         EXPECT_EQ(differ, 0) << scroll;
+        int text = 0;
+        for (int y = 0; y < 255; ++y)
+            for (int x = 100; x < 365; ++x) text += WorkSurface().GetPixel(x, top + y) != 0;
+        EXPECT_GT(text, 1000) << scroll;
     }
 }
 

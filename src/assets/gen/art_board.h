@@ -177,10 +177,18 @@ inline cairo_surface_t* frame_square() {
 
 // Tile A: pale maple with its grain across; tile B: darker honey wood with its grain
 // down, so the board reads as parquet.
+// The hover strips AND the wood with (224, 224, 224), which keeps only steps of 32 in
+// each channel. Each wood keeps every channel within 13 of the middle of one such step,
+// so its grain never crosses a step and the strip tints it evenly.
+constexpr double kGrainReach = 13;
+inline Rgb step_middle(int r, int g, int b) { return {r * 32 + 16.0, g * 32 + 16.0, b * 32 + 16.0}; }
+inline const Rgb kMapleMiddle = step_middle(6, 4, 2);   // (208, 144, 80)
+inline const Rgb kHoneyMiddle = step_middle(5, 3, 1);   // (176, 112, 48)
+
 inline Rgb tile_pixel(bool b, int x, int y) {
-    Rgb c = b ? paint::wood(y + 300, x + 40, {172, 118, 64}, {136, 88, 44}, 0.11, 23)
-              : paint::wood(x + 90, y + 10, {202, 150, 88}, {170, 122, 68}, 0.09, 5);
-    return c;
+    const Rgb middle = b ? kHoneyMiddle : kMapleMiddle;
+    const Rgb light = paint::add(middle, kGrainReach), dark = paint::add(middle, -kGrainReach);
+    return b ? paint::wood(y + 300, x + 40, light, dark, 0.11, 23) : paint::wood(x + 90, y + 10, light, dark, 0.09, 5);
 }
 
 // ---- Pop-up texture -----------------------------------------------------------------
