@@ -79,6 +79,28 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     EXPECT_EQ(GamePhase, PhaseHumanMove);
 }
 
+// Either side's new type alone is a change worth asking about.
+TEST_F(Commands, SettingsOkAsksWhenEitherPlayerAloneChanged) {
+    struct Case {
+        const char* name;
+        int cycle;
+        std::int32_t x, o;
+    } cases[] = {{"X", CycleXCmd, AIEasy, Human}, {"O", CycleOCmd, Human, AIStrong}};
+    for (const Case& c : cases) {
+        MoveList.KrestPlayer = Human, MoveList.NolPlayer = AIMedium;
+        host->Questions.clear();
+        ExecuteCommand(GameCmd);
+        ExecuteCommand(c.cycle);
+        ASSERT_EQ(MoveList.KrestPlayer, c.x) << c.name;
+        ASSERT_EQ(MoveList.NolPlayer, c.o) << c.name;
+        host->YesNoAnswers = {MessageAnswer::No};
+        ExecuteCommand(SettingsOkCmd);
+        EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"}) << c.name;
+        EXPECT_EQ(ActiveWindow, SettingsWindow) << c.name;
+        ExecuteCommand(SettingsCancelCmd);
+    }
+}
+
 TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
     struct Case {
         int open, close, window;

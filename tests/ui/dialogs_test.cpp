@@ -100,3 +100,30 @@ TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The black a shutter frame lays under its tiles: x and y 409 are the board's last
+// column and row of pixels inside its frame line, 408 the one before.
+TEST_F(Dialogs, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneReachesThem) {
+    constexpr int Closing = 1, Opening = 2;
+    struct Case {
+        const char* name;
+        int phase;
+        bool reaches;
+    } cases[] = {{"closing", Closing, true}, {"opening", Opening, false}};
+    for (const Case& c : cases) {
+        Surface& back = BackSurface();
+        back.FillStyle = FillSolid;
+        back.ForeColor = back.FillColor = RGB(255, 255, 255);
+        DrawBox(back, 0, 0, WindowWidth, WindowHeight);
+        DrawShutterStep(38, c.phase);   // every tile squeezed away: only the black remains
+        EXPECT_EQ(back.GetPixel(408, 200), 0u) << c.name;
+        EXPECT_EQ(back.GetPixel(200, 408), 0u) << c.name;
+        EXPECT_EQ(back.GetPixel(409, 200) == 0, c.reaches) << c.name;
+        EXPECT_EQ(back.GetPixel(200, 409) == 0, c.reaches) << c.name;
+        EXPECT_NE(back.GetPixel(410, 200), 0u) << c.name;   // the frame line stays
+    }
+}
+
+}  // namespace

@@ -49,6 +49,12 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     EXPECT_FALSE(Mouse.WindowDragging);
 }
 
+int RecordedHalves() {
+    int n = 0;
+    for (const c_Move& pair : MoveList.Moves) n += (pair.xKrest != -1) + (pair.xNol != -1);
+    return n;
+}
+
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
     MoveList.Init(Human, Human);
     Click(CellPoint(8, 8));
@@ -57,16 +63,18 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         Point at;
         int beeps, marks;
     } cases[] = {
-        {CellPoint(8, 8), 1, 1},          // occupied
+        {CellPoint(8, 8), 1, 1},          // occupied by X
         {Point{410, 200}, 0, 1},          // the line right of the last column
         {Point{200, 410}, 0, 1},          // the line below the last row
         {Point{35, 35}, 0, 2},            // the corner pixel of cell (1, 1)
+        {CellPoint(1, 1), 1, 2},          // occupied by O
     };
     for (const Case& c : cases) {
         host->Beeps = 0;
         Click(c.at);
         EXPECT_EQ(host->Beeps, c.beeps) << c.at.x << "," << c.at.y;
         EXPECT_EQ(Position.Bused, c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(RecordedHalves(), c.marks) << c.at.x << "," << c.at.y;
         EXPECT_FALSE(Mouse.WindowDragging);
     }
     EXPECT_EQ(Position.Field(1, 1), 1);   // both human: the second mark is O's
