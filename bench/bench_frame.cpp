@@ -28,8 +28,8 @@ void SetUpMidGame() {
     }
     XToMove = Position.Turn == 0;
     ResetMovesListScroll();
-    Mouse.HoverCol = 6;
-    Mouse.HoverRow = 9;
+    Front().Mouse.HoverCol = 6;
+    Front().Mouse.HoverRow = 9;
 }
 
 void BM_DrawScene(benchmark::State& state) {

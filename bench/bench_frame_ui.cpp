@@ -21,7 +21,7 @@ HeadlessHost* SetUp() {
     ResetGame();
     InitInterface();
     InitTables();
-    Mouse = MouseState{};
+    Front().Mouse = MouseState{};
     DrawScene(Position);
     return host;
 }
@@ -43,8 +43,8 @@ BENCHMARK(BM_PointerMoveWithinACell);
 
 void BM_HelpTextDrag(benchmark::State& state) {
     HeadlessHost* host = SetUp();
-    ActiveWindow = InfoWindow;
-    InfoScroll = 630;
+    Front().ActiveWindow = InfoWindow;
+    Front().InfoScroll = 630;
     Form_MouseDown(Point{200, 200});
     int i = 0;
     for (auto _ : state) {

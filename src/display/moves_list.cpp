@@ -10,11 +10,6 @@
 #include "ui/controls.h"
 #include "ui/mouse.h"
 
-std::int16_t MovesListScroll = 0;
-std::int16_t MovesListScrollAtPress = 0;
-std::int16_t ScrollContentHeight = 0;
-std::int16_t ScrollViewHeight = 0;
-
 namespace {
 
 constexpr std::uint32_t White = RGB(255, 255, 255);
@@ -38,15 +33,14 @@ std::string PairNumberText(int number) {
     return text;
 }
 
-void SetListHeights(int pairs) {
-    ScrollContentHeight = static_cast<std::int16_t>(LineHeight * pairs);
-    ScrollViewHeight = ListView;
-}
-
 }  // namespace
 
-std::int16_t ClampScroll(int scroll) {
-    return static_cast<std::int16_t>(std::clamp(scroll, 0, ScrollContentHeight - ScrollViewHeight));
+std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
+    return static_cast<std::int16_t>(std::clamp(scroll, 0, extent.Content - extent.View));
+}
+
+ScrollExtent MovesListExtent(const c_MoveList& list) {
+    return ScrollExtent{LineHeight * static_cast<int>(list.Moves.size()), ListView};
 }
 
 void DrawCoordinateLabels() {
@@ -69,6 +63,7 @@ void DrawCoordinateLabels() {
 }
 
 void DrawPlayerPanel() {
+    FrontState& front = Front();
     Surface& back = BackSurface();
     BltFast(back, 444, 0, SpriteSurface(), MakeRect(324, 0, 150, 444), false);
     DrawControls(MainBar, back);
@@ -92,20 +87,20 @@ void DrawPlayerPanel() {
     back.ForeColor = White;
     // While the settings window is open its buttons change the types; the panel keeps
     // showing the players of the running game.
-    const bool settingsOpen = ActiveWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? Saved.XPlayer : MoveList.KrestPlayer;
-    const std::int32_t oType = settingsOpen ? Saved.OPlayer : MoveList.NolPlayer;
+    const bool settingsOpen = front.ActiveWindow == SettingsWindow;
+    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : MoveList.KrestPlayer;
+    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : MoveList.NolPlayer;
     DrawText(back, 480, 220, ": " + TypeName(xType));
     DrawText(back, 480, 233, ": " + TypeName(oType));
 }
 
 void ResetMovesListScroll() {
     const int n = static_cast<int>(MoveList.Moves.size());
-    SetListHeights(n);
-    MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
+    Front().MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
 }
 
 void DrawMovesList() {
+    FrontState& front = Front();
     Surface& lines = ScratchSurface();
     lines.ForeColor = 0;
     lines.FillStyle = FillSolid;
@@ -117,14 +112,15 @@ void DrawMovesList() {
 
     const auto& moves = MoveList.Moves;
     const int n = static_cast<int>(moves.size());
-    SetListHeights(n);
     int first = 1, last = n;
     if (LineHeight * n <= ListView) {
-        MovesListScroll = 0;
+        front.MovesListScroll = 0;
     } else {
         // Also without a drag: an offset left from a longer list must not show blank lines.
-        MovesListScroll = ClampScroll(Mouse.MovesListDragging ? DraggedScroll(MovesListScrollAtPress) : MovesListScroll);
-        first = MovesListScroll / LineHeight + 1;
+        front.MovesListScroll = ClampScroll(
+            front.Mouse.MovesListDragging ? DraggedScroll(front.MovesListScrollAtPress) : front.MovesListScroll,
+            MovesListExtent(MoveList));
+        first = front.MovesListScroll / LineHeight + 1;
         last = first + 9;   // ten lines cover any sub-line offset of the nine-line view
     }
 
@@ -137,6 +133,6 @@ void DrawMovesList() {
         if (pair.xNol == -1) break;
         DrawText(lines, 70, y, CellText(pair.xNol, pair.yNol));
     }
-    const int top = MovesListScroll - LineHeight * (first - 1);
+    const int top = front.MovesListScroll - LineHeight * (first - 1);
     BltFast(BackSurface(), 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
 }

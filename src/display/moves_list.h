@@ -4,15 +4,18 @@
 
 #include <cstdint>
 
-extern std::int16_t MovesListScroll;
-extern std::int16_t MovesListScrollAtPress;
-// Shared with the information text: each drawer sets them before use.
-extern std::int16_t ScrollContentHeight;
-extern std::int16_t ScrollViewHeight;
+#include "model/movelist.h"
 
-// The offset kept inside 0..ScrollContentHeight - ScrollViewHeight; only for a text
-// longer than its view.
-std::int16_t ClampScroll(int scroll);
+// The heights of a scrolled text and of the view it shows through, in pixels.
+struct ScrollExtent {
+    int Content = 0;
+    int View = 0;
+};
+
+// The offset kept inside 0..Content - View; only for a text longer than its view.
+std::int16_t ClampScroll(int scroll, ScrollExtent extent);
+// The moves list: a line a pair, nine lines in view.
+ScrollExtent MovesListExtent(const c_MoveList& list);
 
 void DrawCoordinateLabels();
 void DrawPlayerPanel();

@@ -34,7 +34,8 @@ constexpr Piece FramePieces[] = {
 };
 
 void DrawPopUpWindow() {
-    switch (ActiveWindow) {
+    FrontState& front = Front();
+    switch (front.ActiveWindow) {
         case SoundWindow: DrawSoundWindow(BackSurface()); break;
         case SettingsWindow: DrawSettingsWindow(BackSurface()); break;
         case InfoWindow: DrawInfoWindow(BackSurface()); break;
@@ -68,6 +69,7 @@ bool DrawLastMoveMarker() {
 int CellCentre(int index) { return 25 * index + 23; }
 
 void DrawScene(const c_Position& position) {
+    FrontState& front = Front();
     Surface& back = BackSurface();
     // The outline keeps the last fore colour; it lies under the frame and panel art.
     back.DrawWidth = 10;
@@ -81,8 +83,8 @@ void DrawScene(const c_Position& position) {
     DrawPlayerPanel();
     DrawMovesList();
     DrawPopUpWindow();
-    DrawControls(ActiveWindow, back);
-    if (GamePhase != PhaseAnimation && ActiveWindow == MainBar) DrawHoverHighlight();
+    DrawControls(front.ActiveWindow, back);
+    if (GamePhase != PhaseAnimation && front.ActiveWindow == MainBar) DrawHoverHighlight();
     DrawStatusLine();
 }
 
@@ -164,12 +166,14 @@ void DrawArc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16
 }
 
 void DrawHoverHighlight() {
-    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || GamePhase != PhaseHumanMove || ActiveWindow != MainBar) {
+    FrontState& front = Front();
+    if (front.Mouse.MovesListDragging || front.Mouse.InfoTextDragging || GamePhase != PhaseHumanMove ||
+        front.ActiveWindow != MainBar) {
         // The board now shows no hovered cell, so the next pointer move must draw it.
-        Mouse.LastHoverCol = Mouse.LastHoverRow = -1;
+        front.Mouse.LastHoverCol = front.Mouse.LastHoverRow = -1;
         return;
     }
-    if (!c_Position::OnBoard(Mouse.HoverRow, Mouse.HoverCol)) return;
+    if (!c_Position::OnBoard(front.Mouse.HoverRow, front.Mouse.HoverCol)) return;
     Surface& strips = ScratchSurface();
     strips.DrawWidth = 1;
     strips.FillStyle = FillSolid;
@@ -177,6 +181,6 @@ void DrawHoverHighlight() {
     strips.ForeColor = RGB(224, 255, 224);
     DrawBox(strips, 0, 0, 25, 375);
     DrawBox(strips, 0, 0, 375, 25);
-    BitBltAnd(BackSurface(), 35 + 25 * (Mouse.HoverCol - 1), 35, 25, 375, strips, 0, 0);
-    BitBltAnd(BackSurface(), 35, 35 + 25 * (Mouse.HoverRow - 1), 375, 25, strips, 0, 0);
+    BitBltAnd(BackSurface(), 35 + 25 * (front.Mouse.HoverCol - 1), 35, 25, 375, strips, 0, 0);
+    BitBltAnd(BackSurface(), 35, 35 + 25 * (front.Mouse.HoverRow - 1), 375, 25, strips, 0, 0);
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "display/display.h"
-#include "ui/controls.h"
+#include "display/front_state.h"
 
 StdFont DrawFont;
 
@@ -43,16 +43,18 @@ void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const s
 
 int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-void DrawControls(int window, Surface& surface) {
+void DrawControls(WindowCode window, Surface& surface) {
+    FrontState& front = Front();
     SetFontFace(DrawFont, "Bookman Old style", 16, true, true);
     if (window == MainBar) DrawFont.Bold = false;
     surface.Font = DrawFont;
     surface.ForeColor = RGB(255, 255, 255);
-    for (int slot = 1; slot <= ControlCount[window]; ++slot) DrawControl(window, slot, surface);
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) DrawControl(window, slot, surface);
 }
 
-void DrawControl(int window, int slot, Surface& surface) {
-    const UIControl c = Controls[window][slot];
+void DrawControl(WindowCode window, int slot, Surface& surface) {
+    FrontState& front = Front();
+    const UIControl& c = front.Control(window, slot);
     const Rect& sprite = !c.Hover ? c.SpriteNormal : c.Pressed ? c.SpritePressed : c.SpriteHover;
     BltFast(surface, c.Screen.Left, c.Screen.Top, SpriteSurface(), sprite, false);
     int x = RoundEven((c.Screen.Left + c.Screen.Right) / 2.0);

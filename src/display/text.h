@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "display/front_state.h"
 #include "platform/surface.h"
 
 constexpr std::uint32_t CaptionFormat = DT_CENTER | DT_SINGLELINE | DT_NOCLIP;   // 289
@@ -15,8 +16,8 @@ bool PointInRect(const Point& point, const Rect& rect);
 void SetFontFace(StdFont& font, const std::string& name, std::int16_t size, bool bold, bool italic);
 void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const std::string& text, StdFont& font,
                        std::uint32_t format);
-void DrawControls(int window, Surface& surface);
-void DrawControl(int window, int slot, Surface& surface);
+void DrawControls(WindowCode window, Surface& surface);
+void DrawControl(WindowCode window, int slot, Surface& surface);
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundEven(double value);

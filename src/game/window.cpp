@@ -21,7 +21,6 @@ bool AppActive = false;
 namespace {
 
 constexpr std::uint32_t SplashMilliseconds = 300;
-constexpr int QuitCommand = 1;
 
 // The game flow's view of the window: the real drawing, animations and sound.
 class WindowPresentation : public Presentation {
@@ -81,7 +80,7 @@ void Form_Load() {
             // Changes in an open pop-up window were never confirmed, so they are not kept.
             if (AppActive) {
                 DiscardPopUpChanges();
-                ExecuteCommand(QuitCommand);
+                ExecuteCommand(CommandCode::Quit);
             }
             else GetHost().Quit();
         },

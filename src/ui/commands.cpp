@@ -14,47 +14,42 @@
 #include "ui/dialogs.h"
 #include "ui/info.h"
 
-SavedSettings Saved;
-
 namespace {
 
-enum Command : std::int32_t {
-    Minimize, Quit, SoundOptions, GameSettings, Information, TakeBackMove, NewGame, OpenGame, SaveGame,
-    SoundOk, SoundCancel, MusicOnOff, ChooseMidiFile, EffectsOnOff,
-    SettingsOk, SettingsCancel, CycleX, CycleO,
-    InfoOk, RulesPage, OptionsPage, AboutPage,
-};
-
 void SaveSoundSettings() {
-    Saved.MusicFileStatus = MusicFileStatus;
-    Saved.MusicEnabled = MusicEnabled;
-    Saved.MusicFile = MusicFile;
-    Saved.SoundEnabled = SoundEnabled;
+    FrontState& front = Front();
+    front.Saved.MusicFileStatus = MusicFileStatus;
+    front.Saved.MusicEnabled = MusicEnabled;
+    front.Saved.MusicFile = MusicFile;
+    front.Saved.SoundEnabled = SoundEnabled;
 }
 
 void RestoreSoundSettings() {
-    MusicFileStatus = Saved.MusicFileStatus;
-    MusicEnabled = Saved.MusicEnabled;
-    MusicFile = Saved.MusicFile;
-    SoundEnabled = Saved.SoundEnabled;
+    FrontState& front = Front();
+    MusicFileStatus = front.Saved.MusicFileStatus;
+    MusicEnabled = front.Saved.MusicEnabled;
+    MusicFile = front.Saved.MusicFile;
+    SoundEnabled = front.Saved.SoundEnabled;
 }
 
 void RestorePlayerTypes() {
-    MoveList.KrestPlayer = Saved.XPlayer;
-    MoveList.NolPlayer = Saved.OPlayer;
+    FrontState& front = Front();
+    MoveList.KrestPlayer = front.Saved.XPlayer;
+    MoveList.NolPlayer = front.Saved.OPlayer;
 }
 
 void ToggleMusic() {
+    FrontState& front = Front();
     if (MusicEnabled) {
         MusicEnabled = false;
-        Controls[SoundWindow][3].Caption = OnOffCaption(false);
+        front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(false);
         StopMusic();
         return;
     }
     MusicEnabled = true;
     if (PlayMusicFile(MusicFile)) {
         MusicFileStatus = "";
-        Controls[SoundWindow][3].Caption = OnOffCaption(true);
+        front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(true);
     } else {
         MusicFileStatus = "Invalid file";
     }
@@ -84,7 +79,8 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 
 // False when the user keeps the window open instead of starting a new game.
 bool ConfirmSettings() {
-    if (MoveList.KrestPlayer == Saved.XPlayer && MoveList.NolPlayer == Saved.OPlayer) {
+    FrontState& front = Front();
+    if (MoveList.KrestPlayer == front.Saved.XPlayer && MoveList.NolPlayer == front.Saved.OPlayer) {
         CloseWindow();
         return true;
     }
@@ -95,7 +91,9 @@ bool ConfirmSettings() {
 }
 
 // Carries out one command; false when nothing more may be drawn.
-bool Carry(std::int32_t code) {
+bool Carry(CommandCode code) {
+    FrontState& front = Front();
+    using enum CommandCode;
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
@@ -108,12 +106,12 @@ bool Carry(std::int32_t code) {
             OpenWindow(SoundWindow);
             break;
         case GameSettings:
-            Saved.XPlayer = MoveList.KrestPlayer;
-            Saved.OPlayer = MoveList.NolPlayer;
+            front.Saved.XPlayer = static_cast<PlayerType>(MoveList.KrestPlayer);
+            front.Saved.OPlayer = static_cast<PlayerType>(MoveList.NolPlayer);
             OpenWindow(SettingsWindow);
             break;
         case Information: OpenWindow(InfoWindow); break;
-        case TakeBackMove: TakeBack(); break;
+        case TakeBack: ::TakeBack(); break;
         case NewGame: StartNewGame(); break;
         case OpenGame: LoadGameRecord(); break;
         case SaveGame: SaveGameDialog(); break;
@@ -128,7 +126,7 @@ bool Carry(std::int32_t code) {
         case ChooseMidiFile: ChooseMusicFile(); break;
         case EffectsOnOff:
             SoundEnabled = !SoundEnabled;
-            Controls[SoundWindow][5].Caption = OnOffCaption(SoundEnabled);
+            front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
             break;
         case SettingsOk: return ConfirmSettings();
         case SettingsCancel:
@@ -138,17 +136,16 @@ bool Carry(std::int32_t code) {
         case CycleX: CyclePlayer(MoveList.KrestPlayer, MoveList.NolPlayer); break;
         case CycleO: CyclePlayer(MoveList.NolPlayer, MoveList.KrestPlayer); break;
         case InfoOk: CloseWindow(); break;
-        case RulesPage: InfoScroll = 0; break;
-        case OptionsPage: InfoScroll = 630; break;
-        case AboutPage: InfoScroll = 990; break;
-        default: break;
+        case RulesPage: front.InfoScroll = 0; break;
+        case OptionsPage: front.InfoScroll = 630; break;
+        case AboutPage: front.InfoScroll = 990; break;
     }
     return true;
 }
 
 }  // namespace
 
-void ExecuteCommand(std::int32_t code) {
+void ExecuteCommand(CommandCode code) {
     PlaySoundClick();
     if (!Carry(code)) return;
     DrawScene(Position);
@@ -156,6 +153,7 @@ void ExecuteCommand(std::int32_t code) {
 }
 
 void DiscardPopUpChanges() {
-    if (ActiveWindow == SoundWindow) RestoreSoundSettings();
-    if (ActiveWindow == SettingsWindow) RestorePlayerTypes();
+    FrontState& front = Front();
+    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings();
+    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes();
 }

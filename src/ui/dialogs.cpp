@@ -62,13 +62,14 @@ void RunShutter(int phase, std::uint32_t ms) {
 
 // Shrinks the board area's picture to nothing, switches the pop-up window, and grows
 // the new picture back. Mouse input is ignored meanwhile.
-void SwitchWindow(int window, std::uint32_t ms) {
+void SwitchWindow(WindowCode window, std::uint32_t ms) {
+    FrontState& front = Front();
     const std::int32_t phase = GamePhase;
     GamePhase = PhaseAnimation;
     DrawScene(Position);
     CopyBoardAreaToShutter();
     RunShutter(Closing, ms);
-    ActiveWindow = static_cast<std::int16_t>(window);
+    front.ActiveWindow = window;
     DrawScene(Position);
     CopyBoardAreaToShutter();
     RunShutter(Opening, ms);
@@ -77,7 +78,7 @@ void SwitchWindow(int window, std::uint32_t ms) {
 
 }  // namespace
 
-void OpenWindow(int window) {
+void OpenWindow(WindowCode window) {
     PlaySoundAppear();
     SwitchWindow(window, 40);
 }
@@ -131,9 +132,10 @@ std::string SoundFileLine() {
 const char* OnOffCaption(bool on) { return on ? "Disable" : "Enable"; }
 
 void DrawSoundWindow(Surface& surface) {
+    FrontState& front = Front();
     DrawWindowFrame(surface);
-    Controls[SoundWindow][3].Caption = OnOffCaption(MusicEnabled);
-    Controls[SoundWindow][5].Caption = OnOffCaption(SoundEnabled);
+    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(MusicEnabled);
+    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
     DrawControls(SoundWindow, surface);
     // The titles use the caption font the controls were just painted with.
     surface.Font = DrawFont;
@@ -154,9 +156,10 @@ void DrawSoundWindow(Surface& surface) {
 }
 
 void DrawSettingsWindow(Surface& surface) {
+    FrontState& front = Front();
     DrawWindowFrame(surface);
-    Controls[SettingsWindow][3].Caption = PlayerTypeNames[MoveList.KrestPlayer];
-    Controls[SettingsWindow][4].Caption = PlayerTypeNames[MoveList.NolPlayer];
+    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[MoveList.KrestPlayer];
+    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[MoveList.NolPlayer];
 
     surface.DrawWidth = 3;
     surface.ForeColor = RGB(0, 255, 0);

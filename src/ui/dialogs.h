@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "display/front_state.h"
 #include "platform/surface.h"
 
-void OpenWindow(int window);
+void OpenWindow(WindowCode window);
 void CloseWindow();
 void DrawShutterStep(int offset, int phase);
 void DrawWindowFrame(Surface& surface);

@@ -8,12 +8,6 @@
 #include "ui/dialogs.h"
 #include "ui/mouse.h"
 
-std::vector<std::string> HelpLines;
-std::array<HelpPicture, 10> HelpPictures;
-int HelpPictureCount = 9;
-std::int16_t InfoScroll = 0;
-std::int16_t InfoScrollAtPress = 0;
-
 namespace {
 
 constexpr int LineHeight = 15;
@@ -23,13 +17,14 @@ constexpr int LinesDrawn = 18;   // enough for any offset within a line
 bool IsHeading(const std::string& line) { return line.size() > 3 && line.compare(0, 3, "///") == 0; }
 
 void DrawLines(Surface& work, int first, int last) {
+    FrontState& front = Front();
     SetFontFace(DrawFont, "Times New Roman", 12, true, false);
     const StdFont body = DrawFont;
-    const int n = static_cast<int>(HelpLines.size());
+    const int n = static_cast<int>(front.HelpLines.size());
     int y = 0;
     for (int k = first; k <= last && k <= n; ++k, y += LineHeight) {
         if (k < 1) continue;
-        const std::string& line = HelpLines[k - 1];
+        const std::string& line = front.HelpLines[k - 1];
         if (IsHeading(line)) {
             SetFontFace(DrawFont, "Arial", 14, true, false);
             work.ForeColor = RGB(255, 255, 0);
@@ -43,11 +38,12 @@ void DrawLines(Surface& work, int first, int last) {
 }
 
 void DrawPictures(Surface& work, int first, int last) {
+    FrontState& front = Front();
     work.ForeColor = RGB(250, 250, 150);
     work.DrawWidth = 1;
     work.FillStyle = FillTransparent;
-    for (int p = 0; p < HelpPictureCount; ++p) {
-        const HelpPicture& pic = HelpPictures[p];
+    for (int p = 0; p < front.HelpPictureCount; ++p) {
+        const HelpPicture& pic = front.HelpPictures[p];
         const int w = pic.Source.Right - pic.Source.Left, h = pic.Source.Bottom - pic.Source.Top;
         const int span = (h + 14) / LineHeight;
         if (pic.Line >= first && pic.Line <= last) {
@@ -67,14 +63,19 @@ void DrawPictures(Surface& work, int first, int last) {
 
 }  // namespace
 
+ScrollExtent InfoTextExtent(const FrontState& front) {
+    return ScrollExtent{LineHeight * static_cast<int>(front.HelpLines.size()), ViewHeight};
+}
+
 void SplitHelpText() {
-    ClearCollection(HelpLines);
+    FrontState& front = Front();
+    ClearCollection(front.HelpLines);
     const std::string& text = HelpText();
     std::size_t a = 0;
     while (a < text.size()) {
         const std::size_t end = text.find("\r\n", a);
         if (end == std::string::npos) break;   // a last line without CR LF is not taken
-        HelpLines.push_back(text.substr(a, end - a));
+        front.HelpLines.push_back(text.substr(a, end - a));
         a = end + 2;
     }
 }
@@ -89,23 +90,24 @@ void DrawInfoWindow(Surface& surface) {
 }
 
 void DrawInfoText(Surface& surface) {
+    FrontState& front = Front();
     Surface& work = WorkSurface();
     work.ForeColor = work.FillColor = RGB(0, 0, 0);
     work.FillStyle = FillSolid;
     DrawBox(work, 0, 0, 375, 375);
 
-    const int n = static_cast<int>(HelpLines.size());
-    ScrollContentHeight = static_cast<std::int16_t>(LineHeight * n);
-    ScrollViewHeight = ViewHeight;
+    const int n = static_cast<int>(front.HelpLines.size());
+    const ScrollExtent extent = InfoTextExtent(Front());
     int first = 1, last = n;
-    if (ScrollContentHeight <= ScrollViewHeight) {
-        InfoScroll = 0;
+    if (extent.Content <= extent.View) {
+        front.InfoScroll = 0;
     } else {
-        if (Mouse.InfoTextDragging) InfoScroll = ClampScroll(DraggedScroll(InfoScrollAtPress));
-        first = InfoScroll / LineHeight + 1;
+        if (front.Mouse.InfoTextDragging)
+            front.InfoScroll = ClampScroll(DraggedScroll(front.InfoScrollAtPress), extent);
+        first = front.InfoScroll / LineHeight + 1;
         last = first + LinesDrawn - 1;
     }
     DrawLines(work, first, last);
     DrawPictures(work, first, last);
-    BltFast(surface, 35, 88, work, MakeRect(0, InfoScroll - (first - 1) * LineHeight, 365, ViewHeight), true);
+    BltFast(surface, 35, 88, work, MakeRect(0, front.InfoScroll - (first - 1) * LineHeight, 365, ViewHeight), true);
 }

@@ -11,7 +11,6 @@
 #include "ui/info.h"
 #include "ui/status.h"
 
-MouseState Mouse;
 const Rect BoardArea = MakeRect(35, 35, 375, 375);
 const Rect MovesListPressArea = MakeRect(458, 240, 119, 190);
 
@@ -25,16 +24,17 @@ bool InputBlocked() { return GamePhase == PhaseThinking || GamePhase == PhaseAni
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
-bool TextOrListDrag() { return Mouse.MovesListDragging || Mouse.InfoTextDragging; }
+bool TextOrListDrag() { return Front().Mouse.MovesListDragging || Front().Mouse.InfoTextDragging; }
 
 bool ShowsDragCursor(Point point) {
-    if (ActiveWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag();
-    if (ActiveWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag();
+    FrontState& front = Front();
+    if (front.ActiveWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag();
+    if (front.ActiveWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag();
     return false;
 }
 
 void StartDrag(Point point, bool& flag) {
-    Mouse.PressPoint = point;
+    Front().Mouse.PressPoint = point;
     flag = true;
     GetHost().CaptureMouse(true);
 }
@@ -42,35 +42,39 @@ void StartDrag(Point point, bool& flag) {
 // The event position lags while the window moves, so the window follows the pointer
 // on the screen instead.
 void FollowWithWindow() {
+    FrontState& front = Front();
     Host& host = GetHost();
     const Point now = host.GetCursorPos();
-    const int dx = now.x - Mouse.DragScreenPoint.x, dy = now.y - Mouse.DragScreenPoint.y;
-    Mouse.DragScreenPoint = now;
+    const int dx = now.x - front.Mouse.DragScreenPoint.x, dy = now.y - front.Mouse.DragScreenPoint.y;
+    front.Mouse.DragScreenPoint = now;
     if (dx != 0 || dy != 0) host.MoveWindowBy(dx, dy);
 }
 
 void TrackHover(Point point) {
+    FrontState& front = Front();
     UpdateHoverCell(point);
-    if ((Mouse.HoverCol != Mouse.LastHoverCol || Mouse.HoverRow != Mouse.LastHoverRow) && ActiveWindow == MainBar) {
-        Mouse.LastHoverCol = Mouse.HoverCol;
-        Mouse.LastHoverRow = Mouse.HoverRow;
-        Mouse.RedrawBoard = true;
+    if ((front.Mouse.HoverCol != front.Mouse.LastHoverCol || front.Mouse.HoverRow != front.Mouse.LastHoverRow) &&
+        front.ActiveWindow == MainBar) {
+        front.Mouse.LastHoverCol = front.Mouse.HoverCol;
+        front.Mouse.LastHoverRow = front.Mouse.HoverRow;
+        front.Mouse.RedrawBoard = true;
     }
     UpdateControlHover(point);
 }
 
 void RedrawAfterMove() {
-    if (Mouse.RedrawBoard) {
+    FrontState& front = Front();
+    if (front.Mouse.RedrawBoard) {
         DrawBoard();
         DrawMarks(Position);
         DrawHoverHighlight();
     }
-    if (Mouse.RedrawMovesList) {
+    if (front.Mouse.RedrawMovesList) {
         DrawPlayerPanel();
         DrawMovesList();
     }
-    if (Mouse.RedrawInfo) DrawInfoWindow(BackSurface());
-    DrawControls(ActiveWindow, BackSurface());
+    if (front.Mouse.RedrawInfo) DrawInfoWindow(BackSurface());
+    DrawControls(front.ActiveWindow, BackSurface());
     DrawStatusLine();
     PresentScene();
 }
@@ -78,11 +82,12 @@ void RedrawAfterMove() {
 }  // namespace
 
 void Form_MouseDown(Point point) {
+    FrontState& front = Front();
     if (InputBlocked()) return;
     if (!ControlMouseEvent(0, point)) {
-        if (ActiveWindow == MainBar && GamePhase == PhaseHumanMove && PointInRect(point, BoardArea))
+        if (front.ActiveWindow == MainBar && GamePhase == PhaseHumanMove && PointInRect(point, BoardArea))
             BoardClick(point);
-        else if (ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
+        else if (front.ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
             BeginInfoTextDrag(point);
         else if (PointInRect(point, MovesListPressArea))
             BeginMovesListDrag(point);
@@ -90,19 +95,20 @@ void Form_MouseDown(Point point) {
             BeginWindowDrag(point);
     }
     if (GetHost().QuitRequested()) return;
-    DrawControls(ActiveWindow, BackSurface());
+    DrawControls(front.ActiveWindow, BackSurface());
     PresentScene();
 }
 
 void Form_MouseMove(Point point) {
+    FrontState& front = Front();
     if (InputBlocked()) return;
     GetHost().SetDragCursor(ShowsDragCursor(point));
-    Mouse.RedrawBoard = Mouse.RedrawMovesList = Mouse.RedrawInfo = false;
-    if (Mouse.MovesListDragging) {
-        Mouse.RedrawMovesList = true;
-    } else if (Mouse.InfoTextDragging) {
-        Mouse.RedrawInfo = true;
-    } else if (Mouse.WindowDragging) {
+    front.Mouse.RedrawBoard = front.Mouse.RedrawMovesList = front.Mouse.RedrawInfo = false;
+    if (front.Mouse.MovesListDragging) {
+        front.Mouse.RedrawMovesList = true;
+    } else if (front.Mouse.InfoTextDragging) {
+        front.Mouse.RedrawInfo = true;
+    } else if (front.Mouse.WindowDragging) {
         FollowWithWindow();
         return;
     } else {
@@ -112,11 +118,13 @@ void Form_MouseMove(Point point) {
 }
 
 void Form_MouseUp(Point point) {
+    FrontState& front = Front();
     if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
     const bool textOrList = TextOrListDrag();
     EndDrags();
     const bool redrawn = ControlMouseEvent(1, point);
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) Controls[ActiveWindow][slot].Pressed = false;
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
+        front.Controls[front.ActiveWindow][slot].Pressed = false;
     if (textOrList && !redrawn) {
         // Otherwise the status line and the pointer would tell of the drag until the next move.
         GetHost().SetDragCursor(ShowsDragCursor(point));
@@ -126,10 +134,11 @@ void Form_MouseUp(Point point) {
 }
 
 bool ControlMouseEvent(int kind, Point point) {
+    FrontState& front = Front();
     if (TextOrListDrag()) return false;
     UpdateControlHover(point);
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) {
-        UIControl& control = Controls[ActiveWindow][slot];
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot) {
+        UIControl& control = front.Controls[front.ActiveWindow][slot];
         if (!PointInRect(point, control.Screen)) continue;
         if (kind == 0) {
             control.Pressed = control.Hover = true;
@@ -146,10 +155,12 @@ bool ControlMouseEvent(int kind, Point point) {
 }
 
 void UpdateControlHover(Point point) {
-    for (int slot = 1; slot <= ControlCount[MainBar]; ++slot) Controls[MainBar][slot].Hover = false;
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) Controls[ActiveWindow][slot].Hover = false;
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) {
-        UIControl& control = Controls[ActiveWindow][slot];
+    FrontState& front = Front();
+    for (int slot = 1; slot <= front.ControlCount[MainBar]; ++slot) front.Controls[MainBar][slot].Hover = false;
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
+        front.Controls[front.ActiveWindow][slot].Hover = false;
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot) {
+        UIControl& control = front.Controls[front.ActiveWindow][slot];
         if (PointInRect(point, control.Screen)) {
             control.Hover = true;
             return;
@@ -158,12 +169,13 @@ void UpdateControlHover(Point point) {
 }
 
 void UpdateHoverCell(Point point) {
+    FrontState& front = Front();
     if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
-        Mouse.HoverCol = Mouse.HoverRow = -1;
+        front.Mouse.HoverCol = front.Mouse.HoverRow = -1;
         return;
     }
-    Mouse.HoverCol = static_cast<std::int16_t>(CellIndex(point.x));
-    Mouse.HoverRow = static_cast<std::int16_t>(CellIndex(point.y));
+    front.Mouse.HoverCol = static_cast<std::int16_t>(CellIndex(point.x));
+    front.Mouse.HoverRow = static_cast<std::int16_t>(CellIndex(point.y));
 }
 
 void BoardClick(Point point) {
@@ -177,25 +189,30 @@ void BoardClick(Point point) {
 }
 
 void BeginWindowDrag(Point point) {
+    FrontState& front = Front();
     // Where the press happened on the screen: the pointer may have moved on since.
     const Point window = GetHost().WindowPosition();
-    Mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
-    StartDrag(point, Mouse.WindowDragging);
+    front.Mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
+    StartDrag(point, front.Mouse.WindowDragging);
 }
 
 void BeginMovesListDrag(Point point) {
-    StartDrag(point, Mouse.MovesListDragging);
-    MovesListScrollAtPress = MovesListScroll;
+    FrontState& front = Front();
+    StartDrag(point, front.Mouse.MovesListDragging);
+    front.MovesListScrollAtPress = front.MovesListScroll;
 }
 
 void BeginInfoTextDrag(Point point) {
-    StartDrag(point, Mouse.InfoTextDragging);
-    InfoScrollAtPress = InfoScroll;
+    FrontState& front = Front();
+    StartDrag(point, front.Mouse.InfoTextDragging);
+    front.InfoScrollAtPress = front.InfoScroll;
 }
 
 void EndDrags() {
-    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || Mouse.WindowDragging) GetHost().CaptureMouse(false);
-    Mouse.MovesListDragging = Mouse.InfoTextDragging = Mouse.WindowDragging = false;
+    FrontState& front = Front();
+    if (front.Mouse.MovesListDragging || front.Mouse.InfoTextDragging || front.Mouse.WindowDragging)
+        GetHost().CaptureMouse(false);
+    front.Mouse.MovesListDragging = front.Mouse.InfoTextDragging = front.Mouse.WindowDragging = false;
 }
 
 Point PointerInWindow() {
@@ -204,4 +221,4 @@ Point PointerInWindow() {
     return Point{cursor.x - window.x, cursor.y - window.y};
 }
 
-int DraggedScroll(int scrollAtPress) { return scrollAtPress - (PointerInWindow().y - Mouse.PressPoint.y); }
+int DraggedScroll(int scrollAtPress) { return scrollAtPress - (PointerInWindow().y - Front().Mouse.PressPoint.y); }

@@ -5,18 +5,6 @@
 
 #include "platform/surface.h"
 
-struct MouseState {
-    Point PressPoint;
-    Point DragScreenPoint;   // screen pointer at the last step of a window drag
-    bool WindowDragging = false;
-    bool MovesListDragging = false;
-    bool InfoTextDragging = false;
-    bool RedrawBoard = false, RedrawMovesList = false, RedrawInfo = false;
-    std::int16_t HoverCol = -1, HoverRow = -1;
-    std::int16_t LastHoverCol = -1, LastHoverRow = -1;
-};
-extern MouseState Mouse;
-
 // Edges included. The board is also the area of the pop-up windows and the help text.
 extern const Rect BoardArea;
 extern const Rect MovesListPressArea;

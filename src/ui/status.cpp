@@ -24,7 +24,8 @@ std::string PhaseText(const std::string& sofar, Point pointer) {
 }
 
 std::string WindowText(const std::string& sofar) {
-    switch (ActiveWindow) {
+    FrontState& front = Front();
+    switch (front.ActiveWindow) {
         case SoundWindow: return "Sound options";
         case SettingsWindow: return "Game settings";
         case InfoWindow: return "information";
@@ -35,13 +36,14 @@ std::string WindowText(const std::string& sofar) {
 }  // namespace
 
 std::string StatusText(Point pointer) {
-    if (Mouse.MovesListDragging) return "drag moves list";
-    if (Mouse.InfoTextDragging) return "drag text";
+    FrontState& front = Front();
+    if (front.Mouse.MovesListDragging) return "drag moves list";
+    if (front.Mouse.InfoTextDragging) return "drag text";
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
     t = WindowText(PhaseText(t, pointer));
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot)
-        if (Controls[ActiveWindow][slot].Hover) return Controls[ActiveWindow][slot].Hint;
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
+        if (front.Controls[front.ActiveWindow][slot].Hover) return front.Controls[front.ActiveWindow][slot].Hint;
     return t;
 }
 

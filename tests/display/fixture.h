@@ -30,10 +30,10 @@ protected:
         ResetGame();
         InitInterface();
         InitTables();
-        Mouse = MouseState{};
+        Front().Mouse = MouseState{};
         Winner = 0;
         AIProgressDone = AIProgressTotal = 0;
-        MovesListScroll = MovesListScrollAtPress = 0;
+        Front().MovesListScroll = Front().MovesListScrollAtPress = 0;
     }
 
     // Plays (column, row) moves alternately from X, recording them as the game does.

@@ -55,9 +55,9 @@ TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
     for (auto [pairs, scroll] : cases) {
         Record(pairs, false);
         ResetMovesListScroll();
-        EXPECT_EQ(MovesListScroll, scroll) << pairs;
-        EXPECT_EQ(ScrollContentHeight, 15 * pairs);
-        EXPECT_EQ(ScrollViewHeight, 135);
+        EXPECT_EQ(Front().MovesListScroll, scroll) << pairs;
+        EXPECT_EQ(MovesListExtent(MoveList).Content, 15 * pairs);
+        EXPECT_EQ(MovesListExtent(MoveList).View, 135);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
         DrawMovesList();
         ExpectLines(c.first, c.last, texts);
         // The view shows the scratch lines shifted by the scroll, over the panel art.
-        const int top = MovesListScroll - 15 * (c.first - 1);
+        const int top = Front().MovesListScroll - 15 * (c.first - 1);
         for (int y = 0; y < 135; ++y)
             for (int x = 0; x < 100; ++x) {
                 const std::uint32_t p = ScratchSurface().GetPixel(x, top + y);
@@ -98,12 +98,12 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
     };
     for (const Case& c : cases) {
         Record(c.pairs, false);
-        MovesListScroll = MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
-        Mouse.MovesListDragging = true;
-        Mouse.PressPoint = Point{500, 300};
+        Front().MovesListScroll = Front().MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
+        Front().Mouse.MovesListDragging = true;
+        Front().Mouse.PressPoint = Point{500, 300};
         PointAt(Point{510, 300 + c.dy});
         DrawMovesList();
-        EXPECT_EQ(MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        EXPECT_EQ(Front().MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
         const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
         ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
     }
@@ -111,9 +111,9 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
 
 TEST_F(MovesList, AStaleOffsetIsBroughtBackIntoTheList) {
     Record(12, false);
-    MovesListScroll = 400;
+    Front().MovesListScroll = 400;
     DrawMovesList();
-    EXPECT_EQ(MovesListScroll, 45);
+    EXPECT_EQ(Front().MovesListScroll, 45);
 }
 
 class Panel : public Frame {};
@@ -138,14 +138,14 @@ TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     Surface running(594, 444);
     BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
-    Saved.XPlayer = Human;
-    Saved.OPlayer = AIStrong;
+    Front().Saved.XPlayer = Human;
+    Front().Saved.OPlayer = AIStrong;
     MoveList.KrestPlayer = AIEasy;
     MoveList.NolPlayer = Human;
-    ActiveWindow = SettingsWindow;
+    Front().ActiveWindow = SettingsWindow;
     DrawPlayerPanel();
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
-    ActiveWindow = MainBar;
+    Front().ActiveWindow = MainBar;
     DrawPlayerPanel();
     EXPECT_FALSE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
 }

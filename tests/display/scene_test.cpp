@@ -84,8 +84,8 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     DrawScene(Position);
     Surface before(594, 444);
     BltFast(before, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    Mouse.HoverCol = 7;
-    Mouse.HoverRow = 3;
+    Front().Mouse.HoverCol = 7;
+    Front().Mouse.HoverRow = 3;
     DrawScene(Position);
     constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
     struct Probe {
@@ -125,15 +125,15 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
     };
     for (const Case& c : cases) {
         GamePhase = c.phase;
-        ActiveWindow = static_cast<std::int16_t>(c.window);
-        Mouse.MovesListDragging = c.listDrag;
-        Mouse.InfoTextDragging = c.textDrag;
-        Mouse.HoverCol = Mouse.HoverRow = -1;
+        Front().ActiveWindow = static_cast<WindowCode>(c.window);
+        Front().Mouse.MovesListDragging = c.listDrag;
+        Front().Mouse.InfoTextDragging = c.textDrag;
+        Front().Mouse.HoverCol = Front().Mouse.HoverRow = -1;
         DrawScene(Position);
         Surface plain(594, 444);
         BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-        Mouse.HoverCol = static_cast<std::int16_t>(c.col);
-        Mouse.HoverRow = static_cast<std::int16_t>(c.row);
+        Front().Mouse.HoverCol = static_cast<std::int16_t>(c.col);
+        Front().Mouse.HoverRow = static_cast<std::int16_t>(c.row);
         DrawScene(Position);
         EXPECT_EQ(!SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
@@ -142,7 +142,7 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
 
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
-    ActiveWindow = SoundWindow;
+    Front().ActiveWindow = SoundWindow;
     DrawScene(Position);
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);

@@ -43,21 +43,21 @@ TEST_F(Status, TextFollowsThePriorities) {
         GamePhase = c.phase;
         GameOver = c.over;
         Winner = static_cast<std::int16_t>(c.winner);
-        ActiveWindow = static_cast<std::int16_t>(c.window);
-        for (auto& window : Controls)
+        Front().ActiveWindow = static_cast<WindowCode>(c.window);
+        for (auto& window : Front().Controls)
             for (UIControl& ctl : window) ctl.Hover = false;
-        if (c.hoverSlot) Controls[c.window][c.hoverSlot].Hover = true;
-        Mouse.MovesListDragging = c.listDrag;
-        Mouse.InfoTextDragging = c.textDrag;
+        if (c.hoverSlot) Front().Controls[c.window][c.hoverSlot].Hover = true;
+        Front().Mouse.MovesListDragging = c.listDrag;
+        Front().Mouse.InfoTextDragging = c.textDrag;
         EXPECT_EQ(StatusText(c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
                                                  << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
     }
 }
 
 TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
-    Controls[InfoWindow][5].Hover = true;
-    Controls[InfoWindow][5].Hint = "stray";
-    ActiveWindow = InfoWindow;
+    Front().Controls[InfoWindow][5].Hover = true;
+    Front().Controls[InfoWindow][5].Hint = "stray";
+    Front().ActiveWindow = InfoWindow;
     EXPECT_EQ(StatusText(OnBoard), "information");
 }
 

@@ -80,7 +80,7 @@ TEST_F(Text, TextUsesTheGivenFontAndLeavesTheSurfaceFont) {
 TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
     for (int window = 0; window <= 3; ++window) {
         Surface s(594, 444);
-        DrawControls(window, s);
+        DrawControls(static_cast<WindowCode>(window), s);
         EXPECT_EQ(s.Font.Name, "Bookman Old style");
         EXPECT_EQ(s.Font.Size, 16);
         EXPECT_TRUE(s.Font.Italic);
@@ -93,7 +93,7 @@ TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
 TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
     InstallPatternSheet();
     // "Minimize" gets a caption here to show the centring of Left 530, Right 555.
-    Controls[MainBar][1].Caption.assign(1, 'M');
+    Front().Controls[MainBar][1].Caption.assign(1, 'M');
     struct Case {
         int slot;
         bool hover, pressed;
@@ -106,7 +106,7 @@ TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
         {5, false, true, 520, 143, &UIControl::SpriteNormal},
     };
     for (const Case& c : cases) {
-        UIControl& ctl = Controls[MainBar][c.slot];
+        UIControl& ctl = Front().Controls[MainBar][c.slot];
         ctl.Hover = c.hover;
         ctl.Pressed = c.pressed;
         Surface fonts(594, 444), got(594, 444), want(594, 444);

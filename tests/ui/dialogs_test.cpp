@@ -27,7 +27,7 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     host->OnPresent = [&] {
         if (GamePhase != PhaseAnimation) return;
         offsets.push_back(TileOffset());
-        windows.push_back(ActiveWindow);
+        windows.push_back(Front().ActiveWindow);
         if (offsets.size() == 12)
             for (int y = 36; y < 410; ++y)
                 for (int x = 36; x < 410; ++x) allBlackAtStep12 &= BackSurface().GetPixel(x, y) == 0;
@@ -59,7 +59,7 @@ TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
         CloseWindow();
         EXPECT_GE(host->Now - opened, 24u * 51);
         EXPECT_LE(host->Now - opened, 24u * 51 + 200);
-        EXPECT_EQ(ActiveWindow, MainBar);
+        EXPECT_EQ(Front().ActiveWindow, MainBar);
     }
 }
 
@@ -90,11 +90,11 @@ TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     SoundEnabled = false;
     MoveList.KrestPlayer = AIStrong, MoveList.NolPlayer = Human;
     DrawSoundWindow(BackSurface());
-    EXPECT_EQ(Controls[SoundWindow][3].Caption, "Disable");
-    EXPECT_EQ(Controls[SoundWindow][5].Caption, "Enable");
+    EXPECT_EQ(Front().Controls[SoundWindow][3].Caption, "Disable");
+    EXPECT_EQ(Front().Controls[SoundWindow][5].Caption, "Enable");
     DrawSettingsWindow(BackSurface());
-    EXPECT_EQ(Controls[SettingsWindow][3].Caption, "AI strong");
-    EXPECT_EQ(Controls[SettingsWindow][4].Caption, "Human");
+    EXPECT_EQ(Front().Controls[SettingsWindow][3].Caption, "AI strong");
+    EXPECT_EQ(Front().Controls[SettingsWindow][4].Caption, "Human");
     // The three green X marks above the X player's button.
     for (int x : {191, 222, 253}) EXPECT_EQ(BackSurface().GetPixel(x, 115), RGB(0, 255, 0)) << x;
 }

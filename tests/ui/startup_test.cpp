@@ -86,8 +86,8 @@ TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {
 
 TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
     Form_Load();
-    ExecuteCommand(3);    // "Game"
-    ExecuteCommand(16);   // X: Human -> AI easy, O becomes human
+    ExecuteCommand(CommandCode::GameSettings);
+    ExecuteCommand(CommandCode::CycleX);   // X: Human -> AI easy, O becomes human
     ASSERT_EQ(MoveList.KrestPlayer, AIEasy);
     startup->Handlers().Close();
     EXPECT_TRUE(startup->QuitCalled);

@@ -64,8 +64,8 @@ protected:
         InitAITables();
         InitInterface();
         InitTables();
-        Mouse = MouseState{};
-        InfoScroll = InfoScrollAtPress = 0;
+        Front().Mouse = MouseState{};
+        Front().InfoScroll = Front().InfoScrollAtPress = 0;
         LastRecordPath.clear();
         SoundEnabled = MusicEnabled = false;
         MusicFile.clear();
@@ -87,7 +87,7 @@ protected:
     void Click(Point p) { Press(p), Release(p); }
 
     static Point ControlPoint(int window, int slot) {
-        const Rect& r = Controls[window][slot].Screen;
+        const Rect& r = Front().Controls[window][slot].Screen;
         return Point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
     static int Marks(int value) {
