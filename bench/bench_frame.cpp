@@ -27,7 +27,7 @@ void SetUpMidGame() {
         if (oMoves) MoveList.AddMove();
     }
     XToMove = Position.Turn == 0;
-    ResetMovesListScroll();
+    ResetMovesListScroll(Front());
     Front().Mouse.HoverCol = 6;
     Front().Mouse.HoverRow = 9;
 }
@@ -35,7 +35,7 @@ void SetUpMidGame() {
 void BM_DrawScene(benchmark::State& state) {
     SetUpMidGame();
     for (auto _ : state) {
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), Front(), Position);
         benchmark::DoNotOptimize(BackSurface().GetPixel(300, 300));
     }
 }

@@ -22,7 +22,7 @@ HeadlessHost* SetUp() {
     InitInterface();
     InitTables();
     Front().Mouse = MouseState{};
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     return host;
 }
 
@@ -57,7 +57,7 @@ BENCHMARK(BM_HelpTextDrag);
 void BM_ShutterStep(benchmark::State& state) {
     SetUp();
     int step = 0;
-    for (auto _ : state) DrawShutterStep((step++ % 12) * 3, 1);
+    for (auto _ : state) DrawShutterStep(BackSurface(), ShutterSurface(), (step++ % 12) * 3, 1);
 }
 BENCHMARK(BM_ShutterStep);
 

@@ -63,6 +63,10 @@ struct MouseState {
     std::int16_t LastHoverCol = -1, LastHoverRow = -1;
 };
 
+// After a frame drawn without the hover highlight: the next pointer move draws it again,
+// even inside the same cell.
+inline void ForgetShownHover(MouseState& mouse) { mouse.LastHoverCol = mouse.LastHoverRow = -1; }
+
 // The settings as they were when the sound-options or game-settings window opened, so
 // that "Cancel" can bring them back.
 struct SavedSettings {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "display/front_state.h"
 #include "model/movelist.h"
+#include "platform/surface.h"
 
 // The heights of a scrolled text and of the view it shows through, in pixels.
 struct ScrollExtent {
@@ -17,7 +19,13 @@ std::int16_t ClampScroll(int scroll, ScrollExtent extent);
 // The moves list: a line a pair, nine lines in view.
 ScrollExtent MovesListExtent(const c_MoveList& list);
 
-void DrawCoordinateLabels();
-void DrawPlayerPanel();
-void DrawMovesList();
-void ResetMovesListScroll();
+// The offset the list is shown at for a kept offset: inside the list, 0 for a list that
+// fits its view. An offset left from a longer list must not show blank lines.
+std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list);
+
+void DrawCoordinateLabels(Surface& back);
+void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& sprites);
+// The list's lines are composed on scratch, then copied into the panel.
+void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front);
+// The last pair at the bottom of the view.
+void ResetMovesListScroll(FrontState& front);

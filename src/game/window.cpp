@@ -29,12 +29,12 @@ public:
     void InitMusic() override { ::InitMusic(); }
     void InitSound() override { ::InitSound(); }
     void LoadOptions() override { ::LoadOptions(); }
-    void DrawScene() override { ::DrawScene(Position); }
+    void DrawScene() override { ::DrawScene(DisplayCanvas(), Front(), Position); }
     void PresentScene() override { ::PresentScene(); }
     void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(int y, int x) override { ::AnimateNewX(y, x); }
-    void AnimateNewO(int y, int x) override { ::AnimateNewO(y, x); }
-    void ResetMovesListScroll() override { ::ResetMovesListScroll(); }
+    void AnimateNewX(int y, int x) override { ::AnimateNewX(Front(), y, x); }
+    void AnimateNewO(int y, int x) override { ::AnimateNewO(Front(), y, x); }
+    void ResetMovesListScroll() override { ::ResetMovesListScroll(Front()); }
     void PlaySoundX() override { ::PlaySoundX(); }
     void PlaySoundO() override { ::PlaySoundO(); }
     void PlayGameEndSound() override { ::PlayGameEndSound(); }
@@ -91,7 +91,7 @@ void Form_Load() {
     InitDisplay();
     InitGame();
     AppActive = true;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     PresentScene();
     host.ShowMain();
     host.HideSplash();
@@ -104,7 +104,7 @@ void Form_Load() {
 
 void Form_Paint() {
     if (!AppActive) return;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     PresentScene();
 }
 

@@ -39,17 +39,14 @@ void RestorePlayerTypes() {
 }
 
 void ToggleMusic() {
-    FrontState& front = Front();
     if (MusicEnabled) {
         MusicEnabled = false;
-        front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(false);
         StopMusic();
         return;
     }
     MusicEnabled = true;
     if (PlayMusicFile(MusicFile)) {
         MusicFileStatus = "";
-        front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(true);
     } else {
         MusicFileStatus = "Invalid file";
     }
@@ -124,10 +121,7 @@ bool Carry(CommandCode code) {
             break;
         case MusicOnOff: ToggleMusic(); break;
         case ChooseMidiFile: ChooseMusicFile(); break;
-        case EffectsOnOff:
-            SoundEnabled = !SoundEnabled;
-            front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
-            break;
+        case EffectsOnOff: SoundEnabled = !SoundEnabled; break;
         case SettingsOk: return ConfirmSettings();
         case SettingsCancel:
             RestorePlayerTypes();
@@ -148,7 +142,11 @@ bool Carry(CommandCode code) {
 void ExecuteCommand(CommandCode code) {
     PlaySoundClick();
     if (!Carry(code)) return;
-    DrawScene(Position);
+    FrontState& front = Front();
+    ShowSettingsOnControls(front);
+    // A command may have shown frames without the hover highlight.
+    ForgetShownHover(front.Mouse);
+    DrawScene(DisplayCanvas(), front, Position);
     PresentScene();
 }
 

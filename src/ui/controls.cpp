@@ -114,7 +114,7 @@ void InitInfoWindowControls() {
     FillPopUpButton(InfoWindow, InfoSlot::Rules, CommandCode::RulesPage, 35, 35, "Rules", "view rules");
     FillPopUpButton(InfoWindow, InfoSlot::Options, CommandCode::OptionsPage, 160, 35, "Options", "Options");
     FillPopUpButton(InfoWindow, InfoSlot::About, CommandCode::AboutPage, 285, 35, "About...", "About this game");
-    SplitHelpText();
+    SplitHelpText(front);
     struct PictureRow {
         I16 line;
         Box source;

@@ -48,7 +48,7 @@ void RunShutter(int phase, std::uint32_t ms) {
         const int step = phase == Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
-            DrawShutterStep(offset, phase);
+            DrawShutterStep(BackSurface(), ShutterSurface(), offset, phase);
             PresentScene();
             host.PumpEvents();
             const std::uint32_t now = host.GetTickCount();
@@ -66,11 +66,12 @@ void SwitchWindow(WindowCode window, std::uint32_t ms) {
     FrontState& front = Front();
     const std::int32_t phase = GamePhase;
     GamePhase = PhaseAnimation;
-    DrawScene(Position);
+    ShowSettingsOnControls(front);   // "Cancel" may have just brought old settings back
+    DrawScene(DisplayCanvas(), front, Position);
     CopyBoardAreaToShutter();
     RunShutter(Closing, ms);
     front.ActiveWindow = window;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), front, Position);
     CopyBoardAreaToShutter();
     RunShutter(Opening, ms);
     GamePhase = phase;
@@ -88,8 +89,7 @@ void CloseWindow() {
     SwitchWindow(MainBar, 50);
 }
 
-void DrawShutterStep(int offset, int phase) {
-    Surface& back = BackSurface();
+void DrawShutterStep(Surface& back, const Surface& shutter, int offset, int phase) {
     back.ForeColor = back.FillColor = RGB(0, 0, 0);
     back.FillStyle = FillSolid;
     back.DrawWidth = 1;
@@ -102,7 +102,7 @@ void DrawShutterStep(int offset, int phase) {
             if (squeezed <= 0) continue;
             const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TileSize)
                                              : MakeRect(x0, y0 + offset, TileSize, squeezed);
-            Blt(back, to, ShutterSurface(), MakeRect(x0, y0, TileSize, TileSize));
+            Blt(back, to, shutter, MakeRect(x0, y0, TileSize, TileSize));
         }
 }
 
@@ -113,8 +113,7 @@ void DrawDoubleRule(Surface& surface, int x1, int x2, int y) {
     DrawLine(surface, x1, y + 2, x2, y + 2);
 }
 
-void DrawWindowFrame(Surface& surface) {
-    const Surface& sprites = SpriteSurface();
+void DrawWindowFrame(Surface& surface, const Surface& sprites) {
     BltFast(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
     BltFast(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
     BltFast(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
@@ -131,20 +130,22 @@ std::string SoundFileLine() {
 
 const char* OnOffCaption(bool on) { return on ? "Disable" : "Enable"; }
 
-void DrawSoundWindow(Surface& surface) {
-    FrontState& front = Front();
-    DrawWindowFrame(surface);
+void ShowSettingsOnControls(FrontState& front) {
     front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(MusicEnabled);
     front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
-    DrawControls(SoundWindow, surface);
+    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[MoveList.KrestPlayer];
+    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[MoveList.NolPlayer];
+}
+
+void DrawSoundWindow(Surface& surface, const FrontState& front, const Surface& sprites) {
+    DrawWindowFrame(surface, sprites);
+    DrawControls(surface, front, SoundWindow, sprites);
     // The titles use the caption font the controls were just painted with.
-    surface.Font = DrawFont;
     surface.ForeColor = RGB(255, 255, 255);
     DrawText(surface, 45, 67, "MIDI Music");
     DrawText(surface, 45, 187, "Sound effects");
 
-    SetFontFace(DrawFont, "Courier", 14, true, false);
-    surface.Font = DrawFont;
+    SetFontFace(surface.Font, "Courier", 14, true, false);
     DrawText(surface, 65, 99, MusicEnabled ? "Music enabled" : "Music disabled");
     DrawText(surface, 65, 144, SoundFileLine());
     DrawText(surface, 65, 229, SoundEnabled ? "Effects enabled" : "Effects disabled");
@@ -155,12 +156,8 @@ void DrawSoundWindow(Surface& surface) {
     DrawDoubleRule(surface, 45, 395, 285);
 }
 
-void DrawSettingsWindow(Surface& surface) {
-    FrontState& front = Front();
-    DrawWindowFrame(surface);
-    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[MoveList.KrestPlayer];
-    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[MoveList.NolPlayer];
-
+void DrawSettingsWindow(Surface& surface, const Surface& sprites) {
+    DrawWindowFrame(surface, sprites);
     surface.DrawWidth = 3;
     surface.ForeColor = RGB(0, 255, 0);
     for (int x : {191, 222, 253}) {

@@ -9,8 +9,12 @@
 
 // The built-in help text: 99 lines, each ended by CR LF.
 const std::string& HelpText();
-void SplitHelpText();
+// HelpText cut into front's help lines.
+void SplitHelpText(FrontState& front);
 // The help text: a line every 15 pixels, 255 pixels in view.
 ScrollExtent InfoTextExtent(const FrontState& front);
-void DrawInfoWindow(Surface& surface);
-void DrawInfoText(Surface& surface);
+// The offset the text is shown at: the kept one, 0 for a text that fits its view.
+std::int16_t ShownInfoScroll(const FrontState& front);
+// The text is composed on work, then copied into its view.
+void DrawInfoWindow(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
+void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);

@@ -11,9 +11,6 @@
 #include "ui/info.h"
 #include "ui/status.h"
 
-const Rect BoardArea = MakeRect(35, 35, 375, 375);
-const Rect MovesListPressArea = MakeRect(458, 240, 119, 190);
-
 namespace {
 
 const Rect MovesListCursorArea = MakeRect(459, 270, 121, 140);
@@ -58,24 +55,27 @@ void TrackHover(Point point) {
         front.Mouse.LastHoverCol = front.Mouse.HoverCol;
         front.Mouse.LastHoverRow = front.Mouse.HoverRow;
         front.Mouse.RedrawBoard = true;
+        // The board is redrawn without a highlight after the game ended.
+        if (!HoverHighlightShows(front)) ForgetShownHover(front.Mouse);
     }
     UpdateControlHover(point);
 }
 
 void RedrawAfterMove() {
     FrontState& front = Front();
+    const Canvas canvas = DisplayCanvas();
     if (front.Mouse.RedrawBoard) {
-        DrawBoard();
-        DrawMarks(Position);
-        DrawHoverHighlight();
+        DrawBoard(canvas.Back, canvas.Sprites);
+        DrawMarks(canvas.Back, Position);
+        DrawHoverHighlight(canvas.Back, canvas.Scratch, front);
     }
     if (front.Mouse.RedrawMovesList) {
-        DrawPlayerPanel();
-        DrawMovesList();
+        DrawPlayerPanel(canvas.Back, front, canvas.Sprites);
+        DrawMovesList(canvas.Back, canvas.Scratch, front);
     }
-    if (front.Mouse.RedrawInfo) DrawInfoWindow(BackSurface());
-    DrawControls(front.ActiveWindow, BackSurface());
-    DrawStatusLine();
+    if (front.Mouse.RedrawInfo) DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites);
+    DrawControls(canvas.Back, front, front.ActiveWindow, canvas.Sprites);
+    DrawStatusLine(canvas.Back, front, canvas.Sprites);
     PresentScene();
 }
 
@@ -95,7 +95,7 @@ void Form_MouseDown(Point point) {
             BeginWindowDrag(point);
     }
     if (GetHost().QuitRequested()) return;
-    DrawControls(front.ActiveWindow, BackSurface());
+    DrawControls(BackSurface(), front, front.ActiveWindow, SpriteSurface());
     PresentScene();
 }
 
@@ -105,8 +105,10 @@ void Form_MouseMove(Point point) {
     GetHost().SetDragCursor(ShowsDragCursor(point));
     front.Mouse.RedrawBoard = front.Mouse.RedrawMovesList = front.Mouse.RedrawInfo = false;
     if (front.Mouse.MovesListDragging) {
+        FollowDraggedScroll(front);
         front.Mouse.RedrawMovesList = true;
     } else if (front.Mouse.InfoTextDragging) {
+        FollowDraggedScroll(front);
         front.Mouse.RedrawInfo = true;
     } else if (front.Mouse.WindowDragging) {
         FollowWithWindow();
@@ -128,7 +130,7 @@ void Form_MouseUp(Point point) {
     if (textOrList && !redrawn) {
         // Otherwise the status line and the pointer would tell of the drag until the next move.
         GetHost().SetDragCursor(ShowsDragCursor(point));
-        DrawStatusLine();
+        DrawStatusLine(BackSurface(), front, SpriteSurface());
         PresentScene();
     }
 }
@@ -147,7 +149,7 @@ bool ControlMouseEvent(int kind, Point point) {
             ExecuteCommand(control.Command);
             if (GetHost().QuitRequested()) return true;   // quitting draws nothing more
         }
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), front, Position);
         PresentScene();
         return true;
     }
@@ -199,13 +201,15 @@ void BeginWindowDrag(Point point) {
 void BeginMovesListDrag(Point point) {
     FrontState& front = Front();
     StartDrag(point, front.Mouse.MovesListDragging);
-    front.MovesListScrollAtPress = front.MovesListScroll;
+    front.MovesListScrollAtPress = ShownMovesListScroll(front.MovesListScroll, MoveList);
+    ForgetShownHover(front.Mouse);   // frames drawn during the drag show no highlight
 }
 
 void BeginInfoTextDrag(Point point) {
     FrontState& front = Front();
     StartDrag(point, front.Mouse.InfoTextDragging);
-    front.InfoScrollAtPress = front.InfoScroll;
+    front.InfoScrollAtPress = ShownInfoScroll(front);
+    ForgetShownHover(front.Mouse);
 }
 
 void EndDrags() {
@@ -215,10 +219,14 @@ void EndDrags() {
     front.Mouse.MovesListDragging = front.Mouse.InfoTextDragging = front.Mouse.WindowDragging = false;
 }
 
-Point PointerInWindow() {
-    const Host& host = GetHost();
-    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
-    return Point{cursor.x - window.x, cursor.y - window.y};
-}
-
 int DraggedScroll(int scrollAtPress) { return scrollAtPress - (PointerInWindow().y - Front().Mouse.PressPoint.y); }
+
+void FollowDraggedScroll(FrontState& front) {
+    if (front.Mouse.MovesListDragging)
+        front.MovesListScroll = ShownMovesListScroll(DraggedScroll(front.MovesListScrollAtPress), MoveList);
+    if (front.Mouse.InfoTextDragging) {
+        const ScrollExtent extent = InfoTextExtent(front);
+        front.InfoScroll =
+            extent.Content <= extent.View ? 0 : ClampScroll(DraggedScroll(front.InfoScrollAtPress), extent);
+    }
+}

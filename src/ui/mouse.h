@@ -3,11 +3,8 @@
 
 #include <cstdint>
 
+#include "display/front_state.h"
 #include "platform/surface.h"
-
-// Edges included. The board is also the area of the pop-up windows and the help text.
-extern const Rect BoardArea;
-extern const Rect MovesListPressArea;
 
 void Form_MouseDown(Point point);
 void Form_MouseMove(Point point);
@@ -21,8 +18,8 @@ void BeginMovesListDrag(Point point);
 void BeginInfoTextDrag(Point point);
 void EndDrags();
 
-// The pointer in window pixels, read from the desktop at the moment of the call.
-Point PointerInWindow();
 // The offset of a dragged text, unclamped: it follows the pointer from where the drag
 // began, so moving up by d pixels raises it by d.
 int DraggedScroll(int scrollAtPress);
+// The offset of a dragged list or text follows the pointer, kept inside the list or text.
+void FollowDraggedScroll(FrontState& front);

@@ -54,7 +54,7 @@ TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
     const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 15}, {11, 30}, {120, 1665}};
     for (auto [pairs, scroll] : cases) {
         Record(pairs, false);
-        ResetMovesListScroll();
+        ResetMovesListScroll(Front());
         EXPECT_EQ(Front().MovesListScroll, scroll) << pairs;
         EXPECT_EQ(MovesListExtent(MoveList).Content, 15 * pairs);
         EXPECT_EQ(MovesListExtent(MoveList).View, 135);
@@ -73,8 +73,8 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
     for (const Case& c : cases) {
         Record(c.pairs, c.open);
         const auto texts = TextsOf(c.pairs, c.open);
-        ResetMovesListScroll();
-        DrawMovesList();
+        ResetMovesListScroll(Front());
+        DrawMovesList(BackSurface(), ScratchSurface(), Front());
         ExpectLines(c.first, c.last, texts);
         // The view shows the scratch lines shifted by the scroll, over the panel art.
         const int top = Front().MovesListScroll - 15 * (c.first - 1);
@@ -102,7 +102,8 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
         Front().Mouse.MovesListDragging = true;
         Front().Mouse.PressPoint = Point{500, 300};
         PointAt(Point{510, 300 + c.dy});
-        DrawMovesList();
+        FollowDraggedScroll(Front());
+        DrawMovesList(BackSurface(), ScratchSurface(), Front());
         EXPECT_EQ(Front().MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
         const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
         ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
@@ -112,8 +113,8 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
 TEST_F(MovesList, AStaleOffsetIsBroughtBackIntoTheList) {
     Record(12, false);
     Front().MovesListScroll = 400;
-    DrawMovesList();
-    EXPECT_EQ(Front().MovesListScroll, 45);
+    DrawMovesList(BackSurface(), ScratchSurface(), Front());
+    EXPECT_EQ(ShownMovesListScroll(Front().MovesListScroll, MoveList), 45);
 }
 
 class Panel : public Frame {};
@@ -122,7 +123,7 @@ TEST_F(Panel, SideToMoveIndicator) {
     InstallPatternSheet();   // the panel art holds none of the symbols' colours
     for (bool xToMove : {true, false}) {
         XToMove = xToMove;
-        DrawPlayerPanel();
+        DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
         EXPECT_EQ(At(468, 279) == RGB(0, 255, 0), xToMove);
         EXPECT_EQ(At(472, 280) == RGB(120, 120, 255), !xToMove);
     }
@@ -134,7 +135,7 @@ TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     // The panel of a running Human-against-"AI strong" game...
     MoveList.KrestPlayer = Human;
     MoveList.NolPlayer = AIStrong;
-    DrawPlayerPanel();
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     Surface running(594, 444);
     BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
@@ -143,15 +144,15 @@ TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     MoveList.KrestPlayer = AIEasy;
     MoveList.NolPlayer = Human;
     Front().ActiveWindow = SettingsWindow;
-    DrawPlayerPanel();
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
     Front().ActiveWindow = MainBar;
-    DrawPlayerPanel();
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     EXPECT_FALSE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
 }
 
 TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     struct Label {
         const char* text;
         int x, y;

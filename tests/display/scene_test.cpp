@@ -10,7 +10,7 @@ class Scene : public Frame {};
 
 TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
     InstallPatternSheet();   // no tile pixel has the grid colour
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     for (int k = 0; k <= 13; ++k) {
         // Probes at the middle of an empty cell's side, away from the crossings.
         EXPECT_EQ(At(59 + 25 * k, 47), Grid) << "vertical " << k;
@@ -21,7 +21,7 @@ TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
 }
 
 TEST_F(Scene, BoardHasThreeOutlines) {
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     const std::pair<int, std::uint32_t> rings[] = {
         {0, RGB(150, 150, 80)}, {1, RGB(250, 250, 150)}, {2, RGB(150, 150, 150)}};
     for (auto [d, colour] : rings) {
@@ -34,7 +34,7 @@ TEST_F(Scene, BoardHasThreeOutlines) {
 
 TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
     InstallPatternSheet();
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     struct Copy {
         int sx, sy, x, y;
     };
@@ -62,7 +62,7 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
     for (const Case& c : cases) {
         ResetGame();
         Play(c.moves);
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), Front(), Position);
         for (size_t i = 0; i < c.moves.size(); ++i) {
             const c_Turn T = c.moves[i];
             const bool isX = i % 2 == 0;
@@ -81,12 +81,12 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
 
 TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     Play({{4, 6}});
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     Surface before(594, 444);
     BltFast(before, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     Front().Mouse.HoverCol = 7;
     Front().Mouse.HoverRow = 3;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
     struct Probe {
         int x, y;
@@ -129,12 +129,12 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
         Front().Mouse.MovesListDragging = c.listDrag;
         Front().Mouse.InfoTextDragging = c.textDrag;
         Front().Mouse.HoverCol = Front().Mouse.HoverRow = -1;
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), Front(), Position);
         Surface plain(594, 444);
         BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
         Front().Mouse.HoverCol = static_cast<std::int16_t>(c.col);
         Front().Mouse.HoverRow = static_cast<std::int16_t>(c.row);
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), Front(), Position);
         EXPECT_EQ(!SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
@@ -143,11 +143,11 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
     Front().ActiveWindow = SoundWindow;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);
     BltFast(open, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, open, 0, 0, 594, 444));
 }
 
@@ -216,7 +216,7 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
         SetWinnerFrom(-1);
         GameOver = true;
         GamePhase = PhaseGameOver;
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), Front(), Position);
         // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
         for (Point p : c.joints) {
             bool white = false;
@@ -235,7 +235,7 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     SetWinnerFrom(-1);
     GameOver = true;
     GamePhase = PhaseGameOver;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     const int cy = Centre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
@@ -245,13 +245,13 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     Surface won(594, 444);
     BltFast(won, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     Winner = 0;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     EXPECT_FALSE(whiteAt(417) || whiteAt(418));
     GameOver = false;
     Surface playing(594, 444);
     BltFast(playing, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     GameOver = true;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, playing, 0, 0, 444, 444));
 }
 
@@ -261,7 +261,7 @@ TEST_F(Outline, VerticalFiveOutline) {
     ASSERT_EQ(WinDirection, 0);
     SetWinnerFrom(-1);
     GameOver = true;
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     const int cx = Centre(6), cy = Centre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);

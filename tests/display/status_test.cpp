@@ -49,8 +49,8 @@ TEST_F(Status, TextFollowsThePriorities) {
         if (c.hoverSlot) Front().Controls[c.window][c.hoverSlot].Hover = true;
         Front().Mouse.MovesListDragging = c.listDrag;
         Front().Mouse.InfoTextDragging = c.textDrag;
-        EXPECT_EQ(StatusText(c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
-                                                 << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
+        EXPECT_EQ(StatusText(Front(), c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
+                                                          << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
     }
 }
 
@@ -58,17 +58,17 @@ TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
     Front().Controls[InfoWindow][5].Hover = true;
     Front().Controls[InfoWindow][5].Hint = "stray";
     Front().ActiveWindow = InfoWindow;
-    EXPECT_EQ(StatusText(OnBoard), "information");
+    EXPECT_EQ(StatusText(Front(), OnBoard), "information");
 }
 
 TEST_F(Status, DrawnTextReadsThePointerThroughTheWindowPosition) {
     host->Window = Point{300, 200};
     PointAt(OnBoard);
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     Surface withText(594, 444);
     BltFast(withText, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     PointAt(Outside);
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     EXPECT_FALSE(SameBlock(BackSurface(), 444, 415, withText, 444, 415, 150, 29));
     // The empty text leaves the strip as copied from the sheet.
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 415, SpriteSurface(), 324, 415, 150, 29));
@@ -87,7 +87,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     for (const Case& c : cases) {
         AIProgressDone = static_cast<std::int16_t>(c.done);
         AIProgressTotal = static_cast<std::int16_t>(c.total);
-        DrawStatusLine();
+        DrawStatusLine(BackSurface(), Front(), SpriteSurface());
         EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
         EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
         if (c.right > 461) {
@@ -96,7 +96,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     }
     GamePhase = PhaseHumanMove;
     AIProgressDone = AIProgressTotal = 10;
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     EXPECT_NE(At(500, 428), Blue);
 }
 

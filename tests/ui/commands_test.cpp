@@ -106,7 +106,7 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
     for (std::int32_t phase : {PhaseHumanMove, PhaseGameOver})
         for (const Case& c : cases) {
             GamePhase = phase;
-            DrawScene(Position);
+            DrawScene(DisplayCanvas(), Front(), Position);
             PresentScene();
             Surface before(WindowWidth, WindowHeight);
             BltFast(before, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);

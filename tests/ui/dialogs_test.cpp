@@ -89,10 +89,11 @@ TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     MusicEnabled = true;
     SoundEnabled = false;
     MoveList.KrestPlayer = AIStrong, MoveList.NolPlayer = Human;
-    DrawSoundWindow(BackSurface());
+    ShowSettingsOnControls(Front());
+    DrawSoundWindow(BackSurface(), Front(), SpriteSurface());
     EXPECT_EQ(Front().Controls[SoundWindow][3].Caption, "Disable");
     EXPECT_EQ(Front().Controls[SoundWindow][5].Caption, "Enable");
-    DrawSettingsWindow(BackSurface());
+    DrawSettingsWindow(BackSurface(), SpriteSurface());
     EXPECT_EQ(Front().Controls[SettingsWindow][3].Caption, "AI strong");
     EXPECT_EQ(Front().Controls[SettingsWindow][4].Caption, "Human");
     // The three green X marks above the X player's button.
@@ -117,7 +118,8 @@ TEST_F(Dialogs, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneReachesT
         back.FillStyle = FillSolid;
         back.ForeColor = back.FillColor = RGB(255, 255, 255);
         DrawBox(back, 0, 0, WindowWidth, WindowHeight);
-        DrawShutterStep(38, c.phase);   // every tile squeezed away: only the black remains
+        DrawShutterStep(BackSurface(), ShutterSurface(), 38,
+                        c.phase);   // every tile squeezed away: only the black remains
         EXPECT_EQ(back.GetPixel(408, 200), 0u) << c.name;
         EXPECT_EQ(back.GetPixel(200, 408), 0u) << c.name;
         EXPECT_EQ(back.GetPixel(409, 200) == 0, c.reaches) << c.name;

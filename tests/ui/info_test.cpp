@@ -14,7 +14,7 @@ TEST_F(Info, TheHelpTextHasItsFixedShape) {
     const std::string& text = HelpText();
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    SplitHelpText();
+    SplitHelpText(Front());
     ASSERT_EQ(Front().HelpLines.size(), 99u);
     std::set<int> headings;
     for (int k = 1; k <= 99; ++k) {
@@ -64,14 +64,14 @@ TEST_F(Info, DraggingTheTextStopsAtBothEnds) {
     EXPECT_FALSE(Front().Mouse.InfoTextDragging);
     // Without a drag the page offset stands as it is.
     Front().InfoScroll = 990;
-    DrawInfoWindow(BackSurface());
+    DrawInfoWindow(BackSurface(), WorkSurface(), Front(), SpriteSurface());
     EXPECT_EQ(Front().InfoScroll, 990);
 }
 
 TEST_F(Info, APictureFromAboveShowsOnlyItsLowerPart) {
     // The view starts at line 6: picture 1 (line 3, 64 high) is cut by 40 rows.
     Front().InfoScroll = 75;
-    DrawInfoText(BackSurface());
+    DrawInfoText(BackSurface(), WorkSurface(), Front(), SpriteSurface());
     const std::uint32_t frame = RGB(250, 250, 150);
     const HelpPicture& pic = Front().HelpPictures[0];
     const int middle = pic.X + 30;
@@ -84,7 +84,7 @@ TEST_F(Info, TheViewShowsTheTextFromTheOffset) {
     // The view's rows are the text's rows from Front().InfoScroll on, whatever the offset in a line.
     for (std::int16_t scroll : {0, 1004, 1230}) {
         Front().InfoScroll = scroll;
-        DrawInfoText(BackSurface());
+        DrawInfoText(BackSurface(), WorkSurface(), Front(), SpriteSurface());
         const int first = scroll / 15 + 1;
         int differ = 0;
         for (int y = 0; y < 255; ++y)

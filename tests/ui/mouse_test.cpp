@@ -226,7 +226,7 @@ namespace {
 
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(const Surface& presented) {
-    DrawScene(Position);
+    DrawScene(DisplayCanvas(), Front(), Position);
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
         for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != BackSurface().GetPixel(x, y);
@@ -286,7 +286,7 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
     };
     for (const Case& c : cases) {
         Front().ActiveWindow = static_cast<WindowCode>(c.window);
-        DrawScene(Position);
+        DrawScene(DisplayCanvas(), Front(), Position);
         PresentScene();
         Press(c.press);
         MoveTo(c.release);
