@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "display/display.h"
+#include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
 #include "ui/controls.h"
-#include "ui/dialogs.h"
 #include "ui/info.h"
 #include "ui/mouse.h"
 

@@ -1,15 +1,13 @@
 #include "display/scene.h"
 
 #include "display/display.h"
+#include "display/info_window.h"
 #include "display/moves_list.h"
+#include "display/pop_up_windows.h"
+#include "display/status.h"
 #include "display/text.h"
 #include "display/win_outline.h"
 #include "game/game.h"
-#include "ui/controls.h"
-#include "ui/dialogs.h"
-#include "ui/info.h"
-#include "ui/mouse.h"
-#include "ui/status.h"
 
 namespace {
 

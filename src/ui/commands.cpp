@@ -10,9 +10,7 @@
 #include "game/game.h"
 #include "game/window.h"
 #include "platform/host.h"
-#include "ui/controls.h"
 #include "ui/dialogs.h"
-#include "ui/info.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "display/text.h"
 #include "ui/info.h"
-#include "ui/mouse.h"
 
 namespace {
 

@@ -1,20 +1,11 @@
-// The information window: the help text, its pictures, pages and dragging.
+// The information window's text: built in, and cut into lines when the controls are set up.
 #pragma once
 
 #include <string>
 
 #include "display/front_state.h"
-#include "display/moves_list.h"
-#include "platform/surface.h"
 
 // The built-in help text: 99 lines, each ended by CR LF.
 const std::string& HelpText();
 // HelpText cut into front's help lines.
 void SplitHelpText(FrontState& front);
-// The help text: a line every 15 pixels, 255 pixels in view.
-ScrollExtent InfoTextExtent(const FrontState& front);
-// The offset the text is shown at: the kept one, 0 for a text that fits its view.
-std::int16_t ShownInfoScroll(const FrontState& front);
-// The text is composed on work, then copied into its view.
-void DrawInfoWindow(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
-void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);

@@ -1,15 +1,14 @@
 #include "ui/mouse.h"
 
 #include "display/display.h"
+#include "display/info_window.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "display/status.h"
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
-#include "ui/controls.h"
-#include "ui/info.h"
-#include "ui/status.h"
 
 namespace {
 

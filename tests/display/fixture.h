@@ -10,13 +10,13 @@
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "display/status.h"
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/mouse.h"
-#include "ui/status.h"
 
 class Frame : public ::testing::Test {
 protected:

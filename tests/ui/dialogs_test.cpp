@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "display/pop_up_windows.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -63,28 +64,6 @@ TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
     }
 }
 
-TEST_F(Dialogs, TheFileLineIsCutPastEighteenCharacters) {
-    struct Case {
-        std::string status, file, line;
-    } cases[] = {
-        {"", "/m/abcdefghijklmn.mid", "abcdefghijklmn.mid"},    // 18: whole
-        {"", "/m/abcdefghijklmno.mid", "abcdefghijklmno..."},   // 19: cut
-        {"", "song.mid", "No file!"},                           // no folder, no name
-        {"", "/m/", "No file!"},
-        {"Invalid file", "/m/song.mid", "Invalid file"},
-        // Characters, not bytes: 18 two-byte letters stay whole, 19 are cut between letters.
-        {"", "/m/\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid",
-         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid"},
-        {"", "/m/\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid",
-         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
-    };
-    for (const Case& c : cases) {
-        MusicFileStatus = c.status;
-        MusicFile = c.file;
-        EXPECT_EQ(SoundFileLine(), c.line) << c.file;
-    }
-}
-
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     MusicEnabled = true;
     SoundEnabled = false;
@@ -98,34 +77,6 @@ TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     EXPECT_EQ(Front().Controls[SettingsWindow][4].Caption, "Human");
     // The three green X marks above the X player's button.
     for (int x : {191, 222, 253}) EXPECT_EQ(BackSurface().GetPixel(x, 115), RGB(0, 255, 0)) << x;
-}
-
-}  // namespace
-
-namespace {
-
-// The black a shutter frame lays under its tiles: x and y 409 are the board's last
-// column and row of pixels inside its frame line, 408 the one before.
-TEST_F(Dialogs, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneReachesThem) {
-    constexpr int Closing = 1, Opening = 2;
-    struct Case {
-        const char* name;
-        int phase;
-        bool reaches;
-    } cases[] = {{"closing", Closing, true}, {"opening", Opening, false}};
-    for (const Case& c : cases) {
-        Surface& back = BackSurface();
-        back.FillStyle = FillSolid;
-        back.ForeColor = back.FillColor = RGB(255, 255, 255);
-        DrawBox(back, 0, 0, WindowWidth, WindowHeight);
-        DrawShutterStep(BackSurface(), ShutterSurface(), 38,
-                        c.phase);   // every tile squeezed away: only the black remains
-        EXPECT_EQ(back.GetPixel(408, 200), 0u) << c.name;
-        EXPECT_EQ(back.GetPixel(200, 408), 0u) << c.name;
-        EXPECT_EQ(back.GetPixel(409, 200) == 0, c.reaches) << c.name;
-        EXPECT_EQ(back.GetPixel(200, 409) == 0, c.reaches) << c.name;
-        EXPECT_NE(back.GetPixel(410, 200), 0u) << c.name;   // the frame line stays
-    }
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "ui/status.h"
+#include "display/status.h"
 
 #include "ai/search.h"
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
-#include "ui/mouse.h"
 
 namespace {
 
