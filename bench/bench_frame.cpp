@@ -15,7 +15,7 @@ void SetUpMidGame() {
     SetHost(std::make_unique<HeadlessHost>());
     InitDisplay();
     ResetGame();
-    InitInterface();
+    InitInterface(Front());
     InitTables();
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {

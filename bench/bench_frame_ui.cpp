@@ -19,9 +19,8 @@ HeadlessHost* SetUp() {
     SetHost(std::move(owned));
     InitDisplay();
     ResetGame();
-    InitInterface();
+    InitInterface(Front());
     InitTables();
-    Front().Mouse = MouseState{};
     DrawScene(DisplayCanvas(), Front(), Position);
     return host;
 }

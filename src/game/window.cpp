@@ -25,7 +25,7 @@ constexpr std::uint32_t SplashMilliseconds = 300;
 // The game flow's view of the window: the real drawing, animations and sound.
 class WindowPresentation : public Presentation {
 public:
-    void InitInterface() override { ::InitInterface(); }
+    void InitInterface() override { ::InitInterface(Front()); }
     void InitMusic() override { ::InitMusic(); }
     void InitSound() override { ::InitSound(); }
     void LoadOptions() override { ::LoadOptions(); }

@@ -30,28 +30,25 @@ void Fill(UIControl& c, CommandCode command, Box screen, Box normal, Box hover, 
 // The 125 x 40 button of the pop-up windows.
 constexpr Box PopNormal{175, 75, 125, 40}, PopHover{175, 115, 125, 40}, PopPressed{175, 155, 125, 40};
 
-void FillPopUpButton(WindowCode window, int slot, CommandCode command, I16 left, I16 top, const char* caption,
-                     const char* hint) {
+void FillPopUpButton(FrontState& front, WindowCode window, int slot, CommandCode command, I16 left, I16 top,
+                     const char* caption, const char* hint) {
     assert(slot >= 1 && slot <= MaxControlSlot);
-    Fill(Front().Controls[window][slot], command, Box{left, top, 125, 40}, PopNormal, PopHover, PopPressed, caption,
+    Fill(front.Controls[window][slot], command, Box{left, top, 125, 40}, PopNormal, PopHover, PopPressed, caption,
          hint);
 }
 
 }  // namespace
 
-void InitInterface() {
-    FrontState& front = Front();
-    front.Mouse.MovesListDragging = false;
-    front.ActiveWindow = MainBar;
+void InitInterface(FrontState& front) {
+    front = FrontState{};
     front.ControlCount = {9, 5, 4, 4};
-    InitMainBarControls();
-    InitSoundWindowControls();
-    InitSettingsWindowControls();
-    InitInfoWindowControls();
+    InitMainBarControls(front);
+    InitSoundWindowControls(front);
+    InitSettingsWindowControls(front);
+    InitInfoWindowControls(front);
 }
 
-void InitMainBarControls() {
-    FrontState& front = Front();
+void InitMainBarControls(FrontState& front) {
     auto& bar = front.Controls[MainBar];
     Fill(bar[MainBarSlot::Minimize], CommandCode::Minimize, {530, 5, 25, 25}, {410, 5, 25, 25}, {125, 174, 25, 25},
          {410, 5, 25, 25}, "", "Minimize");
@@ -85,20 +82,20 @@ void InitMainBarControls() {
     bar[MainBarSlot::TakeBack].Screen = MakeRect(464, 189, 24, 24);
 }
 
-void InitSoundWindowControls() {
-    FillPopUpButton(SoundWindow, SoundSlot::Ok, CommandCode::SoundOk, 270, 305, "OK", "O.k.");
-    FillPopUpButton(SoundWindow, SoundSlot::Cancel, CommandCode::SoundCancel, 270, 350, "Cancel", "Cancel");
-    FillPopUpButton(SoundWindow, SoundSlot::Music, CommandCode::MusicOnOff, 270, 90, "En/Dis music", "Disable");
-    FillPopUpButton(SoundWindow, SoundSlot::MidiFile, CommandCode::ChooseMidiFile, 270, 135, "MIDI file...",
+void InitSoundWindowControls(FrontState& front) {
+    FillPopUpButton(front, SoundWindow, SoundSlot::Ok, CommandCode::SoundOk, 270, 305, "OK", "O.k.");
+    FillPopUpButton(front, SoundWindow, SoundSlot::Cancel, CommandCode::SoundCancel, 270, 350, "Cancel", "Cancel");
+    FillPopUpButton(front, SoundWindow, SoundSlot::Music, CommandCode::MusicOnOff, 270, 90, "En/Dis music", "Disable");
+    FillPopUpButton(front, SoundWindow, SoundSlot::MidiFile, CommandCode::ChooseMidiFile, 270, 135, "MIDI file...",
                     "Select MIDI-file");
-    FillPopUpButton(SoundWindow, SoundSlot::Effects, CommandCode::EffectsOnOff, 270, 220, "En/Dis sound",
+    FillPopUpButton(front, SoundWindow, SoundSlot::Effects, CommandCode::EffectsOnOff, 270, 220, "En/Dis sound",
                     "Disable sound");
 }
 
-void InitSettingsWindowControls() {
-    FrontState& front = Front();
-    FillPopUpButton(SettingsWindow, SettingsSlot::Ok, CommandCode::SettingsOk, 270, 305, "OK", "O.k.");
-    FillPopUpButton(SettingsWindow, SettingsSlot::Cancel, CommandCode::SettingsCancel, 270, 350, "Cancel", "Cancel");
+void InitSettingsWindowControls(FrontState& front) {
+    FillPopUpButton(front, SettingsWindow, SettingsSlot::Ok, CommandCode::SettingsOk, 270, 305, "OK", "O.k.");
+    FillPopUpButton(front, SettingsWindow, SettingsSlot::Cancel, CommandCode::SettingsCancel, 270, 350, "Cancel",
+                    "Cancel");
     // The player buttons get their captions each time the window is drawn.
     constexpr Box wideNormal{473, 256, 256, 40}, wideHover{473, 296, 256, 40}, widePressed{473, 336, 256, 40};
     Fill(front.Controls[SettingsWindow][SettingsSlot::XPlayer], CommandCode::CycleX, {95, 131, 256, 40}, wideNormal,
@@ -107,12 +104,11 @@ void InitSettingsWindowControls() {
          wideHover, widePressed, "", "Change O-player");
 }
 
-void InitInfoWindowControls() {
-    FrontState& front = Front();
-    FillPopUpButton(InfoWindow, InfoSlot::Ok, CommandCode::InfoOk, 270, 355, "OK", "OK");
-    FillPopUpButton(InfoWindow, InfoSlot::Rules, CommandCode::RulesPage, 35, 35, "Rules", "view rules");
-    FillPopUpButton(InfoWindow, InfoSlot::Options, CommandCode::OptionsPage, 160, 35, "Options", "Options");
-    FillPopUpButton(InfoWindow, InfoSlot::About, CommandCode::AboutPage, 285, 35, "About...", "About this game");
+void InitInfoWindowControls(FrontState& front) {
+    FillPopUpButton(front, InfoWindow, InfoSlot::Ok, CommandCode::InfoOk, 270, 355, "OK", "OK");
+    FillPopUpButton(front, InfoWindow, InfoSlot::Rules, CommandCode::RulesPage, 35, 35, "Rules", "view rules");
+    FillPopUpButton(front, InfoWindow, InfoSlot::Options, CommandCode::OptionsPage, 160, 35, "Options", "Options");
+    FillPopUpButton(front, InfoWindow, InfoSlot::About, CommandCode::AboutPage, 285, 35, "About...", "About this game");
     SplitHelpText(front);
     struct PictureRow {
         I16 line;

@@ -3,8 +3,10 @@
 
 #include "display/front_state.h"
 
-void InitInterface();
-void InitMainBarControls();
-void InitSoundWindowControls();
-void InitSettingsWindowControls();
-void InitInfoWindowControls();
+// A fresh front state: the main bar open, every window's controls in place, the help
+// text split into lines.
+void InitInterface(FrontState& front);
+void InitMainBarControls(FrontState& front);
+void InitSoundWindowControls(FrontState& front);
+void InitSettingsWindowControls(FrontState& front);
+void InitInfoWindowControls(FrontState& front);

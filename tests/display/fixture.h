@@ -28,12 +28,10 @@ protected:
         host->Cursor = Point{0, 0};
         InitDisplay();
         ResetGame();
-        InitInterface();
+        InitInterface(Front());
         InitTables();
-        Front().Mouse = MouseState{};
         Winner = 0;
         AIProgressDone = AIProgressTotal = 0;
-        Front().MovesListScroll = Front().MovesListScrollAtPress = 0;
     }
 
     // Plays (column, row) moves alternately from X, recording them as the game does.

@@ -62,10 +62,8 @@ protected:
         InitDisplay();
         ResetGame();
         InitAITables();
-        InitInterface();
+        InitInterface(Front());
         InitTables();
-        Front().Mouse = MouseState{};
-        Front().InfoScroll = Front().InfoScrollAtPress = 0;
         LastRecordPath.clear();
         SoundEnabled = MusicEnabled = false;
         MusicFile.clear();

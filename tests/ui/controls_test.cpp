@@ -1,9 +1,9 @@
-#include "fixture.h"
-#include "ui/info.h"
+#include "display/text.h"
+#include "ui_fixture.h"
 
 namespace {
 
-class ControlTable : public Frame {};
+class ControlTable : public UiTest {};
 
 struct Row {
     int window, slot, command;
@@ -83,7 +83,7 @@ TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
     Front().Mouse.MovesListDragging = true;
     Front().ActiveWindow = InfoWindow;
     Front().Controls[MainBar][3].Hover = Front().Controls[MainBar][3].Pressed = true;
-    InitInterface();
+    InitInterface(Front());
     EXPECT_FALSE(Front().Mouse.MovesListDragging);
     EXPECT_EQ(Front().ActiveWindow, MainBar);
     EXPECT_FALSE(Front().Controls[MainBar][3].Hover || Front().Controls[MainBar][3].Pressed);
