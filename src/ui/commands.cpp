@@ -14,26 +14,28 @@
 
 namespace {
 
-void SaveSoundSettings() {
-    FrontState& front = Front();
-    front.Saved.MusicFileStatus = MusicFileStatus;
-    front.Saved.MusicEnabled = MusicEnabled;
-    front.Saved.MusicFile = MusicFile;
-    front.Saved.SoundEnabled = SoundEnabled;
+void SaveSoundSettings(SavedSettings& saved) {
+    saved.MusicFileStatus = MusicFileStatus;
+    saved.MusicEnabled = MusicEnabled;
+    saved.MusicFile = MusicFile;
+    saved.SoundEnabled = SoundEnabled;
 }
 
-void RestoreSoundSettings() {
-    FrontState& front = Front();
-    MusicFileStatus = front.Saved.MusicFileStatus;
-    MusicEnabled = front.Saved.MusicEnabled;
-    MusicFile = front.Saved.MusicFile;
-    SoundEnabled = front.Saved.SoundEnabled;
+void RestoreSoundSettings(const SavedSettings& saved) {
+    MusicFileStatus = saved.MusicFileStatus;
+    MusicEnabled = saved.MusicEnabled;
+    MusicFile = saved.MusicFile;
+    SoundEnabled = saved.SoundEnabled;
 }
 
-void RestorePlayerTypes() {
-    FrontState& front = Front();
-    MoveList.KrestPlayer = front.Saved.XPlayer;
-    MoveList.NolPlayer = front.Saved.OPlayer;
+void SavePlayerTypes(SavedSettings& saved) {
+    saved.XPlayer = static_cast<PlayerType>(MoveList.KrestPlayer);
+    saved.OPlayer = static_cast<PlayerType>(MoveList.NolPlayer);
+}
+
+void RestorePlayerTypes(const SavedSettings& saved) {
+    MoveList.KrestPlayer = saved.XPlayer;
+    MoveList.NolPlayer = saved.OPlayer;
 }
 
 void ToggleMusic() {
@@ -73,9 +75,8 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 }
 
 // False when the user keeps the window open instead of starting a new game.
-bool ConfirmSettings() {
-    FrontState& front = Front();
-    if (MoveList.KrestPlayer == front.Saved.XPlayer && MoveList.NolPlayer == front.Saved.OPlayer) {
+bool ConfirmSettings(const SavedSettings& saved) {
+    if (MoveList.KrestPlayer == saved.XPlayer && MoveList.NolPlayer == saved.OPlayer) {
         CloseWindow();
         return true;
     }
@@ -86,8 +87,7 @@ bool ConfirmSettings() {
 }
 
 // Carries out one command; false when nothing more may be drawn.
-bool Carry(CommandCode code) {
-    FrontState& front = Front();
+bool Carry(FrontState& front, CommandCode code) {
     using enum CommandCode;
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
@@ -97,12 +97,11 @@ bool Carry(CommandCode code) {
             GetHost().Quit();
             return false;
         case SoundOptions:
-            SaveSoundSettings();
+            SaveSoundSettings(front.Saved);
             OpenWindow(SoundWindow);
             break;
         case GameSettings:
-            front.Saved.XPlayer = static_cast<PlayerType>(MoveList.KrestPlayer);
-            front.Saved.OPlayer = static_cast<PlayerType>(MoveList.NolPlayer);
+            SavePlayerTypes(front.Saved);
             OpenWindow(SettingsWindow);
             break;
         case Information: OpenWindow(InfoWindow); break;
@@ -112,7 +111,7 @@ bool Carry(CommandCode code) {
         case SaveGame: SaveGameDialog(); break;
         case SoundOk: CloseWindow(); break;
         case SoundCancel:
-            RestoreSoundSettings();
+            RestoreSoundSettings(front.Saved);
             CloseWindow();
             if (MusicEnabled) PlayMusicFile(MusicFile);
             else StopMusic();
@@ -120,9 +119,9 @@ bool Carry(CommandCode code) {
         case MusicOnOff: ToggleMusic(); break;
         case ChooseMidiFile: ChooseMusicFile(); break;
         case EffectsOnOff: SoundEnabled = !SoundEnabled; break;
-        case SettingsOk: return ConfirmSettings();
+        case SettingsOk: return ConfirmSettings(front.Saved);
         case SettingsCancel:
-            RestorePlayerTypes();
+            RestorePlayerTypes(front.Saved);
             CloseWindow();
             break;
         case CycleX: CyclePlayer(MoveList.KrestPlayer, MoveList.NolPlayer); break;
@@ -139,8 +138,8 @@ bool Carry(CommandCode code) {
 
 void ExecuteCommand(CommandCode code) {
     PlaySoundClick();
-    if (!Carry(code)) return;
     FrontState& front = Front();
+    if (!Carry(front, code)) return;
     ShowSettingsOnControls(front);
     // A command may have shown frames without the hover highlight.
     ForgetShownHover(front.Mouse);
@@ -150,6 +149,6 @@ void ExecuteCommand(CommandCode code) {
 
 void DiscardPopUpChanges() {
     FrontState& front = Front();
-    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings();
-    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes();
+    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front.Saved);
+    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved);
 }

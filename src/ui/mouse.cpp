@@ -15,53 +15,104 @@ namespace {
 const Rect MovesListCursorArea = MakeRect(459, 270, 121, 140);
 const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
 
+enum class ButtonEvent { Press, Release };
+
 // Events that arrive while the computer thinks or an animation runs change nothing.
 bool InputBlocked() { return GamePhase == PhaseThinking || GamePhase == PhaseAnimation; }
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
-bool TextOrListDrag() { return Front().Mouse.MovesListDragging || Front().Mouse.InfoTextDragging; }
+bool TextOrListDrag(const MouseState& mouse) { return mouse.MovesListDragging || mouse.InfoTextDragging; }
 
-bool ShowsDragCursor(Point point) {
-    FrontState& front = Front();
-    if (front.ActiveWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag();
-    if (front.ActiveWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag();
+bool ShowsDragCursor(const FrontState& front, Point point) {
+    if (front.ActiveWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag(front.Mouse);
+    if (front.ActiveWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag(front.Mouse);
     return false;
 }
 
-void StartDrag(Point point, bool& flag) {
-    Front().Mouse.PressPoint = point;
+// The offset of a dragged text, unclamped: it follows the pointer from where the drag
+// began, so moving up by d pixels raises it by d.
+int DraggedScroll(const MouseState& mouse, int scrollAtPress) {
+    return scrollAtPress - (PointerInWindow().y - mouse.PressPoint.y);
+}
+
+void StartDrag(MouseState& mouse, Point point, bool& flag) {
+    mouse.PressPoint = point;
     flag = true;
     GetHost().CaptureMouse(true);
 }
 
+void BeginWindowDrag(MouseState& mouse, Point point) {
+    // Where the press happened on the screen: the pointer may have moved on since.
+    const Point window = GetHost().WindowPosition();
+    mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
+    StartDrag(mouse, point, mouse.WindowDragging);
+}
+
+void BeginMovesListDrag(FrontState& front, Point point) {
+    StartDrag(front.Mouse, point, front.Mouse.MovesListDragging);
+    front.MovesListScrollAtPress = ShownMovesListScroll(front.MovesListScroll, MoveList);
+    ForgetShownHover(front.Mouse);   // frames drawn during the drag show no highlight
+}
+
+void BeginInfoTextDrag(FrontState& front, Point point) {
+    StartDrag(front.Mouse, point, front.Mouse.InfoTextDragging);
+    front.InfoScrollAtPress = ShownInfoScroll(front);
+    ForgetShownHover(front.Mouse);
+}
+
+void EndDrags(MouseState& mouse) {
+    if (mouse.MovesListDragging || mouse.InfoTextDragging || mouse.WindowDragging) GetHost().CaptureMouse(false);
+    mouse.MovesListDragging = mouse.InfoTextDragging = mouse.WindowDragging = false;
+}
+
 // The event position lags while the window moves, so the window follows the pointer
 // on the screen instead.
-void FollowWithWindow() {
-    FrontState& front = Front();
+void FollowWithWindow(MouseState& mouse) {
     Host& host = GetHost();
     const Point now = host.GetCursorPos();
-    const int dx = now.x - front.Mouse.DragScreenPoint.x, dy = now.y - front.Mouse.DragScreenPoint.y;
-    front.Mouse.DragScreenPoint = now;
+    const int dx = now.x - mouse.DragScreenPoint.x, dy = now.y - mouse.DragScreenPoint.y;
+    mouse.DragScreenPoint = now;
     if (dx != 0 || dy != 0) host.MoveWindowBy(dx, dy);
 }
 
-void TrackHover(Point point) {
-    FrontState& front = Front();
-    UpdateHoverCell(point);
-    if ((front.Mouse.HoverCol != front.Mouse.LastHoverCol || front.Mouse.HoverRow != front.Mouse.LastHoverRow) &&
-        front.ActiveWindow == MainBar) {
-        front.Mouse.LastHoverCol = front.Mouse.HoverCol;
-        front.Mouse.LastHoverRow = front.Mouse.HoverRow;
-        front.Mouse.RedrawBoard = true;
-        // The board is redrawn without a highlight after the game ended.
-        if (!HoverHighlightShows(front)) ForgetShownHover(front.Mouse);
+void UpdateHoverCell(MouseState& mouse, Point point) {
+    if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
+        mouse.HoverCol = mouse.HoverRow = -1;
+        return;
     }
-    UpdateControlHover(point);
+    mouse.HoverCol = static_cast<std::int16_t>(CellIndex(point.x));
+    mouse.HoverRow = static_cast<std::int16_t>(CellIndex(point.y));
 }
 
-void RedrawAfterMove() {
-    FrontState& front = Front();
+void UpdateControlHover(FrontState& front, Point point) {
+    const WindowCode window = front.ActiveWindow;
+    for (int slot = 1; slot <= front.ControlCount[MainBar]; ++slot) front.Controls[MainBar][slot].Hover = false;
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) front.Controls[window][slot].Hover = false;
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) {
+        UIControl& control = front.Controls[window][slot];
+        if (PointInRect(point, control.Screen)) {
+            control.Hover = true;
+            return;
+        }
+    }
+}
+
+void TrackHover(FrontState& front, Point point) {
+    MouseState& mouse = front.Mouse;
+    UpdateHoverCell(mouse, point);
+    if ((mouse.HoverCol != mouse.LastHoverCol || mouse.HoverRow != mouse.LastHoverRow) &&
+        front.ActiveWindow == MainBar) {
+        mouse.LastHoverCol = mouse.HoverCol;
+        mouse.LastHoverRow = mouse.HoverRow;
+        mouse.RedrawBoard = true;
+        // The board is redrawn without a highlight after the game ended.
+        if (!HoverHighlightShows(front)) ForgetShownHover(mouse);
+    }
+    UpdateControlHover(front, point);
+}
+
+void RedrawAfterMove(const FrontState& front) {
     const Canvas canvas = DisplayCanvas();
     if (front.Mouse.RedrawBoard) {
         DrawBoard(canvas.Back, canvas.Sprites);
@@ -78,70 +129,15 @@ void RedrawAfterMove() {
     PresentScene();
 }
 
-}  // namespace
-
-void Form_MouseDown(Point point) {
-    FrontState& front = Front();
-    if (InputBlocked()) return;
-    if (!ControlMouseEvent(0, point)) {
-        if (front.ActiveWindow == MainBar && GamePhase == PhaseHumanMove && PointInRect(point, BoardArea))
-            BoardClick(point);
-        else if (front.ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
-            BeginInfoTextDrag(point);
-        else if (PointInRect(point, MovesListPressArea))
-            BeginMovesListDrag(point);
-        else
-            BeginWindowDrag(point);
-    }
-    if (GetHost().QuitRequested()) return;
-    DrawControls(BackSurface(), front, front.ActiveWindow, SpriteSurface());
-    PresentScene();
-}
-
-void Form_MouseMove(Point point) {
-    FrontState& front = Front();
-    if (InputBlocked()) return;
-    GetHost().SetDragCursor(ShowsDragCursor(point));
-    front.Mouse.RedrawBoard = front.Mouse.RedrawMovesList = front.Mouse.RedrawInfo = false;
-    if (front.Mouse.MovesListDragging) {
-        FollowDraggedScroll(front);
-        front.Mouse.RedrawMovesList = true;
-    } else if (front.Mouse.InfoTextDragging) {
-        FollowDraggedScroll(front);
-        front.Mouse.RedrawInfo = true;
-    } else if (front.Mouse.WindowDragging) {
-        FollowWithWindow();
-        return;
-    } else {
-        TrackHover(point);
-    }
-    RedrawAfterMove();
-}
-
-void Form_MouseUp(Point point) {
-    FrontState& front = Front();
-    if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
-    const bool textOrList = TextOrListDrag();
-    EndDrags();
-    const bool redrawn = ControlMouseEvent(1, point);
-    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
-        front.Controls[front.ActiveWindow][slot].Pressed = false;
-    if (textOrList && !redrawn) {
-        // Otherwise the status line and the pointer would tell of the drag until the next move.
-        GetHost().SetDragCursor(ShowsDragCursor(point));
-        DrawStatusLine(BackSurface(), front, SpriteSurface());
-        PresentScene();
-    }
-}
-
-bool ControlMouseEvent(int kind, Point point) {
-    FrontState& front = Front();
-    if (TextOrListDrag()) return false;
-    UpdateControlHover(point);
+// A press lights the control under the pointer; a release over the control that was
+// pressed runs its command. False when the pointer is over no control.
+bool ControlMouseEvent(FrontState& front, ButtonEvent event, Point point) {
+    if (TextOrListDrag(front.Mouse)) return false;
+    UpdateControlHover(front, point);
     for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot) {
         UIControl& control = front.Controls[front.ActiveWindow][slot];
         if (!PointInRect(point, control.Screen)) continue;
-        if (kind == 0) {
+        if (event == ButtonEvent::Press) {
             control.Pressed = control.Hover = true;
         } else if (control.Pressed) {
             control.Pressed = control.Hover = false;
@@ -155,30 +151,6 @@ bool ControlMouseEvent(int kind, Point point) {
     return false;
 }
 
-void UpdateControlHover(Point point) {
-    FrontState& front = Front();
-    for (int slot = 1; slot <= front.ControlCount[MainBar]; ++slot) front.Controls[MainBar][slot].Hover = false;
-    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
-        front.Controls[front.ActiveWindow][slot].Hover = false;
-    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot) {
-        UIControl& control = front.Controls[front.ActiveWindow][slot];
-        if (PointInRect(point, control.Screen)) {
-            control.Hover = true;
-            return;
-        }
-    }
-}
-
-void UpdateHoverCell(Point point) {
-    FrontState& front = Front();
-    if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
-        front.Mouse.HoverCol = front.Mouse.HoverRow = -1;
-        return;
-    }
-    front.Mouse.HoverCol = static_cast<std::int16_t>(CellIndex(point.x));
-    front.Mouse.HoverRow = static_cast<std::int16_t>(CellIndex(point.y));
-}
-
 void BoardClick(Point point) {
     const int x = CellIndex(point.x), y = CellIndex(point.y);
     if (!c_Position::OnBoard(y, x)) return;
@@ -189,43 +161,70 @@ void BoardClick(Point point) {
     PlayHumanMove(y, x);
 }
 
-void BeginWindowDrag(Point point) {
+}  // namespace
+
+void Form_MouseDown(Point point) {
+    if (InputBlocked()) return;
     FrontState& front = Front();
-    // Where the press happened on the screen: the pointer may have moved on since.
-    const Point window = GetHost().WindowPosition();
-    front.Mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
-    StartDrag(point, front.Mouse.WindowDragging);
+    if (!ControlMouseEvent(front, ButtonEvent::Press, point)) {
+        if (front.ActiveWindow == MainBar && GamePhase == PhaseHumanMove && PointInRect(point, BoardArea))
+            BoardClick(point);
+        else if (front.ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
+            BeginInfoTextDrag(front, point);
+        else if (PointInRect(point, MovesListPressArea))
+            BeginMovesListDrag(front, point);
+        else
+            BeginWindowDrag(front.Mouse, point);
+    }
+    if (GetHost().QuitRequested()) return;
+    DrawControls(BackSurface(), front, front.ActiveWindow, SpriteSurface());
+    PresentScene();
 }
 
-void BeginMovesListDrag(Point point) {
+void Form_MouseMove(Point point) {
+    if (InputBlocked()) return;
     FrontState& front = Front();
-    StartDrag(point, front.Mouse.MovesListDragging);
-    front.MovesListScrollAtPress = ShownMovesListScroll(front.MovesListScroll, MoveList);
-    ForgetShownHover(front.Mouse);   // frames drawn during the drag show no highlight
+    MouseState& mouse = front.Mouse;
+    GetHost().SetDragCursor(ShowsDragCursor(front, point));
+    mouse.RedrawBoard = mouse.RedrawMovesList = mouse.RedrawInfo = false;
+    if (mouse.MovesListDragging) {
+        FollowDraggedScroll(front);
+        mouse.RedrawMovesList = true;
+    } else if (mouse.InfoTextDragging) {
+        FollowDraggedScroll(front);
+        mouse.RedrawInfo = true;
+    } else if (mouse.WindowDragging) {
+        FollowWithWindow(mouse);
+        return;
+    } else {
+        TrackHover(front, point);
+    }
+    RedrawAfterMove(front);
 }
 
-void BeginInfoTextDrag(Point point) {
+void Form_MouseUp(Point point) {
+    if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
     FrontState& front = Front();
-    StartDrag(point, front.Mouse.InfoTextDragging);
-    front.InfoScrollAtPress = ShownInfoScroll(front);
-    ForgetShownHover(front.Mouse);
+    const bool textOrList = TextOrListDrag(front.Mouse);
+    EndDrags(front.Mouse);
+    const bool redrawn = ControlMouseEvent(front, ButtonEvent::Release, point);
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
+        front.Controls[front.ActiveWindow][slot].Pressed = false;
+    if (textOrList && !redrawn) {
+        // Otherwise the status line and the pointer would tell of the drag until the next move.
+        GetHost().SetDragCursor(ShowsDragCursor(front, point));
+        DrawStatusLine(BackSurface(), front, SpriteSurface());
+        PresentScene();
+    }
 }
-
-void EndDrags() {
-    FrontState& front = Front();
-    if (front.Mouse.MovesListDragging || front.Mouse.InfoTextDragging || front.Mouse.WindowDragging)
-        GetHost().CaptureMouse(false);
-    front.Mouse.MovesListDragging = front.Mouse.InfoTextDragging = front.Mouse.WindowDragging = false;
-}
-
-int DraggedScroll(int scrollAtPress) { return scrollAtPress - (PointerInWindow().y - Front().Mouse.PressPoint.y); }
 
 void FollowDraggedScroll(FrontState& front) {
-    if (front.Mouse.MovesListDragging)
-        front.MovesListScroll = ShownMovesListScroll(DraggedScroll(front.MovesListScrollAtPress), MoveList);
-    if (front.Mouse.InfoTextDragging) {
+    const MouseState& mouse = front.Mouse;
+    if (mouse.MovesListDragging)
+        front.MovesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.MovesListScrollAtPress), MoveList);
+    if (mouse.InfoTextDragging) {
         const ScrollExtent extent = InfoTextExtent(front);
         front.InfoScroll =
-            extent.Content <= extent.View ? 0 : ClampScroll(DraggedScroll(front.InfoScrollAtPress), extent);
+            extent.Content <= extent.View ? 0 : ClampScroll(DraggedScroll(mouse, front.InfoScrollAtPress), extent);
     }
 }
