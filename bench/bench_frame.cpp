@@ -15,7 +15,7 @@ void SetUpMidGame() {
     SetHost(std::make_unique<HeadlessHost>());
     InitDisplay();
     ResetGame(Game());
-    InitInterface();
+    InitInterface(Front());
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {
         const c_Turn T{static_cast<std::int16_t>(1 + (i * 7) % 15), static_cast<std::int16_t>(1 + (i * 4 + i / 15) % 15)};
@@ -26,15 +26,15 @@ void SetUpMidGame() {
         if (oMoves) Game().MoveList.AddMove();
     }
     Game().XToMove = Game().Position.Turn == 0;
-    ResetMovesListScroll();
-    Mouse.HoverCol = 6;
-    Mouse.HoverRow = 9;
+    ResetMovesListScroll(Front());
+    Front().Mouse.HoverCol = 6;
+    Front().Mouse.HoverRow = 9;
 }
 
 void BM_DrawScene(benchmark::State& state) {
     SetUpMidGame();
     for (auto _ : state) {
-        DrawScene(Game().Position);
+        DrawScene(DisplayCanvas(), Front(), Game().Position);
         benchmark::DoNotOptimize(BackSurface().GetPixel(300, 300));
     }
 }

@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "display/display.h"
+#include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
 #include "ui/controls.h"
-#include "ui/dialogs.h"
 #include "ui/info.h"
 #include "ui/mouse.h"
 
@@ -19,9 +19,8 @@ HeadlessHost* SetUp() {
     SetHost(std::move(owned));
     InitDisplay();
     ResetGame(Game());
-    InitInterface();
-    Mouse = MouseState{};
-    DrawScene(Game().Position);
+    InitInterface(Front());
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     return host;
 }
 
@@ -42,8 +41,8 @@ BENCHMARK(BM_PointerMoveWithinACell);
 
 void BM_HelpTextDrag(benchmark::State& state) {
     HeadlessHost* host = SetUp();
-    ActiveWindow = InfoWindow;
-    InfoScroll = 630;
+    Front().ActiveWindow = InfoWindow;
+    Front().InfoScroll = 630;
     Form_MouseDown(Point{200, 200});
     int i = 0;
     for (auto _ : state) {
@@ -56,7 +55,7 @@ BENCHMARK(BM_HelpTextDrag);
 void BM_ShutterStep(benchmark::State& state) {
     SetUp();
     int step = 0;
-    for (auto _ : state) DrawShutterStep((step++ % 12) * 3, 1);
+    for (auto _ : state) DrawShutterStep(BackSurface(), ShutterSurface(), (step++ % 12) * 3, 1);
 }
 BENCHMARK(BM_ShutterStep);
 

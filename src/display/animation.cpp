@@ -15,19 +15,15 @@ constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
 const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
 // Composes the frame without the new mark and keeps a copy to draw each step over.
-std::uint32_t BeginAnimation() {
+std::uint32_t BeginAnimation(FrontState& front) {
     Game().Phase = PhaseAnimation;
-    DrawScene(Game().Position);
+    ForgetShownHover(front.Mouse);
+    DrawScene(DisplayCanvas(), front, Game().Position);
     BltFast(WorkSurface(), 0, 0, BackSurface(), WholeFrame, false);
     return GetHost().GetTickCount();
 }
 
 void RestoreFrame() { BltFast(BackSurface(), 0, 0, WorkSurface(), WholeFrame, false); }
-
-void ShowStep() {
-    DrawHoverHighlight();
-    PresentScene();
-}
 
 // True when more than ms milliseconds passed since t, which then moves on. The unsigned
 // difference stays right across a wrap of the tick counter.
@@ -47,27 +43,27 @@ void WhiteLine(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void AnimateNewX(int row, int column) {
+void AnimateNewX(FrontState& front, int row, int column) {
     const int x0 = 25 * (column - 1) + 38, y0 = 25 * (row - 1) + 38;
-    std::uint32_t t = BeginAnimation();
+    std::uint32_t t = BeginAnimation(front);
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame();
         WhiteLine(x0, y0, x0 + e, y0 + e);
-        ShowStep();
+        PresentScene();
         if (StepDue(t, 15)) e += 2, ++k;
     }
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame();
         WhiteLine(x0 + 20, y0, x0 + 20 - e, y0 + e);
         WhiteLine(x0, y0, x0 + 20, y0 + 20);
-        ShowStep();
+        PresentScene();
         if (StepDue(t, 10)) e += 2, ++k;
     }
 }
 
-void AnimateNewO(int row, int column) {
+void AnimateNewO(FrontState& front, int row, int column) {
     const int cx = CellCentre(column), cy = CellCentre(row);
-    std::uint32_t t = BeginAnimation();
+    std::uint32_t t = BeginAnimation(front);
     double a = OStep;
     for (int k = 0; k < 10;) {
         RestoreFrame();
@@ -75,12 +71,12 @@ void AnimateNewO(int row, int column) {
             // The whole turn is drawn as the mark itself, so nothing moves when the
             // composed frame takes over from the animation.
             BackSurface().DrawWidth = 3;
-            DrawNought(cx, cy, RGB(255, 255, 255));
+            DrawNought(BackSurface(), cx, cy, RGB(255, 255, 255));
         } else {
             const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
-            DrawArc(cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
+            DrawArc(BackSurface(), cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
         }
-        ShowStep();
+        PresentScene();
         if (StepDue(t, 50)) a += OStep, ++k;
     }
 }

@@ -60,6 +60,14 @@ void RestoreLostSurfaces() {
         if (s && s->IsLost()) s->Restore();
 }
 
+Canvas DisplayCanvas() { return Canvas{BackSurface(), ScratchSurface(), WorkSurface(), SpriteSurface()}; }
+
+Point PointerInWindow() {
+    const Host& host = GetHost();
+    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
+    return Point{cursor.x - window.x, cursor.y - window.y};
+}
+
 void PresentScene() {
     Host& host = GetHost();
     // Once "Quit" has run, nothing more is shown.

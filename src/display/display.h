@@ -10,6 +10,10 @@
 constexpr int WindowWidth = 594;
 constexpr int WindowHeight = 444;
 
+// Edges included. The board is also the area of the pop-up windows and the help text.
+constexpr Rect BoardArea{35, 35, 410, 410};
+constexpr Rect MovesListPressArea{458, 240, 577, 430};
+
 // Created once by InitDisplay and kept until the program ends.
 struct DisplaySurfaces {
     std::unique_ptr<Surface> Back;      // the composed frame, 594 x 444
@@ -19,6 +23,17 @@ struct DisplaySurfaces {
     std::unique_ptr<Surface> Sprite;    // the 730 x 459 sprite sheet
 };
 extern DisplaySurfaces Surfaces;
+
+// What a frame is drawn with: the frame itself, two scratch surfaces that some layers are
+// composed on before they are copied in, and the artwork.
+struct Canvas {
+    Surface& Back;
+    Surface& Scratch;
+    Surface& Work;
+    const Surface& Sprites;
+};
+// The display's own surfaces as a canvas.
+Canvas DisplayCanvas();
 
 // Shorthands used by all drawing code.
 inline Surface& BackSurface() { return *Surfaces.Back; }
@@ -39,3 +54,5 @@ const Surface& SpriteSheetPicture();
 void RestoreLostSurfaces();
 // Shows BackSurface in the window through the host; nothing while minimised.
 void PresentScene();
+// The pointer in window pixels, read from the desktop at the moment of the call.
+Point PointerInWindow();

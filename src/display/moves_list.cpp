@@ -6,14 +6,6 @@
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
-#include "ui/commands.h"
-#include "ui/controls.h"
-#include "ui/mouse.h"
-
-std::int16_t MovesListScroll = 0;
-std::int16_t MovesListScrollAtPress = 0;
-std::int16_t ScrollContentHeight = 0;
-std::int16_t ScrollViewHeight = 0;
 
 namespace {
 
@@ -38,21 +30,18 @@ std::string PairNumberText(int number) {
     return text;
 }
 
-void SetListHeights(int pairs) {
-    ScrollContentHeight = static_cast<std::int16_t>(LineHeight * pairs);
-    ScrollViewHeight = ListView;
-}
-
 }  // namespace
 
-std::int16_t ClampScroll(int scroll) {
-    return static_cast<std::int16_t>(std::clamp(scroll, 0, ScrollContentHeight - ScrollViewHeight));
+std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
+    return static_cast<std::int16_t>(std::clamp(scroll, 0, extent.Content - extent.View));
 }
 
-void DrawCoordinateLabels() {
-    Surface& back = BackSurface();
-    SetFontFace(DrawFont, "Courier", 9, true, false);
-    back.Font = DrawFont;
+ScrollExtent MovesListExtent(const c_MoveList& list) {
+    return ScrollExtent{LineHeight * static_cast<int>(list.Moves.size()), ListView};
+}
+
+void DrawCoordinateLabels(Surface& back) {
+    SetFontFace(back.Font, "Courier", 9, true, false);
     back.ForeColor = White;
     static const std::string letters = "abcdefghijklmno";
     for (int c = 1; c <= 15; ++c) {
@@ -68,10 +57,9 @@ void DrawCoordinateLabels() {
     }
 }
 
-void DrawPlayerPanel() {
-    Surface& back = BackSurface();
-    BltFast(back, 444, 0, SpriteSurface(), MakeRect(324, 0, 150, 444), false);
-    DrawControls(MainBar, back);
+void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& sprites) {
+    BltFast(back, 444, 0, sprites, MakeRect(324, 0, 150, 444), false);
+    DrawControls(back, front, MainBar, sprites);
     back.DrawWidth = 2;
     back.FillStyle = FillTransparent;
     back.ForeColor = Green;
@@ -87,44 +75,41 @@ void DrawPlayerPanel() {
         back.ForeColor = RGB(120, 120, 255);
         DrawCircle(back, 468, 280, 4);
     }
-    SetFontFace(DrawFont, "Courier", 10, true, false);
-    back.Font = DrawFont;
+    SetFontFace(back.Font, "Courier", 10, true, false);
     back.ForeColor = White;
     // While the settings window is open its buttons change the types; the panel keeps
     // showing the players of the running game.
-    const bool settingsOpen = ActiveWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? Saved.XPlayer : Game().MoveList.KrestPlayer;
-    const std::int32_t oType = settingsOpen ? Saved.OPlayer : Game().MoveList.NolPlayer;
+    const bool settingsOpen = front.ActiveWindow == SettingsWindow;
+    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : Game().MoveList.KrestPlayer;
+    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : Game().MoveList.NolPlayer;
     DrawText(back, 480, 220, ": " + TypeName(xType));
     DrawText(back, 480, 233, ": " + TypeName(oType));
 }
 
-void ResetMovesListScroll() {
+void ResetMovesListScroll(FrontState& front) {
     const int n = static_cast<int>(Game().MoveList.Moves.size());
-    SetListHeights(n);
-    MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
+    front.MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
 }
 
-void DrawMovesList() {
-    Surface& lines = ScratchSurface();
+std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list) {
+    const ScrollExtent extent = MovesListExtent(list);
+    return extent.Content <= extent.View ? 0 : ClampScroll(scroll, extent);
+}
+
+void DrawMovesList(Surface& back, Surface& lines, const FrontState& front) {
     lines.ForeColor = 0;
     lines.FillStyle = FillSolid;
     lines.FillColor = 0;
     DrawBox(lines, 0, 0, 100, 150);
-    SetFontFace(DrawFont, "Courier", 10, true, false);
-    lines.Font = DrawFont;
+    SetFontFace(lines.Font, "Courier", 10, true, false);
     lines.ForeColor = White;
 
     const auto& moves = Game().MoveList.Moves;
     const int n = static_cast<int>(moves.size());
-    SetListHeights(n);
+    const int scroll = ShownMovesListScroll(front.MovesListScroll, Game().MoveList);
     int first = 1, last = n;
-    if (LineHeight * n <= ListView) {
-        MovesListScroll = 0;
-    } else {
-        // Also without a drag: an offset left from a longer list must not show blank lines.
-        MovesListScroll = ClampScroll(Mouse.MovesListDragging ? DraggedScroll(MovesListScrollAtPress) : MovesListScroll);
-        first = MovesListScroll / LineHeight + 1;
+    if (LineHeight * n > ListView) {
+        first = scroll / LineHeight + 1;
         last = first + 9;   // ten lines cover any sub-line offset of the nine-line view
     }
 
@@ -137,6 +122,6 @@ void DrawMovesList() {
         if (pair.xNol == -1) break;
         DrawText(lines, 70, y, CellText(pair.xNol, pair.yNol));
     }
-    const int top = MovesListScroll - LineHeight * (first - 1);
-    BltFast(BackSurface(), 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
+    const int top = scroll - LineHeight * (first - 1);
+    BltFast(back, 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
 }

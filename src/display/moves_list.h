@@ -4,17 +4,28 @@
 
 #include <cstdint>
 
-extern std::int16_t MovesListScroll;
-extern std::int16_t MovesListScrollAtPress;
-// Shared with the information text: each drawer sets them before use.
-extern std::int16_t ScrollContentHeight;
-extern std::int16_t ScrollViewHeight;
+#include "display/front_state.h"
+#include "model/movelist.h"
+#include "platform/surface.h"
 
-// The offset kept inside 0..ScrollContentHeight - ScrollViewHeight; only for a text
-// longer than its view.
-std::int16_t ClampScroll(int scroll);
+// The heights of a scrolled text and of the view it shows through, in pixels.
+struct ScrollExtent {
+    int Content = 0;
+    int View = 0;
+};
 
-void DrawCoordinateLabels();
-void DrawPlayerPanel();
-void DrawMovesList();
-void ResetMovesListScroll();
+// The offset kept inside 0..Content - View; only for a text longer than its view.
+std::int16_t ClampScroll(int scroll, ScrollExtent extent);
+// The moves list: a line a pair, nine lines in view.
+ScrollExtent MovesListExtent(const c_MoveList& list);
+
+// The offset the list is shown at for a kept offset: inside the list, 0 for a list that
+// fits its view. An offset left from a longer list must not show blank lines.
+std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list);
+
+void DrawCoordinateLabels(Surface& back);
+void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& sprites);
+// The list's lines are composed on scratch, then copied into the panel.
+void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front);
+// The last pair at the bottom of the view.
+void ResetMovesListScroll(FrontState& front);

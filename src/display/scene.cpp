@@ -1,15 +1,13 @@
 #include "display/scene.h"
 
 #include "display/display.h"
+#include "display/info_window.h"
 #include "display/moves_list.h"
+#include "display/pop_up_windows.h"
+#include "display/status.h"
 #include "display/text.h"
 #include "display/win_outline.h"
 #include "game/game.h"
-#include "ui/controls.h"
-#include "ui/dialogs.h"
-#include "ui/info.h"
-#include "ui/mouse.h"
-#include "ui/status.h"
 
 namespace {
 
@@ -33,17 +31,17 @@ constexpr Piece FramePieces[] = {
     {159, 30, 16, 90, 428, 30, 4, 0, 90},
 };
 
-void DrawPopUpWindow() {
-    switch (ActiveWindow) {
-        case SoundWindow: DrawSoundWindow(BackSurface()); break;
-        case SettingsWindow: DrawSettingsWindow(BackSurface()); break;
-        case InfoWindow: DrawInfoWindow(BackSurface()); break;
-        default: break;
+void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
+    switch (front.ActiveWindow) {
+        case SoundWindow: DrawSoundWindow(canvas.Back, front, canvas.Sprites); break;
+        case SettingsWindow: DrawSettingsWindow(canvas.Back, canvas.Sprites); break;
+        case InfoWindow: DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites); break;
+        case MainBar: break;
     }
 }
 
 // Draws the last move of the record again in white; false when nothing was played yet.
-bool DrawLastMoveMarker() {
+bool DrawLastMoveMarker(Surface& back) {
     const auto& moves = Game().MoveList.Moves;
     if (moves.empty() || moves[0].xKrest == -1) return false;
     const int n = static_cast<int>(moves.size());
@@ -51,14 +49,14 @@ bool DrawLastMoveMarker() {
         const c_Move& pair = moves[i - 1];
         if (pair.xKrest == -1) {
             const c_Move& prev = moves[i - 2];
-            if (prev.xNol != -1) DrawNought(CellCentre(prev.xNol), CellCentre(prev.yNol), White);
+            if (prev.xNol != -1) DrawNought(back, CellCentre(prev.xNol), CellCentre(prev.yNol), White);
             break;
         }
         if (pair.xNol == -1) {
-            DrawCross(CellCentre(pair.xKrest), CellCentre(pair.yKrest), White);
+            DrawCross(back, CellCentre(pair.xKrest), CellCentre(pair.yKrest), White);
             break;
         }
-        if (i == n) DrawNought(CellCentre(pair.xNol), CellCentre(pair.yNol), White);
+        if (i == n) DrawNought(back, CellCentre(pair.xNol), CellCentre(pair.yNol), White);
     }
     return true;
 }
@@ -67,40 +65,37 @@ bool DrawLastMoveMarker() {
 
 int CellCentre(int index) { return 25 * index + 23; }
 
-void DrawScene(const c_Position& position) {
-    Surface& back = BackSurface();
+void DrawScene(const Canvas& canvas, const FrontState& front, const c_Position& position) {
+    Surface& back = canvas.Back;
     // The outline keeps the last fore colour; it lies under the frame and panel art.
     back.DrawWidth = 10;
     back.FillColor = 0;
     back.FillStyle = FillSolid;
     DrawBox(back, 0, 0, 630, 445);
-    DrawBoardFrame();
-    DrawBoard();
-    DrawCoordinateLabels();
-    DrawMarks(position);
-    DrawPlayerPanel();
-    DrawMovesList();
-    DrawPopUpWindow();
-    DrawControls(ActiveWindow, back);
-    if (Game().Phase != PhaseAnimation && ActiveWindow == MainBar) DrawHoverHighlight();
-    DrawStatusLine();
+    RestoreLostSurfaces();
+    DrawBoardFrame(back, canvas.Sprites);
+    DrawBoard(back, canvas.Sprites);
+    DrawCoordinateLabels(back);
+    DrawMarks(back, position);
+    DrawPlayerPanel(back, front, canvas.Sprites);
+    DrawMovesList(back, canvas.Scratch, front);
+    DrawPopUpWindow(canvas, front);
+    DrawControls(back, front, front.ActiveWindow, canvas.Sprites);
+    DrawHoverHighlight(back, canvas.Scratch, front);
+    DrawStatusLine(back, front, canvas.Sprites);
 }
 
-void DrawBoardFrame() {
-    RestoreLostSurfaces();
+void DrawBoardFrame(Surface& back, const Surface& sprites) {
     for (const Piece& p : FramePieces)
         for (int i = 0; i < p.repeat; ++i)
-            BltFast(BackSurface(), p.x + p.dx * i, p.y + p.dy * i, SpriteSurface(),
-                    MakeRect(p.left, p.top, p.width, p.height), false);
+            BltFast(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.left, p.top, p.width, p.height), false);
 }
 
-void DrawBoard() {
-    Surface& back = BackSurface();
+void DrawBoard(Surface& back, const Surface& sprites) {
     const Rect tileA = MakeRect(175, 0, 75, 75), tileB = MakeRect(250, 0, 75, 75);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            BltFast(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), SpriteSurface(), (i + j) % 2 == 0 ? tileB : tileA,
-                    false);
+            BltFast(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
     back.DrawWidth = 1;
     back.ForeColor = RGB(180, 180, 200);
     for (int k = 0; k <= 13; ++k) {
@@ -116,33 +111,30 @@ void DrawBoard() {
     DrawBox(back, 33, 33, 412, 412);
 }
 
-void DrawMarks(const c_Position& position) {
-    BackSurface().DrawWidth = 3;
+void DrawMarks(Surface& back, const c_Position& position) {
+    back.DrawWidth = 3;
     for (int r = 1; r <= c_Position::Size; ++r)
         for (int c = 1; c <= c_Position::Size; ++c) {
             const int v = position.Field(r, c);
-            if (v == -1) DrawCross(CellCentre(c), CellCentre(r), XColour);
-            else if (v == 1) DrawNought(CellCentre(c), CellCentre(r), OColour);
+            if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
+            else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
         }
-    if (!DrawLastMoveMarker()) return;
-    if (Game().GameOver && Game().Winner != 0) DrawWinOutline();
+    if (!DrawLastMoveMarker(back)) return;
+    if (Game().GameOver && Game().Winner != 0) DrawWinOutline(back);
 }
 
-void DrawCross(int x, int y, std::uint32_t colour) {
-    Surface& back = BackSurface();
+void DrawCross(Surface& back, int x, int y, std::uint32_t colour) {
     back.ForeColor = colour;
     DrawLine(back, x - 10, y - 10, x + 10, y + 10);
     DrawLine(back, x - 10, y + 10, x + 10, y - 10);
 }
 
-void DrawNought(int x, int y, std::uint32_t colour) {
-    Surface& back = BackSurface();
+void DrawNought(Surface& back, int x, int y, std::uint32_t colour) {
     back.ForeColor = colour;
     DrawCircle(back, x, y, 10);
 }
 
-void DrawWinOutline() {
-    Surface& back = BackSurface();
+void DrawWinOutline(Surface& back) {
     back.ForeColor = White;
     const int cx = CellCentre(Game().WinLine.start.x), cy = CellCentre(Game().WinLine.start.y);
     back.DrawWidth = 4;
@@ -152,31 +144,31 @@ void DrawWinOutline() {
         case 2:
         case 3:
             for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(Game().WinLine.direction)))
-                DrawArc(a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
+                DrawArc(back, a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
             break;
         default: break;
     }
 }
 
-void DrawArc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom, std::int16_t xStart,
-             std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd) {
-    DrawArcPen(BackSurface(), 3, White, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
+             std::int16_t xStart, std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd) {
+    DrawArcPen(back, 3, White, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
-void DrawHoverHighlight() {
-    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || Game().Phase != PhaseHumanMove || ActiveWindow != MainBar) {
-        // The board now shows no hovered cell, so the next pointer move must draw it.
-        Mouse.LastHoverCol = Mouse.LastHoverRow = -1;
-        return;
-    }
-    if (!c_Position::OnBoard(Mouse.HoverRow, Mouse.HoverCol)) return;
-    Surface& strips = ScratchSurface();
-    strips.DrawWidth = 1;
-    strips.FillStyle = FillSolid;
-    strips.FillColor = RGB(224, 224, 224);
-    strips.ForeColor = RGB(224, 255, 224);
-    DrawBox(strips, 0, 0, 25, 375);
-    DrawBox(strips, 0, 0, 375, 25);
-    BitBltAnd(BackSurface(), 35 + 25 * (Mouse.HoverCol - 1), 35, 25, 375, strips, 0, 0);
-    BitBltAnd(BackSurface(), 35, 35 + 25 * (Mouse.HoverRow - 1), 375, 25, strips, 0, 0);
+bool HoverHighlightShows(const FrontState& front) {
+    return !front.Mouse.MovesListDragging && !front.Mouse.InfoTextDragging && Game().Phase == PhaseHumanMove &&
+           front.ActiveWindow == MainBar;
+}
+
+void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front) {
+    if (!HoverHighlightShows(front)) return;
+    if (!c_Position::OnBoard(front.Mouse.HoverRow, front.Mouse.HoverCol)) return;
+    scratch.DrawWidth = 1;
+    scratch.FillStyle = FillSolid;
+    scratch.FillColor = RGB(224, 224, 224);
+    scratch.ForeColor = RGB(224, 255, 224);
+    DrawBox(scratch, 0, 0, 25, 375);
+    DrawBox(scratch, 0, 0, 375, 25);
+    BitBltAnd(back, 35 + 25 * (front.Mouse.HoverCol - 1), 35, 25, 375, scratch, 0, 0);
+    BitBltAnd(back, 35, 35 + 25 * (front.Mouse.HoverRow - 1), 375, 25, scratch, 0, 0);
 }

@@ -3,18 +3,25 @@
 
 #include <cstdint>
 
+#include "display/display.h"
+#include "display/front_state.h"
 #include "model/position.h"
 
 // The pixel centre of board column or row index (1..15), 13 pixels into the cell.
 int CellCentre(int index);
 
-void DrawScene(const c_Position& position);
-void DrawBoardFrame();
-void DrawBoard();
-void DrawMarks(const c_Position& position);
-void DrawCross(int x, int y, std::uint32_t colour);
-void DrawNought(int x, int y, std::uint32_t colour);
-void DrawWinOutline();
-void DrawArc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom, std::int16_t xStart,
-             std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd);
-void DrawHoverHighlight();
+void DrawScene(const Canvas& canvas, const FrontState& front, const c_Position& position);
+void DrawBoardFrame(Surface& back, const Surface& sprites);
+void DrawBoard(Surface& back, const Surface& sprites);
+void DrawMarks(Surface& back, const c_Position& position);
+void DrawCross(Surface& back, int x, int y, std::uint32_t colour);
+void DrawNought(Surface& back, int x, int y, std::uint32_t colour);
+void DrawWinOutline(Surface& back);
+void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
+             std::int16_t xStart, std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd);
+// True when the board shows the highlight of the hovered cell: the computer is not
+// thinking, no animation runs, no list or text is dragged and no pop-up window is open.
+bool HoverHighlightShows(const FrontState& front);
+// The strips of the hovered cell's column and row, through scratch; nothing unless
+// HoverHighlightShows.
+void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front);

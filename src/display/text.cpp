@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 #include "display/display.h"
-#include "ui/controls.h"
-
-StdFont DrawFont;
+#include "display/front_state.h"
 
 namespace {
 
@@ -43,18 +41,22 @@ void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const s
 
 int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-void DrawControls(int window, Surface& surface) {
-    SetFontFace(DrawFont, "Bookman Old style", 16, true, true);
-    if (window == MainBar) DrawFont.Bold = false;
-    surface.Font = DrawFont;
-    surface.ForeColor = RGB(255, 255, 255);
-    for (int slot = 1; slot <= ControlCount[window]; ++slot) DrawControl(window, slot, surface);
+StdFont ControlCaptionFont(WindowCode window) {
+    StdFont font;
+    SetFontFace(font, "Bookman Old style", 16, window != MainBar, true);
+    return font;
 }
 
-void DrawControl(int window, int slot, Surface& surface) {
-    const UIControl c = Controls[window][slot];
+void DrawControls(Surface& surface, const FrontState& front, WindowCode window, const Surface& sprites) {
+    surface.Font = ControlCaptionFont(window);
+    surface.ForeColor = RGB(255, 255, 255);
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) DrawControl(surface, front, window, slot, sprites);
+}
+
+void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites) {
+    const UIControl& c = front.Control(window, slot);
     const Rect& sprite = !c.Hover ? c.SpriteNormal : c.Pressed ? c.SpritePressed : c.SpriteHover;
-    BltFast(surface, c.Screen.Left, c.Screen.Top, SpriteSurface(), sprite, false);
+    BltFast(surface, c.Screen.Left, c.Screen.Top, sprites, sprite, false);
     int x = RoundEven((c.Screen.Left + c.Screen.Right) / 2.0);
     int y = c.Screen.Top + 8;
     if (c.Hover) {
@@ -63,6 +65,7 @@ void DrawControl(int window, int slot, Surface& surface) {
         x += shift;
         y += shift;
     }
-    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.Caption, DrawFont,
+    StdFont font = ControlCaptionFont(window);
+    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.Caption, font,
                       CaptionFormat);
 }

@@ -21,21 +21,20 @@ bool AppActive = false;
 namespace {
 
 constexpr std::uint32_t SplashMilliseconds = 300;
-constexpr int QuitCommand = 1;
 
 // The game flow's view of the window: the real drawing, animations and sound.
 class WindowPresentation : public Presentation {
 public:
-    void InitInterface() override { ::InitInterface(); }
+    void InitInterface() override { ::InitInterface(Front()); }
     void InitMusic() override { ::InitMusic(); }
     void InitSound() override { ::InitSound(); }
     void LoadOptions() override { ::LoadOptions(); }
-    void DrawScene() override { ::DrawScene(Game().Position); }
+    void DrawScene() override { ::DrawScene(DisplayCanvas(), Front(), Game().Position); }
     void PresentScene() override { ::PresentScene(); }
     void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(int y, int x) override { ::AnimateNewX(y, x); }
-    void AnimateNewO(int y, int x) override { ::AnimateNewO(y, x); }
-    void ResetMovesListScroll() override { ::ResetMovesListScroll(); }
+    void AnimateNewX(int y, int x) override { ::AnimateNewX(Front(), y, x); }
+    void AnimateNewO(int y, int x) override { ::AnimateNewO(Front(), y, x); }
+    void ResetMovesListScroll() override { ::ResetMovesListScroll(Front()); }
     void PlaySoundX() override { ::PlaySoundX(); }
     void PlaySoundO() override { ::PlaySoundO(); }
     void PlayGameEndSound() override { ::PlayGameEndSound(); }
@@ -82,7 +81,7 @@ void Form_Load() {
             // Changes in an open pop-up window were never confirmed, so they are not kept.
             if (AppActive) {
                 DiscardPopUpChanges();
-                ExecuteCommand(QuitCommand);
+                ExecuteCommand(CommandCode::Quit);
             }
             else GetHost().Quit();
         },
@@ -96,7 +95,7 @@ void Form_Load() {
     InitGame(Game());
     if (host.QuitRequested()) return;
     AppActive = true;
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     PresentScene();
     host.ShowMain();
     host.HideSplash();
@@ -109,7 +108,7 @@ void Form_Load() {
 
 void Form_Paint() {
     if (!AppActive) return;
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     PresentScene();
 }
 

@@ -10,51 +10,43 @@
 #include "game/game.h"
 #include "game/window.h"
 #include "platform/host.h"
-#include "ui/controls.h"
 #include "ui/dialogs.h"
-#include "ui/info.h"
-
-SavedSettings Saved;
 
 namespace {
 
-enum Command : std::int32_t {
-    Minimize, Quit, SoundOptions, GameSettings, Information, TakeBackMove, NewGame, OpenGame, SaveGame,
-    SoundOk, SoundCancel, MusicOnOff, ChooseMidiFile, EffectsOnOff,
-    SettingsOk, SettingsCancel, CycleX, CycleO,
-    InfoOk, RulesPage, OptionsPage, AboutPage,
-};
-
-void SaveSoundSettings() {
-    Saved.MusicFileStatus = MusicFileStatus;
-    Saved.MusicEnabled = MusicEnabled;
-    Saved.MusicFile = MusicFile;
-    Saved.SoundEnabled = SoundEnabled;
+void SaveSoundSettings(SavedSettings& saved) {
+    saved.MusicFileStatus = MusicFileStatus;
+    saved.MusicEnabled = MusicEnabled;
+    saved.MusicFile = MusicFile;
+    saved.SoundEnabled = SoundEnabled;
 }
 
-void RestoreSoundSettings() {
-    MusicFileStatus = Saved.MusicFileStatus;
-    MusicEnabled = Saved.MusicEnabled;
-    MusicFile = Saved.MusicFile;
-    SoundEnabled = Saved.SoundEnabled;
+void RestoreSoundSettings(const SavedSettings& saved) {
+    MusicFileStatus = saved.MusicFileStatus;
+    MusicEnabled = saved.MusicEnabled;
+    MusicFile = saved.MusicFile;
+    SoundEnabled = saved.SoundEnabled;
 }
 
-void RestorePlayerTypes() {
-    Game().MoveList.KrestPlayer = Saved.XPlayer;
-    Game().MoveList.NolPlayer = Saved.OPlayer;
+void SavePlayerTypes(SavedSettings& saved) {
+    saved.XPlayer = static_cast<PlayerType>(Game().MoveList.KrestPlayer);
+    saved.OPlayer = static_cast<PlayerType>(Game().MoveList.NolPlayer);
+}
+
+void RestorePlayerTypes(const SavedSettings& saved) {
+    Game().MoveList.KrestPlayer = saved.XPlayer;
+    Game().MoveList.NolPlayer = saved.OPlayer;
 }
 
 void ToggleMusic() {
     if (MusicEnabled) {
         MusicEnabled = false;
-        Controls[SoundWindow][3].Caption = OnOffCaption(false);
         StopMusic();
         return;
     }
     MusicEnabled = true;
     if (PlayMusicFile(MusicFile)) {
         MusicFileStatus = "";
-        Controls[SoundWindow][3].Caption = OnOffCaption(true);
     } else {
         MusicFileStatus = "Invalid file";
     }
@@ -83,8 +75,8 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 }
 
 // False when the user keeps the window open instead of starting a new game.
-bool ConfirmSettings() {
-    if (Game().MoveList.KrestPlayer == Saved.XPlayer && Game().MoveList.NolPlayer == Saved.OPlayer) {
+bool ConfirmSettings(const SavedSettings& saved) {
+    if (Game().MoveList.KrestPlayer == saved.XPlayer && Game().MoveList.NolPlayer == saved.OPlayer) {
         CloseWindow();
         return true;
     }
@@ -95,7 +87,8 @@ bool ConfirmSettings() {
 }
 
 // Carries out one command; false when nothing more may be drawn.
-bool Carry(std::int32_t code) {
+bool Carry(FrontState& front, CommandCode code) {
+    using enum CommandCode;
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
@@ -104,58 +97,58 @@ bool Carry(std::int32_t code) {
             GetHost().Quit();
             return false;
         case SoundOptions:
-            SaveSoundSettings();
+            SaveSoundSettings(front.Saved);
             OpenWindow(SoundWindow);
             break;
         case GameSettings:
-            Saved.XPlayer = Game().MoveList.KrestPlayer;
-            Saved.OPlayer = Game().MoveList.NolPlayer;
+            SavePlayerTypes(front.Saved);
             OpenWindow(SettingsWindow);
             break;
         case Information: OpenWindow(InfoWindow); break;
-        case TakeBackMove: TakeBack(Game()); break;
+        case TakeBack: ::TakeBack(Game()); break;
         case NewGame: StartNewGame(Game()); break;
         case OpenGame: LoadGameRecord(); break;
         case SaveGame: SaveGameDialog(); break;
         case SoundOk: CloseWindow(); break;
         case SoundCancel:
-            RestoreSoundSettings();
+            RestoreSoundSettings(front.Saved);
             CloseWindow();
             if (MusicEnabled) PlayMusicFile(MusicFile);
             else StopMusic();
             break;
         case MusicOnOff: ToggleMusic(); break;
         case ChooseMidiFile: ChooseMusicFile(); break;
-        case EffectsOnOff:
-            SoundEnabled = !SoundEnabled;
-            Controls[SoundWindow][5].Caption = OnOffCaption(SoundEnabled);
-            break;
-        case SettingsOk: return ConfirmSettings();
+        case EffectsOnOff: SoundEnabled = !SoundEnabled; break;
+        case SettingsOk: return ConfirmSettings(front.Saved);
         case SettingsCancel:
-            RestorePlayerTypes();
+            RestorePlayerTypes(front.Saved);
             CloseWindow();
             break;
         case CycleX: CyclePlayer(Game().MoveList.KrestPlayer, Game().MoveList.NolPlayer); break;
         case CycleO: CyclePlayer(Game().MoveList.NolPlayer, Game().MoveList.KrestPlayer); break;
         case InfoOk: CloseWindow(); break;
-        case RulesPage: InfoScroll = 0; break;
-        case OptionsPage: InfoScroll = 630; break;
-        case AboutPage: InfoScroll = 990; break;
-        default: break;
+        case RulesPage: front.InfoScroll = 0; break;
+        case OptionsPage: front.InfoScroll = 630; break;
+        case AboutPage: front.InfoScroll = 990; break;
     }
     return true;
 }
 
 }  // namespace
 
-void ExecuteCommand(std::int32_t code) {
+void ExecuteCommand(CommandCode code) {
     PlaySoundClick();
-    if (!Carry(code)) return;
-    DrawScene(Game().Position);
+    FrontState& front = Front();
+    if (!Carry(front, code)) return;
+    ShowSettingsOnControls(front);
+    // A command may have shown frames without the hover highlight.
+    ForgetShownHover(front.Mouse);
+    DrawScene(DisplayCanvas(), front, Game().Position);
     PresentScene();
 }
 
 void DiscardPopUpChanges() {
-    if (ActiveWindow == SoundWindow) RestoreSoundSettings();
-    if (ActiveWindow == SettingsWindow) RestorePlayerTypes();
+    FrontState& front = Front();
+    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front.Saved);
+    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved);
 }

@@ -5,37 +5,15 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "display/display.h"
+#include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "display/text.h"
-#include "files/paths.h"
 #include "game/game.h"
 #include "platform/host.h"
-#include "ui/commands.h"
-#include "ui/controls.h"
-#include "ui/mouse.h"
 
 namespace {
 
 constexpr int ShutterSteps = 12;
-constexpr int TileSize = 75;
-constexpr int Closing = 1, Opening = 2;
-
-// File names are UTF-8: characters are counted and cut whole, never split inside.
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t n = 0;
-    for (char c : text) n += StartsCharacter(c);
-    return n;
-}
-
-// The byte offset of character k (0-based), or the length when there are fewer.
-std::size_t CharacterStart(const std::string& text, std::size_t k) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (StartsCharacter(text[i]) && seen++ == k) return i;
-    return text.size();
-}
 
 void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(), BoardArea, false); }
 
@@ -45,11 +23,11 @@ void RunShutter(int phase, std::uint32_t ms) {
     Host& host = GetHost();
     std::uint32_t t = host.GetTickCount();
     for (int i = 1; i <= ShutterSteps; ++i) {
-        const int step = phase == Closing ? i : ShutterSteps + 1 - i;
+        const int step = phase == ShutterClosing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
-            DrawShutterStep(offset, phase);
+            DrawShutterStep(BackSurface(), ShutterSurface(), offset, phase);
             PresentScene();
             host.PumpEvents();
             const std::uint32_t now = host.GetTickCount();
@@ -63,22 +41,24 @@ void RunShutter(int phase, std::uint32_t ms) {
 
 // Shrinks the board area's picture to nothing, switches the pop-up window, and grows
 // the new picture back. Mouse input is ignored meanwhile.
-void SwitchWindow(int window, std::uint32_t ms) {
+void SwitchWindow(WindowCode window, std::uint32_t ms) {
+    FrontState& front = Front();
     const GamePhaseCode phase = Game().Phase;
     Game().Phase = PhaseAnimation;
-    DrawScene(Game().Position);
+    ShowSettingsOnControls(front);   // "Cancel" may have just brought old settings back
+    DrawScene(DisplayCanvas(), front, Game().Position);
     CopyBoardAreaToShutter();
-    RunShutter(Closing, ms);
-    ActiveWindow = static_cast<std::int16_t>(window);
-    DrawScene(Game().Position);
+    RunShutter(ShutterClosing, ms);
+    front.ActiveWindow = window;
+    DrawScene(DisplayCanvas(), front, Game().Position);
     CopyBoardAreaToShutter();
-    RunShutter(Opening, ms);
+    RunShutter(ShutterOpening, ms);
     Game().Phase = phase;
 }
 
 }  // namespace
 
-void OpenWindow(int window) {
+void OpenWindow(WindowCode window) {
     PlaySoundAppear();
     SwitchWindow(window, 40);
 }
@@ -88,84 +68,9 @@ void CloseWindow() {
     SwitchWindow(MainBar, 50);
 }
 
-void DrawShutterStep(int offset, int phase) {
-    Surface& back = BackSurface();
-    back.ForeColor = back.FillColor = RGB(0, 0, 0);
-    back.FillStyle = FillSolid;
-    back.DrawWidth = 1;
-    const int edge = phase == Closing ? 410 : 409;
-    DrawBox(back, 36, 36, edge, edge);
-    for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j) {
-            const int x0 = 35 + TileSize * (j - 1), y0 = 35 + TileSize * (i - 1);
-            const int squeezed = TileSize - 2 * offset;
-            if (squeezed <= 0) continue;
-            const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TileSize)
-                                             : MakeRect(x0, y0 + offset, TileSize, squeezed);
-            Blt(back, to, ShutterSurface(), MakeRect(x0, y0, TileSize, TileSize));
-        }
-}
-
-void DrawDoubleRule(Surface& surface, int x1, int x2, int y) {
-    surface.ForeColor = RGB(57, 0, 0);
-    DrawLine(surface, x1, y, x2, y);
-    surface.ForeColor = RGB(203, 113, 92);
-    DrawLine(surface, x1, y + 2, x2, y + 2);
-}
-
-void DrawWindowFrame(Surface& surface) {
-    const Surface& sprites = SpriteSurface();
-    BltFast(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
-    BltFast(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
-    BltFast(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
-    BltFast(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
-}
-
-std::string SoundFileLine() {
-    std::string text = MusicFileStatus;
-    if (text.empty()) text = SplitPath(MusicFile).Name;
-    if (text.empty()) text = "No file!";
-    if (CharacterCount(text) > 18) text = text.substr(0, CharacterStart(text, 15)) + "...";
-    return text;
-}
-
-const char* OnOffCaption(bool on) { return on ? "Disable" : "Enable"; }
-
-void DrawSoundWindow(Surface& surface) {
-    DrawWindowFrame(surface);
-    Controls[SoundWindow][3].Caption = OnOffCaption(MusicEnabled);
-    Controls[SoundWindow][5].Caption = OnOffCaption(SoundEnabled);
-    DrawControls(SoundWindow, surface);
-    // The titles use the caption font the controls were just painted with.
-    surface.Font = DrawFont;
-    surface.ForeColor = RGB(255, 255, 255);
-    DrawText(surface, 45, 67, "MIDI Music");
-    DrawText(surface, 45, 187, "Sound effects");
-
-    SetFontFace(DrawFont, "Courier", 14, true, false);
-    surface.Font = DrawFont;
-    DrawText(surface, 65, 99, MusicEnabled ? "Music enabled" : "Music disabled");
-    DrawText(surface, 65, 144, SoundFileLine());
-    DrawText(surface, 65, 229, SoundEnabled ? "Effects enabled" : "Effects disabled");
-
-    surface.DrawWidth = 2;
-    DrawDoubleRule(surface, 170, 395, 78);
-    DrawDoubleRule(surface, 195, 395, 198);
-    DrawDoubleRule(surface, 45, 395, 285);
-}
-
-void DrawSettingsWindow(Surface& surface) {
-    DrawWindowFrame(surface);
-    Controls[SettingsWindow][3].Caption = PlayerTypeNames[Game().MoveList.KrestPlayer];
-    Controls[SettingsWindow][4].Caption = PlayerTypeNames[Game().MoveList.NolPlayer];
-
-    surface.DrawWidth = 3;
-    surface.ForeColor = RGB(0, 255, 0);
-    for (int x : {191, 222, 253}) {
-        DrawLine(surface, x - 10, 105, x + 10, 125);
-        DrawLine(surface, x - 10, 125, x + 10, 105);
-    }
-    surface.FillStyle = FillTransparent;
-    surface.ForeColor = RGB(100, 100, 255);
-    for (int x : {191, 222, 253}) DrawCircle(surface, x, 207, 10);
+void ShowSettingsOnControls(FrontState& front) {
+    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(MusicEnabled);
+    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
+    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[Game().MoveList.KrestPlayer];
+    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[Game().MoveList.NolPlayer];
 }

@@ -1,155 +1,96 @@
 #include "ui/mouse.h"
 
 #include "display/display.h"
+#include "display/info_window.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "display/status.h"
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
-#include "ui/controls.h"
-#include "ui/info.h"
-#include "ui/status.h"
-
-MouseState Mouse;
-const Rect BoardArea = MakeRect(35, 35, 375, 375);
-const Rect MovesListPressArea = MakeRect(458, 240, 119, 190);
 
 namespace {
 
 const Rect MovesListCursorArea = MakeRect(459, 270, 121, 140);
 const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
 
+enum class ButtonEvent { Press, Release };
+
 // Events that arrive while the computer thinks or an animation runs change nothing.
 bool InputBlocked() { return Game().Phase == PhaseThinking || Game().Phase == PhaseAnimation; }
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
-bool TextOrListDrag() { return Mouse.MovesListDragging || Mouse.InfoTextDragging; }
+bool TextOrListDrag(const MouseState& mouse) { return mouse.MovesListDragging || mouse.InfoTextDragging; }
 
-bool ShowsDragCursor(Point point) {
-    if (ActiveWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag();
-    if (ActiveWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag();
+bool ShowsDragCursor(const FrontState& front, Point point) {
+    if (front.ActiveWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag(front.Mouse);
+    if (front.ActiveWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag(front.Mouse);
     return false;
 }
 
-void StartDrag(Point point, bool& flag) {
-    Mouse.PressPoint = point;
+// The offset of a dragged text, unclamped: it follows the pointer from where the drag
+// began, so moving up by d pixels raises it by d.
+int DraggedScroll(const MouseState& mouse, int scrollAtPress) {
+    return scrollAtPress - (PointerInWindow().y - mouse.PressPoint.y);
+}
+
+void StartDrag(MouseState& mouse, Point point, bool& flag) {
+    mouse.PressPoint = point;
     flag = true;
     GetHost().CaptureMouse(true);
 }
 
+void BeginWindowDrag(MouseState& mouse, Point point) {
+    // Where the press happened on the screen: the pointer may have moved on since.
+    const Point window = GetHost().WindowPosition();
+    mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
+    StartDrag(mouse, point, mouse.WindowDragging);
+}
+
+void BeginMovesListDrag(FrontState& front, Point point) {
+    StartDrag(front.Mouse, point, front.Mouse.MovesListDragging);
+    front.MovesListScrollAtPress = ShownMovesListScroll(front.MovesListScroll, Game().MoveList);
+    ForgetShownHover(front.Mouse);   // frames drawn during the drag show no highlight
+}
+
+void BeginInfoTextDrag(FrontState& front, Point point) {
+    StartDrag(front.Mouse, point, front.Mouse.InfoTextDragging);
+    front.InfoScrollAtPress = ShownInfoScroll(front);
+    ForgetShownHover(front.Mouse);
+}
+
+void EndDrags(MouseState& mouse) {
+    if (mouse.MovesListDragging || mouse.InfoTextDragging || mouse.WindowDragging) GetHost().CaptureMouse(false);
+    mouse.MovesListDragging = mouse.InfoTextDragging = mouse.WindowDragging = false;
+}
+
 // The event position lags while the window moves, so the window follows the pointer
 // on the screen instead.
-void FollowWithWindow() {
+void FollowWithWindow(MouseState& mouse) {
     Host& host = GetHost();
     const Point now = host.GetCursorPos();
-    const int dx = now.x - Mouse.DragScreenPoint.x, dy = now.y - Mouse.DragScreenPoint.y;
-    Mouse.DragScreenPoint = now;
+    const int dx = now.x - mouse.DragScreenPoint.x, dy = now.y - mouse.DragScreenPoint.y;
+    mouse.DragScreenPoint = now;
     if (dx != 0 || dy != 0) host.MoveWindowBy(dx, dy);
 }
 
-void TrackHover(Point point) {
-    UpdateHoverCell(point);
-    if ((Mouse.HoverCol != Mouse.LastHoverCol || Mouse.HoverRow != Mouse.LastHoverRow) && ActiveWindow == MainBar) {
-        Mouse.LastHoverCol = Mouse.HoverCol;
-        Mouse.LastHoverRow = Mouse.HoverRow;
-        Mouse.RedrawBoard = true;
-    }
-    UpdateControlHover(point);
-}
-
-void RedrawAfterMove() {
-    if (Mouse.RedrawBoard) {
-        DrawBoard();
-        DrawMarks(Game().Position);
-        DrawHoverHighlight();
-    }
-    if (Mouse.RedrawMovesList) {
-        DrawPlayerPanel();
-        DrawMovesList();
-    }
-    if (Mouse.RedrawInfo) DrawInfoWindow(BackSurface());
-    DrawControls(ActiveWindow, BackSurface());
-    DrawStatusLine();
-    PresentScene();
-}
-
-}  // namespace
-
-void Form_MouseDown(Point point) {
-    if (InputBlocked()) return;
-    if (!ControlMouseEvent(0, point)) {
-        if (ActiveWindow == MainBar && Game().Phase == PhaseHumanMove && PointInRect(point, BoardArea))
-            BoardClick(point);
-        else if (ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
-            BeginInfoTextDrag(point);
-        else if (PointInRect(point, MovesListPressArea))
-            BeginMovesListDrag(point);
-        else
-            BeginWindowDrag(point);
-    }
-    if (GetHost().QuitRequested()) return;
-    DrawControls(ActiveWindow, BackSurface());
-    PresentScene();
-}
-
-void Form_MouseMove(Point point) {
-    if (InputBlocked()) return;
-    GetHost().SetDragCursor(ShowsDragCursor(point));
-    Mouse.RedrawBoard = Mouse.RedrawMovesList = Mouse.RedrawInfo = false;
-    if (Mouse.MovesListDragging) {
-        Mouse.RedrawMovesList = true;
-    } else if (Mouse.InfoTextDragging) {
-        Mouse.RedrawInfo = true;
-    } else if (Mouse.WindowDragging) {
-        FollowWithWindow();
+void UpdateHoverCell(MouseState& mouse, Point point) {
+    if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
+        mouse.HoverCol = mouse.HoverRow = -1;
         return;
-    } else {
-        TrackHover(point);
     }
-    RedrawAfterMove();
+    mouse.HoverCol = static_cast<std::int16_t>(CellIndex(point.x));
+    mouse.HoverRow = static_cast<std::int16_t>(CellIndex(point.y));
 }
 
-void Form_MouseUp(Point point) {
-    if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
-    const bool textOrList = TextOrListDrag();
-    EndDrags();
-    const bool redrawn = ControlMouseEvent(1, point);
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) Controls[ActiveWindow][slot].Pressed = false;
-    if (textOrList && !redrawn) {
-        // Otherwise the status line and the pointer would tell of the drag until the next move.
-        GetHost().SetDragCursor(ShowsDragCursor(point));
-        DrawStatusLine();
-        PresentScene();
-    }
-}
-
-bool ControlMouseEvent(int kind, Point point) {
-    if (TextOrListDrag()) return false;
-    UpdateControlHover(point);
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) {
-        UIControl& control = Controls[ActiveWindow][slot];
-        if (!PointInRect(point, control.Screen)) continue;
-        if (kind == 0) {
-            control.Pressed = control.Hover = true;
-        } else if (control.Pressed) {
-            control.Pressed = control.Hover = false;
-            ExecuteCommand(control.Command);
-            if (GetHost().QuitRequested()) return true;   // quitting draws nothing more
-        }
-        DrawScene(Game().Position);
-        PresentScene();
-        return true;
-    }
-    return false;
-}
-
-void UpdateControlHover(Point point) {
-    for (int slot = 1; slot <= ControlCount[MainBar]; ++slot) Controls[MainBar][slot].Hover = false;
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) Controls[ActiveWindow][slot].Hover = false;
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot) {
-        UIControl& control = Controls[ActiveWindow][slot];
+void UpdateControlHover(FrontState& front, Point point) {
+    const WindowCode window = front.ActiveWindow;
+    for (int slot = 1; slot <= front.ControlCount[MainBar]; ++slot) front.Controls[MainBar][slot].Hover = false;
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) front.Controls[window][slot].Hover = false;
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) {
+        UIControl& control = front.Controls[window][slot];
         if (PointInRect(point, control.Screen)) {
             control.Hover = true;
             return;
@@ -157,13 +98,57 @@ void UpdateControlHover(Point point) {
     }
 }
 
-void UpdateHoverCell(Point point) {
-    if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
-        Mouse.HoverCol = Mouse.HoverRow = -1;
-        return;
+void TrackHover(FrontState& front, Point point) {
+    MouseState& mouse = front.Mouse;
+    UpdateHoverCell(mouse, point);
+    if ((mouse.HoverCol != mouse.LastHoverCol || mouse.HoverRow != mouse.LastHoverRow) &&
+        front.ActiveWindow == MainBar) {
+        mouse.LastHoverCol = mouse.HoverCol;
+        mouse.LastHoverRow = mouse.HoverRow;
+        mouse.RedrawBoard = true;
+        // The board is redrawn without a highlight after the game ended.
+        if (!HoverHighlightShows(front)) ForgetShownHover(mouse);
     }
-    Mouse.HoverCol = static_cast<std::int16_t>(CellIndex(point.x));
-    Mouse.HoverRow = static_cast<std::int16_t>(CellIndex(point.y));
+    UpdateControlHover(front, point);
+}
+
+void RedrawAfterMove(const FrontState& front) {
+    const Canvas canvas = DisplayCanvas();
+    if (front.Mouse.RedrawBoard) {
+        DrawBoard(canvas.Back, canvas.Sprites);
+        DrawMarks(canvas.Back, Game().Position);
+        DrawHoverHighlight(canvas.Back, canvas.Scratch, front);
+    }
+    if (front.Mouse.RedrawMovesList) {
+        DrawPlayerPanel(canvas.Back, front, canvas.Sprites);
+        DrawMovesList(canvas.Back, canvas.Scratch, front);
+    }
+    if (front.Mouse.RedrawInfo) DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites);
+    DrawControls(canvas.Back, front, front.ActiveWindow, canvas.Sprites);
+    DrawStatusLine(canvas.Back, front, canvas.Sprites);
+    PresentScene();
+}
+
+// A press lights the control under the pointer; a release over the control that was
+// pressed runs its command. False when the pointer is over no control.
+bool ControlMouseEvent(FrontState& front, ButtonEvent event, Point point) {
+    if (TextOrListDrag(front.Mouse)) return false;
+    UpdateControlHover(front, point);
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot) {
+        UIControl& control = front.Controls[front.ActiveWindow][slot];
+        if (!PointInRect(point, control.Screen)) continue;
+        if (event == ButtonEvent::Press) {
+            control.Pressed = control.Hover = true;
+        } else if (control.Pressed) {
+            control.Pressed = control.Hover = false;
+            ExecuteCommand(control.Command);
+            if (GetHost().QuitRequested()) return true;   // quitting draws nothing more
+        }
+        DrawScene(DisplayCanvas(), front, Game().Position);
+        PresentScene();
+        return true;
+    }
+    return false;
 }
 
 void BoardClick(Point point) {
@@ -176,32 +161,70 @@ void BoardClick(Point point) {
     PlayHumanMove(Game(), y, x);
 }
 
-void BeginWindowDrag(Point point) {
-    // Where the press happened on the screen: the pointer may have moved on since.
-    const Point window = GetHost().WindowPosition();
-    Mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
-    StartDrag(point, Mouse.WindowDragging);
+}  // namespace
+
+void Form_MouseDown(Point point) {
+    if (InputBlocked()) return;
+    FrontState& front = Front();
+    if (!ControlMouseEvent(front, ButtonEvent::Press, point)) {
+        if (front.ActiveWindow == MainBar && Game().Phase == PhaseHumanMove && PointInRect(point, BoardArea))
+            BoardClick(point);
+        else if (front.ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
+            BeginInfoTextDrag(front, point);
+        else if (PointInRect(point, MovesListPressArea))
+            BeginMovesListDrag(front, point);
+        else
+            BeginWindowDrag(front.Mouse, point);
+    }
+    if (GetHost().QuitRequested()) return;
+    DrawControls(BackSurface(), front, front.ActiveWindow, SpriteSurface());
+    PresentScene();
 }
 
-void BeginMovesListDrag(Point point) {
-    StartDrag(point, Mouse.MovesListDragging);
-    MovesListScrollAtPress = MovesListScroll;
+void Form_MouseMove(Point point) {
+    if (InputBlocked()) return;
+    FrontState& front = Front();
+    MouseState& mouse = front.Mouse;
+    GetHost().SetDragCursor(ShowsDragCursor(front, point));
+    mouse.RedrawBoard = mouse.RedrawMovesList = mouse.RedrawInfo = false;
+    if (mouse.MovesListDragging) {
+        FollowDraggedScroll(front);
+        mouse.RedrawMovesList = true;
+    } else if (mouse.InfoTextDragging) {
+        FollowDraggedScroll(front);
+        mouse.RedrawInfo = true;
+    } else if (mouse.WindowDragging) {
+        FollowWithWindow(mouse);
+        return;
+    } else {
+        TrackHover(front, point);
+    }
+    RedrawAfterMove(front);
 }
 
-void BeginInfoTextDrag(Point point) {
-    StartDrag(point, Mouse.InfoTextDragging);
-    InfoScrollAtPress = InfoScroll;
+void Form_MouseUp(Point point) {
+    if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
+    FrontState& front = Front();
+    const bool textOrList = TextOrListDrag(front.Mouse);
+    EndDrags(front.Mouse);
+    const bool redrawn = ControlMouseEvent(front, ButtonEvent::Release, point);
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
+        front.Controls[front.ActiveWindow][slot].Pressed = false;
+    if (textOrList && !redrawn) {
+        // Otherwise the status line and the pointer would tell of the drag until the next move.
+        GetHost().SetDragCursor(ShowsDragCursor(front, point));
+        DrawStatusLine(BackSurface(), front, SpriteSurface());
+        PresentScene();
+    }
 }
 
-void EndDrags() {
-    if (Mouse.MovesListDragging || Mouse.InfoTextDragging || Mouse.WindowDragging) GetHost().CaptureMouse(false);
-    Mouse.MovesListDragging = Mouse.InfoTextDragging = Mouse.WindowDragging = false;
+void FollowDraggedScroll(FrontState& front) {
+    const MouseState& mouse = front.Mouse;
+    if (mouse.MovesListDragging)
+        front.MovesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.MovesListScrollAtPress), Game().MoveList);
+    if (mouse.InfoTextDragging) {
+        const ScrollExtent extent = InfoTextExtent(front);
+        front.InfoScroll =
+            extent.Content <= extent.View ? 0 : ClampScroll(DraggedScroll(mouse, front.InfoScrollAtPress), extent);
+    }
 }
-
-Point PointerInWindow() {
-    const Host& host = GetHost();
-    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
-    return Point{cursor.x - window.x, cursor.y - window.y};
-}
-
-int DraggedScroll(int scrollAtPress) { return scrollAtPress - (PointerInWindow().y - Mouse.PressPoint.y); }

@@ -1,40 +1,13 @@
 // Mouse input: the three events of the main window.
 #pragma once
 
-#include <cstdint>
-
+#include "display/front_state.h"
 #include "platform/surface.h"
-
-struct MouseState {
-    Point PressPoint;
-    Point DragScreenPoint;   // screen pointer at the last step of a window drag
-    bool WindowDragging = false;
-    bool MovesListDragging = false;
-    bool InfoTextDragging = false;
-    bool RedrawBoard = false, RedrawMovesList = false, RedrawInfo = false;
-    std::int16_t HoverCol = -1, HoverRow = -1;
-    std::int16_t LastHoverCol = -1, LastHoverRow = -1;
-};
-extern MouseState Mouse;
-
-// Edges included. The board is also the area of the pop-up windows and the help text.
-extern const Rect BoardArea;
-extern const Rect MovesListPressArea;
 
 void Form_MouseDown(Point point);
 void Form_MouseMove(Point point);
 void Form_MouseUp(Point point);
-bool ControlMouseEvent(int kind, Point point);
-void UpdateControlHover(Point point);
-void UpdateHoverCell(Point point);
-void BoardClick(Point point);
-void BeginWindowDrag(Point point);
-void BeginMovesListDrag(Point point);
-void BeginInfoTextDrag(Point point);
-void EndDrags();
 
-// The pointer in window pixels, read from the desktop at the moment of the call.
-Point PointerInWindow();
-// The offset of a dragged text, unclamped: it follows the pointer from where the drag
-// began, so moving up by d pixels raises it by d.
-int DraggedScroll(int scrollAtPress);
+// While the list or the text is dragged, its offset follows the pointer from where the
+// drag began (moving up by d pixels raises it by d), kept inside the list or text.
+void FollowDraggedScroll(FrontState& front);

@@ -31,14 +31,14 @@ TEST_F(Display, AFullFrameRestoresLostSurfacesFirst) {
     for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
                        Surfaces.Sprite.get()})
         s->MarkLost();
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
                        Surfaces.Sprite.get()})
         EXPECT_FALSE(s->IsLost());
 }
 
 TEST_F(Display, PresentShowsTheBackSurfaceUnlessMinimised) {
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     host->Minimized = true;
     PresentScene();
     EXPECT_EQ(host->PresentCount, 0);
@@ -51,14 +51,14 @@ TEST_F(Display, PresentShowsTheBackSurfaceUnlessMinimised) {
 
 TEST_F(Display, SceneIsComposedFromTheGameStateAlone) {
     Play({{8, 8}, {9, 9}});
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     Surface first(594, 444);
     BltFast(first, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     // Garbage on every working surface must not show through the next frame.
     for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get()})
         for (int y = 0; y < s->Height(); y += 3)
             for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, RGB(x & 255, 77, y & 255));
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, first, 0, 0, 594, 444));
 }
 

@@ -10,13 +10,13 @@
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "display/status.h"
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/mouse.h"
-#include "ui/status.h"
 
 class Frame : public ::testing::Test {
 protected:
@@ -28,9 +28,7 @@ protected:
         host->Cursor = Point{0, 0};
         InitDisplay();
         ResetGame(Game());
-        InitInterface();
-        Mouse = MouseState{};
-        MovesListScroll = MovesListScrollAtPress = 0;
+        InitInterface(Front());
     }
 
     // Plays (column, row) moves alternately from X, recording them as the game does.

@@ -54,10 +54,10 @@ TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
     const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 15}, {11, 30}, {120, 1665}};
     for (auto [pairs, scroll] : cases) {
         Record(pairs, false);
-        ResetMovesListScroll();
-        EXPECT_EQ(MovesListScroll, scroll) << pairs;
-        EXPECT_EQ(ScrollContentHeight, 15 * pairs);
-        EXPECT_EQ(ScrollViewHeight, 135);
+        ResetMovesListScroll(Front());
+        EXPECT_EQ(Front().MovesListScroll, scroll) << pairs;
+        EXPECT_EQ(MovesListExtent(Game().MoveList).Content, 15 * pairs);
+        EXPECT_EQ(MovesListExtent(Game().MoveList).View, 135);
     }
 }
 
@@ -73,14 +73,14 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
     for (const Case& c : cases) {
         Record(c.pairs, c.open);
         const auto texts = TextsOf(c.pairs, c.open);
-        ResetMovesListScroll();
-        DrawPlayerPanel();
+        ResetMovesListScroll(Front());
+        DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
         Surface want(WindowWidth, WindowHeight);
         BltFast(want, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
-        DrawMovesList();
+        DrawMovesList(BackSurface(), ScratchSurface(), Front());
         ExpectLines(c.first, c.last, texts);
         // The view shows the scratch lines shifted by the scroll, keyed over the panel art.
-        const int top = MovesListScroll - 15 * (c.first - 1);
+        const int top = Front().MovesListScroll - 15 * (c.first - 1);
         BltFast(want, 480, 272, ScratchSurface(), Rect{0, top, 100, top + 135}, true);
         EXPECT_TRUE(SameBlock(BackSurface(), 470, 262, want, 470, 262, 120, 155)) << c.pairs;
     }
@@ -88,10 +88,10 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
 
 TEST_F(MovesList, TheWhiteTextHasNoDarkFringeOnThePanel) {
     Record(8, true);
-    DrawPlayerPanel();
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     Surface panel(WindowWidth, WindowHeight);
     BltFast(panel, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
-    DrawMovesList();
+    DrawMovesList(BackSurface(), ScratchSurface(), Front());
     int text = 0, darker = 0;
     for (int y = 272; y < 272 + 135; ++y)
         for (int x = 480; x < 580; ++x) {
@@ -113,12 +113,13 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
     };
     for (const Case& c : cases) {
         Record(c.pairs, false);
-        MovesListScroll = MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
-        Mouse.MovesListDragging = true;
-        Mouse.PressPoint = Point{500, 300};
+        Front().MovesListScroll = Front().MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
+        Front().Mouse.MovesListDragging = true;
+        Front().Mouse.PressPoint = Point{500, 300};
         PointAt(Point{510, 300 + c.dy});
-        DrawMovesList();
-        EXPECT_EQ(MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        FollowDraggedScroll(Front());
+        DrawMovesList(BackSurface(), ScratchSurface(), Front());
+        EXPECT_EQ(Front().MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
         const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
         ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
     }
@@ -126,9 +127,9 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
 
 TEST_F(MovesList, AStaleOffsetIsBroughtBackIntoTheList) {
     Record(12, false);
-    MovesListScroll = 400;
-    DrawMovesList();
-    EXPECT_EQ(MovesListScroll, 45);
+    Front().MovesListScroll = 400;
+    DrawMovesList(BackSurface(), ScratchSurface(), Front());
+    EXPECT_EQ(ShownMovesListScroll(Front().MovesListScroll, Game().MoveList), 45);
 }
 
 class Panel : public Frame {};
@@ -137,7 +138,7 @@ TEST_F(Panel, SideToMoveIndicator) {
     InstallPatternSheet();   // the panel art holds none of the symbols' colours
     for (bool xToMove : {true, false}) {
         Game().XToMove = xToMove;
-        DrawPlayerPanel();
+        DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
         EXPECT_EQ(At(468, 279) == RGB(0, 255, 0), xToMove);
         EXPECT_EQ(At(472, 280) == RGB(120, 120, 255), !xToMove);
     }
@@ -149,24 +150,24 @@ TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     // The panel of a running Human-against-"AI strong" game...
     Game().MoveList.KrestPlayer = Human;
     Game().MoveList.NolPlayer = AIStrong;
-    DrawPlayerPanel();
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     Surface running(594, 444);
     BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
-    Saved.XPlayer = Human;
-    Saved.OPlayer = AIStrong;
+    Front().Saved.XPlayer = Human;
+    Front().Saved.OPlayer = AIStrong;
     Game().MoveList.KrestPlayer = AIEasy;
     Game().MoveList.NolPlayer = Human;
-    ActiveWindow = SettingsWindow;
-    DrawPlayerPanel();
+    Front().ActiveWindow = SettingsWindow;
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
-    ActiveWindow = MainBar;
-    DrawPlayerPanel();
+    Front().ActiveWindow = MainBar;
+    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     EXPECT_FALSE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
 }
 
 TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     struct Label {
         const char* text;
         int x, y;

@@ -10,7 +10,7 @@ class Scene : public Frame {};
 
 TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
     InstallPatternSheet();   // no tile pixel has the grid colour
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     for (int k = 0; k <= 13; ++k) {
         // Probes at the middle of an empty cell's side, away from the crossings.
         EXPECT_EQ(At(59 + 25 * k, 47), Grid) << "vertical " << k;
@@ -21,7 +21,7 @@ TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
 }
 
 TEST_F(Scene, BoardHasThreeOutlines) {
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     const std::pair<int, std::uint32_t> rings[] = {
         {0, RGB(150, 150, 80)}, {1, RGB(250, 250, 150)}, {2, RGB(150, 150, 150)}};
     for (auto [d, colour] : rings) {
@@ -34,7 +34,7 @@ TEST_F(Scene, BoardHasThreeOutlines) {
 
 TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
     InstallPatternSheet();
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     struct Copy {
         int sx, sy, x, y;
     };
@@ -62,7 +62,7 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
     for (const Case& c : cases) {
         ResetGame(Game());
         Play(c.moves);
-        DrawScene(Game().Position);
+        DrawScene(DisplayCanvas(), Front(), Game().Position);
         for (size_t i = 0; i < c.moves.size(); ++i) {
             const c_Turn T = c.moves[i];
             const bool isX = i % 2 == 0;
@@ -81,12 +81,12 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
 
 TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     Play({{4, 6}});
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     Surface before(594, 444);
     BltFast(before, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    Mouse.HoverCol = 7;
-    Mouse.HoverRow = 3;
-    DrawScene(Game().Position);
+    Front().Mouse.HoverCol = 7;
+    Front().Mouse.HoverRow = 3;
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
     struct Probe {
         int x, y;
@@ -125,16 +125,16 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
     };
     for (const Case& c : cases) {
         Game().Phase = static_cast<GamePhaseCode>(c.phase);
-        ActiveWindow = static_cast<std::int16_t>(c.window);
-        Mouse.MovesListDragging = c.listDrag;
-        Mouse.InfoTextDragging = c.textDrag;
-        Mouse.HoverCol = Mouse.HoverRow = -1;
-        DrawScene(Game().Position);
+        Front().ActiveWindow = static_cast<WindowCode>(c.window);
+        Front().Mouse.MovesListDragging = c.listDrag;
+        Front().Mouse.InfoTextDragging = c.textDrag;
+        Front().Mouse.HoverCol = Front().Mouse.HoverRow = -1;
+        DrawScene(DisplayCanvas(), Front(), Game().Position);
         Surface plain(594, 444);
         BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-        Mouse.HoverCol = static_cast<std::int16_t>(c.col);
-        Mouse.HoverRow = static_cast<std::int16_t>(c.row);
-        DrawScene(Game().Position);
+        Front().Mouse.HoverCol = static_cast<std::int16_t>(c.col);
+        Front().Mouse.HoverRow = static_cast<std::int16_t>(c.row);
+        DrawScene(DisplayCanvas(), Front(), Game().Position);
         EXPECT_EQ(!SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
@@ -142,12 +142,12 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
 
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
-    ActiveWindow = SoundWindow;
-    DrawScene(Game().Position);
+    Front().ActiveWindow = SoundWindow;
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);
     BltFast(open, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, open, 0, 0, 594, 444));
 }
 
@@ -217,7 +217,7 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
         SetWinnerFrom(Game(), end);
         Game().GameOver = true;
         Game().Phase = PhaseGameOver;
-        DrawScene(Game().Position);
+        DrawScene(DisplayCanvas(), Front(), Game().Position);
         // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
         for (Point p : c.joints) {
             bool white = false;
@@ -237,7 +237,7 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     SetWinnerFrom(Game(), end);
     Game().GameOver = true;
     Game().Phase = PhaseGameOver;
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     const int cy = Centre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
@@ -247,13 +247,13 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     Surface won(594, 444);
     BltFast(won, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     Game().Winner = 0;
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     EXPECT_FALSE(whiteAt(417) || whiteAt(418));
     Game().GameOver = false;
     Surface playing(594, 444);
     BltFast(playing, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     Game().GameOver = true;
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, playing, 0, 0, 444, 444));
 }
 
@@ -264,7 +264,7 @@ TEST_F(Outline, VerticalFiveOutline) {
     ASSERT_EQ(end.line.direction, LineDirection::Vertical);
     SetWinnerFrom(Game(), end);
     Game().GameOver = true;
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     const int cx = Centre(6), cy = Centre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);

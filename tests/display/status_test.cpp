@@ -43,32 +43,32 @@ TEST_F(Status, TextFollowsThePriorities) {
         Game().Phase = static_cast<GamePhaseCode>(c.phase);
         Game().GameOver = c.over;
         Game().Winner = static_cast<std::int16_t>(c.winner);
-        ActiveWindow = static_cast<std::int16_t>(c.window);
-        for (auto& window : Controls)
+        Front().ActiveWindow = static_cast<WindowCode>(c.window);
+        for (auto& window : Front().Controls)
             for (UIControl& ctl : window) ctl.Hover = false;
-        if (c.hoverSlot) Controls[c.window][c.hoverSlot].Hover = true;
-        Mouse.MovesListDragging = c.listDrag;
-        Mouse.InfoTextDragging = c.textDrag;
-        EXPECT_EQ(StatusText(c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
-                                                 << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
+        if (c.hoverSlot) Front().Controls[c.window][c.hoverSlot].Hover = true;
+        Front().Mouse.MovesListDragging = c.listDrag;
+        Front().Mouse.InfoTextDragging = c.textDrag;
+        EXPECT_EQ(StatusText(Front(), c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
+                                                          << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
     }
 }
 
 TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
-    Controls[InfoWindow][5].Hover = true;
-    Controls[InfoWindow][5].Hint = "stray";
-    ActiveWindow = InfoWindow;
-    EXPECT_EQ(StatusText(OnBoard), "information");
+    Front().Controls[InfoWindow][5].Hover = true;
+    Front().Controls[InfoWindow][5].Hint = "stray";
+    Front().ActiveWindow = InfoWindow;
+    EXPECT_EQ(StatusText(Front(), OnBoard), "information");
 }
 
 TEST_F(Status, DrawnTextReadsThePointerThroughTheWindowPosition) {
     host->Window = Point{300, 200};
     PointAt(OnBoard);
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     Surface withText(594, 444);
     BltFast(withText, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     PointAt(Outside);
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     EXPECT_FALSE(SameBlock(BackSurface(), 444, 415, withText, 444, 415, 150, 29));
     // The empty text leaves the strip as copied from the sheet.
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 415, SpriteSurface(), 324, 415, 150, 29));
@@ -86,7 +86,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     const Case cases[] = {{30, 30, 579}, {1, 2, 520}, {1, 14, 468}, {0, 30, 460}, {5, 0, 460}};
     for (const Case& c : cases) {
         Game().Progress = {c.done, c.total};
-        DrawStatusLine();
+        DrawStatusLine(BackSurface(), Front(), SpriteSurface());
         EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
         EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
         if (c.right > 461) {
@@ -95,7 +95,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     }
     Game().Phase = PhaseHumanMove;
     Game().Progress = {10, 10};
-    DrawStatusLine();
+    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
     EXPECT_NE(At(500, 428), Blue);
 }
 

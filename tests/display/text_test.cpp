@@ -80,7 +80,7 @@ TEST_F(Text, TextUsesTheGivenFontAndLeavesTheSurfaceFont) {
 TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
     for (int window = 0; window <= 3; ++window) {
         Surface s(594, 444);
-        DrawControls(window, s);
+        DrawControls(s, Front(), static_cast<WindowCode>(window), SpriteSurface());
         EXPECT_EQ(s.Font.Name, "Bookman Old style");
         EXPECT_EQ(s.Font.Size, 16);
         EXPECT_TRUE(s.Font.Italic);
@@ -93,7 +93,7 @@ TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
 TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
     InstallPatternSheet();
     // "Minimize" gets a caption here to show the centring of Left 530, Right 555.
-    Controls[MainBar][1].Caption.assign(1, 'M');
+    Front().Controls[MainBar][1].Caption.assign(1, 'M');
     struct Case {
         int slot;
         bool hover, pressed;
@@ -106,16 +106,15 @@ TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
         {5, false, true, 520, 143, &UIControl::SpriteNormal},
     };
     for (const Case& c : cases) {
-        UIControl& ctl = Controls[MainBar][c.slot];
+        UIControl& ctl = Front().Controls[MainBar][c.slot];
         ctl.Hover = c.hover;
         ctl.Pressed = c.pressed;
-        Surface fonts(594, 444), got(594, 444), want(594, 444);
-        DrawControls(MainBar, fonts);   // sets the caption font
+        Surface got(594, 444), want(594, 444);
         got.ForeColor = RGB(255, 255, 255);
-        DrawControl(MainBar, c.slot, got);
+        DrawControl(got, Front(), MainBar, c.slot, SpriteSurface());
         want.ForeColor = RGB(255, 255, 255);
         BltFast(want, ctl.Screen.Left, ctl.Screen.Top, SpriteSurface(), ctl.*c.sprite, false);
-        DrawTextA(want, ctl.Caption, MakeRect(c.x, c.y, 0, 0), CaptionFormat, DrawFont);
+        DrawTextA(want, ctl.Caption, MakeRect(c.x, c.y, 0, 0), CaptionFormat, ControlCaptionFont(MainBar));
         const int w = ctl.Screen.Right - ctl.Screen.Left, h = ctl.Screen.Bottom - ctl.Screen.Top;
         EXPECT_TRUE(SameBlock(got, ctl.Screen.Left - 4, ctl.Screen.Top - 4, want, ctl.Screen.Left - 4,
                               ctl.Screen.Top - 4, w + 8, h + 8))

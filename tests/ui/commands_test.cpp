@@ -9,40 +9,35 @@ namespace {
 
 using Commands = UiTest;
 
-enum : int {
-    MinimizeCmd = 0, QuitCmd = 1, SoundCmd = 2, GameCmd = 3, InfoCmd = 4, TakeBackCmd = 5, NewGameCmd = 6,
-    SoundOkCmd = 9, SoundCancelCmd = 10, MusicCmd = 11, MidiCmd = 12, EffectsCmd = 13,
-    SettingsOkCmd = 14, SettingsCancelCmd = 15, CycleXCmd = 16, CycleOCmd = 17,
-    InfoOkCmd = 18, RulesCmd = 19, OptionsCmd = 20, AboutCmd = 21,
-};
+using enum CommandCode;
 
 TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
     struct Case {
         std::int32_t x, o;
-        int command;
+        CommandCode command;
         std::int32_t newX, newO;
     } cases[] = {
-        {Human, AIMedium, CycleXCmd, AIEasy, Human},   {AIEasy, Human, CycleXCmd, AIMedium, Human},
-        {AIStrong, Human, CycleXCmd, Human, Human},    {Human, AIStrong, CycleOCmd, Human, Human},
-        {Human, Human, CycleOCmd, Human, AIEasy},      {AIMedium, Human, CycleOCmd, Human, AIEasy},
+        {Human, AIMedium, CycleX, AIEasy, Human}, {AIEasy, Human, CycleX, AIMedium, Human},
+        {AIStrong, Human, CycleX, Human, Human},  {Human, AIStrong, CycleO, Human, Human},
+        {Human, Human, CycleO, Human, AIEasy},    {AIMedium, Human, CycleO, Human, AIEasy},
     };
     for (const Case& c : cases) {
         Game().MoveList.KrestPlayer = c.x, Game().MoveList.NolPlayer = c.o;
         ExecuteCommand(c.command);
-        EXPECT_EQ(Game().MoveList.KrestPlayer, c.newX) << c.x << " " << c.o << " " << c.command;
-        EXPECT_EQ(Game().MoveList.NolPlayer, c.newO) << c.x << " " << c.o << " " << c.command;
+        EXPECT_EQ(Game().MoveList.KrestPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        EXPECT_EQ(Game().MoveList.NolPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
     }
 }
 
 TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
     Click(CellPoint(8, 8));
     ASSERT_EQ(Game().Position.Bused, 2);
-    ExecuteCommand(GameCmd);
-    ASSERT_EQ(ActiveWindow, SettingsWindow);
-    ExecuteCommand(CycleOCmd);
-    ExecuteCommand(CycleXCmd);
-    ExecuteCommand(SettingsCancelCmd);
-    EXPECT_EQ(ActiveWindow, MainBar);
+    ExecuteCommand(GameSettings);
+    ASSERT_EQ(Front().ActiveWindow, SettingsWindow);
+    ExecuteCommand(CycleO);
+    ExecuteCommand(CycleX);
+    ExecuteCommand(SettingsCancel);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
     EXPECT_EQ(Game().MoveList.KrestPlayer, Human);
     EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
     EXPECT_EQ(Game().Position.Bused, 2);
@@ -51,27 +46,27 @@ TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
 
 TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     Click(CellPoint(8, 8));
-    ExecuteCommand(GameCmd);
-    for (int i = 0; i < 4; ++i) ExecuteCommand(CycleOCmd);   // all the way round to AI medium
-    ExecuteCommand(SettingsOkCmd);
+    ExecuteCommand(GameSettings);
+    for (int i = 0; i < 4; ++i) ExecuteCommand(CycleO);   // all the way round to AI medium
+    ExecuteCommand(SettingsOk);
     EXPECT_TRUE(host->Questions.empty());
-    EXPECT_EQ(ActiveWindow, MainBar);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
     EXPECT_EQ(Game().Position.Bused, 2);
 
-    ExecuteCommand(GameCmd);
-    ExecuteCommand(CycleXCmd);   // X becomes "AI easy", O "Human"
+    ExecuteCommand(GameSettings);
+    ExecuteCommand(CycleX);   // X becomes "AI easy", O "Human"
     host->YesNoAnswers = {MessageAnswer::No};
     const int presents = host->PresentCount;
-    ExecuteCommand(SettingsOkCmd);
+    ExecuteCommand(SettingsOk);
     EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"});
-    EXPECT_EQ(ActiveWindow, SettingsWindow);
+    EXPECT_EQ(Front().ActiveWindow, SettingsWindow);
     EXPECT_EQ(host->PresentCount, presents);   // No: not even a redraw
     EXPECT_EQ(Game().Position.Bused, 2);
     EXPECT_EQ(Game().MoveList.KrestPlayer, AIEasy);
 
     host->YesNoAnswers = {MessageAnswer::Yes};
-    ExecuteCommand(SettingsOkCmd);
-    EXPECT_EQ(ActiveWindow, MainBar);
+    ExecuteCommand(SettingsOk);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
     // The new game starts with the computer's X in the middle.
     EXPECT_EQ(Game().Position.Bused, 1);
     EXPECT_EQ(Game().Position.Field(8, 8), -1);
@@ -79,25 +74,50 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
 
+// Either side's new type alone is a change worth asking about.
+TEST_F(Commands, SettingsOkAsksWhenEitherPlayerAloneChanged) {
+    struct Case {
+        const char* name;
+        CommandCode cycle;
+        std::int32_t x, o;
+    } cases[] = {{"X", CycleX, AIEasy, Human}, {"O", CycleO, Human, AIStrong}};
+    for (const Case& c : cases) {
+        Game().MoveList.KrestPlayer = Human, Game().MoveList.NolPlayer = AIMedium;
+        host->Questions.clear();
+        ExecuteCommand(GameSettings);
+        ExecuteCommand(c.cycle);
+        ASSERT_EQ(Game().MoveList.KrestPlayer, c.x) << c.name;
+        ASSERT_EQ(Game().MoveList.NolPlayer, c.o) << c.name;
+        host->YesNoAnswers = {MessageAnswer::No};
+        ExecuteCommand(SettingsOk);
+        EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"}) << c.name;
+        EXPECT_EQ(Front().ActiveWindow, SettingsWindow) << c.name;
+        ExecuteCommand(SettingsCancel);
+    }
+}
+
 TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
     struct Case {
-        int open, close, window;
-    } cases[] = {{SoundCmd, SoundOkCmd, SoundWindow}, {GameCmd, SettingsOkCmd, SettingsWindow}, {InfoCmd, InfoOkCmd, InfoWindow}};
+        CommandCode open, close;
+        WindowCode window;
+    } cases[] = {{SoundOptions, SoundOk, SoundWindow},
+                 {GameSettings, SettingsOk, SettingsWindow},
+                 {Information, InfoOk, InfoWindow}};
     for (GamePhaseCode phase : {PhaseHumanMove, PhaseGameOver})
         for (const Case& c : cases) {
             Game().Phase = phase;
-            DrawScene(Game().Position);
+            DrawScene(DisplayCanvas(), Front(), Game().Position);
             PresentScene();
             Surface before(WindowWidth, WindowHeight);
             BltFast(before, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
             std::vector<std::int32_t> phases;
             host->OnPresent = [&] { phases.push_back(Game().Phase); };
             ExecuteCommand(c.open);
-            EXPECT_EQ(ActiveWindow, c.window);
+            EXPECT_EQ(Front().ActiveWindow, c.window);
             EXPECT_EQ(Game().Phase, phase);
             ExecuteCommand(c.close);
             host->OnPresent = nullptr;
-            EXPECT_EQ(ActiveWindow, MainBar);
+            EXPECT_EQ(Front().ActiveWindow, MainBar);
             EXPECT_EQ(Game().Phase, phase);
             // 24 shutter frames each way, phase 3 throughout, then the composed frame.
             ASSERT_EQ(phases.size(), 50u);
@@ -113,18 +133,18 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
 
 TEST_F(Commands, SoundCancelRestoresTheSoundSettings) {
     MusicFile = "/music/a.mid";
-    ExecuteCommand(SoundCmd);
-    ExecuteCommand(EffectsCmd);
+    ExecuteCommand(SoundOptions);
+    ExecuteCommand(EffectsOnOff);
     EXPECT_TRUE(SoundEnabled);
-    EXPECT_EQ(Controls[SoundWindow][5].Caption, "Disable");
-    ExecuteCommand(MusicCmd);   // no player in the tests, so the file cannot play
+    EXPECT_EQ(Front().Controls[SoundWindow][5].Caption, "Disable");
+    ExecuteCommand(MusicOnOff);   // no player in the tests, so the file cannot play
     EXPECT_TRUE(MusicEnabled);
     EXPECT_EQ(MusicFileStatus, "Invalid file");
     host->DialogAnswers = {std::string("/other/b.mid")};
-    ExecuteCommand(MidiCmd);
+    ExecuteCommand(ChooseMidiFile);
     EXPECT_EQ(MusicFile, "/other/b.mid");
-    ExecuteCommand(SoundCancelCmd);
-    EXPECT_EQ(ActiveWindow, MainBar);
+    ExecuteCommand(SoundCancel);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
     EXPECT_FALSE(SoundEnabled);
     EXPECT_FALSE(MusicEnabled);
     EXPECT_EQ(MusicFile, "/music/a.mid");
@@ -138,7 +158,7 @@ TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
     for (const Case& c : cases) {
         MusicFile = c.file;
         host->Dialogs.clear();
-        ExecuteCommand(MidiCmd);   // cancelled
+        ExecuteCommand(ChooseMidiFile);   // cancelled
         ASSERT_EQ(host->Dialogs.size(), 1u);
         const FileDialogRequest& r = host->Dialogs[0];
         EXPECT_FALSE(r.Save);
@@ -151,17 +171,17 @@ TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
 }
 
 TEST_F(Commands, PagesSetTheirOffsets) {
-    InfoScroll = 77;
-    const std::pair<int, int> pages[] = {{OptionsCmd, 630}, {AboutCmd, 990}, {RulesCmd, 0}};
+    Front().InfoScroll = 77;
+    const std::pair<CommandCode, int> pages[] = {{OptionsPage, 630}, {AboutPage, 990}, {RulesPage, 0}};
     for (auto [command, offset] : pages) {
         ExecuteCommand(command);
-        EXPECT_EQ(InfoScroll, offset);
+        EXPECT_EQ(Front().InfoScroll, offset);
     }
 }
 
 TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
     const int presents = host->PresentCount;
-    ExecuteCommand(QuitCmd);
+    ExecuteCommand(Quit);
     EXPECT_TRUE(host->QuitCalled);
     EXPECT_FALSE(AppActive);
     EXPECT_TRUE(std::filesystem::exists(OptionsPath()));
@@ -170,20 +190,20 @@ TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
 
 TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
     Click(CellPoint(8, 8));
-    ExecuteCommand(MinimizeCmd);
+    ExecuteCommand(Minimize);
     EXPECT_TRUE(host->Minimized);
     EXPECT_EQ(Game().Position.Bused, 2);
-    EXPECT_EQ(ActiveWindow, MainBar);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
 }
 
 TEST_F(Commands, TakeBackAndNewGame) {
     Click(CellPoint(8, 8));
     Click(CellPoint(1, 1));
     ASSERT_EQ(Game().Position.Bused, 4);
-    ExecuteCommand(TakeBackCmd);
+    ExecuteCommand(TakeBack);
     EXPECT_EQ(Game().Position.Bused, 2);   // the answer and the human move before it
     EXPECT_EQ(Game().Position.Field(8, 8), -1);
-    ExecuteCommand(NewGameCmd);
+    ExecuteCommand(NewGame);
     EXPECT_EQ(Game().Position.Bused, 0);
     EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
 }

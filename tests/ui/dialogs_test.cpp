@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "display/pop_up_windows.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     host->OnPresent = [&] {
         if (Game().Phase != PhaseAnimation) return;
         offsets.push_back(TileOffset());
-        windows.push_back(ActiveWindow);
+        windows.push_back(Front().ActiveWindow);
         if (offsets.size() == 12)
             for (int y = 36; y < 410; ++y)
                 for (int x = 36; x < 410; ++x) allBlackAtStep12 &= BackSurface().GetPixel(x, y) == 0;
@@ -59,29 +60,7 @@ TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
         CloseWindow();
         EXPECT_GE(host->Now - opened, 24u * 51);
         EXPECT_LE(host->Now - opened, 24u * 51 + 200);
-        EXPECT_EQ(ActiveWindow, MainBar);
-    }
-}
-
-TEST_F(Dialogs, TheFileLineIsCutPastEighteenCharacters) {
-    struct Case {
-        std::string status, file, line;
-    } cases[] = {
-        {"", "/m/abcdefghijklmn.mid", "abcdefghijklmn.mid"},    // 18: whole
-        {"", "/m/abcdefghijklmno.mid", "abcdefghijklmno..."},   // 19: cut
-        {"", "song.mid", "No file!"},                           // no folder, no name
-        {"", "/m/", "No file!"},
-        {"Invalid file", "/m/song.mid", "Invalid file"},
-        // Characters, not bytes: 18 two-byte letters stay whole, 19 are cut between letters.
-        {"", "/m/\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid",
-         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid"},
-        {"", "/m/\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.mid",
-         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
-    };
-    for (const Case& c : cases) {
-        MusicFileStatus = c.status;
-        MusicFile = c.file;
-        EXPECT_EQ(SoundFileLine(), c.line) << c.file;
+        EXPECT_EQ(Front().ActiveWindow, MainBar);
     }
 }
 
@@ -89,12 +68,13 @@ TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     MusicEnabled = true;
     SoundEnabled = false;
     Game().MoveList.KrestPlayer = AIStrong, Game().MoveList.NolPlayer = Human;
-    DrawSoundWindow(BackSurface());
-    EXPECT_EQ(Controls[SoundWindow][3].Caption, "Disable");
-    EXPECT_EQ(Controls[SoundWindow][5].Caption, "Enable");
-    DrawSettingsWindow(BackSurface());
-    EXPECT_EQ(Controls[SettingsWindow][3].Caption, "AI strong");
-    EXPECT_EQ(Controls[SettingsWindow][4].Caption, "Human");
+    ShowSettingsOnControls(Front());
+    DrawSoundWindow(BackSurface(), Front(), SpriteSurface());
+    EXPECT_EQ(Front().Controls[SoundWindow][3].Caption, "Disable");
+    EXPECT_EQ(Front().Controls[SoundWindow][5].Caption, "Enable");
+    DrawSettingsWindow(BackSurface(), SpriteSurface());
+    EXPECT_EQ(Front().Controls[SettingsWindow][3].Caption, "AI strong");
+    EXPECT_EQ(Front().Controls[SettingsWindow][4].Caption, "Human");
     // The three green X marks above the X player's button.
     for (int x : {191, 222, 253}) EXPECT_EQ(BackSurface().GetPixel(x, 115), RGB(0, 255, 0)) << x;
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "display/info_window.h"
 #include "display/text.h"
 
 namespace {
@@ -14,32 +15,32 @@ TEST_F(Info, TheHelpTextHasItsFixedShape) {
     const std::string& text = HelpText();
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    SplitHelpText();
-    ASSERT_EQ(HelpLines.size(), 99u);
+    SplitHelpText(Front());
+    ASSERT_EQ(Front().HelpLines.size(), 99u);
     std::set<int> headings;
     for (int k = 1; k <= 99; ++k) {
-        const std::string& line = HelpLines[k - 1];
+        const std::string& line = Front().HelpLines[k - 1];
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << k;
         if (IsHeading(line)) headings.insert(k);
     }
     EXPECT_EQ(headings, (std::set<int>{1, 43, 68}));
-    EXPECT_EQ(HelpLines[0], "///The game rules");
-    EXPECT_EQ(HelpLines[42], "///Options");
-    EXPECT_EQ(HelpLines[67], "///About...");
+    EXPECT_EQ(Front().HelpLines[0], "///The game rules");
+    EXPECT_EQ(Front().HelpLines[42], "///Options");
+    EXPECT_EQ(Front().HelpLines[67], "///About...");
 
     // A paragraph starts beside every picture; the wide last one has the lines to itself.
     std::vector<int> lines;
-    for (int p = 0; p < HelpPictureCount; ++p) lines.push_back(HelpPictures[p].Line);
+    for (int p = 0; p < Front().HelpPictureCount; ++p) lines.push_back(Front().HelpPictures[p].Line);
     EXPECT_EQ(lines, (std::vector<int>{3, 13, 17, 28, 34, 47, 61, 70, 94}));
-    for (int p = 0; p < 8; ++p) EXPECT_FALSE(HelpLines[lines[p] - 1].empty()) << lines[p];
-    for (int k = 94; k <= 98; ++k) EXPECT_TRUE(HelpLines[k - 1].empty()) << k;
+    for (int p = 0; p < 8; ++p) EXPECT_FALSE(Front().HelpLines[lines[p] - 1].empty()) << lines[p];
+    for (int k = 94; k <= 98; ++k) EXPECT_TRUE(Front().HelpLines[k - 1].empty()) << k;
 }
 
 TEST_F(Info, EveryLineFitsTheVisibleTextColumn) {
     const StdFont body{"Times New Roman", 12, true, false, 0};
     const StdFont heading{"Arial", 14, true, false, 0};
-    for (size_t k = 0; k < HelpLines.size(); ++k) {
-        const std::string& line = HelpLines[k];
+    for (size_t k = 0; k < Front().HelpLines.size(); ++k) {
+        const std::string& line = Front().HelpLines[k];
         if (IsHeading(line))
             EXPECT_LE(TextWidth(heading, line.substr(3)), 2 * (365 - 237)) << k + 1;   // centred on 237
         else
@@ -48,57 +49,24 @@ TEST_F(Info, EveryLineFitsTheVisibleTextColumn) {
 }
 
 TEST_F(Info, DraggingTheTextStopsAtBothEnds) {
-    ActiveWindow = InfoWindow;
-    InfoScroll = 630;
+    Front().ActiveWindow = InfoWindow;
+    Front().InfoScroll = 630;
     const Point start{200, 200};
     Press(start);
-    ASSERT_TRUE(Mouse.InfoTextDragging);
+    ASSERT_TRUE(Front().Mouse.InfoTextDragging);
     struct Step {
         int dy, scroll;
     } steps[] = {{-100, 730}, {-5000, 1230}, {37, 593}, {5000, 0}, {0, 630}};
     for (const Step& s : steps) {
         MoveTo(Point{start.x, start.y + s.dy});
-        EXPECT_EQ(InfoScroll, s.scroll) << s.dy;
+        EXPECT_EQ(Front().InfoScroll, s.scroll) << s.dy;
     }
     Release(start);
-    EXPECT_FALSE(Mouse.InfoTextDragging);
+    EXPECT_FALSE(Front().Mouse.InfoTextDragging);
     // Without a drag the page offset stands as it is.
-    InfoScroll = 990;
-    DrawInfoWindow(BackSurface());
-    EXPECT_EQ(InfoScroll, 990);
-}
-
-TEST_F(Info, APictureFromAboveShowsOnlyItsLowerPart) {
-    // The view starts at line 6: picture 1 (line 3, 64 high) is cut by 40 rows.
-    InfoScroll = 75;
-    DrawInfoText(BackSurface());
-    const std::uint32_t frame = RGB(250, 250, 150);
-    const HelpPicture& pic = HelpPictures[0];
-    const int middle = pic.X + 30;
-    EXPECT_EQ(WorkSurface().GetPixel(middle, 23), frame);   // bottom edge of the frame
-    EXPECT_NE(WorkSurface().GetPixel(middle, 24), frame);
-    EXPECT_EQ(WorkSurface().GetPixel(pic.X, 10), frame);    // left edge from the top of the view
-}
-
-TEST_F(Info, TheViewShowsTheTextFromTheOffset) {
-    // The view's rows are the text's rows from InfoScroll on, whatever the offset in a line.
-    for (std::int16_t scroll : {0, 1004, 1230}) {
-        InfoScroll = scroll;
-        Surface want(WindowWidth, WindowHeight);
-        BltFast(want, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
-        DrawInfoText(BackSurface());
-        // The text as drawn from its first line in view, keyed onto what lay below.
-        const int top = scroll - (scroll / 15) * 15;
-        BltFast(want, 35, 88, WorkSurface(), Rect{0, top, 365, top + 255}, true);
-        int differ = 0;
-        for (int y = 88; y < 88 + 255; ++y)
-            for (int x = 35; x < 35 + 365; ++x) differ += BackSurface().GetPixel(x, y) != want.GetPixel(x, y);
-        EXPECT_EQ(differ, 0) << scroll;
-        int text = 0;
-        for (int y = 0; y < 255; ++y)
-            for (int x = 100; x < 365; ++x) text += WorkSurface().GetPixel(x, top + y) != 0;
-        EXPECT_GT(text, 1000) << scroll;
-    }
+    Front().InfoScroll = 990;
+    DrawInfoWindow(BackSurface(), WorkSurface(), Front(), SpriteSurface());
+    EXPECT_EQ(Front().InfoScroll, 990);
 }
 
 }  // namespace

@@ -43,10 +43,16 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     // Afterwards a press on the board drags the window instead of playing.
     const int marks = Game().Position.Bused;
     Press(CellPoint(8, 9));
-    EXPECT_TRUE(Mouse.WindowDragging);
+    EXPECT_TRUE(Front().Mouse.WindowDragging);
     Release(CellPoint(8, 9));
     EXPECT_EQ(Game().Position.Bused, marks);
-    EXPECT_FALSE(Mouse.WindowDragging);
+    EXPECT_FALSE(Front().Mouse.WindowDragging);
+}
+
+int RecordedHalves() {
+    int n = 0;
+    for (const c_Move& pair : Game().MoveList.Moves) n += (pair.xKrest != -1) + (pair.xNol != -1);
+    return n;
 }
 
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
@@ -57,17 +63,19 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         Point at;
         int beeps, marks;
     } cases[] = {
-        {CellPoint(8, 8), 1, 1},          // occupied
+        {CellPoint(8, 8), 1, 1},          // occupied by X
         {Point{410, 200}, 0, 1},          // the line right of the last column
         {Point{200, 410}, 0, 1},          // the line below the last row
         {Point{35, 35}, 0, 2},            // the corner pixel of cell (1, 1)
+        {CellPoint(1, 1), 1, 2},          // occupied by O
     };
     for (const Case& c : cases) {
         host->Beeps = 0;
         Click(c.at);
         EXPECT_EQ(host->Beeps, c.beeps) << c.at.x << "," << c.at.y;
         EXPECT_EQ(Game().Position.Bused, c.marks) << c.at.x << "," << c.at.y;
-        EXPECT_FALSE(Mouse.WindowDragging);
+        EXPECT_EQ(RecordedHalves(), c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_FALSE(Front().Mouse.WindowDragging);
     }
     EXPECT_EQ(Game().Position.Field(1, 1), 1);   // both human: the second mark is O's
 }
@@ -75,20 +83,21 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
     const Point info = ControlPoint(MainBar, 5), newGame = ControlPoint(MainBar, 7), quit = ControlPoint(MainBar, 2);
     Press(newGame);
-    EXPECT_TRUE(Controls[MainBar][7].Pressed);
+    EXPECT_TRUE(Front().Controls[MainBar][7].Pressed);
     MoveTo(quit);
     Release(quit);
     EXPECT_FALSE(host->QuitCalled);
-    for (int slot = 1; slot <= ControlCount[MainBar]; ++slot) EXPECT_FALSE(Controls[MainBar][slot].Pressed) << slot;
-    EXPECT_EQ(ActiveWindow, MainBar);
+    for (int slot = 1; slot <= Front().ControlCount[MainBar]; ++slot)
+        EXPECT_FALSE(Front().Controls[MainBar][slot].Pressed) << slot;
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
 
     // Only the press and the release position count, not the way between.
     Press(info);
     MoveTo(Point{300, 300});
     MoveTo(info);
     Release(info);
-    EXPECT_EQ(ActiveWindow, InfoWindow);
-    EXPECT_FALSE(Controls[InfoWindow][1].Pressed);
+    EXPECT_EQ(Front().ActiveWindow, InfoWindow);
+    EXPECT_FALSE(Front().Controls[InfoWindow][1].Pressed);
 }
 
 TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
@@ -97,16 +106,16 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         if (Game().Phase != PhaseThinking && Game().Phase != PhaseAnimation) return;
         if (!probed.insert(Game().Phase).second) return;
         const int marks = Game().Position.Bused;
-        const std::int16_t hover = Mouse.HoverCol;
+        const std::int16_t hover = Front().Mouse.HoverCol;
         host->DragCursorShown = true;
         Form_MouseDown(CellPoint(1, 1));
         Form_MouseDown(ControlPoint(MainBar, 7));
         Form_MouseMove(Point{300, 300});
         Form_MouseUp(ControlPoint(MainBar, 7));
         EXPECT_EQ(Game().Position.Bused, marks);
-        EXPECT_FALSE(Controls[MainBar][7].Pressed);
-        EXPECT_FALSE(Mouse.WindowDragging);
-        EXPECT_EQ(Mouse.HoverCol, hover);
+        EXPECT_FALSE(Front().Controls[MainBar][7].Pressed);
+        EXPECT_FALSE(Front().Mouse.WindowDragging);
+        EXPECT_EQ(Front().Mouse.HoverCol, hover);
         EXPECT_TRUE(host->DragCursorShown);   // not even the pointer shape changes
     };
     host->OnPump = probe;      // the search and the flow between the two moves pump
@@ -120,20 +129,20 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
 
 TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
     Press(Point{500, 300});   // the moves list
-    ASSERT_TRUE(Mouse.MovesListDragging);
+    ASSERT_TRUE(Front().Mouse.MovesListDragging);
     Game().Phase = PhaseThinking;
     Release(Point{500, 300});
-    EXPECT_TRUE(Mouse.MovesListDragging);
+    EXPECT_TRUE(Front().Mouse.MovesListDragging);
     Game().Phase = PhaseHumanMove;
     Release(Point{500, 300});
-    EXPECT_FALSE(Mouse.MovesListDragging);
+    EXPECT_FALSE(Front().Mouse.MovesListDragging);
     EXPECT_FALSE(host->Captured);
 }
 
 TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     const Point start = host->Window;
     Press(Point{500, 20});   // the panel, no control
-    ASSERT_TRUE(Mouse.WindowDragging);
+    ASSERT_TRUE(Front().Mouse.WindowDragging);
     EXPECT_TRUE(host->Captured);
     // The event position lags behind a moving window; only the screen pointer counts.
     host->Cursor.x += 30, host->Cursor.y -= 10;
@@ -143,7 +152,7 @@ TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     EXPECT_EQ(host->Window.x, start.x + 35);
     EXPECT_EQ(host->Window.y, start.y - 3);
     Form_MouseUp(Point{500, 20});
-    EXPECT_FALSE(Mouse.WindowDragging);
+    EXPECT_FALSE(Front().Mouse.WindowDragging);
     EXPECT_FALSE(host->Captured);
 }
 
@@ -152,7 +161,7 @@ TEST_F(Mouse_, AWindowDragStartsWhereThePressHappened) {
     // The pointer has moved on by the time the press is handled.
     host->Cursor = Point{start.x + 500 + 6, start.y + 20 - 4};
     Form_MouseDown(Point{500, 20});
-    ASSERT_TRUE(Mouse.WindowDragging);
+    ASSERT_TRUE(Front().Mouse.WindowDragging);
     host->Cursor = Point{start.x + 500 + 10, start.y + 20 + 10};
     Form_MouseMove(Point{500, 20});
     EXPECT_EQ(host->Window.x, start.x + 10);
@@ -171,12 +180,12 @@ TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
         {InfoWindow, {200, 85}, false}, {InfoWindow, {500, 300}, false},
     };
     for (const Case& c : cases) {
-        ActiveWindow = static_cast<std::int16_t>(c.window);
+        Front().ActiveWindow = static_cast<WindowCode>(c.window);
         MoveTo(c.at);
         EXPECT_EQ(host->DragCursorShown, c.drag) << c.window << " " << c.at.x << "," << c.at.y;
     }
     // During a drag of the list the cursor stays, wherever the pointer goes.
-    ActiveWindow = MainBar;
+    Front().ActiveWindow = MainBar;
     Press(Point{500, 300});
     MoveTo(Point{100, 100});
     EXPECT_TRUE(host->DragCursorShown);
@@ -185,12 +194,12 @@ TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
 TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
     Press(Point{500, 300});
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_FALSE(Controls[MainBar][3].Hover);
+    EXPECT_FALSE(Front().Controls[MainBar][3].Hover);
     Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
-    EXPECT_FALSE(Mouse.MovesListDragging);
-    EXPECT_EQ(ActiveWindow, MainBar);   // not pressed there, so nothing ran
+    EXPECT_FALSE(Front().Mouse.MovesListDragging);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);   // not pressed there, so nothing ran
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_TRUE(Controls[MainBar][3].Hover);
+    EXPECT_TRUE(Front().Controls[MainBar][3].Hover);
 }
 
 TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
@@ -205,9 +214,9 @@ TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
     };
     for (const Step& s : steps) {
         MoveTo(s.at);
-        EXPECT_EQ(Mouse.HoverCol, s.col) << s.at.x;
-        EXPECT_EQ(Mouse.HoverRow, s.row) << s.at.x;
-        EXPECT_EQ(Mouse.RedrawBoard, s.redraw) << s.at.x;
+        EXPECT_EQ(Front().Mouse.HoverCol, s.col) << s.at.x;
+        EXPECT_EQ(Front().Mouse.HoverRow, s.row) << s.at.x;
+        EXPECT_EQ(Front().Mouse.RedrawBoard, s.redraw) << s.at.x;
     }
 }
 
@@ -217,7 +226,7 @@ namespace {
 
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(const Surface& presented) {
-    DrawScene(Game().Position);
+    DrawScene(DisplayCanvas(), Front(), Game().Position);
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
         for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != BackSurface().GetPixel(x, y);
@@ -240,7 +249,7 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     Press(Point{500, 330});
     MoveTo(Point{500, 380}), check("drag the list");
     Release(Point{500, 380});
-    ExecuteCommand(4);   // "Info"
+    ExecuteCommand(CommandCode::Information);
     MoveTo(ControlPoint(InfoWindow, 3)), check("hover a page button");
     Press(Point{200, 300});
     MoveTo(Point{200, 170}), check("drag the text");
@@ -255,7 +264,7 @@ TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
     Click(CellPoint(7, 7));
     ASSERT_EQ(Game().Position.Field(7, 7), -1);
     MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
-    EXPECT_TRUE(Mouse.RedrawBoard);
+    EXPECT_TRUE(Front().Mouse.RedrawBoard);
     ASSERT_TRUE(host->LastFrame);
     EXPECT_EQ(DiffersFromFullFrame(*host->LastFrame), 0);
 }
@@ -276,8 +285,8 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
         {InfoWindow, {200, 300}, {500, 60}, false},   // text, released over the panel
     };
     for (const Case& c : cases) {
-        ActiveWindow = static_cast<std::int16_t>(c.window);
-        DrawScene(Game().Position);
+        Front().ActiveWindow = static_cast<WindowCode>(c.window);
+        DrawScene(DisplayCanvas(), Front(), Game().Position);
         PresentScene();
         Press(c.press);
         MoveTo(c.release);

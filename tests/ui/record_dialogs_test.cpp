@@ -51,7 +51,7 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
     for (const std::string& path : answers) {
         host->DialogAnswers = {path};
         host->Messages.clear();
-        ExecuteCommand(7);   // "Open game"
+        ExecuteCommand(CommandCode::OpenGame);
         EXPECT_EQ(host->Messages.size(), 1u) << path;
         EXPECT_EQ(host->Dialogs.back().Title, "Open game");
         EXPECT_FALSE(host->Dialogs.back().Save);

@@ -86,8 +86,8 @@ TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {
 
 TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
     Form_Load();
-    ExecuteCommand(3);    // "Game"
-    ExecuteCommand(16);   // X: Human -> AI easy, O becomes human
+    ExecuteCommand(CommandCode::GameSettings);
+    ExecuteCommand(CommandCode::CycleX);   // X: Human -> AI easy, O becomes human
     ASSERT_EQ(Game().MoveList.KrestPlayer, AIEasy);
     startup->Handlers().Close();
     EXPECT_TRUE(startup->QuitCalled);
@@ -125,7 +125,7 @@ TEST_P(CloseDuring, EndsAtTheNextStepAndDrawsNoMore) {
     };
     Form_Load();
     if (c.act == AfterStartUp::PressTheCentre) Form_MouseDown(CellPoint(8, 8));
-    if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(2);
+    if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(CommandCode::SoundOptions);
     ASSERT_TRUE(closed);
     EXPECT_TRUE(startup->QuitCalled);
     EXPECT_EQ(presentsAfter, 0);

@@ -62,9 +62,7 @@ protected:
         InitDisplay();
         ResetGame(Game());
         InitAITables();
-        InitInterface();
-        Mouse = MouseState{};
-        InfoScroll = InfoScrollAtPress = 0;
+        InitInterface(Front());
         LastRecordPath.clear();
         SoundEnabled = MusicEnabled = false;
         MusicFile.clear();
@@ -86,7 +84,7 @@ protected:
     void Click(Point p) { Press(p), Release(p); }
 
     static Point ControlPoint(int window, int slot) {
-        const Rect& r = Controls[window][slot].Screen;
+        const Rect& r = Front().Controls[window][slot].Screen;
         return Point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
     static int Marks(int value) {

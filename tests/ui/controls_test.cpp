@@ -1,9 +1,9 @@
-#include "fixture.h"
-#include "ui/info.h"
+#include "display/text.h"
+#include "ui_fixture.h"
 
 namespace {
 
-class ControlTable : public Frame {};
+class ControlTable : public UiTest {};
 
 struct Row {
     int window, slot, command;
@@ -43,11 +43,11 @@ bool SameRect(const Rect& a, const Rect& b) {
 }
 
 TEST_F(ControlTable, EveryControlInItsPlace) {
-    EXPECT_EQ(ControlCount, (std::array<int, 4>{9, 5, 4, 4}));
-    EXPECT_EQ(ActiveWindow, 0);
+    EXPECT_EQ(Front().ControlCount, (std::array<int, 4>{9, 5, 4, 4}));
+    EXPECT_EQ(Front().ActiveWindow, 0);
     for (const Row& r : Table) {
-        const UIControl& c = Controls[r.window][r.slot];
-        EXPECT_EQ(c.Command, r.command) << r.window << "/" << r.slot;
+        const UIControl& c = Front().Controls[r.window][r.slot];
+        EXPECT_EQ(static_cast<int>(c.Command), r.command) << r.window << "/" << r.slot;
         EXPECT_TRUE(SameRect(c.Screen, r.screen)) << r.window << "/" << r.slot;
         EXPECT_EQ(c.Caption, r.caption);
         EXPECT_EQ(c.Hint, r.hint);
@@ -59,11 +59,12 @@ TEST_F(ControlTable, EveryControlInItsPlace) {
         }
     }
     for (int w = 0; w <= 3; ++w)
-        for (int slot = ControlCount[w] + 1; slot <= 10; ++slot) EXPECT_TRUE(Controls[w][slot].Hint.empty());
+        for (int slot = Front().ControlCount[w] + 1; slot <= 10; ++slot)
+            EXPECT_TRUE(Front().Controls[w][slot].Hint.empty());
 }
 
 TEST_F(ControlTable, SpritesOfTheMainBar) {
-    const auto& bar = Controls[MainBar];
+    const auto& bar = Front().Controls[MainBar];
     EXPECT_TRUE(SameRect(bar[1].SpriteNormal, MakeRect(410, 5, 25, 25)));
     EXPECT_TRUE(SameRect(bar[1].SpriteHover, MakeRect(125, 174, 25, 25)));
     EXPECT_TRUE(SameRect(bar[2].SpritePressed, MakeRect(443, 5, 25, 25)));
@@ -74,28 +75,28 @@ TEST_F(ControlTable, SpritesOfTheMainBar) {
         EXPECT_EQ(bar[slot].SpriteHover.Top, n.Top + 96);
         EXPECT_EQ(bar[slot].SpritePressed.Top, n.Top + 192);
     }
-    EXPECT_TRUE(SameRect(Controls[SettingsWindow][3].SpriteHover, MakeRect(473, 296, 256, 40)));
-    EXPECT_TRUE(SameRect(Controls[InfoWindow][4].SpritePressed, MakeRect(175, 155, 125, 40)));
+    EXPECT_TRUE(SameRect(Front().Controls[SettingsWindow][3].SpriteHover, MakeRect(473, 296, 256, 40)));
+    EXPECT_TRUE(SameRect(Front().Controls[InfoWindow][4].SpritePressed, MakeRect(175, 155, 125, 40)));
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
-    Mouse.MovesListDragging = true;
-    ActiveWindow = InfoWindow;
-    Controls[MainBar][3].Hover = Controls[MainBar][3].Pressed = true;
-    InitInterface();
-    EXPECT_FALSE(Mouse.MovesListDragging);
-    EXPECT_EQ(ActiveWindow, MainBar);
-    EXPECT_FALSE(Controls[MainBar][3].Hover || Controls[MainBar][3].Pressed);
-    EXPECT_EQ(HelpLines.size(), 99u);
-    ASSERT_EQ(HelpPictureCount, 9);
+    Front().Mouse.MovesListDragging = true;
+    Front().ActiveWindow = InfoWindow;
+    Front().Controls[MainBar][3].Hover = Front().Controls[MainBar][3].Pressed = true;
+    InitInterface(Front());
+    EXPECT_FALSE(Front().Mouse.MovesListDragging);
+    EXPECT_EQ(Front().ActiveWindow, MainBar);
+    EXPECT_FALSE(Front().Controls[MainBar][3].Hover || Front().Controls[MainBar][3].Pressed);
+    EXPECT_EQ(Front().HelpLines.size(), 99u);
+    ASSERT_EQ(Front().HelpPictureCount, 9);
     const std::pair<int, int> lineAndX[] = {{3, 16},  {13, 38}, {17, 38}, {28, 38}, {34, 38},
                                             {47, 10}, {61, 10}, {70, 10}, {94, 10}};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(HelpPictures[i].Line, lineAndX[i].first);
-        EXPECT_EQ(HelpPictures[i].X, lineAndX[i].second);
+        EXPECT_EQ(Front().HelpPictures[i].Line, lineAndX[i].first);
+        EXPECT_EQ(Front().HelpPictures[i].X, lineAndX[i].second);
     }
-    EXPECT_TRUE(SameRect(HelpPictures[0].Source, MakeRect(118, 360, 68, 64)));
-    EXPECT_TRUE(SameRect(HelpPictures[8].Source, MakeRect(16, 35, 142, 64)));
+    EXPECT_TRUE(SameRect(Front().HelpPictures[0].Source, MakeRect(118, 360, 68, 64)));
+    EXPECT_TRUE(SameRect(Front().HelpPictures[8].Source, MakeRect(16, 35, 142, 64)));
 }
 
 }  // namespace

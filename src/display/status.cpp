@@ -1,11 +1,9 @@
-#include "ui/status.h"
+#include "display/status.h"
 
 #include "ai/search.h"
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
-#include "ui/controls.h"
-#include "ui/mouse.h"
 
 namespace {
 
@@ -23,8 +21,8 @@ std::string PhaseText(const std::string& sofar, Point pointer) {
     }
 }
 
-std::string WindowText(const std::string& sofar) {
-    switch (ActiveWindow) {
+std::string WindowText(const FrontState& front, const std::string& sofar) {
+    switch (front.ActiveWindow) {
         case SoundWindow: return "Sound options";
         case SettingsWindow: return "Game settings";
         case InfoWindow: return "information";
@@ -34,20 +32,19 @@ std::string WindowText(const std::string& sofar) {
 
 }  // namespace
 
-std::string StatusText(Point pointer) {
-    if (Mouse.MovesListDragging) return "drag moves list";
-    if (Mouse.InfoTextDragging) return "drag text";
+std::string StatusText(const FrontState& front, Point pointer) {
+    if (front.Mouse.MovesListDragging) return "drag moves list";
+    if (front.Mouse.InfoTextDragging) return "drag text";
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
-    t = WindowText(PhaseText(t, pointer));
-    for (int slot = 1; slot <= ControlCount[ActiveWindow]; ++slot)
-        if (Controls[ActiveWindow][slot].Hover) return Controls[ActiveWindow][slot].Hint;
+    t = WindowText(front, PhaseText(t, pointer));
+    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
+        if (front.Controls[front.ActiveWindow][slot].Hover) return front.Controls[front.ActiveWindow][slot].Hint;
     return t;
 }
 
-void DrawStatusLine() {
-    Surface& back = BackSurface();
-    BltFast(back, 444, 415, SpriteSurface(), MakeRect(324, 415, 150, 29), false);
+void DrawStatusLine(Surface& back, const FrontState& front, const Surface& sprites) {
+    BltFast(back, 444, 415, sprites, MakeRect(324, 415, 150, 29), false);
     // A search that has not counted its moves yet shows no bar.
     if (Game().Phase == PhaseThinking && Game().Progress.total > 0) {
         back.ForeColor = RGB(0, 0, 255);
@@ -57,8 +54,9 @@ void DrawStatusLine() {
         // Marks and circles drawn after this layer rely on hollow shapes.
         back.FillStyle = FillTransparent;
     }
-    const std::string t = StatusText(PointerInWindow());
-    SetFontFace(DrawFont, "Arial", 8, true, false);
+    const std::string t = StatusText(front, PointerInWindow());
+    StdFont font;
+    SetFontFace(font, "Arial", 8, true, false);
     back.ForeColor = RGB(255, 255, 255);
-    DrawTextOnSurface(back, 522, 414, t, DrawFont, CaptionFormat);
+    DrawTextOnSurface(back, 522, 414, t, font, CaptionFormat);
 }

@@ -1,0 +1,6 @@
+#include "display/front_state.h"
+
+FrontState& Front() {
+    static FrontState state;
+    return state;
+}

@@ -1,0 +1,114 @@
+// What the screen side keeps between events: the open pop-up window, the controls, the
+// pointer and its drags, the scroll offsets, the settings being edited and the help text.
+// Only the mouse handlers, the commands and the pop-up animation change it; the drawers
+// read it.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/movelist.h"
+#include "platform/surface.h"
+
+enum WindowCode : int { MainBar = 0, SoundWindow = 1, SettingsWindow = 2, InfoWindow = 3 };
+
+// What a control does when released; the numbers are the controls' order on screen.
+enum class CommandCode : std::int32_t {
+    Minimize, Quit, SoundOptions, GameSettings, Information, TakeBack, NewGame, OpenGame, SaveGame,
+    SoundOk, SoundCancel, MusicOnOff, ChooseMidiFile, EffectsOnOff,
+    SettingsOk, SettingsCancel, CycleX, CycleO,
+    InfoOk, RulesPage, OptionsPage, AboutPage,
+};
+
+struct UIControl {
+    Rect Screen;
+    Rect SpriteNormal;
+    Rect SpriteHover;
+    Rect SpritePressed;
+    CommandCode Command = CommandCode::Minimize;
+    std::string Hint;
+    std::string Caption;
+    bool Hover = false;
+    bool Pressed = false;
+};
+
+// The fixed slots of the controls table, per window; slot 0 is unused.
+namespace MainBarSlot {
+constexpr int Minimize = 1, Quit = 2, Sound = 3, Game = 4, Info = 5, TakeBack = 6, NewGame = 7, OpenGame = 8,
+              SaveGame = 9;
+}
+namespace SoundSlot {
+constexpr int Ok = 1, Cancel = 2, Music = 3, MidiFile = 4, Effects = 5;
+}
+namespace SettingsSlot {
+constexpr int Ok = 1, Cancel = 2, XPlayer = 3, OPlayer = 4;
+}
+namespace InfoSlot {
+constexpr int Ok = 1, Rules = 2, Options = 3, About = 4;
+}
+constexpr int MaxControlSlot = 10;
+
+struct MouseState {
+    Point PressPoint;
+    Point DragScreenPoint;   // screen pointer at the last step of a window drag
+    bool WindowDragging = false;
+    bool MovesListDragging = false;
+    bool InfoTextDragging = false;
+    bool RedrawBoard = false, RedrawMovesList = false, RedrawInfo = false;
+    std::int16_t HoverCol = -1, HoverRow = -1;
+    // The cell whose highlight the board shows, -1 when none may be showing.
+    std::int16_t LastHoverCol = -1, LastHoverRow = -1;
+};
+
+// After a frame drawn without the hover highlight: the next pointer move draws it again,
+// even inside the same cell.
+inline void ForgetShownHover(MouseState& mouse) { mouse.LastHoverCol = mouse.LastHoverRow = -1; }
+
+// The settings as they were when the sound-options or game-settings window opened, so
+// that "Cancel" can bring them back.
+struct SavedSettings {
+    std::string MusicFileStatus;
+    bool MusicEnabled = false;
+    std::string MusicFile;
+    bool SoundEnabled = false;
+    PlayerType XPlayer = Human;
+    PlayerType OPlayer = AIMedium;
+};
+
+struct HelpPicture {
+    std::int16_t Line = 0;
+    Rect Source;
+    std::int16_t X = 0;
+};
+
+struct FrontState {
+    WindowCode ActiveWindow = MainBar;
+    // Controls[window][slot], slots 1..ControlCount[window].
+    std::array<std::array<UIControl, MaxControlSlot + 1>, 4> Controls;
+    std::array<int, 4> ControlCount{};
+    MouseState Mouse;
+    std::int16_t MovesListScroll = 0;
+    std::int16_t MovesListScrollAtPress = 0;
+    std::int16_t InfoScroll = 0;
+    std::int16_t InfoScrollAtPress = 0;
+    SavedSettings Saved;
+    std::vector<std::string> HelpLines;   // HelpLines[k - 1] is line k
+    std::array<HelpPicture, 10> HelpPictures;
+    int HelpPictureCount = 9;
+
+    UIControl& Control(WindowCode window, int slot) {
+        assert(slot >= 1 && slot <= ControlCount[window]);
+        return Controls[window][slot];
+    }
+    const UIControl& Control(WindowCode window, int slot) const {
+        assert(slot >= 1 && slot <= ControlCount[window]);
+        return Controls[window][slot];
+    }
+};
+
+// Temporary: the one front state of the program, until the main window owns it and hands
+// it to whoever needs it.
+FrontState& Front();

@@ -1,0 +1,16 @@
+// The information window: the help text with its pictures, scrolled in its view.
+#pragma once
+
+#include <cstdint>
+
+#include "display/front_state.h"
+#include "display/moves_list.h"
+#include "platform/surface.h"
+
+// The help text: a line every 15 pixels, 255 pixels in view.
+ScrollExtent InfoTextExtent(const FrontState& front);
+// The offset the text is shown at: the kept one, 0 for a text that fits its view.
+std::int16_t ShownInfoScroll(const FrontState& front);
+// The text is composed on work, then copied into its view.
+void DrawInfoWindow(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
+void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);

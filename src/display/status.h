@@ -1,0 +1,12 @@
+// The status line in the lower right corner.
+#pragma once
+
+#include <string>
+
+#include "display/front_state.h"
+#include "platform/surface.h"
+
+// The text the status line shows now, for a pointer at the given window position.
+std::string StatusText(const FrontState& front, Point pointer);
+// For the pointer where it is at the moment of drawing.
+void DrawStatusLine(Surface& back, const FrontState& front, const Surface& sprites);
