@@ -1,11 +1,57 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test through CTest.
-# The window tests start their own Xvfb, so no display is needed.
+# Installs what the tests need, builds everything and runs every test through CTest; then runs
+# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and gives each
+# fuzz target a short run. The window tests start their own Xvfb, so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_deps libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps openbox appstream desktop-file-utils
+install_deps libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps openbox clang libclang-rt-dev appstream desktop-file-utils
+jobs=$(nproc)
+root=$PWD
+
+stage() { echo "== $1 (at ${SECONDS} s)"; }
+
+stage "Release build and tests (build/test)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/test -j"$(nproc)"
-cd build/test
-ctest --output-on-failure -j"$(nproc)"
+cmake --build build/test -j"$jobs"
+(cd build/test && ctest --output-on-failure -j"$jobs")
+
+stage "Sanitizer build and tests (build/sanitize)"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMIK_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$jobs"
+(
+    export ASAN_OPTIONS=detect_leaks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
+    cd build/sanitize && ctest --output-on-failure -j"$jobs"
+)
+
+stage "Fuzz targets (build/fuzz, clang and libFuzzer)"
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DTUMIK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+targets=(record options midi protocol)
+cmake --build build/fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
+seconds=${TUMIK_FUZZ_SECONDS:-10}
+# All targets run at once; new inputs go to build/fuzz/corpus/<target>, crashes to build/fuzz/crashes/.
+mkdir -p build/fuzz/crashes
+pids=()
+for t in "${targets[@]}"; do
+    mkdir -p "build/fuzz/corpus/$t"
+    build/fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=4096 -timeout=30 -print_final_stats=1 \
+        -artifact_prefix="build/fuzz/crashes/$t-" "build/fuzz/corpus/$t" "fuzz/corpus/$t" \
+        >"build/fuzz/$t.log" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+    t=${targets[$i]}
+    if wait "${pids[$i]}"; then
+        echo "fuzz_$t: $(grep -E '^Done [0-9]+ runs' "build/fuzz/$t.log")"
+    else
+        echo "fuzz_$t FAILED; its log, build/fuzz/$t.log, ends:"
+        tail -40 "build/fuzz/$t.log"
+        failed=1
+    fi
+done
+stage "Done"
+exit "$failed"

@@ -53,9 +53,8 @@ std::uint32_t LittleEndian32(std::string_view p) {
     return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
 }
 
-// The standard MIDI data of a file: the whole file when it starts "MThd", the "data" chunk of
-// a RIFF "RMID" file; empty when the file is neither. The mixer would take any bytes named
-// ".mid" and play silence, so this is what tells a MIDI file from anything else.
+}  // namespace
+
 std::string_view MidiData(std::string_view file) {
     if (file.substr(0, 4) == "MThd") return file;
     if (file.size() < 12 || file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "RMID") return {};
@@ -68,6 +67,8 @@ std::string_view MidiData(std::string_view file) {
     }
     return {};
 }
+
+namespace {
 
 int FileVolume() {
     return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, FileVolumeDecibels / 20.0)));

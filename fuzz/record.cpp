@@ -1,0 +1,11 @@
+// Game record reader: any bytes as a ".mlf" file.
+#include <cstdint>
+
+#include "files/record.h"
+#include "scratch_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const ScratchFolder scratch;
+    ReadGameRecord(scratch.Write("game.mlf", data, size));
+    return 0;
+}

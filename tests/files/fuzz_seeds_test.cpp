@@ -1,0 +1,63 @@
+// The fuzzers' seed files stay good files of their kind, so the fuzzers start from inputs that
+// the readers accept all the way through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "audio/music.h"
+#include "files/options.h"
+#include "record_fixture.h"
+
+namespace {
+
+// The record fixture gives a scratch folder and a presentation that notes every message.
+using FuzzSeedFiles = RecordFile;
+
+std::vector<fs::path> Seeds(const std::string& target) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(TUMIK_SOURCE_DIR) / "fuzz/corpus" / target))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(FuzzSeedFiles, EveryRecordSeedLoads) {
+    const auto seeds = Seeds("record");
+    ASSERT_FALSE(seeds.empty());
+    for (const fs::path& seed : seeds) {
+        screen.calls.clear();
+        EXPECT_TRUE(ReadGameRecord(seed.string())) << seed;
+        EXPECT_EQ(screen.Messages(), std::vector<std::string>{}) << seed;
+    }
+}
+
+// A settings file that the reader takes whole comes back byte for byte from the writer.
+TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
+    const auto seeds = Seeds("options");
+    ASSERT_FALSE(seeds.empty());
+    SetOptionsProgramFolder(folder.string());
+    for (const fs::path& seed : seeds) {
+        const std::string text = FileText(seed.string());
+        Put(OptionsPath(), text);
+        InitTables();
+        LoadOptions();
+        fs::remove(OptionsPath());
+        SaveOptions();
+        EXPECT_EQ(FileText(OptionsPath()), text) << seed;
+    }
+    SetOptionsProgramFolder("");
+}
+
+TEST_F(FuzzSeedFiles, EveryMidiSeedHoldsMidiData) {
+    const auto seeds = Seeds("midi");
+    ASSERT_FALSE(seeds.empty());
+    for (const fs::path& seed : seeds) {
+        const std::string bytes = FileText(seed.string());
+        EXPECT_TRUE(MidiData(bytes).starts_with("MThd")) << seed;
+    }
+}
+
+}  // namespace
