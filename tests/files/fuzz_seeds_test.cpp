@@ -42,7 +42,7 @@ TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());
         Put(OptionsPath(), text);
-        InitTables();
+        ResetGame(Game());
         LoadOptions();
         fs::remove(OptionsPath());
         SaveOptions();
