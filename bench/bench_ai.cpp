@@ -19,7 +19,7 @@ const std::vector<c_Position>& MidGame() {
         InitAITables();
         std::vector<c_Position> out;
         for (const c_Position& p : aitest::SelfPlayPositions(18, 24))
-            if (p.Bused >= 12) out.push_back(p);
+            if (p.MarkCount >= 12) out.push_back(p);
         return out;
     }();
     return positions;

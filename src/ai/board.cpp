@@ -93,7 +93,7 @@ Board FromPosition(const c_Position& position) {
     Board b{};
     for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(RowOf(c), ColumnOf(c)));
     b.turn = position.Turn;
-    b.bused = position.Bused;
+    b.bused = position.MarkCount;
     for (int id = 0; id < LineCount; ++id) {
         const Line& line = Geo().lines[id];
         for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)

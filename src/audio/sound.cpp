@@ -97,8 +97,8 @@ void PlayGameEndSound() {
     const c_Turn& start = Game().WinLine.start;
     const int mark = c_Position::OnBoard(start.y, start.x) ? Game().Position.Field(start.y, start.x) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
-    const bool computerWon = (Game().MoveList.KrestPlayer != Human && mark == -1) ||
-                             (Game().MoveList.NolPlayer != Human && mark == 1);
+    const bool computerWon = (Game().MoveList.XPlayer != Human && mark == -1) ||
+                             (Game().MoveList.OPlayer != Human && mark == 1);
     if (computerWon)
         PlaySoundHumanLost();
     else

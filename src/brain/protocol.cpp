@@ -91,7 +91,7 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
         return {"OK"};
     }
     // BEGIN means "you open": on stones it would play the other side's move.
-    if (command == "BEGIN") return pos_.Bused == 0 ? Answer() : Error("BEGIN needs an empty board");
+    if (command == "BEGIN") return pos_.MarkCount == 0 ? Answer() : Error("BEGIN needs an empty board");
     if (command == "TURN") return Turn(args);
     if (command == "TAKEBACK") return TakeBack(args);
     inBoard_ = true;
@@ -144,7 +144,7 @@ std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     const int lastMover = pos_.Turn == 0 ? 1 : -1;
     if (f != lastMover) return Error("that stone is not the last mover's");
     f = 0;
-    --pos_.Bused;
+    --pos_.MarkCount;
     moves_.pop_back();
     pos_.Turn = static_cast<std::uint8_t>(1 - pos_.Turn);
     return {"OK"};
@@ -173,7 +173,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
         std::int16_t& f = p.Field(cell.y + 1, cell.x + 1);
         if (f != 0) return Error("two stones on one cell");
         f = static_cast<std::int16_t>(who == 1 ? ownMark : -ownMark);
-        ++p.Bused;
+        ++p.MarkCount;
     }
     p.Turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
     if (p.CheckEnd().Over()) return Error("the game is over");

@@ -80,8 +80,8 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& spri
     // While the settings window is open its buttons change the types; the panel keeps
     // showing the players of the running game.
     const bool settingsOpen = front.ActiveWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : Game().MoveList.KrestPlayer;
-    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : Game().MoveList.NolPlayer;
+    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : Game().MoveList.XPlayer;
+    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : Game().MoveList.OPlayer;
     DrawText(back, 480, 220, ": " + TypeName(xType));
     DrawText(back, 480, 233, ": " + TypeName(oType));
 }
@@ -117,10 +117,10 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front) {
     for (int i = first; i <= last && i <= n; ++i, y += LineHeight) {
         const c_Move& pair = moves[i - 1];
         DrawText(lines, 0, y, PairNumberText(pair.Number));
-        if (pair.xKrest == -1) break;
-        DrawText(lines, 40, y, CellText(pair.xKrest, pair.yKrest));
-        if (pair.xNol == -1) break;
-        DrawText(lines, 70, y, CellText(pair.xNol, pair.yNol));
+        if (pair.XHalf.x == -1) break;
+        DrawText(lines, 40, y, CellText(pair.XHalf.x, pair.XHalf.y));
+        if (pair.OHalf.x == -1) break;
+        DrawText(lines, 70, y, CellText(pair.OHalf.x, pair.OHalf.y));
     }
     const int top = scroll - LineHeight * (first - 1);
     BltFast(back, 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);

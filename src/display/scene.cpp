@@ -43,20 +43,20 @@ void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
 // Draws the last move of the record again in white; false when nothing was played yet.
 bool DrawLastMoveMarker(Surface& back) {
     const auto& moves = Game().MoveList.Moves;
-    if (moves.empty() || moves[0].xKrest == -1) return false;
+    if (moves.empty() || moves[0].XHalf.x == -1) return false;
     const int n = static_cast<int>(moves.size());
     for (int i = 1; i <= n; ++i) {
         const c_Move& pair = moves[i - 1];
-        if (pair.xKrest == -1) {
+        if (pair.XHalf.x == -1) {
             const c_Move& prev = moves[i - 2];
-            if (prev.xNol != -1) DrawNought(back, CellCentre(prev.xNol), CellCentre(prev.yNol), White);
+            if (prev.OHalf.x != -1) DrawNought(back, CellCentre(prev.OHalf.x), CellCentre(prev.OHalf.y), White);
             break;
         }
-        if (pair.xNol == -1) {
-            DrawCross(back, CellCentre(pair.xKrest), CellCentre(pair.yKrest), White);
+        if (pair.OHalf.x == -1) {
+            DrawCross(back, CellCentre(pair.XHalf.x), CellCentre(pair.XHalf.y), White);
             break;
         }
-        if (i == n) DrawNought(back, CellCentre(pair.xNol), CellCentre(pair.yNol), White);
+        if (i == n) DrawNought(back, CellCentre(pair.OHalf.x), CellCentre(pair.OHalf.y), White);
     }
     return true;
 }

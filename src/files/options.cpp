@@ -105,7 +105,7 @@ bool ApplyLine(int index, const std::string& line) {
     default: {
         const int code = PlayerTypeOf(value);
         if (code < 0) return false;
-        (index == 3 ? Game().MoveList.KrestPlayer : Game().MoveList.NolPlayer) = code;
+        (index == 3 ? Game().MoveList.XPlayer : Game().MoveList.OPlayer) = code;
         return true;
     }
     }
@@ -130,8 +130,8 @@ void SaveOptions() {
     const std::string text = std::string("Sound enabled = ") + YesNo(SoundEnabled) + "\r\n" +
                              "Music enabled = " + YesNo(MusicEnabled) + "\r\n" +
                              "Music file = " + StoredMusicFile() + " \r\n" +
-                             "First player = " + NameOf(Game().MoveList.KrestPlayer) + "\r\n" +
-                             "Second player = " + NameOf(Game().MoveList.NolPlayer) + "\r\n";
+                             "First player = " + NameOf(Game().MoveList.XPlayer) + "\r\n" +
+                             "Second player = " + NameOf(Game().MoveList.OPlayer) + "\r\n";
     WriteFileAtomically(path, text);
 }
 
@@ -163,7 +163,7 @@ void LoadOptions() {
     const bool complete = ReadOptionsFile();
     // A hand-edited file may name two computer players; the game always keeps one side
     // human, as the player buttons do.
-    if (Game().MoveList.KrestPlayer != Human && Game().MoveList.NolPlayer != Human) Game().MoveList.NolPlayer = Human;
+    if (Game().MoveList.XPlayer != Human && Game().MoveList.OPlayer != Human) Game().MoveList.OPlayer = Human;
     // With no file named there is nothing to try, and the sound options keep saying so.
     if (!complete || !MusicEnabled || MusicFile.empty()) return;
     MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";

@@ -44,7 +44,7 @@ std::string PairPrefix(int number) {
 }
 
 std::string PairLine(const c_Move& m) {
-    return PairPrefix(m.Number) + HalfText(m.xKrest, m.yKrest) + '\t' + HalfText(m.xNol, m.yNol);
+    return PairPrefix(m.Number) + HalfText(m.XHalf.x, m.XHalf.y) + '\t' + HalfText(m.OHalf.x, m.OHalf.y);
 }
 
 const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
@@ -53,8 +53,8 @@ std::string RecordText(const c_MoveList& list) {
     std::string text;
     auto line = [&text](const std::string& s) { text += s + EndOfLine; };
     for (const std::string& s : FrameLines) line(s);
-    line(PlayerLabels[0] + std::string(PlayerWord(list.KrestPlayer)));
-    line(PlayerLabels[1] + std::string(PlayerWord(list.NolPlayer)));
+    line(PlayerLabels[0] + std::string(PlayerWord(list.XPlayer)));
+    line(PlayerLabels[1] + std::string(PlayerWord(list.OPlayer)));
     for (const c_Move& m : list.Moves) line(PairLine(m));
     for (const std::string& s : FrameLines) line(s);
     return text;
@@ -96,8 +96,8 @@ bool ParsePair(const std::string& line, int number, c_Move& m) {
     const std::size_t tab = line.find('\t', prefix.size());
     if (tab == std::string::npos) return false;
     m.Number = static_cast<std::int16_t>(number);
-    return ParseHalf(line.substr(prefix.size(), tab - prefix.size()), m.xKrest, m.yKrest) &&
-           ParseHalf(line.substr(tab + 1), m.xNol, m.yNol);
+    return ParseHalf(line.substr(prefix.size(), tab - prefix.size()), m.XHalf.x, m.XHalf.y) &&
+           ParseHalf(line.substr(tab + 1), m.OHalf.x, m.OHalf.y);
 }
 
 struct ReadFailure {
@@ -141,8 +141,8 @@ std::optional<ReadFailure> ReadHeader(LineReader& in, c_MoveList& list) {
     }
     // The game always keeps one side at the mouse.
     if (players[0] != Human && players[1] != Human) return HeaderError;
-    list.KrestPlayer = players[0];
-    list.NolPlayer = players[1];
+    list.XPlayer = players[0];
+    list.OPlayer = players[1];
     return std::nullopt;
 }
 
@@ -156,12 +156,12 @@ std::optional<ReadFailure> ReadPairs(LineReader& in, c_MoveList& list) {
         if (static_cast<int>(list.Moves.size()) == MaxPairs) return MovesError;
         if (!ParsePair(line, static_cast<int>(list.Moves.size()) + 1, m)) return MovesError;
         // Only the last pair may have an empty half.
-        if (!list.Moves.empty() && (list.Moves.back().xKrest == -1 || list.Moves.back().xNol == -1))
+        if (!list.Moves.empty() && (list.Moves.back().XHalf.x == -1 || list.Moves.back().OHalf.x == -1))
             return MovesError;
         list.Moves.push_back(m);
     }
     // The pair being filled: empty, or X's half only.
-    if (list.Moves.empty() || list.Moves.back().xNol != -1) return MovesError;
+    if (list.Moves.empty() || list.Moves.back().OHalf.x != -1) return MovesError;
     for (std::size_t i = 1; i < std::size(FrameLines); ++i)
         if (auto failure = ReadFrameLine(in, i, MovesError)) return failure;
     if (in.Next(line, MaxLineLength) != LineRead::End) return MovesError;

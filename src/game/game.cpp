@@ -43,7 +43,7 @@ private:
 };
 
 std::int32_t PlayerToMove(const GameState& game) {
-    return game.Position.Turn == 0 ? game.MoveList.KrestPlayer : game.MoveList.NolPlayer;
+    return game.Position.Turn == 0 ? game.MoveList.XPlayer : game.MoveList.OPlayer;
 }
 
 void DrawAndPresent() {
@@ -119,11 +119,11 @@ void ResetGame(GameState& game) {
 
 void StartNewGame(GameState& game) {
     game.Position.Clear();
-    game.MoveList.Init(game.MoveList.KrestPlayer, game.MoveList.NolPlayer);
+    game.MoveList.Init(game.MoveList.XPlayer, game.MoveList.OPlayer);
     DrawAndPresent();
     game.GameOver = false;
     game.XToMove = true;
-    if (game.MoveList.KrestPlayer != Human) ComputerOpens(game);
+    if (game.MoveList.XPlayer != Human) ComputerOpens(game);
     game.Phase = PhaseHumanMove;
 }
 
@@ -157,25 +157,25 @@ void PlayHumanMove(GameState& game, int y, int x) {
 }
 
 void TakeBack(GameState& game) {
-    const int halves = game.Position.Bused;
+    const int halves = game.Position.MarkCount;
     // One mark, or two when one would leave a computer to move against a human, so that
     // a human always moves next. A lone computer opening stays.
     const bool xToMoveAfterOne = (halves - 1) % 2 == 0;
-    const std::int32_t next = xToMoveAfterOne ? game.MoveList.KrestPlayer : game.MoveList.NolPlayer;
-    const std::int32_t other = xToMoveAfterOne ? game.MoveList.NolPlayer : game.MoveList.KrestPlayer;
+    const std::int32_t next = xToMoveAfterOne ? game.MoveList.XPlayer : game.MoveList.OPlayer;
+    const std::int32_t other = xToMoveAfterOne ? game.MoveList.OPlayer : game.MoveList.XPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
 
     auto& moves = game.MoveList.Moves;
     for (int i = 0; i < count; ++i) {
-        if (moves.back().xKrest == -1) {
+        if (moves.back().XHalf.x == -1) {
             // O has just moved: the last pair is the empty one opened after O's half.
             moves.pop_back();
-            moves.back().xNol = -1;
-            moves.back().yNol = 0;
+            moves.back().OHalf.x = -1;
+            moves.back().OHalf.y = 0;
         } else {
-            moves.back().xKrest = -1;
-            moves.back().yKrest = 0;
+            moves.back().XHalf.x = -1;
+            moves.back().XHalf.y = 0;
         }
     }
     ReplayRecord(game.MoveList, game.Position);
@@ -208,7 +208,7 @@ void SettleReplayedGame(GameState& game) {
 int ReplayRecord(const c_MoveList& list, c_Position& pos) {
     pos.Clear();
     for (const c_Move& m : list.Moves) {
-        const c_Turn halves[2] = {{m.xKrest, m.yKrest}, {m.xNol, m.yNol}};
+        const c_Turn halves[2] = {{m.XHalf.x, m.XHalf.y}, {m.OHalf.x, m.OHalf.y}};
         for (const c_Turn& T : halves) {
             if (T.x == -1) continue;
             if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;

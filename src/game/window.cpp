@@ -100,7 +100,7 @@ void Form_Load() {
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
-    if (Game().MoveList.KrestPlayer != Human && !host.QuitRequested()) {
+    if (Game().MoveList.XPlayer != Human && !host.QuitRequested()) {
         ComputerOpens(Game());
         AwaitHumanMove(Game());
     }

@@ -8,17 +8,17 @@ void c_MoveList::AddMove() {
 void c_MoveList::AddTurn(const c_Position& pos, int y, int x) {
     c_Move& last = Moves.back();
     if (pos.Turn == 0) {
-        last.xKrest = static_cast<std::int16_t>(x);
-        last.yKrest = static_cast<std::int16_t>(y);
+        last.XHalf.x = static_cast<std::int16_t>(x);
+        last.XHalf.y = static_cast<std::int16_t>(y);
     } else {
-        last.xNol = static_cast<std::int16_t>(x);
-        last.yNol = static_cast<std::int16_t>(y);
+        last.OHalf.x = static_cast<std::int16_t>(x);
+        last.OHalf.y = static_cast<std::int16_t>(y);
     }
 }
 
 void c_MoveList::Init(std::int32_t P1, std::int32_t P2) {
-    KrestPlayer = P1;
-    NolPlayer = P2;
+    XPlayer = P1;
+    OPlayer = P2;
     ClearCollection(Moves);
     AddMove();
 }

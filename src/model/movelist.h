@@ -9,12 +9,10 @@
 // Player-type codes, shared by the record, the computer player, the settings and both files.
 enum PlayerType : std::int32_t { AIEasy = 0, AIMedium = 1, AIStrong = 2, Human = 3 };
 
-// One numbered pair; an empty half has column -1 and row 0.
+// One numbered pair: X's move and O's answer. An empty half has column -1 and row 0.
 struct c_Move {
-    std::int16_t xKrest = -1;
-    std::int16_t yKrest = 0;
-    std::int16_t xNol = -1;
-    std::int16_t yNol = 0;
+    c_Turn XHalf{-1, 0};
+    c_Turn OHalf{-1, 0};
     std::int16_t Number = 0;
 };
 
@@ -25,8 +23,8 @@ public:
     void AddTurn(const c_Position& pos, int y, int x);
     void Init(std::int32_t P1, std::int32_t P2);
 
-    std::int32_t KrestPlayer = Human;
-    std::int32_t NolPlayer = AIMedium;
+    std::int32_t XPlayer = Human;
+    std::int32_t OPlayer = AIMedium;
     std::vector<c_Move> Moves;   // pair i is Moves[i - 1]
 };
 

@@ -3,7 +3,7 @@
 void c_Position::Clear() {
     cells_.fill(0);
     Turn = 0;
-    Bused = 0;
+    MarkCount = 0;
 }
 
 bool c_Position::CanTurn(const c_Turn& T) const {
@@ -14,7 +14,7 @@ void c_Position::MakeFrom(const c_Position& pos, const c_Turn& Turn) {
     if (&pos != this) cells_ = pos.cells_;
     Field(Turn.y, Turn.x) = pos.Turn == 0 ? -1 : 1;
     this->Turn = static_cast<std::uint8_t>(1 - pos.Turn);
-    Bused = static_cast<std::int16_t>(pos.Bused + 1);
+    MarkCount = static_cast<std::int16_t>(pos.MarkCount + 1);
 }
 
 // True when (y, x) starts a run of five equal cells in direction (dy, dx). The caller
@@ -52,6 +52,6 @@ EndResult c_Position::CheckEnd() const {
             }
         }
     }
-    if (Bused == CellCount) result.code = EndCode::Draw;
+    if (MarkCount == CellCount) result.code = EndCode::Draw;
     return result;
 }

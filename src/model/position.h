@@ -62,7 +62,7 @@ public:
     // horizontal comes first, then vertical, down-left and down-right.
     EndResult CheckEnd() const;
 
-    std::int16_t Bused = 0;   // occupied cells
+    std::int16_t MarkCount = 0;   // occupied cells
     std::uint8_t Turn = 0;    // 0 X to move, 1 O to move
 
 private:

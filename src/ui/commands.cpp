@@ -29,13 +29,13 @@ void RestoreSoundSettings(const SavedSettings& saved) {
 }
 
 void SavePlayerTypes(SavedSettings& saved) {
-    saved.XPlayer = static_cast<PlayerType>(Game().MoveList.KrestPlayer);
-    saved.OPlayer = static_cast<PlayerType>(Game().MoveList.NolPlayer);
+    saved.XPlayer = static_cast<PlayerType>(Game().MoveList.XPlayer);
+    saved.OPlayer = static_cast<PlayerType>(Game().MoveList.OPlayer);
 }
 
 void RestorePlayerTypes(const SavedSettings& saved) {
-    Game().MoveList.KrestPlayer = saved.XPlayer;
-    Game().MoveList.NolPlayer = saved.OPlayer;
+    Game().MoveList.XPlayer = saved.XPlayer;
+    Game().MoveList.OPlayer = saved.OPlayer;
 }
 
 void ToggleMusic() {
@@ -76,7 +76,7 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 
 // False when the user keeps the window open instead of starting a new game.
 bool ConfirmSettings(const SavedSettings& saved) {
-    if (Game().MoveList.KrestPlayer == saved.XPlayer && Game().MoveList.NolPlayer == saved.OPlayer) {
+    if (Game().MoveList.XPlayer == saved.XPlayer && Game().MoveList.OPlayer == saved.OPlayer) {
         CloseWindow();
         return true;
     }
@@ -124,8 +124,8 @@ bool Carry(FrontState& front, CommandCode code) {
             RestorePlayerTypes(front.Saved);
             CloseWindow();
             break;
-        case CycleX: CyclePlayer(Game().MoveList.KrestPlayer, Game().MoveList.NolPlayer); break;
-        case CycleO: CyclePlayer(Game().MoveList.NolPlayer, Game().MoveList.KrestPlayer); break;
+        case CycleX: CyclePlayer(Game().MoveList.XPlayer, Game().MoveList.OPlayer); break;
+        case CycleO: CyclePlayer(Game().MoveList.OPlayer, Game().MoveList.XPlayer); break;
         case InfoOk: CloseWindow(); break;
         case RulesPage: front.InfoScroll = 0; break;
         case OptionsPage: front.InfoScroll = 630; break;

@@ -71,6 +71,6 @@ void CloseWindow() {
 void ShowSettingsOnControls(FrontState& front) {
     front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(MusicEnabled);
     front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
-    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[Game().MoveList.KrestPlayer];
-    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[Game().MoveList.NolPlayer];
+    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[Game().MoveList.XPlayer];
+    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[Game().MoveList.OPlayer];
 }

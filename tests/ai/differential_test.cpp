@@ -22,7 +22,7 @@ const std::vector<c_Position>& Positions() {
 TEST(Differential, EnoughVariedPositions) {
     ASSERT_GE(Positions().size(), 300u);
     int midGame = 0;
-    for (const c_Position& p : Positions()) midGame += p.Bused >= 12;
+    for (const c_Position& p : Positions()) midGame += p.MarkCount >= 12;
     EXPECT_GE(midGame, 150);
 }
 

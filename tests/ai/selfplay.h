@@ -19,7 +19,7 @@ inline std::vector<c_Position> SelfPlayPositions(int games, int maxMoves, std::u
     for (int g = 0; g < games; ++g) {
         c_Position p;
         const int opening = 1 + next(4);
-        while (p.Bused < opening) {
+        while (p.MarkCount < opening) {
             const c_Turn t{static_cast<std::int16_t>(5 + next(7)), static_cast<std::int16_t>(5 + next(7))};
             if (p.CanTurn(t)) p.MakeFrom(p, t);
         }

@@ -200,8 +200,8 @@ TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
             ASSERT_TRUE(Game().Position.CheckEnd().Five()) << c.Name;
         }
         SetWinnerFrom(Game(), Game().Position.CheckEnd());
-        Game().MoveList.KrestPlayer = c.XPlayer;
-        Game().MoveList.NolPlayer = c.OPlayer;
+        Game().MoveList.XPlayer = c.XPlayer;
+        Game().MoveList.OPlayer = c.OPlayer;
         PlaySoundClick();
         PlayGameEndSound();
         EXPECT_EQ(LastSoundPlayed(), c.Expected) << c.Name;

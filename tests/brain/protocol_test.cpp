@@ -85,7 +85,7 @@ TEST(Brain, NothingBeforeStart) {
         ASSERT_EQ(out.size(), 1u) << line;
         EXPECT_TRUE(IsError(out[0])) << line;
     }
-    EXPECT_EQ(brain.Position().Bused, 0);
+    EXPECT_EQ(brain.Position().MarkCount, 0);
 }
 
 TEST(Brain, BeginOpensInTheCentre) {
@@ -114,7 +114,7 @@ TEST(Brain, BeginOnlyOnAnEmptyBoard) {
         const Lines out = brain.Handle("BEGIN");
         ASSERT_EQ(out.size(), 1u) << c.name;
         EXPECT_TRUE(IsError(out[0])) << c.name << ": " << out[0];
-        EXPECT_EQ(brain.Position().Bused, c.stones) << c.name;
+        EXPECT_EQ(brain.Position().MarkCount, c.stones) << c.name;
         EXPECT_EQ(brain.Position().Turn, before.Turn) << c.name;
     }
     // RESTART empties the board, so BEGIN opens again.
@@ -135,7 +135,7 @@ TEST(Brain, TurnAnswersAsTheComputerPlayer) {
         const c_Turn expected = ChooseAIMove(p, level).move;
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
-        EXPECT_EQ(brain.Position().Bused, 2);
+        EXPECT_EQ(brain.Position().MarkCount, 2);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(Brain, BadTurnsAreErrors) {
         ASSERT_EQ(out.size(), 1u) << line;
         EXPECT_TRUE(IsError(out[0])) << line;
     }
-    EXPECT_EQ(brain.Position().Bused, 2);
+    EXPECT_EQ(brain.Position().MarkCount, 2);
 }
 
 TEST(Brain, BoardGivesTheSideToMove) {
@@ -173,7 +173,7 @@ TEST(Brain, BoardGivesTheSideToMove) {
             const auto cell = ParseCell(stone.substr(0, stone.rfind(',')));
             ASSERT_TRUE(cell.has_value());
             p.Field(cell->y + 1, cell->x + 1) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
-            ++p.Bused;
+            ++p.MarkCount;
         }
         p.Turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
         const c_Turn expected = ChooseAIMove(p, 2).move;
@@ -199,7 +199,7 @@ TEST(Brain, BadBoardsAreErrors) {
         const Lines out = Feed(brain, input);
         ASSERT_EQ(out.size(), 2u) << stones[0];
         EXPECT_TRUE(IsError(out[1])) << out[1];
-        EXPECT_EQ(brain.Position().Bused, 0);
+        EXPECT_EQ(brain.Position().MarkCount, 0);
         // The brain goes on: a turn after the bad board is answered.
         EXPECT_FALSE(IsError(Feed(brain, {"TURN 0,0"}).at(0)));
     }
@@ -221,7 +221,7 @@ TEST(Brain, EndStopsEvenInsideBoard) {
         const Lines out = Feed(brain, c.input);
         EXPECT_TRUE(brain.Finished()) << c.name;
         EXPECT_EQ(out.size(), c.input.size() > 1 ? 1u : 0u) << c.name;   // only START's OK
-        EXPECT_EQ(brain.Position().Bused, 0) << c.name;
+        EXPECT_EQ(brain.Position().MarkCount, 0) << c.name;
     }
 }
 
@@ -249,7 +249,7 @@ TEST(Brain, TakebackLiftsOnlyTheLastMove) {
             EXPECT_EQ(brain.Handle("TAKEBACK " + order.back()), Lines{"OK"}) << c.name << " " << order.back();
             order.pop_back();
         }
-        EXPECT_EQ(brain.Position().Bused, 0) << c.name;
+        EXPECT_EQ(brain.Position().MarkCount, 0) << c.name;
         EXPECT_EQ(brain.Position().Turn, 0) << c.name;
     }
 }
@@ -279,11 +279,11 @@ TEST(Brain, TakebackRestartAboutInfoEnd) {
     EXPECT_EQ(out[2], "OK");
     EXPECT_TRUE(IsError(out[3]));
     EXPECT_TRUE(IsError(out[4]));
-    EXPECT_EQ(brain.Position().Bused, 0);
+    EXPECT_EQ(brain.Position().MarkCount, 0);
     EXPECT_EQ(brain.Position().Turn, 0);
     out = Feed(brain, {"TURN 3,3", "RESTART"});
     EXPECT_EQ(out.back(), "OK");
-    EXPECT_EQ(brain.Position().Bused, 0);
+    EXPECT_EQ(brain.Position().MarkCount, 0);
     out = Feed(brain, {"ABOUT", "INFO max_memory 100", "INFO tumik_level 7", "FOO bar"});
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].rfind("name=\"Tumik\", version=\"1.0\", author=\"Tumik developers\", country=", 0), 0u);

@@ -14,10 +14,10 @@ protected:
             Game().MoveList.AddMove();
             if (i > n) break;
             c_Move& m = Game().MoveList.Moves.back();
-            m.xKrest = static_cast<std::int16_t>(1 + i % 15);
-            m.yKrest = static_cast<std::int16_t>(1 + (i / 15) % 15);
-            m.xNol = static_cast<std::int16_t>(1 + (i * 7) % 15);
-            m.yNol = 15;
+            m.XHalf.x = static_cast<std::int16_t>(1 + i % 15);
+            m.XHalf.y = static_cast<std::int16_t>(1 + (i / 15) % 15);
+            m.OHalf.x = static_cast<std::int16_t>(1 + (i * 7) % 15);
+            m.OHalf.y = 15;
         }
     }
     // The list's lines as they should be on the scratch surface, first line at the top.
@@ -42,8 +42,8 @@ protected:
         std::vector<std::array<std::string, 3>> texts;
         for (const c_Move& m : Game().MoveList.Moves) {
             std::string num = std::to_string(m.Number) + (m.Number < 10 ? ".   " : m.Number < 100 ? ".  " : ". ");
-            if (m.xKrest == -1) texts.push_back({num, "", ""});
-            else texts.push_back({num, Cell(m.xKrest, m.yKrest), Cell(m.xNol, m.yNol)});
+            if (m.XHalf.x == -1) texts.push_back({num, "", ""});
+            else texts.push_back({num, Cell(m.XHalf.x, m.XHalf.y), Cell(m.OHalf.x, m.OHalf.y)});
         }
         EXPECT_EQ(static_cast<int>(texts.size()), n + open);
         return texts;
@@ -148,16 +148,16 @@ TEST_F(Panel, SideToMoveIndicator) {
 
 TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     // The panel of a running Human-against-"AI strong" game...
-    Game().MoveList.KrestPlayer = Human;
-    Game().MoveList.NolPlayer = AIStrong;
+    Game().MoveList.XPlayer = Human;
+    Game().MoveList.OPlayer = AIStrong;
     DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     Surface running(594, 444);
     BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
     Front().Saved.XPlayer = Human;
     Front().Saved.OPlayer = AIStrong;
-    Game().MoveList.KrestPlayer = AIEasy;
-    Game().MoveList.NolPlayer = Human;
+    Game().MoveList.XPlayer = AIEasy;
+    Game().MoveList.OPlayer = Human;
     Front().ActiveWindow = SettingsWindow;
     DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
     EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));

@@ -52,15 +52,15 @@ protected:
         SoundEnabled = s.Sound;
         MusicEnabled = s.Music;
         MusicFileStatus = s.Status;
-        Game().MoveList.KrestPlayer = s.X;
-        Game().MoveList.NolPlayer = s.O;
+        Game().MoveList.XPlayer = s.X;
+        Game().MoveList.OPlayer = s.O;
     }
     void ExpectSettings(const Settings& s, const std::string& what) {
         EXPECT_EQ(SoundEnabled, s.Sound) << what;
         EXPECT_EQ(MusicEnabled, s.Music) << what;
         EXPECT_EQ(MusicFile, s.File.starts_with('@') ? Folder + s.File.substr(1) : s.File) << what;
-        EXPECT_EQ(Game().MoveList.KrestPlayer, s.X) << what;
-        EXPECT_EQ(Game().MoveList.NolPlayer, s.O) << what;
+        EXPECT_EQ(Game().MoveList.XPlayer, s.X) << what;
+        EXPECT_EQ(Game().MoveList.OPlayer, s.O) << what;
         EXPECT_EQ(MusicFileStatus, s.Status) << what;
     }
 

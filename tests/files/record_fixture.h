@@ -23,7 +23,7 @@ struct GameSnapshot {
 
     static GameSnapshot Now() {
         const GameState& g = Game();
-        return {g.MoveList.KrestPlayer, g.MoveList.NolPlayer, g.Phase, g.XToMove, g.GameOver, g.Winner, g.MoveList.Moves, g.Position};
+        return {g.MoveList.XPlayer, g.MoveList.OPlayer, g.Phase, g.XToMove, g.GameOver, g.Winner, g.MoveList.Moves, g.Position};
     }
 };
 
@@ -37,11 +37,11 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     ASSERT_EQ(a.moves.size(), b.moves.size());
     for (size_t i = 0; i < a.moves.size(); ++i) {
         const c_Move &p = a.moves[i], &q = b.moves[i];
-        EXPECT_TRUE(p.xKrest == q.xKrest && p.yKrest == q.yKrest && p.xNol == q.xNol && p.yNol == q.yNol &&
+        EXPECT_TRUE(p.XHalf.x == q.XHalf.x && p.XHalf.y == q.XHalf.y && p.OHalf.x == q.OHalf.x && p.OHalf.y == q.OHalf.y &&
                     p.Number == q.Number)
             << "pair " << i + 1;
     }
-    EXPECT_EQ(a.pos.Bused, b.pos.Bused);
+    EXPECT_EQ(a.pos.MarkCount, b.pos.MarkCount);
     EXPECT_EQ(a.pos.Turn, b.pos.Turn);
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field(y, x), b.pos.Field(y, x)) << y << "," << x;
@@ -69,8 +69,8 @@ protected:
         Game().MoveList.Init(Human, Human);
         StartNewGame(Game());
         for (const c_Turn& T : moves) PlayHumanMove(Game(), T.y, T.x);
-        Game().MoveList.KrestPlayer = xType;
-        Game().MoveList.NolPlayer = oType;
+        Game().MoveList.XPlayer = xType;
+        Game().MoveList.OPlayer = oType;
         screen.calls.clear();
     }
 

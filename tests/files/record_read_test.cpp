@@ -67,7 +67,7 @@ TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     const std::string path = PathOf("draw.mlf");
     Put(path, Lines(lines));
     ASSERT_TRUE(ReadGameRecord(path)) << screen.Messages().front();
-    EXPECT_EQ(Game().Position.Bused, 225);
+    EXPECT_EQ(Game().Position.MarkCount, 225);
     EXPECT_TRUE(Game().GameOver);
     EXPECT_EQ(Game().Phase, 0);
     EXPECT_EQ(Game().Winner, 0);
@@ -95,7 +95,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         FreshGame(Game());
         screen.calls.clear();
         ASSERT_TRUE(ReadGameRecord(path)) << c.name << ": " << screen.Messages().front();
-        EXPECT_EQ(Game().MoveList.KrestPlayer, AIMedium) << c.name;
+        EXPECT_EQ(Game().MoveList.XPlayer, AIMedium) << c.name;
         EXPECT_EQ(Game().MoveList.Moves.size(), 1u) << c.name;
         EXPECT_EQ(Game().Position.Field(8, 8), -1) << c.name;
         EXPECT_FALSE(Game().XToMove) << c.name;
@@ -204,7 +204,7 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
         screen.calls.clear();
         EXPECT_FALSE(ReadGameRecord(path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(Game().Position.Bused, 0) << c.name;
+        EXPECT_EQ(Game().Position.MarkCount, 0) << c.name;
     }
 }
 

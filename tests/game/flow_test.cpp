@@ -22,11 +22,11 @@ protected:
     }
     // Plays moves as if both sides were human, then restores the player types.
     void PlayBoth(const std::vector<c_Turn>& moves) {
-        const auto x = game.MoveList.KrestPlayer, o = game.MoveList.NolPlayer;
-        game.MoveList.KrestPlayer = game.MoveList.NolPlayer = Human;
+        const auto x = game.MoveList.XPlayer, o = game.MoveList.OPlayer;
+        game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
         for (const c_Turn& T : moves) PlayHumanMove(game, T.y, T.x);
-        game.MoveList.KrestPlayer = x;
-        game.MoveList.NolPlayer = o;
+        game.MoveList.XPlayer = x;
+        game.MoveList.OPlayer = o;
         screen.calls.clear();
     }
 
@@ -48,22 +48,22 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
         void InitSound() override { Look("InitSound"); }
         void LoadOptions() override {
             Look("LoadOptions");
-            game.MoveList.KrestPlayer = AIStrong;   // as a settings file would
+            game.MoveList.XPlayer = AIStrong;   // as a settings file would
         }
         void Look(const std::string& step) {
             seen.push_back(step +
-                           (game.Phase == 1 && game.Position.Bused == 0 && game.MoveList.Moves.size() == 1 ? " reset" : ""));
+                           (game.Phase == 1 && game.Position.MarkCount == 0 && game.MoveList.Moves.size() == 1 ? " reset" : ""));
         }
     } probe{game};
     game.Phase = PhaseGameOver;
     game.Position.Field(1, 1) = 1;
-    game.Position.Bused = 1;
+    game.Position.MarkCount = 1;
     game.MoveList.AddMove();
     InitGame(game);
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface reset", "InitMusic reset", "InitSound reset",
                                                      "LoadOptions reset"}));
-    EXPECT_EQ(game.MoveList.KrestPlayer, AIStrong);
-    EXPECT_EQ(game.MoveList.NolPlayer, AIMedium);
+    EXPECT_EQ(game.MoveList.XPlayer, AIStrong);
+    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
     EXPECT_TRUE(game.XToMove);
     EXPECT_FALSE(game.GameOver);
 }
@@ -107,10 +107,10 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
         EXPECT_EQ(game.XToMove, i % 2 == 1);
         EXPECT_EQ(game.Phase, 1);
     }
-    EXPECT_EQ(game.MoveList.Moves[2].xKrest, 2);
-    EXPECT_EQ(game.MoveList.Moves[2].yKrest, 2);
-    EXPECT_EQ(game.MoveList.Moves[1].xNol, 15);
-    EXPECT_EQ(game.MoveList.Moves[1].yNol, 1);
+    EXPECT_EQ(game.MoveList.Moves[2].XHalf.x, 2);
+    EXPECT_EQ(game.MoveList.Moves[2].XHalf.y, 2);
+    EXPECT_EQ(game.MoveList.Moves[1].OHalf.x, 15);
+    EXPECT_EQ(game.MoveList.Moves[1].OHalf.y, 1);
 }
 
 // The frame before the search shows the computer thinking for an X answer, not for an O one.
@@ -128,15 +128,15 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
     };
     for (const Case& c : cases) {
         NewGame(c.x, c.o);
-        const int before = game.Position.Bused;
+        const int before = game.Position.MarkCount;
         PlayHumanMove(game, c.row, c.col);
         EXPECT_EQ(screen.Trace(), c.trace);
         for (const Call& call : screen.calls)
             if (call.searching) {
                 EXPECT_EQ(call.phase, 2) << call.name;
             }
-        EXPECT_EQ(game.Position.Bused, before + 2);
-        EXPECT_EQ(RecordedHalves(game.MoveList), game.Position.Bused);
+        EXPECT_EQ(game.Position.MarkCount, before + 2);
+        EXPECT_EQ(RecordedHalves(game.MoveList), game.Position.MarkCount);
         EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
         EXPECT_EQ(game.XToMove, c.x == Human);
         EXPECT_EQ(game.Phase, 1);
@@ -152,11 +152,11 @@ TEST_F(Flow, ComputerXOpensInTheCentre) {
     game.MoveList.Init(AIStrong, Human);
     StartNewGame(game);
     EXPECT_EQ(screen.Trace(), "DrawScene@1 PresentScene Search PlaySoundX AnimateNewX");
-    EXPECT_EQ(game.Position.Bused, 1);
+    EXPECT_EQ(game.Position.MarkCount, 1);
     EXPECT_EQ(game.Position.Field(8, 8), -1);
     EXPECT_EQ(game.MoveList.Moves.size(), 1u);
-    EXPECT_EQ(game.MoveList.Moves[0].xKrest, 8);
-    EXPECT_EQ(game.MoveList.Moves[0].yKrest, 8);
+    EXPECT_EQ(game.MoveList.Moves[0].XHalf.x, 8);
+    EXPECT_EQ(game.MoveList.Moves[0].XHalf.y, 8);
     EXPECT_FALSE(game.XToMove);
     EXPECT_EQ(game.Phase, 1);
 }
@@ -171,7 +171,7 @@ TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
     EXPECT_EQ(game.Phase, 0);
     EXPECT_TRUE(game.GameOver);
     EXPECT_TRUE(game.XToMove);
-    EXPECT_EQ(game.Position.Bused, 9);
+    EXPECT_EQ(game.Position.MarkCount, 9);
     EXPECT_EQ(game.MoveList.Moves.size(), 5u);
 }
 
@@ -185,7 +185,7 @@ TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     EXPECT_TRUE(game.GameOver);
     EXPECT_FALSE(game.XToMove);   // still names O, who made the five
     EXPECT_EQ(game.MoveList.Moves.size(), 6u);
-    EXPECT_EQ(game.MoveList.Moves[4].xNol, 6);
+    EXPECT_EQ(game.MoveList.Moves[4].OHalf.x, 6);
     const std::string trace = screen.Trace();
     EXPECT_EQ(trace.substr(trace.rfind("PlaySoundO")),
               "PlaySoundO AnimateNewO PlayGameEndSound DrawScene@0 PresentScene");
@@ -212,9 +212,9 @@ TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
     PlayHumanMove(game, 8, 8);
     ASSERT_TRUE(game.GameOver);
     StartNewGame(game);
-    EXPECT_EQ(game.MoveList.KrestPlayer, Human);
-    EXPECT_EQ(game.MoveList.NolPlayer, AIEasy);
-    EXPECT_EQ(game.Position.Bused, 0);
+    EXPECT_EQ(game.MoveList.XPlayer, Human);
+    EXPECT_EQ(game.MoveList.OPlayer, AIEasy);
+    EXPECT_EQ(game.Position.MarkCount, 0);
     EXPECT_EQ(RecordedHalves(game.MoveList), 0);
     EXPECT_EQ(game.MoveList.Moves.size(), 1u);
     EXPECT_FALSE(game.GameOver);
@@ -234,16 +234,16 @@ TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
     for (const Case& c : cases) {
         NewGame(Human, Human);
         PlayBoth({{8, 8}});
-        game.MoveList.NolPlayer = c.o;
+        game.MoveList.OPlayer = c.o;
         if (c.over) {
             game.GameOver = true;
             game.Phase = PhaseGameOver;
         }
-        const int before = game.Position.Bused;
+        const int before = game.Position.MarkCount;
         ContinueAfterLoad(game);
         EXPECT_EQ(screen.Trace(), c.trace);
         const bool moved = *c.trace != 0;
-        EXPECT_EQ(game.Position.Bused, before + moved);
+        EXPECT_EQ(game.Position.MarkCount, before + moved);
         EXPECT_EQ(game.XToMove, moved);
         EXPECT_EQ(game.Phase, c.over ? 0 : 1);
     }

@@ -12,8 +12,8 @@ struct Half {
 std::vector<Half> Halves(const c_MoveList& list) {
     std::vector<Half> out;
     for (const c_Move& m : list.Moves) {
-        if (m.xKrest != -1) out.push_back({m.xKrest, m.yKrest});
-        if (m.xNol != -1) out.push_back({m.xNol, m.yNol});
+        if (m.XHalf.x != -1) out.push_back({m.XHalf.x, m.XHalf.y});
+        if (m.OHalf.x != -1) out.push_back({m.OHalf.x, m.OHalf.y});
     }
     return out;
 }
@@ -50,10 +50,10 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     FreshGame(game);
     game.MoveList.Init(c.xType, c.oType);
     StartNewGame(game);
-    game.MoveList.KrestPlayer = game.MoveList.NolPlayer = Human;
+    game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
     for (const c_Turn& T : c.bothHuman) PlayHumanMove(game, T.y, T.x);
-    game.MoveList.KrestPlayer = c.xType;
-    game.MoveList.NolPlayer = c.oType;
+    game.MoveList.XPlayer = c.xType;
+    game.MoveList.OPlayer = c.oType;
     for (const c_Turn& T : c.clicks) PlayHumanMove(game, T.y, T.x);
     ASSERT_EQ(game.GameOver, c.gameOverBefore);
 
@@ -69,7 +69,7 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     if (c.removed == 0) {
         EXPECT_EQ(screen.Trace(), "");
         EXPECT_EQ(game.Phase, phaseBefore);
-        EXPECT_EQ(game.Position.Bused, positionBefore.Bused);
+        EXPECT_EQ(game.Position.MarkCount, positionBefore.MarkCount);
         return;
     }
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
@@ -79,15 +79,15 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
         expected.MakeFrom(expected, c_Turn{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field(y, x), expected.Field(y, x)) << y << "," << x;
-    EXPECT_EQ(game.Position.Bused, expected.Bused);
+    EXPECT_EQ(game.Position.MarkCount, expected.MarkCount);
     EXPECT_EQ(game.Position.Turn, expected.Turn);
     // The record keeps its shape: numbered pairs, the last one open.
     for (size_t i = 0; i < game.MoveList.Moves.size(); ++i) EXPECT_EQ(game.MoveList.Moves[i].Number, static_cast<int>(i + 1));
-    EXPECT_EQ(game.MoveList.Moves.back().xNol, -1);
-    EXPECT_EQ(game.MoveList.Moves.back().yNol, 0);
+    EXPECT_EQ(game.MoveList.Moves.back().OHalf.x, -1);
+    EXPECT_EQ(game.MoveList.Moves.back().OHalf.y, 0);
     EXPECT_EQ(game.MoveList.Moves.size(), after.size() / 2 + 1);
     EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
-    EXPECT_EQ(game.XToMove ? game.MoveList.KrestPlayer : game.MoveList.NolPlayer, Human);
+    EXPECT_EQ(game.XToMove ? game.MoveList.XPlayer : game.MoveList.OPlayer, Human);
     EXPECT_FALSE(game.GameOver);
     EXPECT_EQ(game.Phase, 1);
 }
@@ -103,14 +103,14 @@ TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     StartNewGame(game);
     PlayHumanMove(game, 8, 8);
     PlayHumanMove(game, 2, 2);
-    ASSERT_EQ(game.Position.Bused, 4);
+    ASSERT_EQ(game.Position.MarkCount, 4);
     TakeBack(game);
     TakeBack(game);
-    EXPECT_EQ(game.Position.Bused, 0);
+    EXPECT_EQ(game.Position.MarkCount, 0);
     TakeBack(game);
-    EXPECT_EQ(game.Position.Bused, 0);
+    EXPECT_EQ(game.Position.MarkCount, 0);
     PlayHumanMove(game, 8, 8);
-    EXPECT_EQ(game.Position.Bused, 2);
+    EXPECT_EQ(game.Position.MarkCount, 2);
     EXPECT_TRUE(game.XToMove);
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 struct Pair {
-    int xKrest, yKrest, xNol, yNol;
+    int xColumn, xRow, oColumn, oRow;
 };
 
 void ExpectPairs(const c_MoveList& list, const std::vector<Pair>& pairs) {
@@ -13,10 +13,10 @@ void ExpectPairs(const c_MoveList& list, const std::vector<Pair>& pairs) {
     for (size_t i = 0; i < pairs.size(); ++i) {
         const c_Move& m = list.Moves[i];
         EXPECT_EQ(m.Number, static_cast<int>(i + 1));
-        EXPECT_EQ(m.xKrest, pairs[i].xKrest) << "pair " << i + 1;
-        EXPECT_EQ(m.yKrest, pairs[i].yKrest) << "pair " << i + 1;
-        EXPECT_EQ(m.xNol, pairs[i].xNol) << "pair " << i + 1;
-        EXPECT_EQ(m.yNol, pairs[i].yNol) << "pair " << i + 1;
+        EXPECT_EQ(m.XHalf.x, pairs[i].xColumn) << "pair " << i + 1;
+        EXPECT_EQ(m.XHalf.y, pairs[i].xRow) << "pair " << i + 1;
+        EXPECT_EQ(m.OHalf.x, pairs[i].oColumn) << "pair " << i + 1;
+        EXPECT_EQ(m.OHalf.y, pairs[i].oRow) << "pair " << i + 1;
     }
 }
 
@@ -32,8 +32,8 @@ TEST(MoveList, RecordsTheFirstMovesInPairs) {
     c_MoveList list;
     c_Position pos;
     list.Init(3, 1);
-    EXPECT_EQ(list.KrestPlayer, 3);
-    EXPECT_EQ(list.NolPlayer, 1);
+    EXPECT_EQ(list.XPlayer, 3);
+    EXPECT_EQ(list.OPlayer, 1);
     ExpectPairs(list, {{-1, 0, -1, 0}});
     Record(list, pos, 8, 8);
     ExpectPairs(list, {{8, 8, -1, 0}});
@@ -68,8 +68,8 @@ TEST(MoveList, InitAgainLeavesOneEmptyPairAndTheNewTypes) {
     list.Init(3, 1);
     for (int i = 1; i <= 5; ++i) Record(list, pos, i, i);
     list.Init(2, 3);
-    EXPECT_EQ(list.KrestPlayer, 2);
-    EXPECT_EQ(list.NolPlayer, 3);
+    EXPECT_EQ(list.XPlayer, 2);
+    EXPECT_EQ(list.OPlayer, 3);
     ExpectPairs(list, {{-1, 0, -1, 0}});
 }
 

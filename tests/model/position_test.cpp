@@ -60,7 +60,7 @@ c_Position FullDrawBoard() {
     c_Position pos;
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) pos.Field(y, x) = static_cast<std::int16_t>(boards::DrawMark(y, x));
-    pos.Bused = c_Position::CellCount;
+    pos.MarkCount = c_Position::CellCount;
     pos.Turn = 1;
     return pos;
 }
@@ -72,7 +72,7 @@ TEST(Position, FullBoardWithoutFiveIsDrawAndLeavesLastCell) {
     EXPECT_EQ(end.line.start.y, 15);
     EXPECT_EQ(end.line.start.x, 15);
     EXPECT_EQ(end.line.direction, None);
-    pos.Bused = c_Position::CellCount - 1;   // the same cells but not counted full
+    pos.MarkCount = c_Position::CellCount - 1;   // the same cells but not counted full
     EXPECT_EQ(pos.CheckEnd().code, EndCode::Playing);
 }
 
@@ -110,26 +110,26 @@ TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
 TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
     c_Position start;
     boards::Place(start, {{1, 1, 0, 1, 5, X}, {2, 1, 0, 1, 5, O}});
-    ASSERT_EQ(start.Bused, 10);
+    ASSERT_EQ(start.MarkCount, 10);
     c_Position next;
     next.Field(15, 15) = O;   // stale contents are overwritten by the copy
     next.MakeFrom(start, c_Turn{8, 7});
-    EXPECT_EQ(next.Bused, 11);
+    EXPECT_EQ(next.MarkCount, 11);
     EXPECT_EQ(next.Turn, 1);
     EXPECT_EQ(next.Field(7, 8), X);
     EXPECT_EQ(next.Field(15, 15), 0);
     EXPECT_EQ(next.Field(2, 5), O);
     EXPECT_EQ(start.Field(7, 8), 0);
-    EXPECT_EQ(start.Bused, 10);
+    EXPECT_EQ(start.MarkCount, 10);
 
     next.MakeFrom(next, c_Turn{1, 15});
     EXPECT_EQ(next.Field(15, 1), O);
     EXPECT_EQ(next.Field(7, 8), X);
     EXPECT_EQ(next.Turn, 0);
-    EXPECT_EQ(next.Bused, 12);
+    EXPECT_EQ(next.MarkCount, 12);
 
     next.Clear();
-    EXPECT_EQ(next.Bused, 0);
+    EXPECT_EQ(next.MarkCount, 0);
     EXPECT_EQ(next.Turn, 0);
     EXPECT_EQ(next.Field(7, 8), 0);
 }

@@ -12,7 +12,7 @@
 struct Call {
     std::string name;
     std::int32_t phase;   // the game's phase when the call came
-    int marks;            // Position.Bused
+    int marks;            // Position.MarkCount
     int halves;           // recorded halves in MoveList
     bool searching;       // made by the search's redraws after its root moves
     int y = 0, x = 0;
@@ -21,7 +21,7 @@ struct Call {
 
 inline int RecordedHalves(const c_MoveList& list) {
     int n = 0;
-    for (const c_Move& m : list.Moves) n += (m.xKrest != -1) + (m.xNol != -1);
+    for (const c_Move& m : list.Moves) n += (m.XHalf.x != -1) + (m.OHalf.x != -1);
     return n;
 }
 
@@ -83,7 +83,7 @@ protected:
 
 private:
     Call& Note(const char* name, int y = 0, int x = 0) {
-        calls.push_back(Call{name, game.Phase, game.Position.Bused, RecordedHalves(game.MoveList), game.Progress.done > 0, y, x, {}});
+        calls.push_back(Call{name, game.Phase, game.Position.MarkCount, RecordedHalves(game.MoveList), game.Progress.done > 0, y, x, {}});
         return calls.back();
     }
 };

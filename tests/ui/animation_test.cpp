@@ -42,7 +42,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
     EXPECT_NE(BackSurface().GetPixel(388, 408), RGB(255, 255, 255));
     EXPECT_EQ(outside, 0);   // the strokes stay inside the corner cell
     EXPECT_EQ(Game().Phase, PhaseAnimation);
-    EXPECT_EQ(Game().Position.Bused, 0);
+    EXPECT_EQ(Game().Position.MarkCount, 0);
 }
 
 TEST_F(Animation, TheOSweepsTenArcs) {
@@ -63,8 +63,8 @@ TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
     Surface last(25, 25);
     BltFast(last, 0, 0, BackSurface(), Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
-    Game().MoveList.Moves.front().xKrest = 1, Game().MoveList.Moves.front().yKrest = 1;
-    Game().MoveList.Moves.front().xNol = 8, Game().MoveList.Moves.front().yNol = 8;
+    Game().MoveList.Moves.front().XHalf.x = 1, Game().MoveList.Moves.front().XHalf.y = 1;
+    Game().MoveList.Moves.front().OHalf.x = 8, Game().MoveList.Moves.front().OHalf.y = 8;
     Game().Position.Field(1, 1) = -1;
     Game().Position.Field(8, 8) = 1;
     Game().Phase = PhaseHumanMove;

@@ -22,25 +22,25 @@ TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
         {Human, Human, CycleO, Human, AIEasy},    {AIMedium, Human, CycleO, Human, AIEasy},
     };
     for (const Case& c : cases) {
-        Game().MoveList.KrestPlayer = c.x, Game().MoveList.NolPlayer = c.o;
+        Game().MoveList.XPlayer = c.x, Game().MoveList.OPlayer = c.o;
         ExecuteCommand(c.command);
-        EXPECT_EQ(Game().MoveList.KrestPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
-        EXPECT_EQ(Game().MoveList.NolPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        EXPECT_EQ(Game().MoveList.XPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        EXPECT_EQ(Game().MoveList.OPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
     }
 }
 
 TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
     Click(CellPoint(8, 8));
-    ASSERT_EQ(Game().Position.Bused, 2);
+    ASSERT_EQ(Game().Position.MarkCount, 2);
     ExecuteCommand(GameSettings);
     ASSERT_EQ(Front().ActiveWindow, SettingsWindow);
     ExecuteCommand(CycleO);
     ExecuteCommand(CycleX);
     ExecuteCommand(SettingsCancel);
     EXPECT_EQ(Front().ActiveWindow, MainBar);
-    EXPECT_EQ(Game().MoveList.KrestPlayer, Human);
-    EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
-    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().MoveList.XPlayer, Human);
+    EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);
+    EXPECT_EQ(Game().Position.MarkCount, 2);
     EXPECT_TRUE(host->Questions.empty());
 }
 
@@ -51,7 +51,7 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     ExecuteCommand(SettingsOk);
     EXPECT_TRUE(host->Questions.empty());
     EXPECT_EQ(Front().ActiveWindow, MainBar);
-    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().Position.MarkCount, 2);
 
     ExecuteCommand(GameSettings);
     ExecuteCommand(CycleX);   // X becomes "AI easy", O "Human"
@@ -61,14 +61,14 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"});
     EXPECT_EQ(Front().ActiveWindow, SettingsWindow);
     EXPECT_EQ(host->PresentCount, presents);   // No: not even a redraw
-    EXPECT_EQ(Game().Position.Bused, 2);
-    EXPECT_EQ(Game().MoveList.KrestPlayer, AIEasy);
+    EXPECT_EQ(Game().Position.MarkCount, 2);
+    EXPECT_EQ(Game().MoveList.XPlayer, AIEasy);
 
     host->YesNoAnswers = {MessageAnswer::Yes};
     ExecuteCommand(SettingsOk);
     EXPECT_EQ(Front().ActiveWindow, MainBar);
     // The new game starts with the computer's X in the middle.
-    EXPECT_EQ(Game().Position.Bused, 1);
+    EXPECT_EQ(Game().Position.MarkCount, 1);
     EXPECT_EQ(Game().Position.Field(8, 8), -1);
     EXPECT_FALSE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
@@ -82,12 +82,12 @@ TEST_F(Commands, SettingsOkAsksWhenEitherPlayerAloneChanged) {
         std::int32_t x, o;
     } cases[] = {{"X", CycleX, AIEasy, Human}, {"O", CycleO, Human, AIStrong}};
     for (const Case& c : cases) {
-        Game().MoveList.KrestPlayer = Human, Game().MoveList.NolPlayer = AIMedium;
+        Game().MoveList.XPlayer = Human, Game().MoveList.OPlayer = AIMedium;
         host->Questions.clear();
         ExecuteCommand(GameSettings);
         ExecuteCommand(c.cycle);
-        ASSERT_EQ(Game().MoveList.KrestPlayer, c.x) << c.name;
-        ASSERT_EQ(Game().MoveList.NolPlayer, c.o) << c.name;
+        ASSERT_EQ(Game().MoveList.XPlayer, c.x) << c.name;
+        ASSERT_EQ(Game().MoveList.OPlayer, c.o) << c.name;
         host->YesNoAnswers = {MessageAnswer::No};
         ExecuteCommand(SettingsOk);
         EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"}) << c.name;
@@ -192,20 +192,20 @@ TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
     Click(CellPoint(8, 8));
     ExecuteCommand(Minimize);
     EXPECT_TRUE(host->Minimized);
-    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().Position.MarkCount, 2);
     EXPECT_EQ(Front().ActiveWindow, MainBar);
 }
 
 TEST_F(Commands, TakeBackAndNewGame) {
     Click(CellPoint(8, 8));
     Click(CellPoint(1, 1));
-    ASSERT_EQ(Game().Position.Bused, 4);
+    ASSERT_EQ(Game().Position.MarkCount, 4);
     ExecuteCommand(TakeBack);
-    EXPECT_EQ(Game().Position.Bused, 2);   // the answer and the human move before it
+    EXPECT_EQ(Game().Position.MarkCount, 2);   // the answer and the human move before it
     EXPECT_EQ(Game().Position.Field(8, 8), -1);
     ExecuteCommand(NewGame);
-    EXPECT_EQ(Game().Position.Bused, 0);
-    EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
+    EXPECT_EQ(Game().Position.MarkCount, 0);
+    EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);
 }
 
 TEST(SplitPath, CutsAtTheLastSeparator) {

@@ -67,7 +67,7 @@ TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     MusicEnabled = true;
     SoundEnabled = false;
-    Game().MoveList.KrestPlayer = AIStrong, Game().MoveList.NolPlayer = Human;
+    Game().MoveList.XPlayer = AIStrong, Game().MoveList.OPlayer = Human;
     ShowSettingsOnControls(Front());
     DrawSoundWindow(BackSurface(), Front(), SpriteSurface());
     EXPECT_EQ(Front().Controls[SoundWindow][3].Caption, "Disable");

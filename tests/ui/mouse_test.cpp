@@ -22,12 +22,12 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
         if (Game().Phase == PhaseGameOver) break;
         const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
         if (Game().Position.Field(cy, cx) != 0) continue;
-        const int before = Game().Position.Bused;
+        const int before = Game().Position.MarkCount;
         Click(p);
         ++clicks;
         ASSERT_EQ(Game().Position.Field(cy, cx), -1);
         // The computer answers the same click unless the game ended.
-        ASSERT_EQ(Game().Position.Bused, before + 2);
+        ASSERT_EQ(Game().Position.MarkCount, before + 2);
         if (Game().Phase != PhaseGameOver) {
             EXPECT_EQ(Game().Phase, PhaseHumanMove);
             EXPECT_TRUE(Game().XToMove);
@@ -41,17 +41,17 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     EXPECT_EQ(host->Beeps, 0);
 
     // Afterwards a press on the board drags the window instead of playing.
-    const int marks = Game().Position.Bused;
+    const int marks = Game().Position.MarkCount;
     Press(CellPoint(8, 9));
     EXPECT_TRUE(Front().Mouse.WindowDragging);
     Release(CellPoint(8, 9));
-    EXPECT_EQ(Game().Position.Bused, marks);
+    EXPECT_EQ(Game().Position.MarkCount, marks);
     EXPECT_FALSE(Front().Mouse.WindowDragging);
 }
 
 int RecordedHalves() {
     int n = 0;
-    for (const c_Move& pair : Game().MoveList.Moves) n += (pair.xKrest != -1) + (pair.xNol != -1);
+    for (const c_Move& pair : Game().MoveList.Moves) n += (pair.XHalf.x != -1) + (pair.OHalf.x != -1);
     return n;
 }
 
@@ -73,7 +73,7 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         host->Beeps = 0;
         Click(c.at);
         EXPECT_EQ(host->Beeps, c.beeps) << c.at.x << "," << c.at.y;
-        EXPECT_EQ(Game().Position.Bused, c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Game().Position.MarkCount, c.marks) << c.at.x << "," << c.at.y;
         EXPECT_EQ(RecordedHalves(), c.marks) << c.at.x << "," << c.at.y;
         EXPECT_FALSE(Front().Mouse.WindowDragging);
     }
@@ -105,14 +105,14 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
     auto probe = [&] {
         if (Game().Phase != PhaseThinking && Game().Phase != PhaseAnimation) return;
         if (!probed.insert(Game().Phase).second) return;
-        const int marks = Game().Position.Bused;
+        const int marks = Game().Position.MarkCount;
         const std::int16_t hover = Front().Mouse.HoverCol;
         host->DragCursorShown = true;
         Form_MouseDown(CellPoint(1, 1));
         Form_MouseDown(ControlPoint(MainBar, 7));
         Form_MouseMove(Point{300, 300});
         Form_MouseUp(ControlPoint(MainBar, 7));
-        EXPECT_EQ(Game().Position.Bused, marks);
+        EXPECT_EQ(Game().Position.MarkCount, marks);
         EXPECT_FALSE(Front().Controls[MainBar][7].Pressed);
         EXPECT_FALSE(Front().Mouse.WindowDragging);
         EXPECT_EQ(Front().Mouse.HoverCol, hover);
@@ -123,7 +123,7 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
     Click(CellPoint(8, 8));
     host->OnPump = host->OnPresent = nullptr;
     EXPECT_EQ(probed, (std::set<int>{PhaseThinking, PhaseAnimation}));
-    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().Position.MarkCount, 2);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
 
@@ -237,7 +237,7 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     Game().MoveList.Init(Human, Human);
     const std::vector<c_Turn> moves = boards::DrawGameMoves();   // never a five
     for (int i = 0; i < 24; ++i) Click(CellPoint(moves[i].y, moves[i].x));   // enough pairs to scroll
-    ASSERT_EQ(Game().Position.Bused, 24);
+    ASSERT_EQ(Game().Position.MarkCount, 24);
     auto check = [&](const char* what) {
         ASSERT_TRUE(host->LastFrame);
         const Surface& presented = *host->LastFrame;

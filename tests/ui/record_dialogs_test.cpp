@@ -55,7 +55,7 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(host->Messages.size(), 1u) << path;
         EXPECT_EQ(host->Dialogs.back().Title, "Open game");
         EXPECT_FALSE(host->Dialogs.back().Save);
-        EXPECT_EQ(Game().Position.Bused, before.Bused);
+        EXPECT_EQ(Game().Position.MarkCount, before.MarkCount);
         EXPECT_EQ(Game().Position.Field(8, 8), -1);
         EXPECT_EQ(Game().MoveList.Moves.size(), moves.size());
         EXPECT_EQ(Game().Phase, PhaseHumanMove);
@@ -101,13 +101,13 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     const std::string path = (folder / "o_to_move.mlf").string();
     WriteGameRecord(path);
     StartNewGame(Game());
-    ASSERT_EQ(Game().Position.Bused, 0);
+    ASSERT_EQ(Game().Position.MarkCount, 0);
 
     host->DialogAnswers = {path};
     LoadGameRecord();
     EXPECT_TRUE(host->Messages.empty());
     EXPECT_EQ(Game().Position.Field(8, 8), -1);
-    EXPECT_EQ(Game().Position.Bused, 2);
+    EXPECT_EQ(Game().Position.MarkCount, 2);
     EXPECT_TRUE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }

@@ -56,9 +56,9 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
     EXPECT_EQ(startup->SplashSize.x, 303);
     EXPECT_EQ(startup->SplashSize.y, 224);
     EXPECT_GE(startup->MainAt - startup->SplashAt, 300u);
-    EXPECT_EQ(Game().MoveList.KrestPlayer, Human);
-    EXPECT_EQ(Game().MoveList.NolPlayer, AIMedium);
-    EXPECT_EQ(Game().Position.Bused, 0);
+    EXPECT_EQ(Game().MoveList.XPlayer, Human);
+    EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);
+    EXPECT_EQ(Game().Position.MarkCount, 0);
     EXPECT_TRUE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
     EXPECT_GT(startup->PresentCount, 0);
@@ -68,11 +68,11 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
 TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     WriteOptions("AI strong", "Human");
     Form_Load();
-    EXPECT_EQ(Game().Position.Bused, 1);
+    EXPECT_EQ(Game().Position.MarkCount, 1);
     EXPECT_EQ(Game().Position.Field(8, 8), -1);
     EXPECT_FALSE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
-    EXPECT_EQ(Game().MoveList.Moves[0].xKrest, 8);
+    EXPECT_EQ(Game().MoveList.Moves[0].XHalf.x, 8);
 }
 
 TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {
@@ -88,7 +88,7 @@ TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
     Form_Load();
     ExecuteCommand(CommandCode::GameSettings);
     ExecuteCommand(CommandCode::CycleX);   // X: Human -> AI easy, O becomes human
-    ASSERT_EQ(Game().MoveList.KrestPlayer, AIEasy);
+    ASSERT_EQ(Game().MoveList.XPlayer, AIEasy);
     startup->Handlers().Close();
     EXPECT_TRUE(startup->QuitCalled);
     EXPECT_FALSE(AppActive);
@@ -130,7 +130,7 @@ TEST_P(CloseDuring, EndsAtTheNextStepAndDrawsNoMore) {
     EXPECT_TRUE(startup->QuitCalled);
     EXPECT_EQ(presentsAfter, 0);
     EXPECT_EQ(pumpsAfter, 0);
-    EXPECT_EQ(Game().Position.Bused, c.marksLeft);
+    EXPECT_EQ(Game().Position.MarkCount, c.marksLeft);
     const std::string players =
         std::string("First player = ") + c.firstPlayer + "\r\nSecond player = " + c.secondPlayer + "\r\n";
     EXPECT_NE(Options().find(players), std::string::npos) << Options();
