@@ -4,6 +4,7 @@
 
 #include "files/atomic_file.h"
 #include "files/line_reader.h"
+#include "files/psq.h"
 #include "game/game.h"
 #include "game/presentation.h"
 
@@ -48,6 +49,8 @@ std::string PairLine(const c_Move& m) {
 }
 
 const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
+// The name the game shows, which a tournament file keeps for each side.
+std::string PlayerName(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerTypeNames[code] : ""; }
 
 std::string RecordText(const c_MoveList& list) {
     std::string text;
@@ -168,11 +171,41 @@ std::optional<ReadFailure> ReadPairs(LineReader& in, c_MoveList& list) {
     return std::nullopt;
 }
 
+// A tournament file's lines are bounded too: a full board's moves with long times and a
+// few trailing lines fit well, so a file beyond that is no game and is not read on.
+constexpr std::size_t MaxTournamentLineLength = 128;
+constexpr std::size_t MaxTournamentFileSize = 8192;
+
+// Its moves in list, with the players of the game being played.
+std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) {
+    std::string text;
+    std::string line;
+    for (;;) {
+        const LineRead read = in.Next(line, MaxTournamentLineLength);
+        if (read == LineRead::End) break;
+        if (read == LineRead::Failed) return OpenError;
+        if (read == LineRead::TooLong) return text.empty() ? HeaderError : MovesError;
+        text += line + '\n';
+        if (text.size() > MaxTournamentFileSize) return MovesError;
+    }
+    const PsqGame game = ParsePsq(text);
+    if (game.Fault == PsqFault::Header) return HeaderError;
+    if (game.Fault == PsqFault::Moves) return MovesError;
+    list.Moves = game.Record.Moves;
+    list.XPlayer = Game().MoveList.XPlayer;
+    list.OPlayer = Game().MoveList.OPlayer;
+    return std::nullopt;
+}
+
 std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos) {
     LineReader in(path);
     if (!in.IsOpen()) return OpenError;
-    if (auto failure = ReadHeader(in, list)) return failure;
-    if (auto failure = ReadPairs(in, list)) return failure;
+    if (IsPsqPath(path)) {
+        if (auto failure = ReadTournamentFile(in, list)) return failure;
+    } else {
+        if (auto failure = ReadHeader(in, list)) return failure;
+        if (auto failure = ReadPairs(in, list)) return failure;
+    }
     if (const int bad = ReplayRecord(list, pos)) return ReadFailure{"Turn #" + std::to_string(bad) + " is invalid!"};
     return std::nullopt;
 }
@@ -180,7 +213,10 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list,
 }  // namespace
 
 void WriteGameRecord(const std::string& path) {
-    if (!WriteFileAtomically(path, RecordText(Game().MoveList))) Screen().ShowMessage("Can't create or write this file");
+    const c_MoveList& list = Game().MoveList;
+    const std::string text = IsPsqPath(path) ? PsqText(list, PlayerName(list.XPlayer), PlayerName(list.OPlayer))
+                                             : RecordText(list);
+    if (!WriteFileAtomically(path, text)) Screen().ShowMessage("Can't create or write this file");
 }
 
 bool ReadGameRecord(const std::string& path) {

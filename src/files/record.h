@@ -1,14 +1,16 @@
-// Game record files (".mlf").
+// Game record files (".mlf"), and games in the tournament format (".psq") by their name.
 #pragma once
 
 #include <string>
 
 extern std::string LastRecordPath;
 
-// Writes MoveList to path; shows "Can't create or write this file" on failure.
+// Writes MoveList to path, as a tournament file when path ends in ".psq"; shows "Can't
+// create or write this file" on failure.
 void WriteGameRecord(const std::string& path);
-// Reads path and, when the whole file is good, makes it the current game; otherwise
-// shows the matching message and leaves the game as it was. True on success.
+// Reads path (a tournament file when it ends in ".psq") and, when the whole file is good,
+// makes it the current game; otherwise shows the matching message and leaves the game as
+// it was. True on success.
 bool ReadGameRecord(const std::string& path);
 void SaveGameDialog();
 void LoadGameRecord();

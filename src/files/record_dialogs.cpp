@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf";
+// The game's own records first, so they stay what the dialog shows and a bare name saves.
+const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq";
 
 // The dialog offers the folder and name of the last saved record, else the usual folder.
 FileDialogRequest RecordDialog(bool save, const char* title) {

@@ -11,7 +11,7 @@ TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     ASSERT_EQ(host->Dialogs.size(), 1u);
     EXPECT_TRUE(host->Dialogs[0].Save);
     EXPECT_EQ(host->Dialogs[0].Title, "Save the game");
-    EXPECT_EQ(host->Dialogs[0].Filter, "Moves list files(*.mlf)|*.mlf");
+    EXPECT_EQ(host->Dialogs[0].Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_EQ(host->Dialogs[0].FileName, "");
     EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder());
     EXPECT_EQ(LastRecordPath, (folder / "first.mlf").string());
@@ -110,6 +110,21 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     EXPECT_EQ(Game().Position.MarkCount, 2);
     EXPECT_TRUE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
+}
+
+TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
+    Click(CellPoint(8, 8));
+    const std::string path = (folder / "game.psq").string();
+    host->DialogAnswers = {path};
+    SaveGameDialog();
+    EXPECT_EQ(FileText(path).rfind("Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n", 0), 0u) << FileText(path);
+
+    StartNewGame(Game());
+    host->DialogAnswers = {path};
+    LoadGameRecord();
+    EXPECT_EQ(host->Dialogs.back().Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
+    EXPECT_TRUE(host->Messages.empty());
+    EXPECT_EQ(Game().Position.Field(8, 8), -1);
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "files/psq.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view SizeWord = "Piskvorky ";
+constexpr const char* SizeLine = "Piskvorky 15x15, 11:11, 0";
+constexpr const char* EndOfLine = "\r\n";
+constexpr std::string_view Extension = ".psq";
+
+// Larger than any coordinate worth telling apart: every value from here on is off the board.
+constexpr int CoordinateCap = 1000;
+
+// Lines split at LF or CR LF, as a record's are; a last line may lack its end.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+// Consumes the leading digits of text; the value, capped at cap, or nothing without digits.
+std::optional<int> TakeNumber(std::string_view& text, int cap) {
+    std::size_t used = 0;
+    int value = 0;
+    while (used < text.size() && std::isdigit(static_cast<unsigned char>(text[used]))) {
+        value = std::min(cap, value * 10 + (text[used] - '0'));
+        ++used;
+    }
+    if (used == 0) return std::nullopt;
+    text.remove_prefix(used);
+    return value;
+}
+
+bool TakeChar(std::string_view& text, char c) {
+    if (text.empty() || text.front() != c) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// "Piskvorky 15x15" alone or followed by ", " and fields this game does not use.
+bool IsOurSizeLine(std::string_view line) {
+    if (line.substr(0, SizeWord.size()) != SizeWord) return false;
+    line.remove_prefix(SizeWord.size());
+    const auto width = TakeNumber(line, CoordinateCap);
+    if (!width || !TakeChar(line, 'x')) return false;
+    const auto height = TakeNumber(line, CoordinateCap);
+    return height && *width == c_Position::Size && *height == c_Position::Size &&
+           (line.empty() || line.front() == ',');
+}
+
+// "x,y,time", three fields of digits and nothing else.
+std::optional<c_Turn> ParseMoveLine(std::string_view line) {
+    const auto x = TakeNumber(line, CoordinateCap);
+    if (!x || !TakeChar(line, ',')) return std::nullopt;
+    const auto y = TakeNumber(line, CoordinateCap);
+    if (!y || !TakeChar(line, ',')) return std::nullopt;
+    if (!TakeNumber(line, CoordinateCap) || !line.empty()) return std::nullopt;
+    return c_Turn{static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y)};
+}
+
+// The moves in pairs: X plays the odd moves, O the even ones, and a last pair stays open.
+std::vector<c_Move> PairsOf(const std::vector<c_Turn>& moves) {
+    std::vector<c_Move> pairs(moves.size() / 2 + 1);
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].Number = static_cast<std::int16_t>(i + 1);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        c_Move& pair = pairs[i / 2];
+        if (i % 2 == 0) {
+            pair.XHalf.x = moves[i].x;
+            pair.XHalf.y = moves[i].y;
+        } else {
+            pair.OHalf.x = moves[i].x;
+            pair.OHalf.y = moves[i].y;
+        }
+    }
+    return pairs;
+}
+
+std::string MoveLine(int x, int y) { return std::to_string(x) + ',' + std::to_string(y) + ",0" + EndOfLine; }
+
+}  // namespace
+
+PsqGame ParsePsq(std::string_view text) {
+    PsqGame game;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.empty() || !IsOurSizeLine(lines[0])) {
+        game.Fault = PsqFault::Header;
+        return game;
+    }
+    std::vector<c_Turn> moves;
+    bool trailing = false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto move = ParseMoveLine(lines[i]);
+        if (!move) {
+            trailing = true;   // names, a result: nothing the game keeps
+        } else if (trailing) {
+            game.Fault = PsqFault::Moves;
+            return game;
+        } else {
+            moves.push_back(*move);
+        }
+    }
+    game.Record.Moves = PairsOf(moves);
+    return game;
+}
+
+std::string PsqText(const c_MoveList& list, const std::string& xName, const std::string& oName) {
+    std::string text = std::string(SizeLine) + EndOfLine;
+    for (const c_Move& m : list.Moves) {
+        if (m.XHalf.x != -1) text += MoveLine(m.XHalf.x, m.XHalf.y);
+        if (m.OHalf.x != -1) text += MoveLine(m.OHalf.x, m.OHalf.y);
+    }
+    return text + xName + EndOfLine + oName + EndOfLine;
+}
+
+bool IsPsqPath(std::string_view path) {
+    if (path.size() < Extension.size()) return false;
+    const std::string_view end = path.substr(path.size() - Extension.size());
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != Extension[i]) return false;
+    return true;
+}

@@ -1,0 +1,32 @@
+// Games in the tournament manager's text format (".psq"): a size line, one "x,y,time" line
+// per move with 1-based coordinates, then trailing lines such as the players' names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/movelist.h"
+
+enum class PsqFault {
+    None,
+    Header,   // no size line, or a board other than 15 by 15
+    Moves,    // a move line after the trailing lines began
+};
+
+struct PsqGame {
+    PsqFault Fault = PsqFault::None;
+    // The moves in numbered pairs, the last pair partly or wholly empty as in every
+    // record; the player types are left at their defaults for the caller to set.
+    c_MoveList Record;
+};
+
+// Reads a whole file's text. The moves are not played: a move off the board, on an
+// occupied cell or after the end is left for the replay of the record to find.
+PsqGame ParsePsq(std::string_view text);
+
+// The text of list's moves, each with the time 0, then the two players' names; lines end
+// in CR LF.
+std::string PsqText(const c_MoveList& list, const std::string& xName, const std::string& oName);
+
+// True when path names a tournament file: it ends in ".psq", in any letter case.
+bool IsPsqPath(std::string_view path);
