@@ -77,6 +77,31 @@ void EndGame(GameState& game, const EndResult& end) {
     DrawAndPresent();
 }
 
+// PlaceMark and the end test after it. True when the mark ended the game; otherwise the
+// other side is to move.
+bool PlaceMarkAndTestEnd(GameState& game, int y, int x) {
+    PlaceMark(game, y, x);
+    const EndResult end = game.Position.CheckEnd();
+    if (end.Over()) {
+        EndGame(game, end);
+        return true;
+    }
+    game.XToMove = !game.XToMove;
+    return false;
+}
+
+// The side to move and the end of the game from a Position just rebuilt from MoveList,
+// shown from the end of the moves list.
+void ShowRebuiltPosition(GameState& game) {
+    game.XToMove = game.Position.Turn == 0;
+    const EndResult end = game.Position.CheckEnd();
+    game.GameOver = end.Over();
+    if (game.GameOver) SetWinnerFrom(game, end);
+    game.Phase = game.GameOver ? PhaseGameOver : PhaseHumanMove;
+    Screen().ResetMovesListScroll();
+    DrawAndPresent();
+}
+
 // The computer's move for the side to move. True when the turns end here: the move
 // ended the game, or the program is ending and nothing is played.
 bool ComputerAnswers(GameState& game) {
@@ -89,14 +114,7 @@ bool ComputerAnswers(GameState& game) {
     if (Screen().Ending()) return true;
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return true;
-    PlaceMark(game, T.y, T.x);
-    const EndResult end = game.Position.CheckEnd();
-    if (end.Over()) {
-        EndGame(game, end);
-        return true;
-    }
-    game.XToMove = !game.XToMove;
-    return false;
+    return PlaceMarkAndTestEnd(game, T.y, T.x);
 }
 
 
@@ -143,13 +161,7 @@ void ComputerOpens(GameState& game) {
 
 void PlayHumanMove(GameState& game, int y, int x) {
     Screen().ResetMovesListScroll();
-    PlaceMark(game, y, x);
-    const EndResult end = game.Position.CheckEnd();
-    if (end.Over()) {
-        EndGame(game, end);
-        return;
-    }
-    game.XToMove = !game.XToMove;
+    if (PlaceMarkAndTestEnd(game, y, x)) return;
     DrawAndPresent();
     Screen().PumpEvents();
     if (PlayerToMove(game) != Human && ComputerAnswers(game)) return;
@@ -168,18 +180,16 @@ void TakeBack(GameState& game) {
 
     auto& moves = game.MoveList.Moves;
     for (int i = 0; i < count; ++i) {
-        if (moves.back().XHalf.x == -1) {
+        c_Turn* half = &moves.back().XHalf;
+        if (half->x == -1) {
             // O has just moved: the last pair is the empty one opened after O's half.
             moves.pop_back();
-            moves.back().OHalf.x = -1;
-            moves.back().OHalf.y = 0;
-        } else {
-            moves.back().XHalf.x = -1;
-            moves.back().XHalf.y = 0;
+            half = &moves.back().OHalf;
         }
+        *half = c_Turn{-1, 0};
     }
     ReplayRecord(game.MoveList, game.Position);
-    SettleReplayedGame(game);
+    ShowRebuiltPosition(game);
 }
 
 void ContinueAfterLoad(GameState& game) {
@@ -196,13 +206,7 @@ void SetWinnerFrom(GameState& game, const EndResult& end) {
 }
 
 void SettleReplayedGame(GameState& game) {
-    game.XToMove = game.Position.Turn == 0;
-    const EndResult end = game.Position.CheckEnd();
-    game.GameOver = end.Over();
-    if (game.GameOver) SetWinnerFrom(game, end);
-    game.Phase = game.GameOver ? PhaseGameOver : PhaseHumanMove;
-    Screen().ResetMovesListScroll();
-    DrawAndPresent();
+    ShowRebuiltPosition(game);
 }
 
 int ReplayRecord(const c_MoveList& list, c_Position& pos) {
