@@ -90,6 +90,9 @@ bool PlaceMarkAndTestEnd(GameState& game, int y, int x) {
     return false;
 }
 
+// A new move makes what was taken back another line of play.
+void ForgetTakenBack(GameState& game) { game.TakenBack.clear(); }
+
 // The side to move and the end of the game from a Position just rebuilt from MoveList,
 // shown from the end of the moves list.
 void ShowRebuiltPosition(GameState& game) {
@@ -114,6 +117,7 @@ bool ComputerAnswers(GameState& game) {
     if (Screen().Ending()) return true;
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return true;
+    ForgetTakenBack(game);
     return PlaceMarkAndTestEnd(game, T.y, T.x);
 }
 
@@ -136,6 +140,7 @@ void ResetGame(GameState& game) {
 }
 
 void StartNewGame(GameState& game) {
+    ForgetTakenBack(game);
     game.Position.Clear();
     game.MoveList.Init(game.MoveList.XPlayer, game.MoveList.OPlayer);
     DrawAndPresent();
@@ -155,11 +160,13 @@ void ComputerOpens(GameState& game) {
     // No end test: one mark cannot end a game.
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return;
+    ForgetTakenBack(game);
     PlaceMark(game, T.y, T.x);
     game.XToMove = false;
 }
 
 void PlayHumanMove(GameState& game, int y, int x) {
+    ForgetTakenBack(game);
     Screen().ResetMovesListScroll();
     if (PlaceMarkAndTestEnd(game, y, x)) return;
     DrawAndPresent();
@@ -186,10 +193,28 @@ void TakeBack(GameState& game) {
             moves.pop_back();
             half = &moves.back().OHalf;
         }
+        game.TakenBack.push_back(*half);
         *half = c_Turn{-1, 0};
     }
     ReplayRecord(game.MoveList, game.Position);
     ShowRebuiltPosition(game);
+}
+
+bool CanRedo(const GameState& game) { return !game.GameOver && !game.TakenBack.empty(); }
+
+void Redo(GameState& game) {
+    if (!CanRedo(game)) return;
+    Screen().ResetMovesListScroll();
+    do {
+        const c_Turn T = game.TakenBack.back();
+        game.TakenBack.pop_back();
+        if (PlaceMarkAndTestEnd(game, T.y, T.x)) return;
+        // Each mark is shown before the next one comes, as after a human move.
+        DrawAndPresent();
+        Screen().PumpEvents();
+        if (Screen().Ending()) return;
+    } while (!game.TakenBack.empty() && PlayerToMove(game) != Human);
+    AwaitHumanMove(game);
 }
 
 void ContinueAfterLoad(GameState& game) {
@@ -206,6 +231,7 @@ void SetWinnerFrom(GameState& game, const EndResult& end) {
 }
 
 void SettleReplayedGame(GameState& game) {
+    ForgetTakenBack(game);
     ShowRebuiltPosition(game);
 }
 
