@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/movelist.h"
 #include "model/position.h"
@@ -27,6 +28,9 @@ struct GameState {
     std::int16_t Winner = 0;   // -1 X won, +1 O won, 0 draw; set when the game ends
     WinningLine WinLine;       // where the end test of Position stopped when the game ended
     SearchProgress Progress;
+    // The halves taken back since the last new move, the latest taken back first, so the
+    // next one to play again is the last.
+    std::vector<c_Turn> TakenBack;
 };
 
 // Temporary: the program's one game, reached by the screen side, the files and the sound
@@ -46,15 +50,24 @@ void ComputerOpens(GameState& game);
 // open for the next human move.
 void AwaitHumanMove(GameState& game);
 void PlayHumanMove(GameState& game, int y, int x);
+// Takes back the last mark, and the one before it when the computer would be left to
+// move against a human; what it removes can be played again by Redo.
 void TakeBack(GameState& game);
+// True while the game goes on and a take back left something to play again.
+bool CanRedo(const GameState& game);
+// Plays the taken-back halves again in their order, sounded and animated, up to the next
+// human turn, so a computer's answer comes back with the move it answered. Does nothing
+// unless CanRedo.
+void Redo(GameState& game);
 // Lets the computer move when a loaded game leaves it to move; does nothing while a
 // human is to move or the game is over.
 void ContinueAfterLoad(GameState& game);
 
 // Winner and WinLine from an end result of game.Position that is over.
 void SetWinnerFrom(GameState& game, const EndResult& end);
-// After Position was rebuilt from MoveList: the side to move and the end of the game
-// follow from it, and the frame shows it from the end of the moves list.
+// After Position was rebuilt from a record that replaces the game: the side to move and
+// the end of the game follow from it, nothing can be redone, and the frame shows it
+// from the end of the moves list.
 void SettleReplayedGame(GameState& game);
 // Clears pos and plays every recorded half of list into it in order. Returns 0 when all
 // of them could be played, else the number of the pair whose move is off the board, on
