@@ -93,12 +93,12 @@ void PlaySoundClick() { Play(SoundClick); }
 void PlaySoundAppear() { Play(SoundAppear); }
 void PlaySoundDisappear() { Play(SoundDisappear); }
 
-void PlayGameEndSound() {
-    const c_Turn& start = Game().WinLine.start;
-    const int mark = c_Position::OnBoard(start.y, start.x) ? Game().Position.Field(start.y, start.x) : 0;
+void PlayGameEndSound(const GameState& game) {
+    const c_Turn& start = game.WinLine.start;
+    const int mark = c_Position::OnBoard(start.y, start.x) ? game.Position.Field(start.y, start.x) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
-    const bool computerWon = (Game().MoveList.XPlayer != Human && mark == -1) ||
-                             (Game().MoveList.OPlayer != Human && mark == 1);
+    const bool computerWon = (game.MoveList.XPlayer != Human && mark == -1) ||
+                             (game.MoveList.OPlayer != Human && mark == 1);
     if (computerWon)
         PlaySoundHumanLost();
     else

@@ -14,7 +14,9 @@ void PlaySoundHumanLost();
 void PlaySoundClick();
 void PlaySoundAppear();
 void PlaySoundDisappear();
-void PlayGameEndSound();
+struct GameState;
+// The win or the loss sound, from the human side, for the game that just ended.
+void PlayGameEndSound(const GameState& game);
 
 // The effects in the order they are loaded; each plays on the mixer channel of its number - 1.
 enum SoundEffect : int {

@@ -51,6 +51,7 @@ protected:
 
     std::string Output;
     HeadlessHost* Host = nullptr;
+    GameState game;
 };
 
 std::vector<int> NonSilent(const std::vector<int>& samples) {
@@ -99,9 +100,9 @@ TEST_F(SoundOnDisk, SwitchedOffPlaysNothing) {
     PlaySoundAppear();
     WaitRendered(Output, EffectFrames * 2);
     SoundEnabled = false;
-    const std::vector<int> heard = RenderAfter([] {
+    const std::vector<int> heard = RenderAfter([this] {
         for (const PlayCase& c : PlayCases) c.Play();
-        PlayGameEndSound();
+        PlayGameEndSound(game);
     });
     EXPECT_TRUE(NonSilent(heard).empty());
     EXPECT_EQ(LastSoundPlayed(), SoundAppear);
@@ -190,20 +191,20 @@ constexpr EndCase EndCases[] = {
 
 TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
     for (const EndCase& c : EndCases) {
-        Game().Position.Clear();
+        game.Position.Clear();
         if (c.Winner == 0) {
-            for (const c_Turn& t : boards::DrawGameMoves()) Game().Position.MakeFrom(Game().Position, t);
-            ASSERT_EQ(Game().Position.CheckEnd().code, EndCode::Draw) << c.Name;
-            ASSERT_EQ(Game().Position.Field(15, 15), 1) << c.Name;   // the corner is O's
+            for (const c_Turn& t : boards::DrawGameMoves()) game.Position.MakeFrom(game.Position, t);
+            ASSERT_EQ(game.Position.CheckEnd().code, EndCode::Draw) << c.Name;
+            ASSERT_EQ(game.Position.Field(15, 15), 1) << c.Name;   // the corner is O's
         } else {
-            boards::Place(Game().Position, {{3, 4, 1, 1, 5, c.Winner}});
-            ASSERT_TRUE(Game().Position.CheckEnd().Five()) << c.Name;
+            boards::Place(game.Position, {{3, 4, 1, 1, 5, c.Winner}});
+            ASSERT_TRUE(game.Position.CheckEnd().Five()) << c.Name;
         }
-        SetWinnerFrom(Game(), Game().Position.CheckEnd());
-        Game().MoveList.XPlayer = c.XPlayer;
-        Game().MoveList.OPlayer = c.OPlayer;
+        game.WinLine = game.Position.CheckEnd().line;   // where the sound looks for the winner
+        game.MoveList.XPlayer = c.XPlayer;
+        game.MoveList.OPlayer = c.OPlayer;
         PlaySoundClick();
-        PlayGameEndSound();
+        PlayGameEndSound(game);
         EXPECT_EQ(LastSoundPlayed(), c.Expected) << c.Name;
     }
 }
