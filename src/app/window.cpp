@@ -36,7 +36,7 @@ public:
     void ResetMovesListScroll() override { ::ResetMovesListScroll(app_.Front, app_.Game.MoveList); }
     void PlaySoundX() override { ::PlaySoundX(); }
     void PlaySoundO() override { ::PlaySoundO(); }
-    void PlayGameEndSound() override { ::PlayGameEndSound(app_.Game); }
+    void PlayGameEndSound() override { ::PlayGameEndSound(app_.Game.Position, app_.Game.WinLine, app_.Game.MoveList); }
     void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
     bool Ending() const override { return GetHost().QuitRequested(); }
 

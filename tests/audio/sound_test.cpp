@@ -6,7 +6,6 @@
 
 #include "audio/sound.h"
 #include "disk_audio.h"
-#include "game/game.h"
 #include "support/boards.h"
 
 using namespace audio_test;
@@ -51,7 +50,6 @@ protected:
 
     std::string Output;
     HeadlessHost* Host = nullptr;
-    GameState game;
 };
 
 std::vector<int> NonSilent(const std::vector<int>& samples) {
@@ -100,9 +98,9 @@ TEST_F(SoundOnDisk, SwitchedOffPlaysNothing) {
     PlaySoundAppear();
     WaitRendered(Output, EffectFrames * 2);
     SoundEnabled = false;
-    const std::vector<int> heard = RenderAfter([this] {
+    const std::vector<int> heard = RenderAfter([] {
         for (const PlayCase& c : PlayCases) c.Play();
-        PlayGameEndSound(game);
+        PlayGameEndSound(c_Position{}, WinningLine{}, c_MoveList{});
     });
     EXPECT_TRUE(NonSilent(heard).empty());
     EXPECT_EQ(LastSoundPlayed(), SoundAppear);
@@ -191,20 +189,20 @@ constexpr EndCase EndCases[] = {
 
 TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
     for (const EndCase& c : EndCases) {
-        game.Position.Clear();
+        c_Position position;
+        c_MoveList players;
         if (c.Winner == 0) {
-            for (const c_Turn& t : boards::DrawGameMoves()) game.Position.MakeFrom(game.Position, t);
-            ASSERT_EQ(game.Position.CheckEnd().code, EndCode::Draw) << c.Name;
-            ASSERT_EQ(game.Position.Field(15, 15), 1) << c.Name;   // the corner is O's
+            for (const c_Turn& t : boards::DrawGameMoves()) position.MakeFrom(position, t);
+            ASSERT_EQ(position.CheckEnd().code, EndCode::Draw) << c.Name;
+            ASSERT_EQ(position.Field(15, 15), 1) << c.Name;   // the corner is O's
         } else {
-            boards::Place(game.Position, {{3, 4, 1, 1, 5, c.Winner}});
-            ASSERT_TRUE(game.Position.CheckEnd().Five()) << c.Name;
+            boards::Place(position, {{3, 4, 1, 1, 5, c.Winner}});
+            ASSERT_TRUE(position.CheckEnd().Five()) << c.Name;
         }
-        game.WinLine = game.Position.CheckEnd().line;   // where the sound looks for the winner
-        game.MoveList.XPlayer = c.XPlayer;
-        game.MoveList.OPlayer = c.OPlayer;
+        players.XPlayer = c.XPlayer;
+        players.OPlayer = c.OPlayer;
         PlaySoundClick();
-        PlayGameEndSound(game);
+        PlayGameEndSound(position, position.CheckEnd().line, players);
         EXPECT_EQ(LastSoundPlayed(), c.Expected) << c.Name;
     }
 }
