@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool folderSet = (SetOptionsProgramFolder(scratch.Path()), true);
     (void)folderSet;
     scratch.Write("options.ttt", data, size);
-    LoadOptions();
+    c_MoveList players;
+    LoadOptions(players);
     return 0;
 }

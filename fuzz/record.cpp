@@ -6,6 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScratchFolder scratch;
-    ReadGameRecord(scratch.Write("game.mlf", data, size));
+    GameState game;
+    ResetGame(game);
+    ReadGameRecord(game, scratch.Write("game.mlf", data, size));
     return 0;
 }

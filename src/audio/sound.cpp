@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "audio/device.h"
-#include "game/game.h"
 #include "platform/host.h"
 
 // Set by the build from the install folders.
@@ -93,12 +92,12 @@ void PlaySoundClick() { Play(SoundClick); }
 void PlaySoundAppear() { Play(SoundAppear); }
 void PlaySoundDisappear() { Play(SoundDisappear); }
 
-void PlayGameEndSound() {
-    const c_Turn& start = Game().WinLine.start;
-    const int mark = c_Position::OnBoard(start.y, start.x) ? Game().Position.Field(start.y, start.x) : 0;
+void PlayGameEndSound(const c_Position& position, const WinningLine& line, const c_MoveList& players) {
+    const c_Turn& start = line.start;
+    const int mark = c_Position::OnBoard(start.y, start.x) ? position.Field(start.y, start.x) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
-    const bool computerWon = (Game().MoveList.XPlayer != Human && mark == -1) ||
-                             (Game().MoveList.OPlayer != Human && mark == 1);
+    const bool computerWon = (players.XPlayer != Human && mark == -1) ||
+                             (players.OPlayer != Human && mark == 1);
     if (computerWon)
         PlaySoundHumanLost();
     else

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "model/movelist.h"
+#include "model/position.h"
+
 extern bool SoundEnabled;
 extern bool SoundUnavailable;
 
@@ -14,7 +17,9 @@ void PlaySoundHumanLost();
 void PlaySoundClick();
 void PlaySoundAppear();
 void PlaySoundDisappear();
-void PlayGameEndSound();
+// The win or the loss sound, from the human side, for the game that just ended in
+// position along line between players.
+void PlayGameEndSound(const c_Position& position, const WinningLine& line, const c_MoveList& players);
 
 // The effects in the order they are loaded; each plays on the mixer channel of its number - 1.
 enum SoundEffect : int {

@@ -108,7 +108,3 @@ struct FrontState {
         return Controls[window][slot];
     }
 };
-
-// Temporary: the one front state of the program, until the main window owns it and hands
-// it to whoever needs it.
-FrontState& Front();

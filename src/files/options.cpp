@@ -94,7 +94,7 @@ std::string ReadMusicFile(const std::string& value) {
 }
 
 // Applies line index (0..4) of the file; false when the line stops the reading.
-bool ApplyLine(int index, const std::string& line) {
+bool ApplyLine(int index, const std::string& line, c_MoveList& players) {
     const std::size_t mark = line.find("= ");
     if (mark == std::string::npos || mark + 2 == line.size()) return false;
     const std::string value = line.substr(mark + 2);
@@ -105,7 +105,7 @@ bool ApplyLine(int index, const std::string& line) {
     default: {
         const int code = PlayerTypeOf(value);
         if (code < 0) return false;
-        (index == 3 ? Game().MoveList.XPlayer : Game().MoveList.OPlayer) = code;
+        (index == 3 ? players.XPlayer : players.OPlayer) = code;
         return true;
     }
     }
@@ -123,15 +123,15 @@ std::string DialogFolder() {
     return IsWritableFolder(program) || home.empty() ? program : home;
 }
 
-void SaveOptions() {
+void SaveOptions(const c_MoveList& players) {
     const std::string path = OptionsPath();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const std::string text = std::string("Sound enabled = ") + YesNo(SoundEnabled) + "\r\n" +
                              "Music enabled = " + YesNo(MusicEnabled) + "\r\n" +
                              "Music file = " + StoredMusicFile() + " \r\n" +
-                             "First player = " + NameOf(Game().MoveList.XPlayer) + "\r\n" +
-                             "Second player = " + NameOf(Game().MoveList.OPlayer) + "\r\n";
+                             "First player = " + NameOf(players.XPlayer) + "\r\n" +
+                             "Second player = " + NameOf(players.OPlayer) + "\r\n";
     WriteFileAtomically(path, text);
 }
 
@@ -147,23 +147,23 @@ std::string PathToRead() {
 }
 
 // True when all five lines were applied.
-bool ReadOptionsFile() {
+bool ReadOptionsFile(c_MoveList& players) {
     LineReader in(PathToRead());
     for (int index = 0; index < 5; ++index) {
         std::string line;
         if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return false;
-        if (!ApplyLine(index, line)) return false;
+        if (!ApplyLine(index, line, players)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-void LoadOptions() {
-    const bool complete = ReadOptionsFile();
+void LoadOptions(c_MoveList& players) {
+    const bool complete = ReadOptionsFile(players);
     // A hand-edited file may name two computer players; the game always keeps one side
     // human, as the player buttons do.
-    if (Game().MoveList.XPlayer != Human && Game().MoveList.OPlayer != Human) Game().MoveList.OPlayer = Human;
+    if (players.XPlayer != Human && players.OPlayer != Human) players.OPlayer = Human;
     // With no file named there is nothing to try, and the sound options keep saying so.
     if (!complete || !MusicEnabled || MusicFile.empty()) return;
     MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";

@@ -177,7 +177,7 @@ constexpr std::size_t MaxTournamentLineLength = 128;
 constexpr std::size_t MaxTournamentFileSize = 8192;
 
 // Its moves in list, with the players of the game being played.
-std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) {
+std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list, const c_MoveList& playing) {
     std::string text;
     std::string line;
     for (;;) {
@@ -192,16 +192,17 @@ std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) 
     if (game.Fault == PsqFault::Header) return HeaderError;
     if (game.Fault == PsqFault::Moves) return MovesError;
     list.Moves = game.Record.Moves;
-    list.XPlayer = Game().MoveList.XPlayer;
-    list.OPlayer = Game().MoveList.OPlayer;
+    list.XPlayer = playing.XPlayer;
+    list.OPlayer = playing.OPlayer;
     return std::nullopt;
 }
 
-std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos) {
+std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos,
+                                      const c_MoveList& playing) {
     LineReader in(path);
     if (!in.IsOpen()) return OpenError;
     if (IsPsqPath(path)) {
-        if (auto failure = ReadTournamentFile(in, list)) return failure;
+        if (auto failure = ReadTournamentFile(in, list, playing)) return failure;
     } else {
         if (auto failure = ReadHeader(in, list)) return failure;
         if (auto failure = ReadPairs(in, list)) return failure;
@@ -212,22 +213,21 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list,
 
 }  // namespace
 
-void WriteGameRecord(const std::string& path) {
-    const c_MoveList& list = Game().MoveList;
+void WriteGameRecord(const c_MoveList& list, const std::string& path) {
     const std::string text = IsPsqPath(path) ? PsqText(list, PlayerName(list.XPlayer), PlayerName(list.OPlayer))
                                              : RecordText(list);
     if (!WriteFileAtomically(path, text)) Screen().ShowMessage("Can't create or write this file");
 }
 
-bool ReadGameRecord(const std::string& path) {
+bool ReadGameRecord(GameState& game, const std::string& path) {
     c_MoveList list;
     c_Position pos;
-    if (const auto failure = ReadRecord(path, list, pos)) {
+    if (const auto failure = ReadRecord(path, list, pos, game.MoveList)) {
         Screen().ShowMessage(failure->message);
         return false;
     }
-    Game().MoveList = list;
-    Game().Position = pos;
-    SettleReplayedGame(Game());
+    game.MoveList = list;
+    game.Position = pos;
+    SettleReplayedGame(game);
     return true;
 }

@@ -31,17 +31,17 @@ bool AddExtension(std::string& path) {
 
 }  // namespace
 
-void SaveGameDialog() {
+void SaveGameDialog(const c_MoveList& list) {
     auto chosen = GetHost().FileDialog(RecordDialog(true, "Save the game"));
     if (!chosen || chosen->empty()) return;
     if (!AddExtension(*chosen)) return;
     LastRecordPath = *chosen;
-    WriteGameRecord(LastRecordPath);
+    WriteGameRecord(list, LastRecordPath);
 }
 
-void LoadGameRecord() {
+void LoadGameRecord(GameState& game) {
     const auto chosen = GetHost().FileDialog(RecordDialog(false, "Open game"));
     if (!chosen || chosen->empty()) return;
     // A failed read shows its message and leaves the game as it was.
-    if (ReadGameRecord(*chosen)) ContinueAfterLoad(Game());
+    if (ReadGameRecord(game, *chosen)) ContinueAfterLoad(game);
 }

@@ -15,15 +15,6 @@ const std::array<float, 13> WindowOpenCurve = [] {
     return curve;
 }();
 
-GameState& Game() {
-    static GameState game = [] {
-        GameState fresh;
-        ResetGame(fresh);
-        return fresh;
-    }();
-    return game;
-}
-
 namespace {
 
 // The search's redraws after its root moves.

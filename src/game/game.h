@@ -33,10 +33,6 @@ struct GameState {
     std::vector<c_Turn> TakenBack;
 };
 
-// Temporary: the program's one game, reached by the screen side, the files and the sound
-// this way until the main window owns the GameState and hands it to whoever needs it.
-GameState& Game();
-
 extern const std::array<std::string, 4> PlayerTypeNames;   // by PlayerType
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 

@@ -8,7 +8,6 @@
 #include "files/paths.h"
 #include "files/record.h"
 #include "game/game.h"
-#include "game/window.h"
 #include "platform/host.h"
 #include "ui/dialogs.h"
 
@@ -28,14 +27,14 @@ void RestoreSoundSettings(const SavedSettings& saved) {
     SoundEnabled = saved.SoundEnabled;
 }
 
-void SavePlayerTypes(SavedSettings& saved) {
-    saved.XPlayer = static_cast<PlayerType>(Game().MoveList.XPlayer);
-    saved.OPlayer = static_cast<PlayerType>(Game().MoveList.OPlayer);
+void SavePlayerTypes(SavedSettings& saved, const c_MoveList& players) {
+    saved.XPlayer = static_cast<PlayerType>(players.XPlayer);
+    saved.OPlayer = static_cast<PlayerType>(players.OPlayer);
 }
 
-void RestorePlayerTypes(const SavedSettings& saved) {
-    Game().MoveList.XPlayer = saved.XPlayer;
-    Game().MoveList.OPlayer = saved.OPlayer;
+void RestorePlayerTypes(const SavedSettings& saved, c_MoveList& players) {
+    players.XPlayer = saved.XPlayer;
+    players.OPlayer = saved.OPlayer;
 }
 
 void ToggleMusic() {
@@ -75,58 +74,62 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 }
 
 // False when the user keeps the window open instead of starting a new game.
-bool ConfirmSettings(const SavedSettings& saved) {
-    if (Game().MoveList.XPlayer == saved.XPlayer && Game().MoveList.OPlayer == saved.OPlayer) {
-        CloseWindow();
+bool ConfirmSettings(Session& session) {
+    const SavedSettings& saved = session.Front.Saved;
+    const c_MoveList& players = session.Game.MoveList;
+    if (players.XPlayer == saved.XPlayer && players.OPlayer == saved.OPlayer) {
+        CloseWindow(session);
         return true;
     }
     if (GetHost().AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
-    CloseWindow();
-    StartNewGame(Game());
+    CloseWindow(session);
+    StartNewGame(session.Game);
     return true;
 }
 
 // Carries out one command; false when nothing more may be drawn.
-bool Carry(FrontState& front, CommandCode code) {
+bool Carry(Session& session, CommandCode code) {
     using enum CommandCode;
+    FrontState& front = session.Front;
+    GameState& game = session.Game;
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
-            SaveOptions();
-            AppActive = false;
+            SaveOptions(game.MoveList);
+            session.Active = false;
             GetHost().Quit();
             return false;
         case SoundOptions:
             SaveSoundSettings(front.Saved);
-            OpenWindow(SoundWindow);
+            OpenWindow(session, SoundWindow);
             break;
         case GameSettings:
-            SavePlayerTypes(front.Saved);
-            OpenWindow(SettingsWindow);
+            SavePlayerTypes(front.Saved, game.MoveList);
+            OpenWindow(session, SettingsWindow);
             break;
-        case Information: OpenWindow(InfoWindow); break;
-        case TakeBack: ::TakeBack(Game()); break;
-        case NewGame: StartNewGame(Game()); break;
-        case OpenGame: LoadGameRecord(); break;
-        case SaveGame: SaveGameDialog(); break;
-        case SoundOk: CloseWindow(); break;
+        case Information: OpenWindow(session, InfoWindow); break;
+        case TakeBack: ::TakeBack(game); break;
+        case NewGame: StartNewGame(game); break;
+        case OpenGame: LoadGameRecord(game); break;
+        case SaveGame: SaveGameDialog(game.MoveList); break;
+        case SoundOk: CloseWindow(session); break;
         case SoundCancel:
             RestoreSoundSettings(front.Saved);
-            CloseWindow();
+            CloseWindow(session);
             if (MusicEnabled) PlayMusicFile(MusicFile);
             else StopMusic();
             break;
         case MusicOnOff: ToggleMusic(); break;
         case ChooseMidiFile: ChooseMusicFile(); break;
         case EffectsOnOff: SoundEnabled = !SoundEnabled; break;
-        case SettingsOk: return ConfirmSettings(front.Saved);
+        case SettingsOk: return ConfirmSettings(session);
         case SettingsCancel:
-            RestorePlayerTypes(front.Saved);
-            CloseWindow();
+            RestorePlayerTypes(front.Saved, game.MoveList);
+            CloseWindow(session);
             break;
-        case CycleX: CyclePlayer(Game().MoveList.XPlayer, Game().MoveList.OPlayer); break;
-        case CycleO: CyclePlayer(Game().MoveList.OPlayer, Game().MoveList.XPlayer); break;
-        case InfoOk: CloseWindow(); break;
+        case CycleX: CyclePlayer(game.MoveList.XPlayer, game.MoveList.OPlayer); break;
+        case CycleO: CyclePlayer(game.MoveList.OPlayer, game.MoveList.XPlayer); break;
+        case InfoOk: CloseWindow(session); break;
         case RulesPage: front.InfoScroll = 0; break;
         case OptionsPage: front.InfoScroll = 630; break;
         case AboutPage: front.InfoScroll = 990; break;
@@ -136,19 +139,19 @@ bool Carry(FrontState& front, CommandCode code) {
 
 }  // namespace
 
-void ExecuteCommand(CommandCode code) {
+void ExecuteCommand(Session& session, CommandCode code) {
     PlaySoundClick();
-    FrontState& front = Front();
-    if (!Carry(front, code)) return;
-    ShowSettingsOnControls(front);
+    FrontState& front = session.Front;
+    if (!Carry(session, code)) return;
+    ShowSettingsOnControls(front, session.Game.MoveList);
     // A command may have shown frames without the hover highlight.
     ForgetShownHover(front.Mouse);
-    DrawScene(DisplayCanvas(), front, Game().Position);
-    PresentScene();
+    DrawScene(session.Surfaces, front, session.Game);
+    PresentScene(*session.Surfaces.Back);
 }
 
-void DiscardPopUpChanges() {
-    FrontState& front = Front();
+void DiscardPopUpChanges(Session& session) {
+    FrontState& front = session.Front;
     if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front.Saved);
-    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved);
+    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved, session.Game.MoveList);
 }

@@ -6,7 +6,6 @@
 
 #include "audio/sound.h"
 #include "disk_audio.h"
-#include "game/game.h"
 #include "support/boards.h"
 
 using namespace audio_test;
@@ -101,7 +100,7 @@ TEST_F(SoundOnDisk, SwitchedOffPlaysNothing) {
     SoundEnabled = false;
     const std::vector<int> heard = RenderAfter([] {
         for (const PlayCase& c : PlayCases) c.Play();
-        PlayGameEndSound();
+        PlayGameEndSound(c_Position{}, WinningLine{}, c_MoveList{});
     });
     EXPECT_TRUE(NonSilent(heard).empty());
     EXPECT_EQ(LastSoundPlayed(), SoundAppear);
@@ -190,20 +189,20 @@ constexpr EndCase EndCases[] = {
 
 TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
     for (const EndCase& c : EndCases) {
-        Game().Position.Clear();
+        c_Position position;
+        c_MoveList players;
         if (c.Winner == 0) {
-            for (const c_Turn& t : boards::DrawGameMoves()) Game().Position.MakeFrom(Game().Position, t);
-            ASSERT_EQ(Game().Position.CheckEnd().code, EndCode::Draw) << c.Name;
-            ASSERT_EQ(Game().Position.Field(15, 15), 1) << c.Name;   // the corner is O's
+            for (const c_Turn& t : boards::DrawGameMoves()) position.MakeFrom(position, t);
+            ASSERT_EQ(position.CheckEnd().code, EndCode::Draw) << c.Name;
+            ASSERT_EQ(position.Field(15, 15), 1) << c.Name;   // the corner is O's
         } else {
-            boards::Place(Game().Position, {{3, 4, 1, 1, 5, c.Winner}});
-            ASSERT_TRUE(Game().Position.CheckEnd().Five()) << c.Name;
+            boards::Place(position, {{3, 4, 1, 1, 5, c.Winner}});
+            ASSERT_TRUE(position.CheckEnd().Five()) << c.Name;
         }
-        SetWinnerFrom(Game(), Game().Position.CheckEnd());
-        Game().MoveList.XPlayer = c.XPlayer;
-        Game().MoveList.OPlayer = c.OPlayer;
+        players.XPlayer = c.XPlayer;
+        players.OPlayer = c.OPlayer;
         PlaySoundClick();
-        PlayGameEndSound();
+        PlayGameEndSound(position, position.CheckEnd().line, players);
         EXPECT_EQ(LastSoundPlayed(), c.Expected) << c.Name;
     }
 }

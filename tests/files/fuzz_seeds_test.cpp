@@ -29,7 +29,7 @@ TEST_F(FuzzSeedFiles, EveryRecordSeedLoads) {
     ASSERT_FALSE(seeds.empty());
     for (const fs::path& seed : seeds) {
         screen.calls.clear();
-        EXPECT_TRUE(ReadGameRecord(seed.string())) << seed;
+        EXPECT_TRUE(ReadGameRecord(game, seed.string())) << seed;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{}) << seed;
     }
 }
@@ -42,10 +42,10 @@ TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());
         Put(OptionsPath(), text);
-        ResetGame(Game());
-        LoadOptions();
+        ResetGame(game);
+        LoadOptions(game.MoveList);
         fs::remove(OptionsPath());
-        SaveOptions();
+        SaveOptions(game.MoveList);
         EXPECT_EQ(FileText(OptionsPath()), text) << seed;
     }
     SetOptionsProgramFolder("");

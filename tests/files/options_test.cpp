@@ -48,23 +48,24 @@ protected:
         fs::remove_all(Folder);
     }
 
-    static void Apply(const Settings& s) {
+    void Apply(const Settings& s) {
         SoundEnabled = s.Sound;
         MusicEnabled = s.Music;
         MusicFileStatus = s.Status;
-        Game().MoveList.XPlayer = s.X;
-        Game().MoveList.OPlayer = s.O;
+        game.MoveList.XPlayer = s.X;
+        game.MoveList.OPlayer = s.O;
     }
     void ExpectSettings(const Settings& s, const std::string& what) {
         EXPECT_EQ(SoundEnabled, s.Sound) << what;
         EXPECT_EQ(MusicEnabled, s.Music) << what;
         EXPECT_EQ(MusicFile, s.File.starts_with('@') ? Folder + s.File.substr(1) : s.File) << what;
-        EXPECT_EQ(Game().MoveList.XPlayer, s.X) << what;
-        EXPECT_EQ(Game().MoveList.OPlayer, s.O) << what;
+        EXPECT_EQ(game.MoveList.XPlayer, s.X) << what;
+        EXPECT_EQ(game.MoveList.OPlayer, s.O) << what;
         EXPECT_EQ(MusicFileStatus, s.Status) << what;
     }
 
     std::string Folder;
+    GameState game;
 };
 
 struct ReadCase {
@@ -114,14 +115,14 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
     for (const ReadCase& c : cases) {
         SetUp();
         std::ofstream(Folder + "/options.ttt", std::ios::binary) << c.Text;
-        LoadOptions();
+        LoadOptions(game.MoveList);
         ExpectSettings(c.Expected, c.Name);
     }
 }
 
 TEST_F(OptionsFile, NoFileKeepsEveryDefault) {
     MusicFile = "kept";
-    LoadOptions();
+    LoadOptions(game.MoveList);
     ExpectSettings({false, false, "kept", Human, AIMedium, ""}, "no file");
 }
 
@@ -139,12 +140,12 @@ TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
         fs::remove(Folder + "/options.ttt");
         Apply({true, false, "", AIEasy, Human, ""});
         MusicFile = c.MusicPath.starts_with('@') ? Folder + c.MusicPath.substr(1) : c.MusicPath;
-        SaveOptions();
+        SaveOptions(game.MoveList);
         EXPECT_EQ(FileText(Folder + "/options.ttt"),
                   Lines({"Sound enabled = Yes", "Music enabled = No", c.ThirdLine, "First player = AI easy", "Second player = Human"}))
             << c.Name;
         Apply({});
-        LoadOptions();
+        LoadOptions(game.MoveList);
         ExpectSettings({true, false, c.MusicPath, AIEasy, Human, ""}, c.Name);
     }
     // The old file is replaced and nothing else is left behind.
@@ -171,7 +172,7 @@ TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
         }
         Apply({});
         MusicFile.clear();
-        LoadOptions();
+        LoadOptions(game.MoveList);
         ExpectSettings({}, c.Name);
         if (writer >= 0) close(writer);
     }
@@ -184,12 +185,12 @@ TEST_F(OptionsFile, SavingFollowsALinkedSettingsFile) {
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("dotfiles/options.ttt", Folder + "/options.ttt");
     Apply({true, false, "", AIStrong, Human, ""});
-    SaveOptions();
+    SaveOptions(game.MoveList);
     EXPECT_TRUE(fs::is_symlink(Folder + "/options.ttt"));
     EXPECT_EQ(FileText(real).substr(0, 21), "Sound enabled = Yes\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     Apply({});
-    LoadOptions();
+    LoadOptions(game.MoveList);
     ExpectSettings({true, false, "", AIStrong, Human, ""}, "read through the link");
 }
 
@@ -232,10 +233,10 @@ TEST_F(OptionsFile, UnwritableProgramFolderUsesTheConfigFolder) {
             EXPECT_EQ(DialogFolder(), Folder) << c.Name;
             Apply({true, true, "", AIStrong, Human, ""});
             MusicFile = c.ProgramFolder + "/tune.mid";
-            SaveOptions();
+            SaveOptions(game.MoveList);
             EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.Name;
             Apply({});
-            LoadOptions();
+            LoadOptions(game.MoveList);
             ExpectSettings({true, true, c.ProgramFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.Name);
         }
         unsetenv("XDG_CONFIG_HOME");
@@ -261,13 +262,13 @@ TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         SetOptionsProgramFolder(installed);
         ASSERT_EQ(OptionsPath(), config + "/tumik/options.ttt");
-        LoadOptions();
+        LoadOptions(game.MoveList);
         ExpectSettings({true, false, installed + "/tune.mid", AIStrong, Human, ""}, "the program folder's file");
         Apply({false, false, "", AIEasy, Human, ""});
-        SaveOptions();
+        SaveOptions(game.MoveList);
         EXPECT_EQ(FileText(installed + "/options.ttt"), defaults);
         Apply({});
-        LoadOptions();
+        LoadOptions(game.MoveList);
         ExpectSettings({false, false, installed + "/tune.mid", AIEasy, Human, ""}, "the user's own file");
     });
     if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;

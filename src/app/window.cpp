@@ -1,4 +1,4 @@
-#include "game/window.h"
+#include "app/window.h"
 
 #include <algorithm>
 
@@ -16,8 +16,6 @@
 #include "ui/controls.h"
 #include "ui/mouse.h"
 
-bool AppActive = false;
-
 namespace {
 
 constexpr std::uint32_t SplashMilliseconds = 300;
@@ -25,21 +23,25 @@ constexpr std::uint32_t SplashMilliseconds = 300;
 // The game flow's view of the window: the real drawing, animations and sound.
 class WindowPresentation : public Presentation {
 public:
-    void InitInterface() override { ::InitInterface(Front()); }
+    explicit WindowPresentation(App& app) : app_(app) {}
+    void InitInterface() override { ::InitInterface(app_.Front); }
     void InitMusic() override { ::InitMusic(); }
     void InitSound() override { ::InitSound(); }
-    void LoadOptions() override { ::LoadOptions(); }
-    void DrawScene() override { ::DrawScene(DisplayCanvas(), Front(), Game().Position); }
-    void PresentScene() override { ::PresentScene(); }
+    void LoadOptions() override { ::LoadOptions(app_.Game.MoveList); }
+    void DrawScene() override { ::DrawScene(app_.Surfaces, app_.Front, app_.Game); }
+    void PresentScene() override { ::PresentScene(*app_.Surfaces.Back); }
     void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(int y, int x) override { ::AnimateNewX(Front(), y, x); }
-    void AnimateNewO(int y, int x) override { ::AnimateNewO(Front(), y, x); }
-    void ResetMovesListScroll() override { ::ResetMovesListScroll(Front()); }
+    void AnimateNewX(int y, int x) override { ::AnimateNewX(app_.Surfaces, app_.Front, app_.Game, y, x); }
+    void AnimateNewO(int y, int x) override { ::AnimateNewO(app_.Surfaces, app_.Front, app_.Game, y, x); }
+    void ResetMovesListScroll() override { ::ResetMovesListScroll(app_.Front, app_.Game.MoveList); }
     void PlaySoundX() override { ::PlaySoundX(); }
     void PlaySoundO() override { ::PlaySoundO(); }
-    void PlayGameEndSound() override { ::PlayGameEndSound(); }
+    void PlayGameEndSound() override { ::PlayGameEndSound(app_.Game.Position, app_.Game.WinLine, app_.Game.MoveList); }
     void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
     bool Ending() const override { return GetHost().QuitRequested(); }
+
+private:
+    App& app_;
 };
 
 // The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
@@ -63,59 +65,62 @@ void ShowSplashAndWait() {
 
 }  // namespace
 
-std::unique_ptr<Presentation> MakeWindowPresentation() { return std::make_unique<WindowPresentation>(); }
+std::unique_ptr<Presentation> MakeWindowPresentation(App& app) { return std::make_unique<WindowPresentation>(app); }
 
-void Form_Load() {
+void Form_Load(App& app) {
     Host& host = GetHost();
     host.SetHandlers(WindowHandlers{
-        [](MouseEventKind kind, Point p) {
+        [&app](MouseEventKind kind, Point p) {
+            Session session = app.View();
             switch (kind) {
-                case MouseEventKind::Down: Form_MouseDown(p); break;
-                case MouseEventKind::Move: Form_MouseMove(p); break;
-                case MouseEventKind::Up: Form_MouseUp(p); break;
+                case MouseEventKind::Down: Form_MouseDown(session, p); break;
+                case MouseEventKind::Move: Form_MouseMove(session, p); break;
+                case MouseEventKind::Up: Form_MouseUp(session, p); break;
             }
         },
-        [] { Form_Paint(); },
-        [] {
+        [&app] { Form_Paint(app); },
+        [&app] {
             // The desktop's close ends the program the way the "Quit" button does.
             // Changes in an open pop-up window were never confirmed, so they are not kept.
-            if (AppActive) {
-                DiscardPopUpChanges();
-                ExecuteCommand(CommandCode::Quit);
+            if (app.Active) {
+                Session session = app.View();
+                DiscardPopUpChanges(session);
+                ExecuteCommand(session, CommandCode::Quit);
             }
             else GetHost().Quit();
         },
     });
     host.LoadDragCursor(asset_cursor_png, asset_cursor_png_size, asset_cursor_png_hot_x, asset_cursor_png_hot_y);
     host.SetWindowIcon(asset_window_icon_png, asset_window_icon_png_size);
-    AppActive = false;
+    app.Active = false;
     ShowSplashAndWait();
     if (host.QuitRequested()) return;
-    InitDisplay();
-    InitGame(Game());
+    InitDisplay(app.Surfaces);
+    InitGame(app.Game);
     if (host.QuitRequested()) return;
-    AppActive = true;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
-    PresentScene();
+    app.Active = true;
+    DrawScene(app.Surfaces, app.Front, app.Game);
+    PresentScene(*app.Surfaces.Back);
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
-    if (Game().MoveList.XPlayer != Human && !host.QuitRequested()) {
-        ComputerOpens(Game());
-        AwaitHumanMove(Game());
+    if (app.Game.MoveList.XPlayer != Human && !host.QuitRequested()) {
+        ComputerOpens(app.Game);
+        AwaitHumanMove(app.Game);
     }
 }
 
-void Form_Paint() {
-    if (!AppActive) return;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
-    PresentScene();
+void Form_Paint(App& app) {
+    if (!app.Active) return;
+    DrawScene(app.Surfaces, app.Front, app.Game);
+    PresentScene(*app.Surfaces.Back);
 }
 
-void SaveSettingsAtEnd() {
-    if (!AppActive) return;
-    DiscardPopUpChanges();
-    SaveOptions();
+void SaveSettingsAtEnd(App& app) {
+    if (!app.Active) return;
+    Session session = app.View();
+    DiscardPopUpChanges(session);
+    SaveOptions(app.Game.MoveList);
 }
 
 int RunMainLoop() {
