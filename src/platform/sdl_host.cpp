@@ -438,7 +438,7 @@ private:
             }
             Handle(e);
         }
-        SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+        FlushPointerEvents();
         return true;
     }
 
@@ -451,7 +451,13 @@ private:
     // A modal dialog holds the game's input back; clicks made meanwhile were meant for it.
     void DropInputAfterDialog() {
         SDL_PumpEvents();
+        FlushPointerEvents();
+    }
+
+    // The window system's messages too: they carry the drag's motions.
+    static void FlushPointerEvents() {
         SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+        SDL_FlushEvent(SDL_SYSWMEVENT);
     }
 
     SDL_Window* main_ = nullptr;
