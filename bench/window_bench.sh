@@ -8,7 +8,7 @@
 # Usage: bench/window_bench.sh <tumik executable> [pointer moves] [answers]
 BIN=$(realpath "$1")
 MOVES=${2:-600}
-ANSWERS=${3:-5}
+ANSWERS=${3:-4}   # the scripted game has ended by the fifth
 SHOTS=${SHOTS:-/tmp}
 . "$(dirname "$0")/../tests/window/lib.bash"
 start_desktop
