@@ -64,8 +64,7 @@ Canvas CanvasOf(DisplaySurfaces& surfaces) {
 
 Point PointerInWindow() {
     const Host& host = GetHost();
-    const Point cursor = host.GetCursorPos(), window = host.WindowPosition();
-    return Point{cursor.x - window.x, cursor.y - window.y};
+    return host.FramePointAt(host.GetCursorPos());
 }
 
 void PresentScene(const Surface& back) {

@@ -1,6 +1,9 @@
 #include "platform/gtk_dialogs.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include "platform/file_filter.h"
 #include "platform/x11_desktop.h"
@@ -15,7 +18,7 @@ struct DialogOutcome {
     int response = GTK_RESPONSE_CANCEL;
 };
 
-void OnResponse(GtkNativeDialog*, gint response, gpointer data) {
+void OnResponse(GObject*, gint response, gpointer data) {
     auto* outcome = static_cast<DialogOutcome*>(data);
     outcome->done = true;
     outcome->response = response;
@@ -47,6 +50,59 @@ void SetStartingPlace(GtkFileChooser* chooser, const FileDialogRequest& request)
     }
     const std::string full = (folder.empty() ? std::string(".") : folder) + "/" + name;
     if (g_file_test(full.c_str(), G_FILE_TEST_IS_REGULAR)) gtk_file_chooser_set_filename(chooser, full.c_str());
+}
+
+const char* IconNameOf(MessageBoxKind kind) {
+    switch (kind) {
+        case MessageBoxKind::Warning: return "dialog-warning";
+        case MessageBoxKind::Question: return "dialog-question";
+        default: return "dialog-information";
+    }
+}
+
+// GTK's own message dialog no longer shows its icon, so the box is built here: the icon
+// beside the text.
+GtkWidget* NewMessageDialog(const MessageBoxRequest& request) {
+    GtkWidget* dialog = gtk_dialog_new();
+    gtk_window_set_title(GTK_WINDOW(dialog), request.Title.c_str());
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+    gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+    gtk_container_set_border_width(GTK_CONTAINER(row), 12);
+    gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_icon_name(IconNameOf(request.Kind), GTK_ICON_SIZE_DIALOG),
+                       FALSE, FALSE, 0);
+    GtkWidget* text = gtk_label_new(request.Text.c_str());
+    gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
+    gtk_label_set_max_width_chars(GTK_LABEL(text), 60);
+    gtk_label_set_xalign(GTK_LABEL(text), 0);
+    gtk_box_pack_start(GTK_BOX(row), text, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), row, TRUE, TRUE, 0);
+    return dialog;
+}
+
+// Makes the box a dialog of a window that GTK did not create, so that the desktop keeps
+// it above that window and centres it there.
+void SitOnForeignWindow(GtkWidget* dialog, unsigned long parentWindowId) {
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* display = gdk_display_get_default();
+    if (!parentWindowId || !display || !GDK_IS_X11_DISPLAY(display)) return;
+    GdkWindow* parent = gdk_x11_window_foreign_new_for_display(display, parentWindowId);
+    if (!parent) return;
+    gtk_widget_realize(dialog);
+    gdk_window_set_transient_for(gtk_widget_get_window(dialog), parent);
+    g_object_unref(parent);
+#else
+    (void)dialog;
+    (void)parentWindowId;
+#endif
+}
+
+// Let a closed dialog vanish from the screen before the program draws again: the server
+// must have taken the window away, not merely have the request queued.
+void WaitUntilGone() {
+    PumpGtkEvents();
+    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
 }
 
 // False when GTK cannot reach a display.
@@ -108,9 +164,32 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const
     }
     gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
     g_object_unref(dialog);
-    // Let the closed dialog vanish from the screen before the program draws again: the
-    // server must have taken the window away, not merely have the request queued.
-    PumpGtkEvents();
-    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
+    WaitUntilGone();
     return path;
+}
+
+std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen) {
+    if (!EnsureGtk()) return std::nullopt;
+    GtkWidget* dialog = NewMessageDialog(request);
+    const bool question = request.Kind == MessageBoxKind::Question;
+    if (question) gtk_dialog_add_button(GTK_DIALOG(dialog), "_No", GTK_RESPONSE_NO);
+    const gint defaultResponse = question ? GTK_RESPONSE_YES : GTK_RESPONSE_OK;
+    gtk_dialog_add_button(GTK_DIALOG(dialog), question ? "_Yes" : "_OK", defaultResponse);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), defaultResponse);
+    SitOnForeignWindow(dialog, request.ParentWindowId);
+
+    DialogOutcome outcome;
+    g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
+    gtk_widget_show_all(dialog);
+    while (!outcome.done) {
+        while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
+        if (outcome.done) break;
+        if (whileOpen) whileOpen();
+        g_usleep(10000);
+    }
+    gtk_widget_destroy(dialog);
+    WaitUntilGone();
+    // Esc and the desktop's close answer as No does.
+    if (outcome.response == GTK_RESPONSE_YES) return MessageAnswer::Yes;
+    return question ? MessageAnswer::No : MessageAnswer::Ok;
 }

@@ -1,4 +1,4 @@
-// GTK 3 for the file dialogs and the system bell, started on first use. The SDL host
+// GTK 3 for the file dialogs, the message boxes and the system bell, started on first use. The SDL host
 // uses these; nothing else needs GTK.
 #pragma once
 
@@ -16,3 +16,17 @@ bool GtkBeep();
 // that the caller's own windows stay responsive; its false cancels the dialog. The chosen
 // path, or nothing on cancel.
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen);
+
+enum class MessageBoxKind { Information, Warning, Question };
+
+struct MessageBoxRequest {
+    MessageBoxKind Kind = MessageBoxKind::Information;
+    std::string Title;
+    std::string Text;
+    unsigned long ParentWindowId = 0;   // the X window the box is modal over; 0 for none
+};
+
+// Shows a modal message box until the user answers, calling whileOpen often meanwhile.
+// A question has No and Yes, Yes the default; other boxes have OK. Esc answers No. Nothing
+// when GTK is not available, so the caller can fall back to another box.
+std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen);

@@ -24,6 +24,16 @@ void HeadlessHost::Present(const Surface& back) {
     ++PresentCount;
 }
 
+void HeadlessHost::PresentRects(const Surface& back, const std::vector<Rect>& rects) {
+    if (Minimized) return;
+    // Whatever no present has reached yet stays black, as a new surface is.
+    if (!LastFrame || LastFrame->Width() != back.Width() || LastFrame->Height() != back.Height())
+        LastFrame = std::make_unique<Surface>(back.Width(), back.Height());
+    for (const Rect& r : rects) BltFast(*LastFrame, r.Left, r.Top, back, r, false);
+    PresentedRects.push_back(rects);
+    ++PresentCount;
+}
+
 void HeadlessHost::MoveWindowBy(int dx, int dy) {
     Window.x += dx;
     Window.y += dy;

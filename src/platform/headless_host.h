@@ -15,6 +15,8 @@ public:
     void HideSplash() override;
     void ShowMain() override;
     void Present(const Surface& back) override;
+    void PresentRects(const Surface& back, const std::vector<Rect>& rects) override;
+    int ScaleFactor() const override { return Scale; }
     bool IsMinimized() const override { return Minimized; }
     void Minimize() override { Minimized = true; }
     Point WindowPosition() const override { return Window; }
@@ -30,7 +32,11 @@ public:
     void WaitEvent() override {}
     std::uint32_t GetTickCount() override;
     void Beep() override { ++Beeps; }
-    void MessageBox(const std::string& text) override { Messages.push_back(text); }
+    using Host::MessageBox;
+    void MessageBox(const std::string& text, MessageIcon icon) override {
+        Messages.push_back(text);
+        MessageIcons.push_back(icon);
+    }
     MessageAnswer AskYesNo(const std::string& text) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
     void Quit() override { QuitCalled = true; }
@@ -54,12 +60,15 @@ public:
     bool Captured = false;
     bool QuitCalled = false;
     int Width = 0, Height = 0;
+    int Scale = 1;
 
-    int PresentCount = 0;
+    int PresentCount = 0;   // full presents and partial ones
+    std::vector<std::vector<Rect>> PresentedRects;   // the rectangles of each partial present
     int PumpCount = 0;
     int Beeps = 0;
     std::unique_ptr<Surface> LastFrame;   // copy of the last presented frame
     std::vector<std::string> Messages;
+    std::vector<MessageIcon> MessageIcons;
     std::vector<std::string> Questions;
     std::deque<MessageAnswer> YesNoAnswers;   // empty: No
     std::vector<FileDialogRequest> Dialogs;

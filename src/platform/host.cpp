@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/headless_host.h"
+#include "platform/window_scale.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ Host& GetHost() {
 }
 
 void SetHost(std::unique_ptr<Host> host) { CurrentHost() = std::move(host); }
+
+Point Host::FramePointAt(Point screen) const {
+    const Point window = WindowPosition();
+    return FramePixelAt(Point{screen.x - window.x, screen.y - window.y}, ScaleFactor());
+}
+
+Point Host::ScreenPointAt(Point frame) const {
+    const Point window = WindowPosition();
+    const int scale = ScaleFactor();
+    return Point{window.x + frame.x * scale + scale / 2, window.y + frame.y * scale + scale / 2};
+}
 
 std::string ProgramFolder() {
     char path[PATH_MAX];

@@ -31,6 +31,9 @@ struct FileDialogRequest {
 
 enum class MessageAnswer { Ok, Yes, No };
 
+// The icon of a message box with an OK button.
+enum class MessageIcon { Information, Warning };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -44,6 +47,14 @@ public:
     virtual void HideSplash() = 0;
     virtual void ShowMain() = 0;
     virtual void Present(const Surface& back) = 0;   // nothing while minimised
+    // Shows only these rectangles of the back surface (frame pixels), for changes that
+    // touch a small part of the frame; nothing while minimised.
+    virtual void PresentRects(const Surface& back, const std::vector<Rect>& rects) = 0;
+    // The window shows each frame pixel as a square of this many screen pixels.
+    virtual int ScaleFactor() const { return 1; }
+    // The frame pixel under a screen point, and the screen point at a frame pixel's middle.
+    Point FramePointAt(Point screen) const;
+    Point ScreenPointAt(Point frame) const;
     virtual bool IsMinimized() const = 0;
     virtual void Minimize() = 0;
     virtual Point WindowPosition() const = 0;   // screen pixels of the client area's corner
@@ -65,8 +76,11 @@ public:
     virtual std::uint32_t GetTickCount() = 0;   // milliseconds
 
     virtual void Beep() = 0;
-    virtual void MessageBox(const std::string& text) = 0;                 // OK, title "Tumik"
-    virtual MessageAnswer AskYesNo(const std::string& text) = 0;          // question icon
+    // OK, title "Tumik". Every message the game shows today tells of a failure, hence
+    // the warning icon of the short form.
+    virtual void MessageBox(const std::string& text, MessageIcon icon) = 0;
+    void MessageBox(const std::string& text) { MessageBox(text, MessageIcon::Warning); }
+    virtual MessageAnswer AskYesNo(const std::string& text) = 0;   // question icon, No and Yes
     virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
 
     // Ends the event loop; the program then exits.

@@ -1,4 +1,5 @@
-// The real back end: SDL2 windows, events and clock; GTK for file dialogs and the bell.
+// The real back end: SDL2 windows, events and clock; GTK for file dialogs, message boxes
+// and the bell.
 #include <SDL.h>
 #include <pthread.h>
 
@@ -16,6 +17,7 @@
 
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
+#include "platform/window_scale.h"
 #include "platform/x11_desktop.h"
 
 namespace {
@@ -34,15 +36,39 @@ bool HasDesktop() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Copies rows of 32-bit pixels of the same layout into an SDL surface of the same format,
-// converting through a blit otherwise.
-void CopyToWindow(SDL_Surface* target, const Surface& picture) {
-    const int w = std::min(picture.Width(), target->w), h = std::min(picture.Height(), target->h);
+// The part of area that lies inside the picture and, scaled, inside the target.
+Rect ClippedArea(const Rect& area, const Surface& picture, const SDL_Surface* target, int scale) {
+    return Rect{std::max(area.Left, 0), std::max(area.Top, 0),
+                std::min({area.Right, picture.Width(), target->w / scale}),
+                std::min({area.Bottom, picture.Height(), target->h / scale})};
+}
+
+SDL_Rect ScaledRect(const Rect& r, int scale) {
+    return SDL_Rect{r.Left * scale, r.Top * scale, (r.Right - r.Left) * scale, (r.Bottom - r.Top) * scale};
+}
+
+// Copies an area of the picture into an SDL surface, each pixel as a square of scale by
+// scale: rows of the same 32-bit layout directly, other formats through a blit.
+void CopyToWindow(SDL_Surface* target, const Surface& picture, const Rect& area, int scale) {
+    const Rect r = ClippedArea(area, picture, target, scale);
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
     if (target->format->format == SDL_PIXELFORMAT_RGB888) {
         if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-        for (int y = 0; y < h; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch,
-                        picture.Row(y), sizeof(std::uint32_t) * w);
+        const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(r.Right - r.Left) * scale;
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * scale * target->pitch) +
+                          r.Left * scale;
+            const std::uint32_t* source = picture.Row(y) + r.Left;
+            if (scale == 1) {
+                std::memcpy(first, source, rowBytes);
+                continue;
+            }
+            for (int x = 0; x < r.Right - r.Left; ++x) std::fill_n(first + x * scale, scale, source[x]);
+            for (int copy = 1; copy < scale; ++copy)
+                std::memcpy(reinterpret_cast<std::uint8_t*>(first) + static_cast<std::ptrdiff_t>(copy) * target->pitch,
+                            first, rowBytes);
+        }
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
         return;
     }
@@ -50,9 +76,13 @@ void CopyToWindow(SDL_Surface* target, const Surface& picture) {
                                                              picture.Height(), 32, picture.Stride(),
                                                              SDL_PIXELFORMAT_RGB888);
     if (!source) return;
-    SDL_BlitSurface(source, nullptr, target, nullptr);
+    SDL_Rect from = ScaledRect(r, 1), to = ScaledRect(r, scale);
+    if (scale == 1) SDL_BlitSurface(source, &from, target, &to);
+    else SDL_BlitScaled(source, &from, target, &to);
     SDL_FreeSurface(source);
 }
+
+Rect WholeOf(const Surface& picture) { return Rect{0, 0, picture.Width(), picture.Height()}; }
 
 class SdlHost : public Host {
 public:
@@ -77,6 +107,10 @@ public:
         }
         EndQuietlyOnDisplayLoss();
         const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        // SDL would present our own picture through an OpenGL texture, which costs a GL
+        // context and, without a GPU driver, a software rasteriser on every present; X11's
+        // shared-memory images show it directly. SDL_FRAMEBUFFER_ACCELERATION still wins.
+        if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // SDL falls back to drivers that show nothing when the desktop cannot be reached.
         if (driver == "offscreen" || driver == "dummy") {
             const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -94,6 +128,13 @@ public:
             error = std::string("Tumik cannot open a window: ") + SDL_GetError();
             return false;
         }
+        scale_ = DesktopScaleFactor(DesktopResources(main_));
+        if (scale_ > 1) {
+            SDL_SetWindowSize(main_, width * scale_, height * scale_);
+            SDL_SetWindowPosition(main_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        // Every pointer motion of a drag, also those SDL drops as repeats.
+        if (DesktopWindowId(main_)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         return true;
     }
 
@@ -123,9 +164,25 @@ public:
         if (!main_ || IsMinimized()) return;
         SDL_Surface* target = SDL_GetWindowSurface(main_);
         if (!target) return;
-        CopyToWindow(target, back);
+        CopyToWindow(target, back, WholeOf(back), scale_);
         SDL_UpdateWindowSurface(main_);
     }
+
+    void PresentRects(const Surface& back, const std::vector<Rect>& rects) override {
+        if (!main_ || IsMinimized() || rects.empty()) return;
+        SDL_Surface* target = SDL_GetWindowSurface(main_);
+        if (!target) return;
+        std::vector<SDL_Rect> shown;
+        for (const Rect& r : rects) {
+            const Rect clipped = ClippedArea(r, back, target, scale_);
+            if (clipped.Right <= clipped.Left || clipped.Bottom <= clipped.Top) continue;
+            CopyToWindow(target, back, clipped, scale_);
+            shown.push_back(ScaledRect(clipped, scale_));
+        }
+        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(main_, shown.data(), static_cast<int>(shown.size()));
+    }
+
+    int ScaleFactor() const override { return scale_; }
 
     bool IsMinimized() const override { return main_ && (SDL_GetWindowFlags(main_) & SDL_WINDOW_MINIMIZED); }
 
@@ -209,30 +266,14 @@ public:
         }
     }
 
-    void MessageBox(const std::string& text) override {
+    void MessageBox(const std::string& text, MessageIcon icon) override {
         if (quit_) return;
-        ShowLastFrame();
-        HoldInBox([&] {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumik", PlainLines(text).c_str(), DialogParent());
-        });
-        DropInputAfterDialog();
+        ShowBox(icon == MessageIcon::Warning ? MessageBoxKind::Warning : MessageBoxKind::Information, text);
     }
 
     MessageAnswer AskYesNo(const std::string& text) override {
-        const std::string question = PlainLines(text);
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-        };
-        const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, DialogParent(), "Tumik", question.c_str(), 2, buttons,
-                                      nullptr};
-        int pressed = 0;
         if (quit_) return MessageAnswer::No;
-        ShowLastFrame();
-        bool shown = false;
-        HoldInBox([&] { shown = SDL_ShowMessageBox(&data, &pressed) == 0; });
-        DropInputAfterDialog();
-        return shown && pressed == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+        return ShowBox(MessageBoxKind::Question, text);
     }
 
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
@@ -281,14 +322,29 @@ private:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.windowID == mainId && h.Mouse)
                     h.Mouse(e.type == SDL_MOUSEBUTTONDOWN ? MouseEventKind::Down : MouseEventKind::Up,
-                            Point{e.button.x, e.button.y});
+                            FramePixelAt(Point{e.button.x, e.button.y}, scale_));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.windowID == mainId && h.Mouse) h.Mouse(MouseEventKind::Move, Point{e.motion.x, e.motion.y});
+                if (e.motion.windowID == mainId && h.Mouse)
+                    h.Mouse(MouseEventKind::Move, FramePixelAt(Point{e.motion.x, e.motion.y}, scale_));
                 break;
+            case SDL_SYSWMEVENT: {
+                Point p;
+                if (DesktopMotion(e.syswm.msg, main_, p) && !SdlMotionFollows() && h.Mouse)
+                    h.Mouse(MouseEventKind::Move, FramePixelAt(p, scale_));
+                break;
+            }
             default:
                 break;
         }
+    }
+
+    // SDL queues its own motion right after the window system's message, unless it drops
+    // the motion as a repeat; then the message stands in for it.
+    static bool SdlMotionFollows() {
+        SDL_Event next;
+        return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 &&
+               next.type == SDL_MOUSEMOTION;
     }
 
     static bool IsRepaint(std::uint8_t event) {
@@ -327,10 +383,39 @@ private:
         else quit_ = true;
     }
 
+    // A GTK box, modal over the game's window; SDL's own box if GTK cannot start.
+    MessageAnswer ShowBox(MessageBoxKind kind, const std::string& text) {
+        ShowLastFrame();
+        std::optional<MessageAnswer> answer;
+        HoldInBox([&] {
+            // Repaints only: a signal meanwhile ends the process from its own thread.
+            answer = RunMessageBox(MessageBoxRequest{kind, "Tumik", PlainLines(text), DesktopWindowId(DialogParent())},
+                                   [this] { RepaintWhileDialogOpen(); });
+            if (!answer) answer = ShowSdlBox(kind, PlainLines(text));
+        });
+        DropInputAfterDialog();
+        return *answer;
+    }
+
+    MessageAnswer ShowSdlBox(MessageBoxKind kind, const std::string& text) {
+        const bool question = kind == MessageBoxKind::Question;
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, question ? "No" : "OK"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        };
+        const SDL_MessageBoxData data{kind == MessageBoxKind::Warning ? SDL_MESSAGEBOX_WARNING
+                                                                      : SDL_MESSAGEBOX_INFORMATION,
+                                      DialogParent(), "Tumik", text.c_str(), question ? 2 : 1, buttons, nullptr};
+        int pressed = 0;
+        const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
+        if (!question) return MessageAnswer::Ok;
+        return shown && pressed == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+
     void PaintSplash() {
         if (!splash_ || !splashPicture_) return;
         if (SDL_Surface* target = SDL_GetWindowSurface(splash_)) {
-            CopyToWindow(target, *splashPicture_);
+            CopyToWindow(target, *splashPicture_, WholeOf(*splashPicture_), 1);
             SDL_UpdateWindowSurface(splash_);
         }
     }
@@ -353,7 +438,7 @@ private:
             }
             Handle(e);
         }
-        SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+        FlushPointerEvents();
         return true;
     }
 
@@ -366,7 +451,13 @@ private:
     // A modal dialog holds the game's input back; clicks made meanwhile were meant for it.
     void DropInputAfterDialog() {
         SDL_PumpEvents();
+        FlushPointerEvents();
+    }
+
+    // The window system's messages too: they carry the drag's motions.
+    static void FlushPointerEvents() {
         SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+        SDL_FlushEvent(SDL_SYSWMEVENT);
     }
 
     SDL_Window* main_ = nullptr;
@@ -375,6 +466,7 @@ private:
     SDL_Cursor* dragCursor_ = nullptr;
     bool dragShown_ = false;
     bool quit_ = false;
+    int scale_ = 1;
 
     // Shared with the signal thread.
     std::function<void()> beforeEndInBox_;

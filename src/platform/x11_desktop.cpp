@@ -30,6 +30,27 @@ bool DesktopPointer(SDL_Window* window, Point& p) {
     return true;
 }
 
+bool DesktopMotion(const SDL_SysWMmsg* message, SDL_Window* window, Point& windowPoint) {
+    if (!message || message->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& event = message->msg.x11.event;
+    if (event.type != MotionNotify || event.xmotion.window != DesktopWindowId(window)) return false;
+    windowPoint = Point{event.xmotion.x, event.xmotion.y};
+    return true;
+}
+
+unsigned long DesktopWindowId(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+std::string DesktopResources(SDL_Window* window) {
+    Display* display = XDisplayOf(window);
+    const char* resources = display ? XResourceManagerString(display) : nullptr;
+    return resources ? resources : "";
+}
+
 bool DesktopBell(SDL_Window* window) {
     Display* display = XDisplayOf(window);
     if (!display) return false;
@@ -46,6 +67,9 @@ void EndQuietlyOnDisplayLoss() {
 #else
 
 bool DesktopPointer(SDL_Window*, Point&) { return false; }
+bool DesktopMotion(const SDL_SysWMmsg*, SDL_Window*, Point&) { return false; }
+unsigned long DesktopWindowId(SDL_Window*) { return 0; }
+std::string DesktopResources(SDL_Window*) { return ""; }
 bool DesktopBell(SDL_Window*) { return false; }
 void EndQuietlyOnDisplayLoss() {}
 

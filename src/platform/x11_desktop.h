@@ -3,12 +3,23 @@
 // has no bell. Each returns false when the window is not on X11; the caller then falls back.
 #pragma once
 
+#include <string>
+
 #include "platform/surface.h"
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 // The pointer's position on the desktop at the moment of the call.
 bool DesktopPointer(SDL_Window* window, Point& p);
+// A pointer motion over the window, in its own pixels, out of the window system's message.
+// SDL drops motions whose window position repeats the last one, which is every motion of
+// a drag that the window follows; these messages carry them all.
+bool DesktopMotion(const SDL_SysWMmsg* message, SDL_Window* window, Point& windowPoint);
+// The window system's id of the window, for dialogs of other toolkits to sit on; 0 if none.
+unsigned long DesktopWindowId(SDL_Window* window);
+// The X resources of the window's screen (as `xrdb -query` lists them); empty if none.
+std::string DesktopResources(SDL_Window* window);
 // The desktop's bell.
 bool DesktopBell(SDL_Window* window);
 // Makes a lost connection to the X server end the process at once with status 0. Xlib's

@@ -44,8 +44,7 @@ void StartDrag(MouseState& mouse, Point point, bool& flag) {
 
 void BeginWindowDrag(MouseState& mouse, Point point) {
     // Where the press happened on the screen: the pointer may have moved on since.
-    const Point window = GetHost().WindowPosition();
-    mouse.DragScreenPoint = Point{window.x + point.x, window.y + point.y};
+    mouse.DragScreenPoint = GetHost().ScreenPointAt(point);
     StartDrag(mouse, point, mouse.WindowDragging);
 }
 

@@ -98,6 +98,58 @@ TEST(Headless, WindowMovesByTheOffset) {
     EXPECT_EQ(host.WindowPosition().y, 112);
 }
 
+TEST(Headless, PresentRectsCopiesOnlyThoseRectsAndRecordsThem) {
+    HeadlessHost host;
+    Surface back(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) back.SetPixel(x, y, RGB(10 * x, 10 * y, 1));
+    const std::vector<Rect> rects{{1, 0, 3, 2}, {5, 3, 6, 4}};
+    host.PresentRects(back, rects);
+    ASSERT_TRUE(host.LastFrame);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool inside = (x >= 1 && x < 3 && y < 2) || (x == 5 && y == 3);
+            EXPECT_EQ(host.LastFrame->GetPixel(x, y), inside ? back.GetPixel(x, y) : 0u) << x << "," << y;
+        }
+    ASSERT_EQ(host.PresentedRects.size(), 1u);
+    ASSERT_EQ(host.PresentedRects[0].size(), 2u);
+    EXPECT_EQ(host.PresentedRects[0][1].Left, 5);
+    EXPECT_EQ(host.PresentCount, 1);
+    host.Minimize();
+    host.PresentRects(back, rects);
+    EXPECT_EQ(host.PresentedRects.size(), 1u);
+}
+
+TEST(Headless, MessagesKeepTheirIconAndTheShortFormWarns) {
+    HeadlessHost host;
+    host.MessageBox("Error in file header");
+    host.MessageBox("Saved", MessageIcon::Information);
+    EXPECT_EQ(host.MessageIcons, (std::vector<MessageIcon>{MessageIcon::Warning, MessageIcon::Information}));
+}
+
+// At factor 2 each frame pixel is a 2 by 2 square of the screen, also left of and above
+// the window, where a dragging pointer may be.
+TEST(Host, ScreenAndFramePointsFollowTheScaleFactor) {
+    HeadlessHost host;
+    host.Window = {100, 50};
+    host.Scale = 2;
+    struct Case {
+        Point screen, frame;
+    };
+    for (const Case& c : {Case{{100, 50}, {0, 0}}, Case{{101, 51}, {0, 0}}, Case{{102, 53}, {1, 1}},
+                          Case{{99, 49}, {-1, -1}}, Case{{98, 48}, {-1, -1}}, Case{{97, 50}, {-2, 0}}}) {
+        const Point frame = host.FramePointAt(c.screen);
+        EXPECT_EQ(frame.x, c.frame.x) << c.screen.x;
+        EXPECT_EQ(frame.y, c.frame.y) << c.screen.y;
+    }
+    const Point screen = host.ScreenPointAt(Point{10, 20});
+    EXPECT_EQ(screen.x, 121);
+    EXPECT_EQ(screen.y, 91);
+    host.Scale = 1;
+    EXPECT_EQ(host.ScreenPointAt(Point{10, 20}).x, 110);
+    EXPECT_EQ(host.FramePointAt(Point{99, 49}).y, -1);
+}
+
 TEST(Host, ProgramFolderHoldsTheRunningProgram) {
     const std::string folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -194,6 +195,68 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     EXPECT_TRUE(host->QuitRequested());
     EXPECT_EQ(mouse.size(), before);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// The window surface's pixel (x, y) as 0x00RRGGBB.
+std::uint32_t WindowPixel(SDL_Window* window, int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::uint32_t value = 0;
+    std::memcpy(&value, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    std::uint8_t r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+}
+
+SDL_Window* WindowOfSize(int width, int height) {
+    for (std::uint32_t id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w, &ww, &wh);
+            if (ww == width && wh == height) return w;
+        }
+    return nullptr;
+}
+
+// At factor 2 every frame pixel shows as a 2 by 2 square, a partial present touches only
+// its rectangles, and the pointer's window pixels come back halved.
+TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    ScopedEnv scale("TUMIK_SCALE", "2");
+    auto host = MakeSdlHost();
+    std::string error;
+    ASSERT_TRUE(host->CreateMainWindow(60, 40, error)) << error;
+    EXPECT_EQ(host->ScaleFactor(), 2);
+    std::vector<Point> moves;
+    host->SetHandlers(WindowHandlers{[&](MouseEventKind, Point p) { moves.push_back(p); }, nullptr, nullptr});
+    host->ShowMain();
+    SDL_Window* window = WindowOfSize(120, 80);
+    ASSERT_NE(window, nullptr);
+
+    Surface back(60, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) back.Row(y)[x] = std::uint32_t(x * 4) << 16 | std::uint32_t(y * 6) << 8 | 7;
+    host->Present(back);
+    for (const Point p : {Point{0, 0}, Point{13, 7}, Point{59, 39}})
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                EXPECT_EQ(WindowPixel(window, 2 * p.x + dx, 2 * p.y + dy), back.Row(p.y)[p.x]) << p.x << "," << p.y;
+
+    Surface changed(60, 40);   // all black
+    host->PresentRects(changed, {Rect{10, 5, 12, 6}});
+    EXPECT_EQ(WindowPixel(window, 20, 10), 0u);
+    EXPECT_EQ(WindowPixel(window, 23, 11), 0u);
+    EXPECT_EQ(WindowPixel(window, 24, 11), back.Row(5)[12]);   // right of the rectangle
+    EXPECT_EQ(WindowPixel(window, 20, 12), back.Row(6)[10]);   // below it
+
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    moves.clear();
+    PushMouse(SDL_MOUSEMOTION, SDL_GetWindowID(window), 25, 35);
+    host->PumpEvents();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].x, 12);
+    EXPECT_EQ(moves[0].y, 17);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ start_desktop() {
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
     done
     export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     local i
     for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
@@ -73,26 +73,55 @@ wait_game_end() {
     wait "$GAME_PID" || GAME_STATUS=$?
 }
 
-# Waits for a message box: a window titled "Tumik" without a class, unlike our other windows.
+# The shown message box of the game, if any: a dialog window titled "Tumik" that sits on
+# the game's window. BOX is its id.
+BOX=
+find_message_box() {
+    local id
+    BOX=
+    for id in $(xdotool search --onlyvisible --name '^Tumik$' 2>/dev/null || true); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+        BOX=$id
+        return 0
+    done
+    return 1
+}
+
+# Waits for a message box.
 wait_message_box() {
-    local i box=
+    local i
     for i in $(seq 100); do
-        box=$(xwininfo -root -tree | grep -E '"Tumik": \(\)  [0-9]{3}x' | head -1 || true)
-        [ -n "$box" ] && break
+        find_message_box && break
         sleep 0.1
     done
-    [ -n "$box" ] || { import -window root "$SHOTS/no-box.png"; fail "no message box: $1"; }
+    [ -n "$BOX" ] || { import -window root "$SHOTS/no-box.png"; fail "no message box: $1"; }
     sleep 0.3
 }
 
-# The main window is the 594 x 444 window of the game's process.
+# Screenshot of the message box alone: $SHOTS/<name>.png.
+box_shot() {
+    eval "$(xdotool getwindowgeometry --shell "$BOX")"
+    import -window root "$WORK/root.png"
+    convert "$WORK/root.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$SHOTS/$1.png"
+}
+
+# Pixels of the last box shot whose colour is far from grey and leans to the given hue
+# (degrees, within 30): the box's icon, on GTK's grey dialog.
+icon_pixels() {
+    convert "$SHOTS/$1.png" -colorspace HSL -separate +channel \
+        -fx "u[1] > 0.35 && u[2] > 0.2 && u[2] < 0.85 && abs(mod(u[0]*360 - $2 + 540, 360) - 180) < 30 ? 1 : 0" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null | head -1
+}
+
+# The main window is the 594 x 444 window of the game's process (WINDOW_SIZE when scaled).
+WINDOW_SIZE=594x444
 WIN=
 wait_main_window() {
     local i id
     WIN=
     for i in $(seq 150); do
         for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true); do
-            if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 594x444'; then WIN=$id; fi
+            if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $WINDOW_SIZE"; then WIN=$id; fi
         done
         [ -n "$WIN" ] && break
         sleep 0.1
@@ -112,7 +141,7 @@ shot() {
     local name=$1
     window_origin
     import -window root "$WORK/root.png"
-    convert "$WORK/root.png" -crop "594x444+$WX+$WY" +repage "$SHOTS/$name.png"
+    convert "$WORK/root.png" -crop "$WINDOW_SIZE+$WX+$WY" +repage "$SHOTS/$name.png"
     LAST_SHOT="$SHOTS/$name.png"
 }
 

@@ -16,20 +16,21 @@ xdotool key ctrl+l
 sleep 0.2
 xdotool type --delay 20 "$WORK/bad.mlf"
 sleep 0.8
-box=
 for attempt in 1 2; do
     xdotool key Return
     for i in $(seq 30); do
-        # The message box has a title but no class, which sets it apart from our other windows.
-        box=$(xwininfo -root -tree | grep -E '"Tumik": \(\)  [0-9]{3}x' | head -1 || true)
-        [ -n "$box" ] && break 2
+        find_message_box && break 2
         sleep 0.1
     done
 done
-[ -n "$box" ] || { import -window root "$SHOTS/messages-nobox.png"; fail "no message box about the bad record"; }
+[ -n "$BOX" ] || { import -window root "$SHOTS/messages-nobox.png"; fail "no message box about the bad record"; }
 sleep 0.5
 shot messages-box
 expect_pixel 59 47 180,180,200   # a grid line at the top left, clear of the box
+# A failure: the warning's yellow sign, not the question's blue one.
+box_shot messages-warning
+[ "$(icon_pixels messages-warning 45)" -gt 100 ] || fail "the box shows no warning icon (see $SHOTS/messages-warning.png)"
+[ "$(icon_pixels messages-warning 215)" -lt 20 ] || fail "the warning box shows a blue icon"
 xdotool key Return
 sleep 0.5
 shot messages-after

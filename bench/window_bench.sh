@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Measures the game's window in a real X server (its own Xvfb with openbox), once with the
+# present path the game picks and once with SDL's OpenGL path forced: the CPU time per
+# pointer move while the pointer crosses the board, the resident memory after start-up,
+# and the computer's thinking time at "AI strong" on a board of 120 marks, seen from the
+# window (from the click to the first pixel of its answer's mark).
+# Not a test: it prints figures and asserts nothing.
+# Usage: bench/window_bench.sh <tumik executable> [pointer moves] [answers]
+BIN=$(realpath "$1")
+MOVES=${2:-600}
+ANSWERS=${3:-4}   # the scripted game has ended by the fifth
+SHOTS=${SHOTS:-/tmp}
+. "$(dirname "$0")/../tests/window/lib.bash"
+start_desktop
+GAME_DIR="$WORK/game"
+mkdir -p "$GAME_DIR"
+cp "$BIN" "$GAME_DIR/tumik"
+cp "$(dirname "$BIN")"/*.wav "$GAME_DIR/" 2>/dev/null || true
+
+# A record of 60 pairs without a four of either side, X (at the mouse) to move, O the
+# computer at "AI strong"; its empty cells go to cells.txt.
+python3 - "$WORK/late.mlf" "$WORK/cells.txt" <<'PY'
+import random, sys
+random.seed(7)
+N = 15
+def fours(board):
+    for r in range(N):
+        for c in range(N):
+            for dr, dc in ((0, 1), (1, 0), (1, 1), (1, -1)):
+                cells = [(r + dr * k, c + dc * k) for k in range(5)]
+                if not all(0 <= y < N and 0 <= x < N for y, x in cells): continue
+                marks = [board.get(p) for p in cells]
+                for side in "XO":
+                    if marks.count(side) >= 4 and marks.count(None) + marks.count(side) == 5: return True
+    return False
+while True:
+    board, order = {}, []
+    free = [(r, c) for r in range(N) for c in range(N)]
+    random.shuffle(free)
+    for p in free:
+        if len(order) == 120: break
+        side = "XO"[len(order) % 2]
+        board[p] = side
+        if fours(board): del board[p]; continue
+        order.append(p)
+    if len(order) == 120: break
+half = lambda p: "abcdefghijklmno"[p[1]] + str(p[0] + 1)
+lines = ["Tumik game record", "", "2003", "Player 1: Human", "Player 2: AI strong"]
+for i in range(60):
+    lines.append("%4d. %s\t%s" % (i + 1, half(order[2 * i]), half(order[2 * i + 1])))
+lines += ["  61. _0\t_0", "Tumik game record", "", "2003"]
+open(sys.argv[1], "w", newline="").write("\r\n".join(lines) + "\r\n")
+open(sys.argv[2], "w").write(" ".join("%d,%d" % (r, c) for r in range(N) for c in range(N) if (r, c) not in board))
+PY
+
+# Pointer moves, CPU ticks and answer times through Xlib and XTest, without the delay of
+# starting a program per step.
+cat >"$WORK/probe.py" <<'PY'
+import ctypes, os, sys, time
+X = ctypes.CDLL("libX11.so.6"); T = ctypes.CDLL("libXtst.so.6")
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.POINTER(ctypes.c_char)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+X.XOpenDisplay.restype = ctypes.c_void_p
+X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]; X.XDefaultRootWindow.restype = ctypes.c_ulong
+X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                        ctypes.c_ulong, ctypes.c_int]
+X.XGetImage.restype = ctypes.POINTER(XImage)
+X.XFree.argtypes = [ctypes.c_void_p]; X.XFlush.argtypes = [ctypes.c_void_p]; X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+T.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+T.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+d = X.XOpenDisplay(None); root = X.XDefaultRootWindow(d)
+mode, pid, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+
+def move(x, y):
+    T.XTestFakeMotionEvent(d, -1, wx + x, wy + y, 0); X.XFlush(d)
+
+def cpu_ticks():
+    fields = open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+def board():   # the 15 x 15 cells' pixels, as rows of bytes per cell
+    img = X.XGetImage(d, root, wx + 35, wy + 35, 375, 375, 0xFFFFFFFF, 2)
+    im = img.contents; bpl = im.bytes_per_line; raw = ctypes.string_at(im.data, bpl * 375)
+    X.XFree(im.data); X.XFree(img)
+    return lambda r, c: b"".join(raw[(25 * r + y) * bpl + 100 * c:(25 * r + y) * bpl + 100 * c + 100] for y in range(25))
+
+if mode == "moves":   # back and forth across the board, about 60 moves a second
+    n = int(sys.argv[5]); move(40, 40); time.sleep(0.5)
+    before = cpu_ticks()
+    for i in range(n):
+        k = i % 120; s = k if k < 60 else 119 - k
+        move(40 + 6 * s, 60 + 5 * s); time.sleep(1 / 60)
+    time.sleep(0.5)
+    print((cpu_ticks() - before) * 1000.0 / os.sysconf("SC_CLK_TCK") / n)
+else:   # click empty cells and time each answer until another empty cell changes
+    n = int(sys.argv[5]); empty = [tuple(map(int, p.split(","))) for p in open(sys.argv[6]).read().split()]
+    times = []
+    for _ in range(n):
+        mine = empty[len(empty) // 2]; empty.remove(mine)
+        # A cell counts as unchanged while it looks as it did with or without the
+        # pointer's highlight strips across the board.
+        move(-20, 200); time.sleep(0.4)
+        plain = board()
+        move(35 + 25 * mine[1] + 12, 35 + 25 * mine[0] + 12); time.sleep(0.4)
+        lit = board(); shown = {p: (plain(*p), lit(*p)) for p in empty}
+        t0 = time.monotonic()
+        T.XTestFakeButtonEvent(d, 1, 1, 0); T.XTestFakeButtonEvent(d, 1, 0, 0); X.XFlush(d)
+        answer = None
+        while answer is None and time.monotonic() - t0 < 20:
+            now = board()
+            answer = next((p for p in empty if now(*p) not in shown[p]), None)
+        if answer is None: break
+        times.append(1000 * (time.monotonic() - t0)); empty.remove(answer); time.sleep(1.0)
+    print(" ".join("%.0f" % t for t in times))
+PY
+
+run_config() {
+    local label=$1
+    xdotool mousemove 0 0
+    launch_game
+    sleep 1
+    local rss
+    rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$GAME_PID/status")
+    window_origin
+    local cpu
+    cpu=$(python3 "$WORK/probe.py" moves "$GAME_PID" "$WX" "$WY" "$MOVES")
+    click 537 201 0.2   # "Open game"
+    wait_window_named "Open game"
+    xdotool key ctrl+l
+    sleep 0.2
+    xdotool type --delay 10 "$WORK/late.mlf"
+    sleep 0.3
+    xdotool key Return
+    sleep 1.5
+    window_origin
+    local answers
+    answers=$(python3 "$WORK/probe.py" answers "$GAME_PID" "$WX" "$WY" "$ANSWERS" "$WORK/cells.txt")
+    local median
+    median=$(echo "$answers" | tr ' ' '\n' | sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "-"}')
+    printf '%-42s %8s MB %10.3f ms %10s ms   (%s)\n' "$label" "$rss" "$cpu" "$median" "$answers"
+    kill "$GAME_PID"
+    wait_game_end "$label"
+}
+
+echo "$(basename "$BIN"): $MOVES pointer moves, $ANSWERS answers at \"AI strong\" on 120 marks"
+printf '%-42s %11s %13s %13s\n' "present path" "resident" "CPU per move" "answer median"
+run_config "the game's own choice"
+SDL_FRAMEBUFFER_ACCELERATION=1 run_config "OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1)"
