@@ -18,10 +18,10 @@ void SetUpMidGame() {
     InitInterface(Front());
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {
-        const c_Turn T{static_cast<std::int16_t>(1 + (i * 7) % 15), static_cast<std::int16_t>(1 + (i * 4 + i / 15) % 15)};
+        const c_Turn T{1 + (i * 7) % 15, 1 + (i * 4 + i / 15) % 15};
         if (!Game().Position.CanTurn(T)) continue;
         const bool oMoves = Game().Position.Turn == 1;
-        Game().MoveList.AddTurn(Game().Position, T.y, T.x);
+        Game().MoveList.AddTurn(Game().Position, T);
         Game().Position.MakeFrom(Game().Position, T);
         if (oMoves) Game().MoveList.AddMove();
     }

@@ -15,11 +15,11 @@ void BuildLines(Geometry& g) {
     int id = 0;
     for (int d = 0; d < Directions; ++d)
         for (int c = 0; c < Cells; ++c) {
-            const int y = RowOf(c), x = ColumnOf(c);
-            if (c_Position::OnBoard(y - StepY[d], x - StepX[d])) continue;   // not the first cell of its line
+            const c_Turn first = CellAt(c);
+            if (c_Position::OnBoard(c_Turn{first.x - StepX[d], first.y - StepY[d]})) continue;   // not the first cell of its line
             int length = 0;
-            for (int cy = y, cx = x; c_Position::OnBoard(cy, cx); cy += StepY[d], cx += StepX[d]) {
-                const int cell = CellIndex(cy, cx);
+            for (c_Turn at = first; c_Position::OnBoard(at); at = c_Turn{at.x + StepX[d], at.y + StepY[d]}) {
+                const int cell = CellIndex(at);
                 g.lineOf[d][cell] = static_cast<std::uint8_t>(id);
                 g.posOf[d][cell] = static_cast<std::uint8_t>(length++);
             }
@@ -31,13 +31,13 @@ void BuildLines(Geometry& g) {
 void BuildNeighbours(Geometry& g) {
     for (int c = 0; c < Cells; ++c) {
         for (int i = 0; i < 9; ++i) {
-            const int y = RowOf(c) + NeighbourSteps[i][1], x = ColumnOf(c) + NeighbourSteps[i][0];
-            g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(y, x) ? CellIndex(y, x) : -1);
+            const c_Turn at{ColumnOf(c) + NeighbourSteps[i][0], RowOf(c) + NeighbourSteps[i][1]};
+            g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(at) ? CellIndex(at) : -1);
         }
         for (int i = 1; i <= 8; ++i)
             for (int k = 1; k <= 4; ++k) {
-                const int y = RowOf(c) + k * NeighbourSteps[i][1], x = ColumnOf(c) + k * NeighbourSteps[i][0];
-                if (c_Position::OnBoard(y, x)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(y, x));
+                const c_Turn at{ColumnOf(c) + k * NeighbourSteps[i][0], RowOf(c) + k * NeighbourSteps[i][1]};
+                if (c_Position::OnBoard(at)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(at));
             }
     }
 }
@@ -48,12 +48,12 @@ void BuildSpiral(Geometry& g) {
     static constexpr int stepX[4] = {-1, 0, 1, 0};
     static constexpr int stepY[4] = {0, -1, 0, 1};
     int y = 8, x = 8, n = 0;
-    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(y, x));
+    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(c_Turn{x, y}));
     for (int run = 1, dir = 0; n < Cells; ++dir) {
         for (int s = 0; s < run && n < Cells; ++s) {
             x += stepX[dir % 4];
             y += stepY[dir % 4];
-            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(y, x));
+            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(c_Turn{x, y}));
         }
         if (dir % 2 == 1) ++run;
     }
@@ -91,7 +91,7 @@ const Geometry& Geo() {
 
 Board FromPosition(const c_Position& position) {
     Board b{};
-    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(RowOf(c), ColumnOf(c)));
+    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(CellAt(c)));
     b.turn = position.Turn;
     b.bused = position.MarkCount;
     for (int id = 0; id < LineCount; ++id) {

@@ -67,7 +67,7 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
         // Only the root's first seven moves spend the extension, keeping their depth.
         const bool extended = extension != 0 && i <= 6;
         const int childDepth = extended ? depth : depth - 1;
-        const int cell = ai::CellIndex(m.y, m.x);
+        const int cell = ai::CellIndex(m);
         if (best > alpha) alpha = best;
         float v;
         if (childDepth == 0) {

@@ -95,7 +95,7 @@ void PlaySoundDisappear() { Play(SoundDisappear); }
 
 void PlayGameEndSound() {
     const c_Turn& start = Game().WinLine.start;
-    const int mark = c_Position::OnBoard(start.y, start.x) ? Game().Position.Field(start.y, start.x) : 0;
+    const int mark = c_Position::OnBoard(start) ? Game().Position.Field(start) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
     const bool computerWon = (Game().MoveList.XPlayer != Human && mark == -1) ||
                              (Game().MoveList.OPlayer != Human && mark == 1);

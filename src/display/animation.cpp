@@ -43,8 +43,8 @@ void WhiteLine(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void AnimateNewX(FrontState& front, int row, int column) {
-    const int x0 = 25 * (column - 1) + 38, y0 = 25 * (row - 1) + 38;
+void AnimateNewX(FrontState& front, const c_Turn& cell) {
+    const int x0 = 25 * (cell.x - 1) + 38, y0 = 25 * (cell.y - 1) + 38;
     std::uint32_t t = BeginAnimation(front);
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame();
@@ -61,8 +61,8 @@ void AnimateNewX(FrontState& front, int row, int column) {
     }
 }
 
-void AnimateNewO(FrontState& front, int row, int column) {
-    const int cx = CellCentre(column), cy = CellCentre(row);
+void AnimateNewO(FrontState& front, const c_Turn& cell) {
+    const int cx = CellCentre(cell.x), cy = CellCentre(cell.y);
     std::uint32_t t = BeginAnimation(front);
     double a = OStep;
     for (int k = 0; k < 10;) {

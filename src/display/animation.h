@@ -2,8 +2,9 @@
 #pragma once
 
 #include "display/front_state.h"
+#include "model/position.h"
 
 // Their frames show no hover highlight, so they leave front's pointer state asking the
 // next pointer move to draw it again.
-void AnimateNewX(FrontState& front, int row, int column);
-void AnimateNewO(FrontState& front, int row, int column);
+void AnimateNewX(FrontState& front, const c_Turn& cell);
+void AnimateNewO(FrontState& front, const c_Turn& cell);

@@ -115,7 +115,7 @@ void DrawMarks(Surface& back, const c_Position& position) {
     back.DrawWidth = 3;
     for (int r = 1; r <= c_Position::Size; ++r)
         for (int c = 1; c <= c_Position::Size; ++c) {
-            const int v = position.Field(r, c);
+            const int v = position.Field(c_Turn{c, r});
             if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
             else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
         }
@@ -162,7 +162,7 @@ bool HoverHighlightShows(const FrontState& front) {
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front) {
     if (!HoverHighlightShows(front)) return;
-    if (!c_Position::OnBoard(front.Mouse.HoverRow, front.Mouse.HoverCol)) return;
+    if (!c_Position::OnBoard(c_Turn{front.Mouse.HoverCol, front.Mouse.HoverRow})) return;
     scratch.DrawWidth = 1;
     scratch.FillStyle = FillSolid;
     scratch.FillColor = RGB(224, 224, 224);

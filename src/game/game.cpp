@@ -53,19 +53,19 @@ void DrawAndPresent() {
 
 // Sounds and animates the new mark of the side to move, then records and plays it.
 // The animation draws over a frame that does not hold the mark yet.
-void PlaceMark(GameState& game, int y, int x) {
-    assert(game.Position.CanTurn(c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
+void PlaceMark(GameState& game, const c_Turn& cell) {
+    assert(game.Position.CanTurn(cell));
     const bool xMoves = game.XToMove;
     if (xMoves) {
         Screen().PlaySoundX();
-        Screen().AnimateNewX(y, x);
+        Screen().AnimateNewX(cell);
     } else {
         Screen().PlaySoundO();
-        Screen().AnimateNewO(y, x);
+        Screen().AnimateNewO(cell);
     }
     // AddTurn reads Position.Turn, so it must see the position before the move.
-    game.MoveList.AddTurn(game.Position, y, x);
-    game.Position.MakeFrom(game.Position, c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    game.MoveList.AddTurn(game.Position, cell);
+    game.Position.MakeFrom(game.Position, cell);
     if (!xMoves) game.MoveList.AddMove();
 }
 
@@ -89,7 +89,7 @@ bool ComputerAnswers(GameState& game) {
     if (Screen().Ending()) return true;
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return true;
-    PlaceMark(game, T.y, T.x);
+    PlaceMark(game, T);
     const EndResult end = game.Position.CheckEnd();
     if (end.Over()) {
         EndGame(game, end);
@@ -137,13 +137,13 @@ void ComputerOpens(GameState& game) {
     // No end test: one mark cannot end a game.
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return;
-    PlaceMark(game, T.y, T.x);
+    PlaceMark(game, T);
     game.XToMove = false;
 }
 
-void PlayHumanMove(GameState& game, int y, int x) {
+void PlayHumanMove(GameState& game, const c_Turn& cell) {
     Screen().ResetMovesListScroll();
-    PlaceMark(game, y, x);
+    PlaceMark(game, cell);
     const EndResult end = game.Position.CheckEnd();
     if (end.Over()) {
         EndGame(game, end);
@@ -192,7 +192,7 @@ void ContinueAfterLoad(GameState& game) {
 void SetWinnerFrom(GameState& game, const EndResult& end) {
     assert(end.Over());
     game.WinLine = end.line;
-    game.Winner = end.code == EndCode::Draw ? 0 : game.Position.Field(end.line.start.y, end.line.start.x);
+    game.Winner = end.code == EndCode::Draw ? 0 : game.Position.Field(end.line.start);
 }
 
 void SettleReplayedGame(GameState& game) {
@@ -208,7 +208,7 @@ void SettleReplayedGame(GameState& game) {
 int ReplayRecord(const c_MoveList& list, c_Position& pos) {
     pos.Clear();
     for (const c_Move& m : list.Moves) {
-        const c_Turn halves[2] = {{m.XHalf.x, m.XHalf.y}, {m.OHalf.x, m.OHalf.y}};
+        const c_Turn halves[2] = {m.XHalf, m.OHalf};
         for (const c_Turn& T : halves) {
             if (T.x == -1) continue;
             if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;

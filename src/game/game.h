@@ -45,7 +45,7 @@ void ComputerOpens(GameState& game);
 // The end of a turn: the moves list scrolled to its end, the frame shown, and the board
 // open for the next human move.
 void AwaitHumanMove(GameState& game);
-void PlayHumanMove(GameState& game, int y, int x);
+void PlayHumanMove(GameState& game, const c_Turn& cell);
 void TakeBack(GameState& game);
 // Lets the computer move when a loaded game leaves it to move; does nothing while a
 // human is to move or the game is over.

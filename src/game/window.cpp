@@ -32,8 +32,8 @@ public:
     void DrawScene() override { ::DrawScene(DisplayCanvas(), Front(), Game().Position); }
     void PresentScene() override { ::PresentScene(); }
     void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(int y, int x) override { ::AnimateNewX(Front(), y, x); }
-    void AnimateNewO(int y, int x) override { ::AnimateNewO(Front(), y, x); }
+    void AnimateNewX(const c_Turn& cell) override { ::AnimateNewX(Front(), cell); }
+    void AnimateNewO(const c_Turn& cell) override { ::AnimateNewO(Front(), cell); }
     void ResetMovesListScroll() override { ::ResetMovesListScroll(Front()); }
     void PlaySoundX() override { ::PlaySoundX(); }
     void PlaySoundO() override { ::PlaySoundO(); }

@@ -19,8 +19,8 @@ struct c_Move {
 class c_MoveList {
 public:
     void AddMove();
-    // Records (y, x) in the last pair for the side to move in pos; call before playing it.
-    void AddTurn(const c_Position& pos, int y, int x);
+    // Records cell in the last pair for the side to move in pos; call before playing it.
+    void AddTurn(const c_Position& pos, const c_Turn& cell);
     void Init(std::int32_t P1, std::int32_t P2);
 
     std::int32_t XPlayer = Human;

@@ -152,13 +152,13 @@ bool ControlMouseEvent(FrontState& front, ButtonEvent event, Point point) {
 }
 
 void BoardClick(Point point) {
-    const int x = CellIndex(point.x), y = CellIndex(point.y);
-    if (!c_Position::OnBoard(y, x)) return;
-    if (Game().Position.Field(y, x) != 0) {
+    const c_Turn cell{CellIndex(point.x), CellIndex(point.y)};
+    if (!c_Position::OnBoard(cell)) return;
+    if (Game().Position.Field(cell) != 0) {
         GetHost().Beep();
         return;
     }
-    PlayHumanMove(Game(), y, x);
+    PlayHumanMove(Game(), cell);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ float LoneStoneScore() {
 
 TEST(Evaluate, LoneCentreStone) {
     c_Position p = Board({{8, 8, 0, 0, 1, -1}});
-    for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(p, 8, 8), 2);
+    for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(p, {8, 8}), 2);
     const float x = LoneStoneScore();
     EXPECT_EQ(EvaluatePosition(p), static_cast<float>(0.0 - x + 0.2));   // O to move
     p.Turn = 0;
@@ -49,17 +49,17 @@ TEST(Evaluate, HorizontalLineCodes) {
     };
     for (const CodeCase& c : cases) {
         const c_Position p = Board(c.runs);
-        EXPECT_EQ(RateHorStr(p, c.x, c.y), c.hor) << c.name;
+        EXPECT_EQ(RateHorStr(p, {c.x, c.y}), c.hor) << c.name;
     }
 }
 
 TEST(Evaluate, DirectionsFollowTheirSteps) {
     // One run per direction, each shut at its far end by the board's edge.
     const c_Position p = Board({{1, 15, 1, -1, 2, 1}, {14, 3, 1, 0, 2, -1}, {14, 1, 1, 1, 2, -1}});
-    EXPECT_EQ(RateSWStr(p, 15, 1), 3);
-    EXPECT_EQ(RateVerStr(p, 3, 14), 3);
-    EXPECT_EQ(RateSEStr(p, 1, 14), 0);   // a diagonal of two cells
-    EXPECT_EQ(RateHorStr(p, 3, 14), 2);
+    EXPECT_EQ(RateSWStr(p, {15, 1}), 3);
+    EXPECT_EQ(RateVerStr(p, {3, 14}), 3);
+    EXPECT_EQ(RateSEStr(p, {1, 14}), 0);   // a diagonal of two cells
+    EXPECT_EQ(RateHorStr(p, {3, 14}), 2);
 }
 
 TEST(Evaluate, FoursDecide) {
@@ -84,7 +84,7 @@ TEST(Evaluate, FoursDecide) {
 TEST(Evaluate, WalledCornerStoneIsDead) {
     for (int v : {-1, 1}) {
         const c_Position walled = Board({{1, 1, 0, 0, 1, v}, {1, 2, 0, 0, 1, -v}, {2, 1, 0, 0, 1, -v}, {2, 2, 0, 0, 1, -v}});
-        for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(walled, 1, 1), 0) << v;
+        for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(walled, {1, 1}), 0) << v;
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
         if (c.Winner == 0) {
             for (const c_Turn& t : boards::DrawGameMoves()) Game().Position.MakeFrom(Game().Position, t);
             ASSERT_EQ(Game().Position.CheckEnd().code, EndCode::Draw) << c.Name;
-            ASSERT_EQ(Game().Position.Field(15, 15), 1) << c.Name;   // the corner is O's
+            ASSERT_EQ(Game().Position.Field({15, 15}), 1) << c.Name;   // the corner is O's
         } else {
             boards::Place(Game().Position, {{3, 4, 1, 1, 5, c.Winner}});
             ASSERT_TRUE(Game().Position.CheckEnd().Five()) << c.Name;

@@ -35,7 +35,7 @@ protected:
     static void Play(const std::vector<c_Turn>& moves) {
         for (const c_Turn& T : moves) {
             const bool oMoves = Game().Position.Turn == 1;
-            Game().MoveList.AddTurn(Game().Position, T.y, T.x);
+            Game().MoveList.AddTurn(Game().Position, T);
             Game().Position.MakeFrom(Game().Position, T);
             if (oMoves) Game().MoveList.AddMove();
             Game().XToMove = Game().Position.Turn == 0;

@@ -44,7 +44,7 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     EXPECT_EQ(a.pos.MarkCount, b.pos.MarkCount);
     EXPECT_EQ(a.pos.Turn, b.pos.Turn);
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field(y, x), b.pos.Field(y, x)) << y << "," << x;
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field({x, y}), b.pos.Field({x, y})) << y << "," << x;
 }
 
 class RecordFile : public ::testing::Test {
@@ -68,7 +68,7 @@ protected:
     void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& moves) {
         Game().MoveList.Init(Human, Human);
         StartNewGame(Game());
-        for (const c_Turn& T : moves) PlayHumanMove(Game(), T.y, T.x);
+        for (const c_Turn& T : moves) PlayHumanMove(Game(), T);
         Game().MoveList.XPlayer = xType;
         Game().MoveList.OPlayer = oType;
         screen.calls.clear();

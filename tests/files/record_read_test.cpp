@@ -97,7 +97,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         ASSERT_TRUE(ReadGameRecord(path)) << c.name << ": " << screen.Messages().front();
         EXPECT_EQ(Game().MoveList.XPlayer, AIMedium) << c.name;
         EXPECT_EQ(Game().MoveList.Moves.size(), 1u) << c.name;
-        EXPECT_EQ(Game().Position.Field(8, 8), -1) << c.name;
+        EXPECT_EQ(Game().Position.Field({8, 8}), -1) << c.name;
         EXPECT_FALSE(Game().XToMove) << c.name;
     }
 }

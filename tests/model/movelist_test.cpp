@@ -23,7 +23,7 @@ void ExpectPairs(const c_MoveList& list, const std::vector<Pair>& pairs) {
 // Recording as the game does it: AddTurn, play, and a new pair after O's half.
 void Record(c_MoveList& list, c_Position& pos, int y, int x) {
     const bool oMoves = pos.Turn == 1;
-    list.AddTurn(pos, y, x);
+    list.AddTurn(pos, {x, y});
     pos.MakeFrom(pos, c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
     if (oMoves) list.AddMove();
 }
@@ -48,7 +48,7 @@ TEST(MoveList, AddTurnFollowsTheSideToMoveOnly) {
     list.Init(3, 3);
     c_Position pos;
     pos.Turn = 1;
-    list.AddTurn(pos, 2, 14);
+    list.AddTurn(pos, {14, 2});
     ExpectPairs(list, {{-1, 0, 14, 2}});
 }
 

@@ -15,7 +15,7 @@ struct Run {
 inline void Place(c_Position& pos, const std::vector<Run>& runs) {
     for (const Run& r : runs)
         for (int k = 0; k < r.count; ++k) {
-            std::int16_t& cell = pos.Field(r.y + k * r.dy, r.x + k * r.dx);
+            std::int16_t& cell = pos.Field({r.x + k * r.dx, r.y + k * r.dy});
             if (cell == 0) ++pos.MarkCount;
             cell = static_cast<std::int16_t>(r.v);
         }

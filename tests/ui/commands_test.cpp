@@ -69,7 +69,7 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     EXPECT_EQ(Front().ActiveWindow, MainBar);
     // The new game starts with the computer's X in the middle.
     EXPECT_EQ(Game().Position.MarkCount, 1);
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Field({8, 8}), -1);
     EXPECT_FALSE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
 }
@@ -202,7 +202,7 @@ TEST_F(Commands, TakeBackAndNewGame) {
     ASSERT_EQ(Game().Position.MarkCount, 4);
     ExecuteCommand(TakeBack);
     EXPECT_EQ(Game().Position.MarkCount, 2);   // the answer and the human move before it
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Field({8, 8}), -1);
     ExecuteCommand(NewGame);
     EXPECT_EQ(Game().Position.MarkCount, 0);
     EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);

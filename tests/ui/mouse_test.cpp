@@ -21,11 +21,11 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     for (const Point& p : HarmlessCells()) {
         if (Game().Phase == PhaseGameOver) break;
         const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
-        if (Game().Position.Field(cy, cx) != 0) continue;
+        if (Game().Position.Field({cx, cy}) != 0) continue;
         const int before = Game().Position.MarkCount;
         Click(p);
         ++clicks;
-        ASSERT_EQ(Game().Position.Field(cy, cx), -1);
+        ASSERT_EQ(Game().Position.Field({cx, cy}), -1);
         // The computer answers the same click unless the game ended.
         ASSERT_EQ(Game().Position.MarkCount, before + 2);
         if (Game().Phase != PhaseGameOver) {
@@ -58,7 +58,7 @@ int RecordedHalves() {
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
     Game().MoveList.Init(Human, Human);
     Click(CellPoint(8, 8));
-    ASSERT_EQ(Game().Position.Field(8, 8), -1);
+    ASSERT_EQ(Game().Position.Field({8, 8}), -1);
     struct Case {
         Point at;
         int beeps, marks;
@@ -77,7 +77,7 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         EXPECT_EQ(RecordedHalves(), c.marks) << c.at.x << "," << c.at.y;
         EXPECT_FALSE(Front().Mouse.WindowDragging);
     }
-    EXPECT_EQ(Game().Position.Field(1, 1), 1);   // both human: the second mark is O's
+    EXPECT_EQ(Game().Position.Field({1, 1}), 1);   // both human: the second mark is O's
 }
 
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
@@ -262,7 +262,7 @@ TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
     Game().MoveList.Init(Human, Human);
     MoveTo(CellPoint(7, 7));
     Click(CellPoint(7, 7));
-    ASSERT_EQ(Game().Position.Field(7, 7), -1);
+    ASSERT_EQ(Game().Position.Field({7, 7}), -1);
     MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
     EXPECT_TRUE(Front().Mouse.RedrawBoard);
     ASSERT_TRUE(host->LastFrame);

@@ -56,7 +56,7 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(host->Dialogs.back().Title, "Open game");
         EXPECT_FALSE(host->Dialogs.back().Save);
         EXPECT_EQ(Game().Position.MarkCount, before.MarkCount);
-        EXPECT_EQ(Game().Position.Field(8, 8), -1);
+        EXPECT_EQ(Game().Position.Field({8, 8}), -1);
         EXPECT_EQ(Game().MoveList.Moves.size(), moves.size());
         EXPECT_EQ(Game().Phase, PhaseHumanMove);
     }
@@ -96,7 +96,7 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
 TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     // X has moved in the middle; O, the computer, is to move.
     Game().MoveList.Init(Human, AIMedium);
-    Game().MoveList.AddTurn(Game().Position, 8, 8);
+    Game().MoveList.AddTurn(Game().Position, {8, 8});
     Game().Position.MakeFrom(Game().Position, c_Turn{8, 8});
     const std::string path = (folder / "o_to_move.mlf").string();
     WriteGameRecord(path);
@@ -106,7 +106,7 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     host->DialogAnswers = {path};
     LoadGameRecord();
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Field({8, 8}), -1);
     EXPECT_EQ(Game().Position.MarkCount, 2);
     EXPECT_TRUE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
@@ -124,7 +124,7 @@ TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
     LoadGameRecord();
     EXPECT_EQ(host->Dialogs.back().Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Field({8, 8}), -1);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     WriteOptions("AI strong", "Human");
     Form_Load();
     EXPECT_EQ(Game().Position.MarkCount, 1);
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(Game().Position.Field({8, 8}), -1);
     EXPECT_FALSE(Game().XToMove);
     EXPECT_EQ(Game().Phase, PhaseHumanMove);
     EXPECT_EQ(Game().MoveList.Moves[0].XHalf.x, 8);
