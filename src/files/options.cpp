@@ -105,7 +105,7 @@ bool ApplyLine(int index, const std::string& line) {
     default: {
         const int code = PlayerTypeOf(value);
         if (code < 0) return false;
-        (index == 3 ? Game().MoveList.XPlayer : Game().MoveList.OPlayer) = code;
+        (index == 3 ? Game().MoveList.XPlayer : Game().MoveList.OPlayer) = static_cast<PlayerType>(code);
         return true;
     }
     }

@@ -42,7 +42,7 @@ private:
     GameState& game_;
 };
 
-std::int32_t PlayerToMove(const GameState& game) {
+PlayerType PlayerToMove(const GameState& game) {
     return game.Position.Turn == 0 ? game.MoveList.XPlayer : game.MoveList.OPlayer;
 }
 
@@ -161,8 +161,8 @@ void TakeBack(GameState& game) {
     // One mark, or two when one would leave a computer to move against a human, so that
     // a human always moves next. A lone computer opening stays.
     const bool xToMoveAfterOne = (halves - 1) % 2 == 0;
-    const std::int32_t next = xToMoveAfterOne ? game.MoveList.XPlayer : game.MoveList.OPlayer;
-    const std::int32_t other = xToMoveAfterOne ? game.MoveList.OPlayer : game.MoveList.XPlayer;
+    const PlayerType next = xToMoveAfterOne ? game.MoveList.XPlayer : game.MoveList.OPlayer;
+    const PlayerType other = xToMoveAfterOne ? game.MoveList.OPlayer : game.MoveList.XPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
 
@@ -219,7 +219,7 @@ int ReplayRecord(const c_MoveList& list, c_Position& pos) {
 }
 
 c_Turn ChooseAIMove(GameState& game) {
-    const std::int32_t level = PlayerToMove(game);
+    const PlayerType level = PlayerToMove(game);
     game.Phase = PhaseThinking;
     RedrawObserver observer(game);
     const c_Turn T = ChooseAIMove(game.Position, level, &observer).move;

@@ -13,7 +13,7 @@ void c_MoveList::AddTurn(const c_Position& pos, const c_Turn& cell) {
     (pos.Turn == 0 ? last.XHalf : last.OHalf) = cell;
 }
 
-void c_MoveList::Init(std::int32_t P1, std::int32_t P2) {
+void c_MoveList::Init(PlayerType P1, PlayerType P2) {
     XPlayer = P1;
     OPlayer = P2;
     ClearCollection(Moves);

@@ -29,8 +29,8 @@ void RestoreSoundSettings(const SavedSettings& saved) {
 }
 
 void SavePlayerTypes(SavedSettings& saved) {
-    saved.XPlayer = static_cast<PlayerType>(Game().MoveList.XPlayer);
-    saved.OPlayer = static_cast<PlayerType>(Game().MoveList.OPlayer);
+    saved.XPlayer = Game().MoveList.XPlayer;
+    saved.OPlayer = Game().MoveList.OPlayer;
 }
 
 void RestorePlayerTypes(const SavedSettings& saved) {
@@ -69,8 +69,8 @@ void ChooseMusicFile() {
 
 // Human, AI easy, AI medium, AI strong, Human...; the other side turns human when
 // neither would be.
-void CyclePlayer(std::int32_t& side, std::int32_t& other) {
-    side = side == Human ? AIEasy : side + 1;
+void CyclePlayer(PlayerType& side, PlayerType& other) {
+    side = side == Human ? AIEasy : static_cast<PlayerType>(side + 1);
     if (side != Human && other != Human) other = Human;
 }
 

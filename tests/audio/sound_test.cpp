@@ -173,7 +173,7 @@ TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
 // Who owns the cell the end of the game was found from decides between the two sounds.
 struct EndCase {
     const char* Name;
-    std::int32_t XPlayer, OPlayer;
+    PlayerType XPlayer, OPlayer;
     int Winner;   // -1 X has five, +1 O has five, 0 the drawn full board
     SoundEffect Expected;
 };

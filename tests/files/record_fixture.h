@@ -65,7 +65,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
     // Plays moves through the game as if both sides were human, then sets the real types.
-    void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& moves) {
+    void Play(PlayerType xType, PlayerType oType, const std::vector<c_Turn>& moves) {
         Game().MoveList.Init(Human, Human);
         StartNewGame(Game());
         for (const c_Turn& T : moves) PlayHumanMove(Game(), T);

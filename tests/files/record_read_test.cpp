@@ -13,7 +13,7 @@ const std::vector<c_Turn> oFiveInRow3 = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 
 
 struct RoundTrip {
     const char* name;
-    std::int32_t x, o;
+    PlayerType x, o;
     std::vector<c_Turn> moves;
     std::int32_t phase;
     bool over;

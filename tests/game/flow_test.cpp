@@ -15,7 +15,7 @@ protected:
     }
 
     // Sets the player types and starts a game with them.
-    void NewGame(std::int32_t xType, std::int32_t oType) {
+    void NewGame(PlayerType xType, PlayerType oType) {
         game.MoveList.Init(xType, oType);
         StartNewGame(game);
         screen.calls.clear();
@@ -115,7 +115,7 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
 
 // The frame before the search shows the computer thinking for an X answer, not for an O one.
 TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
-    struct Case { std::int32_t x, o; int row, col; const char* trace; };
+    struct Case { PlayerType x, o; int row, col; const char* trace; };
     const Case cases[] = {
         {Human, AIMedium, 8, 8,
          "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
@@ -223,7 +223,7 @@ TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
 }
 
 TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
-    struct Case { std::int32_t o; bool over; const char* trace; };
+    struct Case { PlayerType o; bool over; const char* trace; };
     const Case cases[] = {
         {AIEasy, false,
          "DrawScene@2 PresentScene PumpEvents Search PlaySoundO AnimateNewO "

@@ -20,7 +20,7 @@ std::vector<Half> Halves(const c_MoveList& list) {
 
 struct TakeBackCase {
     const char* name;
-    std::int32_t xType, oType;
+    PlayerType xType, oType;
     std::vector<c_Turn> bothHuman;   // played first as if both sides were human
     std::vector<c_Turn> clicks;      // then played with the real player types
     int removed;

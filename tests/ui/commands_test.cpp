@@ -13,9 +13,9 @@ using enum CommandCode;
 
 TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
     struct Case {
-        std::int32_t x, o;
+        PlayerType x, o;
         CommandCode command;
-        std::int32_t newX, newO;
+        PlayerType newX, newO;
     } cases[] = {
         {Human, AIMedium, CycleX, AIEasy, Human}, {AIEasy, Human, CycleX, AIMedium, Human},
         {AIStrong, Human, CycleX, Human, Human},  {Human, AIStrong, CycleO, Human, Human},
