@@ -55,7 +55,7 @@ BENCHMARK(BM_HelpTextDrag);
 void BM_ShutterStep(benchmark::State& state) {
     SetUp();
     int step = 0;
-    for (auto _ : state) DrawShutterStep(BackSurface(), ShutterSurface(), (step++ % 12) * 3, 1);
+    for (auto _ : state) DrawShutterStep(BackSurface(), ShutterSurface(), (step++ % 12) * 3, ShutterPhase::Closing);
 }
 BENCHMARK(BM_ShutterStep);
 

@@ -19,11 +19,11 @@ void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(),
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
-void RunShutter(int phase, std::uint32_t ms) {
+void RunShutter(ShutterPhase phase, std::uint32_t ms) {
     Host& host = GetHost();
     std::uint32_t t = host.GetTickCount();
     for (int i = 1; i <= ShutterSteps; ++i) {
-        const int step = phase == ShutterClosing ? i : ShutterSteps + 1 - i;
+        const int step = phase == ShutterPhase::Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
@@ -48,11 +48,11 @@ void SwitchWindow(WindowCode window, std::uint32_t ms) {
     ShowSettingsOnControls(front);   // "Cancel" may have just brought old settings back
     DrawScene(DisplayCanvas(), front, Game().Position);
     CopyBoardAreaToShutter();
-    RunShutter(ShutterClosing, ms);
+    RunShutter(ShutterPhase::Closing, ms);
     front.ActiveWindow = window;
     DrawScene(DisplayCanvas(), front, Game().Position);
     CopyBoardAreaToShutter();
-    RunShutter(ShutterOpening, ms);
+    RunShutter(ShutterPhase::Opening, ms);
     Game().Phase = phase;
 }
 

@@ -11,7 +11,7 @@
 
 struct Call {
     std::string name;
-    std::int32_t phase;   // the game's phase when the call came
+    GamePhaseCode phase;  // the game's phase when the call came
     int marks;            // Position.MarkCount
     int halves;           // recorded halves in MoveList
     bool searching;       // made by the search's redraws after its root moves
