@@ -1,6 +1,7 @@
 #include "ai/board.h"
 
 #include <bit>
+#include <cassert>
 
 #include "ai/evaluate.h"
 
@@ -128,6 +129,7 @@ const CodeCounts& LineCodesOf(int id, unsigned x, unsigned o, int length) {
 }  // namespace
 
 void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
+    assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
     counts = parent.counts;
     // Only the four lines through the cell change: their old codes come off and their new
@@ -147,6 +149,7 @@ void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
 }
 
 void Play(Board& child, const Board& parent, int cell) {
+    assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
     child = parent;
     CountsAfter(parent, cell, child.counts);
@@ -166,6 +169,7 @@ void Play(Board& child, const Board& parent, int cell) {
 }
 
 int FreeCells(const Board& board, int cell) {
+    assert(cell >= 0 && cell < Cells);
     if (board.cells[cell] != 0) return 0;
     const Geometry& g = Geo();
     int n = 0;

@@ -1,5 +1,7 @@
 #include "ai/search.h"
 
+#include <cassert>
+
 #include "ai/board.h"
 #include "ai/evaluate.h"
 #include "ai/movegen.h"
@@ -40,6 +42,8 @@ float SearchChild(Search& search, const ai::Board& board, int depth, int extensi
 }
 
 float SearchBoard(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta) {
+    // Every remaining depth has its row of killer moves.
+    assert(depth >= 0 && depth <= KillerRows);
     if (depth == 0) return ai::Evaluate(board.counts, board.turn);
 
     CandidateList list;

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cassert>
 #include <filesystem>
 
 #include "audio/device.h"
@@ -28,7 +29,10 @@ constexpr const char* SetUpFailedText =
 std::array<Mix_Chunk*, SoundEffectCount> Chunks{};
 SoundEffect LastPlayed = SoundNone;
 
-int ChannelOf(SoundEffect effect) { return effect - 1; }
+int ChannelOf(SoundEffect effect) {
+    assert(effect > SoundNone && effect <= SoundEffectCount);
+    return effect - 1;
+}
 
 bool LoadEffects(const std::string& folder) {
     if (!OpenAudioDevice()) return false;
