@@ -168,4 +168,11 @@ TEST(Position, RowAndColumnAreNotSwapped) {
     EXPECT_EQ(pos.Field({9, 3}), 0);
 }
 
+// A column and a row handed over apart could change places unnoticed; the board takes
+// a cell as one value.
+template <class P>
+concept TakesColumnAndRowApart = requires(P p) { p.Field(3, 9); } || requires { P::OnBoard(3, 9); } ||
+                                 requires(P p) { p.CheckHorStr(3, 9); };
+static_assert(!TakesColumnAndRowApart<c_Position>);
+
 }  // namespace
