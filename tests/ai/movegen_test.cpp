@@ -41,7 +41,7 @@ TEST_F(MoveGen, EmptyBoardGivesTheCentre) {
 }
 
 TEST_F(MoveGen, CentreStoneNeighboursThenFallback) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
     const std::vector<c_Turn> expected = {c_Turn{7, 7}, c_Turn{8, 7}, c_Turn{9, 7}, c_Turn{7, 8}, c_Turn{9, 8},
                                           c_Turn{7, 9}, c_Turn{8, 9}, c_Turn{9, 9}, c_Turn{6, 9}};
     EXPECT_EQ(List(p), expected);
@@ -51,30 +51,32 @@ TEST_F(MoveGen, CentreStoneNeighboursThenFallback) {
 }
 
 TEST_F(MoveGen, FreeCellsLookPastStones) {
-    const c_Position p = Board({{8, 9, 0, 0, 1, -1}});
+    const c_Position p = Board({{{9, 8}, 0, 0, 1, -1}});
     EXPECT_EQ(CountFreeCells(p, {8, 8}), 31);
     EXPECT_EQ(CountFreeCells(c_Position{}, {1, 1}), 12);
     EXPECT_EQ(CountFreeCells(c_Position{}, {8, 2}), 23);
 }
 
 TEST_F(MoveGen, NeighboursEmptyLooksAtTheFirstOffsets) {
-    const c_Position p = Board({{5, 5, 0, 0, 1, -1}});
+    const c_Position p = Board({{{5, 5}, 0, 0, 1, -1}});
     struct Case {
-        int y, x, n;
+        c_Turn cell;
+        int n;
         bool empty;
     };
     const std::vector<Case> cases = {
-        {5, 5, 0, false},   // the cell itself
-        {6, 6, 0, true},  {6, 6, 1, false},   // the stone is offset 1 of (6, 6)
-        {4, 4, 7, true},  {4, 4, 8, false},   // and offset 8 of (4, 4)
-        {1, 1, 8, true},                      // off-board neighbours are ignored
+        {{5, 5}, 0, false},   // the cell itself
+        {{6, 6}, 0, true},  {{6, 6}, 1, false},   // the stone is offset 1 of (6, 6)
+        {{4, 4}, 7, true},  {{4, 4}, 8, false},   // and offset 8 of (4, 4)
+        {{1, 1}, 8, true},                        // off-board neighbours are ignored
     };
-    for (const Case& c : cases) EXPECT_EQ(NeighboursEmpty(p, {c.x, c.y}, c.n), c.empty) << c.y << "," << c.x << " " << c.n;
+    for (const Case& c : cases)
+        EXPECT_EQ(NeighboursEmpty(p, c.cell, c.n), c.empty) << c.cell.x << "," << c.cell.y << " " << c.n;
 }
 
 TEST_F(MoveGen, SharedNeighbourListedOnceAtFirstStone) {
-    // Stones at (5, 5) and (5, 7) share (4, 6), (5, 6) and (6, 6).
-    const c_Position p = Board({{5, 5, 0, 0, 1, -1}, {5, 7, 0, 0, 1, 1}});
+    // Stones at (5, 5) and (7, 5) share (6, 4), (6, 5) and (6, 6), as (column, row).
+    const c_Position p = Board({{{5, 5}, 0, 0, 1, -1}, {{7, 5}, 0, 0, 1, 1}});
     const std::vector<c_Turn> list = List(p);
     const std::vector<c_Turn> expected = {c_Turn{4, 4}, c_Turn{5, 4}, c_Turn{6, 4}, c_Turn{4, 5}, c_Turn{6, 5},
                                           c_Turn{4, 6}, c_Turn{5, 6}, c_Turn{6, 6}, c_Turn{7, 4}, c_Turn{8, 4},
@@ -84,14 +86,14 @@ TEST_F(MoveGen, SharedNeighbourListedOnceAtFirstStone) {
 }
 
 TEST_F(MoveGen, EdgeStoneListsOnlyCellsOnTheBoard) {
-    const c_Position p = Board({{1, 1, 0, 0, 1, -1}});
+    const c_Position p = Board({{{1, 1}, 0, 0, 1, -1}});
     const std::vector<c_Turn> list = List(p);
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{c_Turn{2, 1}, c_Turn{1, 2}, c_Turn{2, 2}}));
 }
 
 TEST_F(MoveGen, KillerMovesComeFirst) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {3, 3, 0, 0, 1, 1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{3, 3}, 0, 0, 1, 1}});
     killers.Remember(2, c_Turn{9, 9});    // also a neighbour: listed once, among the killers
     killers.Remember(2, c_Turn{8, 8});    // taken: not listed
     killers.Remember(2, c_Turn{2, 12});   // far from every stone

@@ -30,7 +30,7 @@ TEST_F(Search, EmptyBoardOpensInTheCentre) {
 }
 
 TEST_F(Search, AnswerToTheCentreStone) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
     EXPECT_EQ(ChooseAIMove(p, 0).move, (c_Turn{6, 9}));
     EXPECT_EQ(ChooseAIMove(p, 1).move, (c_Turn{6, 9}));
     EXPECT_EQ(ChooseAIMove(p, 2).move, (c_Turn{7, 7}));
@@ -47,10 +47,10 @@ struct FourCase {
 };
 
 TEST_F(Search, CompletesABlockedFour) {
-    // O's four in column 8 is shut below, so its completion (7, 8) is the second candidate;
+    // O's four in column 8 is shut below, so its completion (column 8, row 7) is the second candidate;
     // the four in row 8 is completed far down the list, outside the extended seven.
-    const std::vector<boards::Run> column = {{8, 8, 1, 0, 4, 1}, {12, 8, 0, 0, 1, -1}, {14, 1, 0, 2, 4, -1}};
-    const std::vector<boards::Run> row = {{8, 8, 0, 1, 4, 1}, {8, 7, 0, 0, 1, -1}, {14, 1, 0, 2, 4, -1}};
+    const std::vector<boards::Run> column = {{{8, 8}, 0, 1, 4, 1}, {{8, 12}, 0, 0, 1, -1}, {{1, 14}, 2, 0, 4, -1}};
+    const std::vector<boards::Run> row = {{{8, 8}, 1, 0, 4, 1}, {{7, 8}, 0, 0, 1, -1}, {{1, 14}, 2, 0, 4, -1}};
     const std::vector<FourCase> cases = {
         {"column, easy", column, c_Turn{8, 7}, 0, 1.01},  {"column, medium", column, c_Turn{8, 7}, 1, 1.02},
         {"column, strong", column, c_Turn{8, 7}, 2, 1.02}, {"row, easy", row, c_Turn{12, 8}, 0, 1.01},
@@ -66,13 +66,13 @@ TEST_F(Search, CompletesABlockedFour) {
 
 TEST_F(Search, BlocksTheOpponentsFour) {
     // X's four in row 8 is shut on the left by O; O has nothing to match it.
-    const c_Position p = Board({{8, 8, 0, 1, 4, -1}, {8, 7, 0, 0, 1, 1}, {14, 1, 0, 0, 1, 1}, {14, 15, 0, 0, 1, 1}});
+    const c_Position p = Board({{{8, 8}, 1, 0, 4, -1}, {{7, 8}, 0, 0, 1, 1}, {{1, 14}, 0, 0, 1, 1}, {{15, 14}, 0, 0, 1, 1}});
     ASSERT_EQ(p.Turn, 1);
     for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, (c_Turn{12, 8})) << level;
 }
 
 TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
-    const c_Position p = Board({{8, 8, 0, 1, 4, 1}, {14, 1, 0, 2, 5, -1}});
+    const c_Position p = Board({{{8, 8}, 1, 0, 4, 1}, {{1, 14}, 2, 0, 5, -1}});
     ASSERT_EQ(p.Turn, 1);
     for (int level : {0, 1, 2}) {
         EXPECT_EQ(ChooseAIMove(p, level).move, (c_Turn{7, 7})) << level;
@@ -92,7 +92,7 @@ public:
 };
 
 TEST_F(Search, ProgressCountsRootMoves) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}});
     for (int level : {0, 1, 2}) {
         Recorder r;
         const SearchResult result = ChooseAIMove(p, level, &r);
@@ -110,18 +110,18 @@ TEST_F(Search, ProgressCountsRootMoves) {
 }
 
 TEST_F(Search, RepeatedCallsAgree) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}, {7, 9, 1, 1, 2, 1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}, {{9, 7}, 1, 1, 2, 1}});
     for (int level : {0, 1, 2}) {
         const c_Turn first = ChooseAIMove(p, level).move;
-        ChooseAIMove(Board({{3, 3, 0, 1, 3, -1}, {4, 4, 0, 1, 2, 1}}), 2);   // leaves other killers behind
+        ChooseAIMove(Board({{{3, 3}, 1, 0, 3, -1}, {{4, 4}, 1, 0, 2, 1}}), 2);   // leaves other killers behind
         EXPECT_EQ(ChooseAIMove(p, level).move, first) << level;
         EXPECT_TRUE(p.CanTurn(first));
     }
 }
 
 TEST_F(Search, FinishedPositionHasNoMove) {
-    ChooseAIMove(Board({{8, 8, 0, 0, 1, -1}}), 0);   // leaves a move behind
-    const c_Position won = Board({{3, 3, 0, 1, 5, -1}, {5, 3, 0, 1, 4, 1}});
+    ChooseAIMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
+    const c_Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});
     EXPECT_EQ(ChooseAIMove(won, 2).move, (c_Turn{0, 0}));
     c_Position full;
     for (const c_Turn& t : boards::DrawGameMoves()) full.MakeFrom(full, t);

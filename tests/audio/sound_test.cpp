@@ -196,7 +196,7 @@ TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
             ASSERT_EQ(Game().Position.CheckEnd().code, EndCode::Draw) << c.Name;
             ASSERT_EQ(Game().Position.Field({15, 15}), 1) << c.Name;   // the corner is O's
         } else {
-            boards::Place(Game().Position, {{3, 4, 1, 1, 5, c.Winner}});
+            boards::Place(Game().Position, {{{4, 3}, 1, 1, 5, c.Winner}});
             ASSERT_TRUE(Game().Position.CheckEnd().Five()) << c.Name;
         }
         SetWinnerFrom(Game(), Game().Position.CheckEnd());
