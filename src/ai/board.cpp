@@ -94,7 +94,7 @@ Board FromPosition(const c_Position& position) {
     Board b{};
     for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(CellAt(c)));
     b.turn = position.Turn;
-    b.bused = position.MarkCount;
+    b.markCount = position.MarkCount;
     for (int id = 0; id < LineCount; ++id) {
         const Line& line = Geo().lines[id];
         for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)
@@ -156,7 +156,7 @@ void Play(Board& child, const Board& parent, int cell) {
     const int colour = parent.turn;
     child.cells[cell] = static_cast<std::int8_t>(colour == 0 ? -1 : 1);
     child.turn = static_cast<std::uint8_t>(1 - colour);
-    child.bused = static_cast<std::int16_t>(parent.bused + 1);
+    child.markCount = static_cast<std::int16_t>(parent.markCount + 1);
     for (int d = 0; d < Directions; ++d) {
         const int id = g.lineOf[d][cell];
         child.stones[colour][id] = static_cast<std::uint16_t>(child.stones[colour][id] | 1u << g.posOf[d][cell]);

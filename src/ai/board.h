@@ -58,7 +58,7 @@ struct CodeCounts {
 struct Board {
     std::array<std::int8_t, Cells> cells;         // -1 X, +1 O, 0 empty
     std::uint8_t turn;                            // 0 X to move, 1 O to move
-    std::int16_t bused;
+    std::int16_t markCount;                       // occupied cells
     CodeCounts counts;
     std::uint16_t stones[2][LineCount];           // [0] X, [1] O; bit p: place p of the line
     std::array<std::int8_t, Cells> free;          // FreeCells of every cell, in spiral order
