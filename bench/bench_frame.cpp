@@ -18,10 +18,10 @@ void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces)
     InitInterface(front);
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {
-        const c_Turn T{static_cast<std::int16_t>(1 + (i * 7) % 15), static_cast<std::int16_t>(1 + (i * 4 + i / 15) % 15)};
+        const c_Turn T{1 + (i * 7) % 15, 1 + (i * 4 + i / 15) % 15};
         if (!game.Position.CanTurn(T)) continue;
         const bool oMoves = game.Position.Turn == 1;
-        game.MoveList.AddTurn(game.Position, T.y, T.x);
+        game.MoveList.AddTurn(game.Position, T);
         game.Position.MakeFrom(game.Position, T);
         if (oMoves) game.MoveList.AddMove();
     }

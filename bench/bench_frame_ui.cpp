@@ -70,7 +70,7 @@ void BM_ShutterStep(benchmark::State& state) {
     Screen screen;
     SetUp(screen);
     int step = 0;
-    for (auto _ : state) DrawShutterStep(*screen.surfaces.Back, *screen.surfaces.Shutter, (step++ % 12) * 3, 1);
+    for (auto _ : state) DrawShutterStep(*screen.surfaces.Back, *screen.surfaces.Shutter, (step++ % 12) * 3, ShutterPhase::Closing);
 }
 BENCHMARK(BM_ShutterStep);
 

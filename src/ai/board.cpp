@@ -1,6 +1,7 @@
 #include "ai/board.h"
 
 #include <bit>
+#include <cassert>
 
 #include "ai/evaluate.h"
 
@@ -15,11 +16,11 @@ void BuildLines(Geometry& g) {
     int id = 0;
     for (int d = 0; d < Directions; ++d)
         for (int c = 0; c < Cells; ++c) {
-            const int y = RowOf(c), x = ColumnOf(c);
-            if (c_Position::OnBoard(y - StepY[d], x - StepX[d])) continue;   // not the first cell of its line
+            const c_Turn first = CellAt(c);
+            if (c_Position::OnBoard(c_Turn{first.x - StepX[d], first.y - StepY[d]})) continue;   // not the first cell of its line
             int length = 0;
-            for (int cy = y, cx = x; c_Position::OnBoard(cy, cx); cy += StepY[d], cx += StepX[d]) {
-                const int cell = CellIndex(cy, cx);
+            for (c_Turn at = first; c_Position::OnBoard(at); at = c_Turn{at.x + StepX[d], at.y + StepY[d]}) {
+                const int cell = CellIndex(at);
                 g.lineOf[d][cell] = static_cast<std::uint8_t>(id);
                 g.posOf[d][cell] = static_cast<std::uint8_t>(length++);
             }
@@ -31,13 +32,13 @@ void BuildLines(Geometry& g) {
 void BuildNeighbours(Geometry& g) {
     for (int c = 0; c < Cells; ++c) {
         for (int i = 0; i < 9; ++i) {
-            const int y = RowOf(c) + NeighbourSteps[i][1], x = ColumnOf(c) + NeighbourSteps[i][0];
-            g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(y, x) ? CellIndex(y, x) : -1);
+            const c_Turn at{ColumnOf(c) + NeighbourSteps[i][0], RowOf(c) + NeighbourSteps[i][1]};
+            g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(at) ? CellIndex(at) : -1);
         }
         for (int i = 1; i <= 8; ++i)
             for (int k = 1; k <= 4; ++k) {
-                const int y = RowOf(c) + k * NeighbourSteps[i][1], x = ColumnOf(c) + k * NeighbourSteps[i][0];
-                if (c_Position::OnBoard(y, x)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(y, x));
+                const c_Turn at{ColumnOf(c) + k * NeighbourSteps[i][0], RowOf(c) + k * NeighbourSteps[i][1]};
+                if (c_Position::OnBoard(at)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(at));
             }
     }
 }
@@ -48,12 +49,12 @@ void BuildSpiral(Geometry& g) {
     static constexpr int stepX[4] = {-1, 0, 1, 0};
     static constexpr int stepY[4] = {0, -1, 0, 1};
     int y = 8, x = 8, n = 0;
-    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(y, x));
+    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(c_Turn{x, y}));
     for (int run = 1, dir = 0; n < Cells; ++dir) {
         for (int s = 0; s < run && n < Cells; ++s) {
             x += stepX[dir % 4];
             y += stepY[dir % 4];
-            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(y, x));
+            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(c_Turn{x, y}));
         }
         if (dir % 2 == 1) ++run;
     }
@@ -91,9 +92,9 @@ const Geometry& Geo() {
 
 Board FromPosition(const c_Position& position) {
     Board b{};
-    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(RowOf(c), ColumnOf(c)));
+    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(CellAt(c)));
     b.turn = position.Turn;
-    b.bused = position.MarkCount;
+    b.markCount = position.MarkCount;
     for (int id = 0; id < LineCount; ++id) {
         const Line& line = Geo().lines[id];
         for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)
@@ -128,6 +129,7 @@ const CodeCounts& LineCodesOf(int id, unsigned x, unsigned o, int length) {
 }  // namespace
 
 void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
+    assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
     counts = parent.counts;
     // Only the four lines through the cell change: their old codes come off and their new
@@ -147,13 +149,14 @@ void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
 }
 
 void Play(Board& child, const Board& parent, int cell) {
+    assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
     child = parent;
     CountsAfter(parent, cell, child.counts);
     const int colour = parent.turn;
     child.cells[cell] = static_cast<std::int8_t>(colour == 0 ? -1 : 1);
     child.turn = static_cast<std::uint8_t>(1 - colour);
-    child.bused = static_cast<std::int16_t>(parent.bused + 1);
+    child.markCount = static_cast<std::int16_t>(parent.markCount + 1);
     for (int d = 0; d < Directions; ++d) {
         const int id = g.lineOf[d][cell];
         child.stones[colour][id] = static_cast<std::uint16_t>(child.stones[colour][id] | 1u << g.posOf[d][cell]);
@@ -166,6 +169,7 @@ void Play(Board& child, const Board& parent, int cell) {
 }
 
 int FreeCells(const Board& board, int cell) {
+    assert(cell >= 0 && cell < Cells);
     if (board.cells[cell] != 0) return 0;
     const Geometry& g = Geo();
     int n = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "model/position.h"
@@ -14,9 +15,16 @@ constexpr int Directions = 4;   // horizontal, vertical, south-east, south-west
 constexpr int LineCount = 15 + 15 + 29 + 29;
 
 // Cell index (y - 1) * 15 + (x - 1): reading order.
-inline int CellIndex(int y, int x) { return (y - 1) * 15 + (x - 1); }
+inline int CellIndex(const c_Turn& cell) {
+    assert(c_Position::OnBoard(cell));
+    return (cell.y - 1) * 15 + (cell.x - 1);
+}
 inline int RowOf(int cell) { return cell / 15 + 1; }
 inline int ColumnOf(int cell) { return cell % 15 + 1; }
+inline c_Turn CellAt(int cell) {
+    assert(cell >= 0 && cell < c_Position::CellCount);
+    return c_Turn{ColumnOf(cell), RowOf(cell)};
+}
 
 // The cell itself, then its eight neighbours in reading order, as (dx, dy); steps i and
 // 9 - i point in opposite directions.
@@ -50,7 +58,7 @@ struct CodeCounts {
 struct Board {
     std::array<std::int8_t, Cells> cells;         // -1 X, +1 O, 0 empty
     std::uint8_t turn;                            // 0 X to move, 1 O to move
-    std::int16_t bused;
+    std::int16_t markCount;                       // occupied cells
     CodeCounts counts;
     std::uint16_t stones[2][LineCount];           // [0] X, [1] O; bit p: place p of the line
     std::array<std::int8_t, Cells> free;          // FreeCells of every cell, in spiral order

@@ -6,14 +6,14 @@
 
 namespace {
 
-std::uint8_t RateStr(const c_Position& p, int x, int y, int d) {
+std::uint8_t RateStr(const c_Position& p, const c_Turn& at, int d) {
     const ai::Geometry& g = ai::Geo();
-    const int cell = ai::CellIndex(y, x);
+    const int cell = ai::CellIndex(at);
     const ai::Line& line = g.lines[g.lineOf[d][cell]];
-    const int v = p.Field(y, x);
+    const int v = p.Field(at);
     unsigned own = 0, opp = 0;
     for (int k = 0, c = line.start; k < line.length; ++k, c += line.step) {
-        const int f = p.Field(ai::RowOf(c), ai::ColumnOf(c));
+        const int f = p.Field(ai::CellAt(c));
         if (f == v) own |= 1u << k;
         if (f == -v) opp |= 1u << k;
     }
@@ -38,10 +38,10 @@ float ColourScore(const std::int16_t* n, int t) {
 
 }  // namespace
 
-std::uint8_t RateHorStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 0); }
-std::uint8_t RateVerStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 1); }
-std::uint8_t RateSEStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 2); }
-std::uint8_t RateSWStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 3); }
+std::uint8_t RateHorStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 0); }
+std::uint8_t RateVerStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 1); }
+std::uint8_t RateSEStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 2); }
+std::uint8_t RateSWStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 3); }
 
 float EvaluatePosition(const c_Position& position) { return ai::Evaluate(ai::FromPosition(position).counts, position.Turn); }
 

@@ -11,11 +11,11 @@ namespace ai {
 struct CodeCounts;
 }
 
-// Line code (0..9) of the stone at column x, row y in one direction.
-std::uint8_t RateHorStr(const c_Position& position, int x, int y);
-std::uint8_t RateVerStr(const c_Position& position, int x, int y);
-std::uint8_t RateSEStr(const c_Position& position, int x, int y);
-std::uint8_t RateSWStr(const c_Position& position, int x, int y);
+// Line code (0..9) of the stone on cell in one direction.
+std::uint8_t RateHorStr(const c_Position& position, const c_Turn& cell);
+std::uint8_t RateVerStr(const c_Position& position, const c_Turn& cell);
+std::uint8_t RateSEStr(const c_Position& position, const c_Turn& cell);
+std::uint8_t RateSWStr(const c_Position& position, const c_Turn& cell);
 
 // Score for the side to move: +1.0 / -1.0 for a decided four, otherwise strictly between.
 float EvaluatePosition(const c_Position& position);

@@ -8,8 +8,8 @@
 namespace {
 
 void Append(CandidateList& list, int cell) {
-    list.Moves[list.Count++] =
-        c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))};
+    assert(list.Count < CandidateList::Capacity);
+    list.Moves[list.Count++] = ai::CellAt(cell);
 }
 
 // The empty cell with the most empty cells along its lines, first in spiral order on ties;
@@ -41,17 +41,17 @@ void KillerTable::Remember(int depth, const c_Turn& move) {
     next_[depth] = static_cast<std::uint8_t>(next_[depth] % KillerSlots + 1);
 }
 
-bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
+bool NeighboursEmpty(const c_Position& position, const c_Turn& cell, int n) {
     assert(n >= 0 && n <= 8);
     for (int i = 0; i <= n; ++i) {
-        const int cy = y + NeighbourOffsets[i][1], cx = x + NeighbourOffsets[i][0];
-        if (c_Position::OnBoard(cy, cx) && position.Field(cy, cx) != 0) return false;
+        const c_Turn at{cell.x + NeighbourOffsets[i][0], cell.y + NeighbourOffsets[i][1]};
+        if (c_Position::OnBoard(at) && position.Field(at) != 0) return false;
     }
     return true;
 }
 
-std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
-    return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(y, x)));
+std::int16_t CountFreeCells(const c_Position& position, const c_Turn& cell) {
+    return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(cell)));
 }
 
 void GenerateMoves(const c_Position& position, const KillerTable& killers, CandidateList& list, int depth) {
@@ -66,7 +66,7 @@ void GenerateKillerMoves(const Board& board, const KillerTable& killers, Candida
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
         const c_Turn& k = killers.Move(depth, s);
-        if (k.x > -1 && board.cells[CellIndex(k.y, k.x)] == 0) list.Moves[list.Count++] = k;
+        if (k.x > -1 && board.cells[CellIndex(k)] == 0) list.Moves[list.Count++] = k;
     }
 }
 
@@ -74,7 +74,7 @@ void GenerateOtherMoves(const Board& board, CandidateList& list) {
     // Every empty cell touching a stone, once, at its first stone in reading order, unless
     // it is already listed as a killer.
     bool listed[Cells] = {};
-    for (int i = 0; i < list.Count; ++i) listed[CellIndex(list.Moves[i].y, list.Moves[i].x)] = true;
+    for (int i = 0; i < list.Count; ++i) listed[CellIndex(list.Moves[i])] = true;
     const Geometry& g = Geo();
     for (int row = 0; row < 15; ++row)
         for (unsigned bits = board.stones[0][row] | board.stones[1][row]; bits; bits &= bits - 1) {

@@ -46,8 +46,9 @@ private:
 void InitAITables();
 
 void GenerateMoves(const c_Position& position, const KillerTable& killers, CandidateList& list, int depth);
-bool NeighboursEmpty(const c_Position& position, int y, int x, int n);
-std::int16_t CountFreeCells(const c_Position& position, int y, int x);
+// True when cell and its neighbours at offsets 1..n are empty or off the board.
+bool NeighboursEmpty(const c_Position& position, const c_Turn& cell, int n);
+std::int16_t CountFreeCells(const c_Position& position, const c_Turn& cell);
 
 namespace ai {
 // The list of GenerateMoves in two steps, so that a node cut off among its killers skips the rest:

@@ -1,5 +1,7 @@
 #include "ai/search.h"
 
+#include <cassert>
+
 #include "ai/board.h"
 #include "ai/evaluate.h"
 #include "ai/movegen.h"
@@ -23,10 +25,10 @@ struct Search {
 float SearchBoard(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta);
 
 // A node of remaining depth 0 below the root, known only by its code counts.
-float SearchLeaf(Search& search, const ai::CodeCounts& counts, int turn, int bused) {
+float SearchLeaf(Search& search, const ai::CodeCounts& counts, int turn, int markCount) {
     ++search.result.nodes;
     if (counts.n[1 - turn][9] > 0) return -1.0f;   // the last mover's five, no depth left
-    if (bused == ai::Cells) return 0.0f;
+    if (markCount == ai::Cells) return 0.0f;
     return ai::Evaluate(counts, turn);
 }
 
@@ -35,11 +37,13 @@ float SearchLeaf(Search& search, const ai::CodeCounts& counts, int turn, int bus
 float SearchChild(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta) {
     ++search.result.nodes;
     if (board.counts.n[1 - board.turn][9] > 0) return static_cast<float>((depth * 0.01 + 1.0) * -1);
-    if (board.bused == ai::Cells) return 0.0f;
+    if (board.markCount == ai::Cells) return 0.0f;
     return SearchBoard(search, board, depth, extension, alpha, beta);
 }
 
 float SearchBoard(Search& search, const ai::Board& board, int depth, int extension, float alpha, float beta) {
+    // Every remaining depth has its row of killer moves.
+    assert(depth >= 0 && depth <= KillerRows);
     if (depth == 0) return ai::Evaluate(board.counts, board.turn);
 
     CandidateList list;
@@ -67,12 +71,12 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
         // Only the root's first seven moves spend the extension, keeping their depth.
         const bool extended = extension != 0 && i <= 6;
         const int childDepth = extended ? depth : depth - 1;
-        const int cell = ai::CellIndex(m.y, m.x);
+        const int cell = ai::CellIndex(m);
         if (best > alpha) alpha = best;
         float v;
         if (childDepth == 0) {
             ai::CountsAfter(board, cell, leaf);
-            v = -SearchLeaf(search, leaf, 1 - board.turn, board.bused + 1);
+            v = -SearchLeaf(search, leaf, 1 - board.turn, board.markCount + 1);
         } else {
             ai::Play(child, board, cell);
             v = -SearchChild(search, child, childDepth, extended ? extension - 1 : 0, -beta, -alpha);

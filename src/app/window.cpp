@@ -31,8 +31,8 @@ public:
     void DrawScene() override { ::DrawScene(app_.Surfaces, app_.Front, app_.Game); }
     void PresentScene() override { ::PresentScene(*app_.Surfaces.Back); }
     void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(int y, int x) override { ::AnimateNewX(app_.Surfaces, app_.Front, app_.Game, y, x); }
-    void AnimateNewO(int y, int x) override { ::AnimateNewO(app_.Surfaces, app_.Front, app_.Game, y, x); }
+    void AnimateNewX(const c_Turn& cell) override { ::AnimateNewX(app_.Surfaces, app_.Front, app_.Game, cell); }
+    void AnimateNewO(const c_Turn& cell) override { ::AnimateNewO(app_.Surfaces, app_.Front, app_.Game, cell); }
     void ResetMovesListScroll() override { ::ResetMovesListScroll(app_.Front, app_.Game.MoveList); }
     void PlaySoundX() override { ::PlaySoundX(); }
     void PlaySoundO() override { ::PlaySoundO(); }

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cassert>
 #include <filesystem>
 
 #include "audio/device.h"
@@ -27,7 +28,10 @@ constexpr const char* SetUpFailedText =
 std::array<Mix_Chunk*, SoundEffectCount> Chunks{};
 SoundEffect LastPlayed = SoundNone;
 
-int ChannelOf(SoundEffect effect) { return effect - 1; }
+int ChannelOf(SoundEffect effect) {
+    assert(effect > SoundNone && effect <= SoundEffectCount);
+    return effect - 1;
+}
 
 bool LoadEffects(const std::string& folder) {
     if (!OpenAudioDevice()) return false;
@@ -94,7 +98,7 @@ void PlaySoundDisappear() { Play(SoundDisappear); }
 
 void PlayGameEndSound(const c_Position& position, const WinningLine& line, const c_MoveList& players) {
     const c_Turn& start = line.start;
-    const int mark = c_Position::OnBoard(start.y, start.x) ? position.Field(start.y, start.x) : 0;
+    const int mark = c_Position::OnBoard(start) ? position.Field(start) : 0;
     if (!SoundEnabled || SoundUnavailable) return;
     const bool computerWon = (players.XPlayer != Human && mark == -1) ||
                              (players.OPlayer != Human && mark == 1);

@@ -31,7 +31,7 @@ std::string Upper(std::string_view s) {
     return u;
 }
 
-c_Turn ToTurn(BrainCell c) { return c_Turn{static_cast<std::int16_t>(c.x + 1), static_cast<std::int16_t>(c.y + 1)}; }
+c_Turn ToTurn(BrainCell c) { return c_Turn{c.x + 1, c.y + 1}; }
 
 std::vector<std::string> Error(const std::string& reason) { return {"ERROR " + reason}; }
 
@@ -137,7 +137,7 @@ std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
 std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
-    std::int16_t& f = pos_.Field(cell->y + 1, cell->x + 1);
+    std::int16_t& f = pos_.Field(ToTurn(*cell));
     if (f == 0) return Error("no stone there");
     if (moves_.empty() || moves_.back() != *cell) return Error("only the last move can be taken back");
     // A BOARD may list its stones in any order: its last line need not be the last mover's.
@@ -170,7 +170,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
     const int ownMark = own == other ? -1 : 1;
     c_Position p;
     for (const auto& [cell, who] : boardStones_) {
-        std::int16_t& f = p.Field(cell.y + 1, cell.x + 1);
+        std::int16_t& f = p.Field(ToTurn(cell));
         if (f != 0) return Error("two stones on one cell");
         f = static_cast<std::int16_t>(who == 1 ? ownMark : -ownMark);
         ++p.MarkCount;

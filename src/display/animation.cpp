@@ -42,8 +42,8 @@ void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, int row, int column) {
-    const int x0 = 25 * (column - 1) + 38, y0 = 25 * (row - 1) + 38;
+void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell) {
+    const int x0 = 25 * (cell.x - 1) + 38, y0 = 25 * (cell.y - 1) + 38;
     Surface& back = *surfaces.Back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
     for (int k = 0, e = 0; k < 10;) {
@@ -61,8 +61,8 @@ void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
     }
 }
 
-void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, int row, int column) {
-    const int cx = CellCentre(column), cy = CellCentre(row);
+void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell) {
+    const int cx = CellCentre(cell.x), cy = CellCentre(cell.y);
     Surface& back = *surfaces.Back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
     double a = OStep;

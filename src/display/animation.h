@@ -7,5 +7,5 @@
 
 // Both set the game's phase to PhaseAnimation and leave it so. Their frames show no hover
 // highlight, so they leave front's pointer state asking the next pointer move to draw it again.
-void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, int row, int column);
-void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, int row, int column);
+void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell);
+void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell);

@@ -100,11 +100,11 @@ struct FrontState {
     int HelpPictureCount = 9;
 
     UIControl& Control(WindowCode window, int slot) {
-        assert(slot >= 1 && slot <= ControlCount[window]);
+        assert(window >= MainBar && window <= InfoWindow && slot >= 1 && slot <= ControlCount[window]);
         return Controls[window][slot];
     }
     const UIControl& Control(WindowCode window, int slot) const {
-        assert(slot >= 1 && slot <= ControlCount[window]);
+        assert(window >= MainBar && window <= InfoWindow && slot >= 1 && slot <= ControlCount[window]);
         return Controls[window][slot];
     }
 };

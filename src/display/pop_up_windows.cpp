@@ -30,11 +30,11 @@ std::size_t CharacterStart(const std::string& text, std::size_t k) {
 
 }  // namespace
 
-void DrawShutterStep(Surface& back, const Surface& shutter, int offset, int phase) {
+void DrawShutterStep(Surface& back, const Surface& shutter, int offset, ShutterPhase phase) {
     back.ForeColor = back.FillColor = RGB(0, 0, 0);
     back.FillStyle = FillSolid;
     back.DrawWidth = 1;
-    const int edge = phase == ShutterClosing ? 410 : 409;
+    const int edge = phase == ShutterPhase::Closing ? 410 : 409;
     DrawBox(back, 36, 36, edge, edge);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) {

@@ -7,11 +7,10 @@
 #include "display/front_state.h"
 #include "platform/surface.h"
 
-constexpr int ShutterClosing = 1, ShutterOpening = 2;
+enum class ShutterPhase { Closing, Opening };
 
-// The shutter's picture of the board area squeezed by offset pixels over black, for
-// phase ShutterClosing or ShutterOpening.
-void DrawShutterStep(Surface& back, const Surface& shutter, int offset, int phase);
+// The shutter's picture of the board area squeezed by offset pixels over black.
+void DrawShutterStep(Surface& back, const Surface& shutter, int offset, ShutterPhase phase);
 void DrawWindowFrame(Surface& surface, const Surface& sprites);
 // A dark line with a light one 2 pixels below, from x1 to x2, in the surface's draw width.
 void DrawDoubleRule(Surface& surface, int x1, int x2, int y);

@@ -117,7 +117,7 @@ void DrawMarks(Surface& back, const GameState& game) {
     back.DrawWidth = 3;
     for (int r = 1; r <= c_Position::Size; ++r)
         for (int c = 1; c <= c_Position::Size; ++c) {
-            const int v = position.Field(r, c);
+            const int v = position.Field(c_Turn{c, r});
             if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
             else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
         }
@@ -164,7 +164,7 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game) {
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
     if (!HoverHighlightShows(front, game)) return;
-    if (!c_Position::OnBoard(front.Mouse.HoverRow, front.Mouse.HoverCol)) return;
+    if (!c_Position::OnBoard(c_Turn{front.Mouse.HoverCol, front.Mouse.HoverRow})) return;
     scratch.DrawWidth = 1;
     scratch.FillStyle = FillSolid;
     scratch.FillColor = RGB(224, 224, 224);

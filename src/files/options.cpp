@@ -105,7 +105,7 @@ bool ApplyLine(int index, const std::string& line, c_MoveList& players) {
     default: {
         const int code = PlayerTypeOf(value);
         if (code < 0) return false;
-        (index == 3 ? players.XPlayer : players.OPlayer) = code;
+        (index == 3 ? players.XPlayer : players.OPlayer) = static_cast<PlayerType>(code);
         return true;
     }
     }

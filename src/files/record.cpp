@@ -135,12 +135,12 @@ std::optional<ReadFailure> ReadHeader(LineReader& in, c_MoveList& list) {
     std::string line;
     for (std::size_t i = 0; i < std::size(FrameLines); ++i)
         if (auto failure = ReadFrameLine(in, i, HeaderError)) return failure;
-    std::int32_t players[2];
+    PlayerType players[2];
     for (int side = 0; side < 2; ++side) {
         if (auto failure = NextLine(in, line, HeaderError)) return failure;
         const auto code = ParsePlayer(line, side);
         if (!code) return HeaderError;
-        players[side] = *code;
+        players[side] = static_cast<PlayerType>(*code);
     }
     // The game always keeps one side at the mouse.
     if (players[0] != Human && players[1] != Human) return HeaderError;

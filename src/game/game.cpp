@@ -33,7 +33,7 @@ private:
     GameState& game_;
 };
 
-std::int32_t PlayerToMove(const GameState& game) {
+PlayerType PlayerToMove(const GameState& game) {
     return game.Position.Turn == 0 ? game.MoveList.XPlayer : game.MoveList.OPlayer;
 }
 
@@ -44,19 +44,19 @@ void DrawAndPresent() {
 
 // Sounds and animates the new mark of the side to move, then records and plays it.
 // The animation draws over a frame that does not hold the mark yet.
-void PlaceMark(GameState& game, int y, int x) {
-    assert(game.Position.CanTurn(c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
+void PlaceMark(GameState& game, const c_Turn& cell) {
+    assert(game.Position.CanTurn(cell));
     const bool xMoves = game.XToMove;
     if (xMoves) {
         Screen().PlaySoundX();
-        Screen().AnimateNewX(y, x);
+        Screen().AnimateNewX(cell);
     } else {
         Screen().PlaySoundO();
-        Screen().AnimateNewO(y, x);
+        Screen().AnimateNewO(cell);
     }
     // AddTurn reads Position.Turn, so it must see the position before the move.
-    game.MoveList.AddTurn(game.Position, y, x);
-    game.Position.MakeFrom(game.Position, c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    game.MoveList.AddTurn(game.Position, cell);
+    game.Position.MakeFrom(game.Position, cell);
     if (!xMoves) game.MoveList.AddMove();
 }
 
@@ -70,8 +70,8 @@ void EndGame(GameState& game, const EndResult& end) {
 
 // PlaceMark and the end test after it. True when the mark ended the game; otherwise the
 // other side is to move.
-bool PlaceMarkAndTestEnd(GameState& game, int y, int x) {
-    PlaceMark(game, y, x);
+bool PlaceMarkAndTestEnd(GameState& game, const c_Turn& cell) {
+    PlaceMark(game, cell);
     const EndResult end = game.Position.CheckEnd();
     if (end.Over()) {
         EndGame(game, end);
@@ -109,7 +109,7 @@ bool ComputerAnswers(GameState& game) {
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return true;
     ForgetTakenBack(game);
-    return PlaceMarkAndTestEnd(game, T.y, T.x);
+    return PlaceMarkAndTestEnd(game, T);
 }
 
 
@@ -152,14 +152,14 @@ void ComputerOpens(GameState& game) {
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return;
     ForgetTakenBack(game);
-    PlaceMark(game, T.y, T.x);
+    PlaceMark(game, T);
     game.XToMove = false;
 }
 
-void PlayHumanMove(GameState& game, int y, int x) {
+void PlayHumanMove(GameState& game, const c_Turn& cell) {
     ForgetTakenBack(game);
     Screen().ResetMovesListScroll();
-    if (PlaceMarkAndTestEnd(game, y, x)) return;
+    if (PlaceMarkAndTestEnd(game, cell)) return;
     DrawAndPresent();
     Screen().PumpEvents();
     if (PlayerToMove(game) != Human && ComputerAnswers(game)) return;
@@ -171,8 +171,8 @@ void TakeBack(GameState& game) {
     // One mark, or two when one would leave a computer to move against a human, so that
     // a human always moves next. A lone computer opening stays.
     const bool xToMoveAfterOne = (halves - 1) % 2 == 0;
-    const std::int32_t next = xToMoveAfterOne ? game.MoveList.XPlayer : game.MoveList.OPlayer;
-    const std::int32_t other = xToMoveAfterOne ? game.MoveList.OPlayer : game.MoveList.XPlayer;
+    const PlayerType next = xToMoveAfterOne ? game.MoveList.XPlayer : game.MoveList.OPlayer;
+    const PlayerType other = xToMoveAfterOne ? game.MoveList.OPlayer : game.MoveList.XPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
 
@@ -199,7 +199,7 @@ void Redo(GameState& game) {
     do {
         const c_Turn T = game.TakenBack.back();
         game.TakenBack.pop_back();
-        if (PlaceMarkAndTestEnd(game, T.y, T.x)) return;
+        if (PlaceMarkAndTestEnd(game, T)) return;
         // Each mark is shown before the next one comes, as after a human move.
         DrawAndPresent();
         Screen().PumpEvents();
@@ -218,7 +218,7 @@ void ContinueAfterLoad(GameState& game) {
 void SetWinnerFrom(GameState& game, const EndResult& end) {
     assert(end.Over());
     game.WinLine = end.line;
-    game.Winner = end.code == EndCode::Draw ? 0 : game.Position.Field(end.line.start.y, end.line.start.x);
+    game.Winner = end.code == EndCode::Draw ? 0 : game.Position.Field(end.line.start);
 }
 
 void SettleReplayedGame(GameState& game) {
@@ -229,7 +229,7 @@ void SettleReplayedGame(GameState& game) {
 int ReplayRecord(const c_MoveList& list, c_Position& pos) {
     pos.Clear();
     for (const c_Move& m : list.Moves) {
-        const c_Turn halves[2] = {{m.XHalf.x, m.XHalf.y}, {m.OHalf.x, m.OHalf.y}};
+        const c_Turn halves[2] = {m.XHalf, m.OHalf};
         for (const c_Turn& T : halves) {
             if (T.x == -1) continue;
             if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
@@ -240,7 +240,7 @@ int ReplayRecord(const c_MoveList& list, c_Position& pos) {
 }
 
 c_Turn ChooseAIMove(GameState& game) {
-    const std::int32_t level = PlayerToMove(game);
+    const PlayerType level = PlayerToMove(game);
     game.Phase = PhaseThinking;
     RedrawObserver observer(game);
     const c_Turn T = ChooseAIMove(game.Position, level, &observer).move;

@@ -45,7 +45,7 @@ void ComputerOpens(GameState& game);
 // The end of a turn: the moves list scrolled to its end, the frame shown, and the board
 // open for the next human move.
 void AwaitHumanMove(GameState& game);
-void PlayHumanMove(GameState& game, int y, int x);
+void PlayHumanMove(GameState& game, const c_Turn& cell);
 // Takes back the last mark, and the one before it when the computer would be left to
 // move against a human; what it removes can be played again by Redo.
 void TakeBack(GameState& game);

@@ -3,8 +3,8 @@
 namespace {
 class SilentPresentation : public Presentation {
 public:
-    void AnimateNewX(int, int) override {}
-    void AnimateNewO(int, int) override {}
+    void AnimateNewX(const c_Turn&) override {}
+    void AnimateNewO(const c_Turn&) override {}
 };
 SilentPresentation silent;
 Presentation* current = &silent;

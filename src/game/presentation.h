@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/position.h"
+
 class Presentation {
 public:
     virtual ~Presentation() = default;
@@ -18,8 +20,8 @@ public:
     virtual void PresentScene() {}
     virtual void PumpEvents() {}
     // Both set the game's phase to PhaseAnimation and leave it so.
-    virtual void AnimateNewX(int y, int x) = 0;
-    virtual void AnimateNewO(int y, int x) = 0;
+    virtual void AnimateNewX(const c_Turn& cell) = 0;
+    virtual void AnimateNewO(const c_Turn& cell) = 0;
     virtual void ResetMovesListScroll() {}
     virtual void PlaySoundX() {}
     virtual void PlaySoundO() {}

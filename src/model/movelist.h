@@ -19,12 +19,12 @@ struct c_Move {
 class c_MoveList {
 public:
     void AddMove();
-    // Records (y, x) in the last pair for the side to move in pos; call before playing it.
-    void AddTurn(const c_Position& pos, int y, int x);
-    void Init(std::int32_t P1, std::int32_t P2);
+    // Records cell in the last pair for the side to move in pos; call before playing it.
+    void AddTurn(const c_Position& pos, const c_Turn& cell);
+    void Init(PlayerType P1, PlayerType P2);
 
-    std::int32_t XPlayer = Human;
-    std::int32_t OPlayer = AIMedium;
+    PlayerType XPlayer = Human;
+    PlayerType OPlayer = AIMedium;
     std::vector<c_Move> Moves;   // pair i is Moves[i - 1]
 };
 

@@ -5,8 +5,13 @@
 #include <cassert>
 #include <cstdint>
 
-// One move or cell: column x and row y, both 1..15.
+// One move or cell: column x and row y, both 1..15 on the board. Every function of the
+// board takes its cells this way, so a column and a row cannot change places.
 struct c_Turn {
+    constexpr c_Turn() = default;
+    constexpr c_Turn(int column, int row)
+        : x(static_cast<std::int16_t>(column)), y(static_cast<std::int16_t>(row)) {}
+
     std::int16_t x = 0;
     std::int16_t y = 0;
 };
@@ -43,21 +48,25 @@ public:
     static constexpr int Size = 15;
     static constexpr int CellCount = Size * Size;
 
-    static bool OnBoard(int y, int x) { return y >= 1 && y <= Size && x >= 1 && x <= Size; }
+    static bool OnBoard(const c_Turn& cell) {
+        return cell.y >= 1 && cell.y <= Size && cell.x >= 1 && cell.x <= Size;
+    }
 
-    // Cell values: 0 empty, -1 X, +1 O. Row first; both 1..15.
-    std::int16_t Field(int y, int x) const { return cells_[Index(y, x)]; }
-    std::int16_t& Field(int y, int x) { return cells_[Index(y, x)]; }
+    // Cell values: 0 empty, -1 X, +1 O.
+    std::int16_t Field(const c_Turn& cell) const { return cells_[Index(cell)]; }
+    std::int16_t& Field(const c_Turn& cell) { return cells_[Index(cell)]; }
 
     void Clear();
     bool CanTurn(const c_Turn& T) const;
     // Makes this object the position reached by playing Turn in pos; pos may be *this.
     void MakeFrom(const c_Position& pos, const c_Turn& Turn);
 
-    bool CheckHorStr(int y, int x) const;
-    bool CheckVerStr(int y, int x) const;
-    bool CheckSEStr(int y, int x) const;
-    bool CheckSWStr(int y, int x) const;
+    // True when cell and the four cells after it across, down, down-right or down-left hold
+    // the same value and the cell before it does not.
+    bool CheckHorStr(const c_Turn& cell) const;
+    bool CheckVerStr(const c_Turn& cell) const;
+    bool CheckSEStr(const c_Turn& cell) const;
+    bool CheckSWStr(const c_Turn& cell) const;
     // Scans the rows from the top, each from the left; of the fives starting at a cell,
     // horizontal comes first, then vertical, down-left and down-right.
     EndResult CheckEnd() const;
@@ -67,11 +76,11 @@ public:
 
 private:
     // The row index varies fastest.
-    static int Index(int y, int x) {
-        assert(OnBoard(y, x));
-        return (x - 1) * Size + (y - 1);
+    static int Index(const c_Turn& cell) {
+        assert(OnBoard(cell));
+        return (cell.x - 1) * Size + (cell.y - 1);
     }
-    bool RunFrom(int y, int x, int dy, int dx) const;
+    bool RunFrom(const c_Turn& cell, int dx, int dy) const;
 
     std::array<std::int16_t, CellCount> cells_{};
 };

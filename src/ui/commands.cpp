@@ -28,8 +28,8 @@ void RestoreSoundSettings(const SavedSettings& saved) {
 }
 
 void SavePlayerTypes(SavedSettings& saved, const c_MoveList& players) {
-    saved.XPlayer = static_cast<PlayerType>(players.XPlayer);
-    saved.OPlayer = static_cast<PlayerType>(players.OPlayer);
+    saved.XPlayer = players.XPlayer;
+    saved.OPlayer = players.OPlayer;
 }
 
 void RestorePlayerTypes(const SavedSettings& saved, c_MoveList& players) {
@@ -68,8 +68,8 @@ void ChooseMusicFile() {
 
 // Human, AI easy, AI medium, AI strong, Human...; the other side turns human when
 // neither would be.
-void CyclePlayer(std::int32_t& side, std::int32_t& other) {
-    side = side == Human ? AIEasy : side + 1;
+void CyclePlayer(PlayerType& side, PlayerType& other) {
+    side = side == Human ? AIEasy : static_cast<PlayerType>(side + 1);
     if (side != Human && other != Human) other = Human;
 }
 

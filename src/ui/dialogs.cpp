@@ -19,11 +19,11 @@ void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { BltFast(*surfaces.Shutt
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
-void RunShutter(DisplaySurfaces& surfaces, int phase, std::uint32_t ms) {
+void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
     Host& host = GetHost();
     std::uint32_t t = host.GetTickCount();
     for (int i = 1; i <= ShutterSteps; ++i) {
-        const int step = phase == ShutterClosing ? i : ShutterSteps + 1 - i;
+        const int step = phase == ShutterPhase::Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
@@ -49,11 +49,11 @@ void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
     ShowSettingsOnControls(front, game.MoveList);   // "Cancel" may have just brought old settings back
     DrawScene(session.Surfaces, front, game);
     CopyBoardAreaToShutter(session.Surfaces);
-    RunShutter(session.Surfaces, ShutterClosing, ms);
+    RunShutter(session.Surfaces, ShutterPhase::Closing, ms);
     front.ActiveWindow = window;
     DrawScene(session.Surfaces, front, game);
     CopyBoardAreaToShutter(session.Surfaces);
-    RunShutter(session.Surfaces, ShutterOpening, ms);
+    RunShutter(session.Surfaces, ShutterPhase::Opening, ms);
     game.Phase = phase;
 }
 

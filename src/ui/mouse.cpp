@@ -152,13 +152,13 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
 }
 
 void BoardClick(GameState& game, Point point) {
-    const int x = CellIndex(point.x), y = CellIndex(point.y);
-    if (!c_Position::OnBoard(y, x)) return;
-    if (game.Position.Field(y, x) != 0) {
+    const c_Turn cell{CellIndex(point.x), CellIndex(point.y)};
+    if (!c_Position::OnBoard(cell)) return;
+    if (game.Position.Field(cell) != 0) {
         GetHost().Beep();
         return;
     }
-    PlayHumanMove(game, y, x);
+    PlayHumanMove(game, cell);
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ TEST(Differential, SameEvaluationAndCandidates) {
         ASSERT_EQ(EvaluatePosition(p), literal::EvaluatePosition(p));
         for (int y = 1; y <= 15; ++y)
             for (int x = 1; x <= 15; ++x) {
-                ASSERT_EQ(CountFreeCells(p, y, x), literal::CountFreeCells(p, y, x));
-                if (p.Field(y, x) == 0) continue;
-                ASSERT_EQ(RateHorStr(p, x, y), literal::RateHorStr(p, x, y));
-                ASSERT_EQ(RateVerStr(p, x, y), literal::RateVerStr(p, x, y));
-                ASSERT_EQ(RateSEStr(p, x, y), literal::RateSEStr(p, x, y));
-                ASSERT_EQ(RateSWStr(p, x, y), literal::RateSWStr(p, x, y));
+                ASSERT_EQ(CountFreeCells(p, {x, y}), literal::CountFreeCells(p, y, x));
+                if (p.Field({x, y}) == 0) continue;
+                ASSERT_EQ(RateHorStr(p, {x, y}), literal::RateHorStr(p, x, y));
+                ASSERT_EQ(RateVerStr(p, {x, y}), literal::RateVerStr(p, x, y));
+                ASSERT_EQ(RateSEStr(p, {x, y}), literal::RateSEStr(p, x, y));
+                ASSERT_EQ(RateSWStr(p, {x, y}), literal::RateSWStr(p, x, y));
             }
         CandidateList fast, plain;
         literal::ResetKillerMoves();

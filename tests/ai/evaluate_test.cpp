@@ -17,8 +17,8 @@ float LoneStoneScore() {
 }
 
 TEST(Evaluate, LoneCentreStone) {
-    c_Position p = Board({{8, 8, 0, 0, 1, -1}});
-    for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(p, 8, 8), 2);
+    c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
+    for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(p, {8, 8}), 2);
     const float x = LoneStoneScore();
     EXPECT_EQ(EvaluatePosition(p), static_cast<float>(0.0 - x + 0.2));   // O to move
     p.Turn = 0;
@@ -29,52 +29,52 @@ TEST(Evaluate, LoneCentreStone) {
 struct CodeCase {
     const char* name;
     std::vector<Run> runs;
-    int y, x;
+    c_Turn cell;
     std::uint8_t hor;
 };
 
 TEST(Evaluate, HorizontalLineCodes) {
     const std::vector<CodeCase> cases = {
-        {"edge stone is limited", {{5, 1, 0, 0, 1, -1}}, 5, 1, 1},
-        {"four shut at both ends", {{5, 4, 0, 1, 4, -1}, {5, 3, 0, 0, 1, 1}, {5, 8, 0, 0, 1, 1}}, 5, 4, 0},
-        {"two before a gap is open", {{8, 5, 0, 1, 2, -1}, {8, 8, 0, 0, 1, -1}}, 8, 5, 4},
-        {"second stone of a run", {{8, 5, 0, 1, 2, -1}, {8, 8, 0, 0, 1, -1}}, 8, 6, 0},
-        {"stone after the gap", {{8, 5, 0, 1, 2, -1}, {8, 8, 0, 0, 1, -1}}, 8, 8, 2},
-        {"six in a row", {{3, 2, 0, 1, 6, 1}}, 3, 2, 9},
-        {"inside six", {{3, 2, 0, 1, 6, 1}}, 3, 3, 0},
-        {"three in a room of five", {{2, 1, 0, 1, 3, 1}, {2, 6, 0, 0, 1, -1}}, 2, 1, 5},
-        {"three in a room of four", {{2, 1, 0, 1, 3, 1}, {2, 5, 0, 0, 1, -1}}, 2, 1, 0},
-        {"open four", {{9, 6, 0, 1, 4, -1}}, 9, 6, 8},
-        {"room full but blocked after", {{9, 2, 0, 1, 4, -1}, {9, 6, 0, 0, 1, 1}}, 9, 2, 7},
+        {"edge stone is limited", {{{1, 5}, 0, 0, 1, -1}}, {1, 5}, 1},
+        {"four shut at both ends", {{{4, 5}, 1, 0, 4, -1}, {{3, 5}, 0, 0, 1, 1}, {{8, 5}, 0, 0, 1, 1}}, {4, 5}, 0},
+        {"two before a gap is open", {{{5, 8}, 1, 0, 2, -1}, {{8, 8}, 0, 0, 1, -1}}, {5, 8}, 4},
+        {"second stone of a run", {{{5, 8}, 1, 0, 2, -1}, {{8, 8}, 0, 0, 1, -1}}, {6, 8}, 0},
+        {"stone after the gap", {{{5, 8}, 1, 0, 2, -1}, {{8, 8}, 0, 0, 1, -1}}, {8, 8}, 2},
+        {"six in a row", {{{2, 3}, 1, 0, 6, 1}}, {2, 3}, 9},
+        {"inside six", {{{2, 3}, 1, 0, 6, 1}}, {3, 3}, 0},
+        {"three in a room of five", {{{1, 2}, 1, 0, 3, 1}, {{6, 2}, 0, 0, 1, -1}}, {1, 2}, 5},
+        {"three in a room of four", {{{1, 2}, 1, 0, 3, 1}, {{5, 2}, 0, 0, 1, -1}}, {1, 2}, 0},
+        {"open four", {{{6, 9}, 1, 0, 4, -1}}, {6, 9}, 8},
+        {"room full but blocked after", {{{2, 9}, 1, 0, 4, -1}, {{6, 9}, 0, 0, 1, 1}}, {2, 9}, 7},
     };
     for (const CodeCase& c : cases) {
         const c_Position p = Board(c.runs);
-        EXPECT_EQ(RateHorStr(p, c.x, c.y), c.hor) << c.name;
+        EXPECT_EQ(RateHorStr(p, c.cell), c.hor) << c.name;
     }
 }
 
 TEST(Evaluate, DirectionsFollowTheirSteps) {
     // One run per direction, each shut at its far end by the board's edge.
-    const c_Position p = Board({{1, 15, 1, -1, 2, 1}, {14, 3, 1, 0, 2, -1}, {14, 1, 1, 1, 2, -1}});
-    EXPECT_EQ(RateSWStr(p, 15, 1), 3);
-    EXPECT_EQ(RateVerStr(p, 3, 14), 3);
-    EXPECT_EQ(RateSEStr(p, 1, 14), 0);   // a diagonal of two cells
-    EXPECT_EQ(RateHorStr(p, 3, 14), 2);
+    const c_Position p = Board({{{15, 1}, -1, 1, 2, 1}, {{3, 14}, 0, 1, 2, -1}, {{1, 14}, 1, 1, 2, -1}});
+    EXPECT_EQ(RateSWStr(p, {15, 1}), 3);
+    EXPECT_EQ(RateVerStr(p, {3, 14}), 3);
+    EXPECT_EQ(RateSEStr(p, {1, 14}), 0);   // a diagonal of two cells
+    EXPECT_EQ(RateHorStr(p, {3, 14}), 2);
 }
 
 TEST(Evaluate, FoursDecide) {
     // X (to move after O's extra stone below) with a limited four, O with an open four.
-    c_Position both = Board({{2, 1, 0, 1, 4, -1}, {6, 4, 0, 1, 4, 1}, {12, 12, 0, 0, 1, 1}});
+    c_Position both = Board({{{1, 2}, 1, 0, 4, -1}, {{4, 6}, 1, 0, 4, 1}, {{12, 12}, 0, 0, 1, 1}});
     both.Turn = 0;
     EXPECT_EQ(EvaluatePosition(both), 1.0f);
     both.Turn = 1;
     EXPECT_EQ(EvaluatePosition(both), 1.0f);
 
-    c_Position openFour = Board({{6, 4, 0, 1, 4, 1}, {12, 12, 0, 1, 3, -1}});
+    c_Position openFour = Board({{{4, 6}, 1, 0, 4, 1}, {{12, 12}, 1, 0, 3, -1}});
     openFour.Turn = 0;
     EXPECT_EQ(EvaluatePosition(openFour), -1.0f);
 
-    c_Position limitedFour = Board({{6, 1, 0, 1, 4, 1}, {12, 12, 0, 1, 3, -1}});
+    c_Position limitedFour = Board({{{1, 6}, 1, 0, 4, 1}, {{12, 12}, 1, 0, 3, -1}});
     limitedFour.Turn = 0;
     const float v = EvaluatePosition(limitedFour);
     EXPECT_GT(v, -1.0f);
@@ -83,8 +83,8 @@ TEST(Evaluate, FoursDecide) {
 
 TEST(Evaluate, WalledCornerStoneIsDead) {
     for (int v : {-1, 1}) {
-        const c_Position walled = Board({{1, 1, 0, 0, 1, v}, {1, 2, 0, 0, 1, -v}, {2, 1, 0, 0, 1, -v}, {2, 2, 0, 0, 1, -v}});
-        for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(walled, 1, 1), 0) << v;
+        const c_Position walled = Board({{{1, 1}, 0, 0, 1, v}, {{2, 1}, 0, 0, 1, -v}, {{1, 2}, 0, 0, 1, -v}, {{2, 2}, 0, 0, 1, -v}});
+        for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(walled, {1, 1}), 0) << v;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "ai/movegen.h"
 #include "setup.h"
 
-using aitest::Cell;
 using aitest::Board;
 
 namespace {
@@ -37,85 +36,87 @@ TEST_F(MoveGen, OffsetsPairOpposite) {
 
 TEST_F(MoveGen, EmptyBoardGivesTheCentre) {
     c_Position p;
-    EXPECT_EQ(CountFreeCells(p, 8, 8), 32);
-    EXPECT_EQ(List(p), (std::vector<c_Turn>{Cell(8, 8)}));
+    EXPECT_EQ(CountFreeCells(p, {8, 8}), 32);
+    EXPECT_EQ(List(p), (std::vector<c_Turn>{c_Turn{8, 8}}));
 }
 
 TEST_F(MoveGen, CentreStoneNeighboursThenFallback) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
-    const std::vector<c_Turn> expected = {Cell(7, 7), Cell(7, 8), Cell(7, 9), Cell(8, 7), Cell(8, 9),
-                                          Cell(9, 7), Cell(9, 8), Cell(9, 9), Cell(9, 6)};
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
+    const std::vector<c_Turn> expected = {c_Turn{7, 7}, c_Turn{8, 7}, c_Turn{9, 7}, c_Turn{7, 8}, c_Turn{9, 8},
+                                          c_Turn{7, 9}, c_Turn{8, 9}, c_Turn{9, 9}, c_Turn{6, 9}};
     EXPECT_EQ(List(p), expected);
-    EXPECT_EQ(CountFreeCells(p, 9, 6), 32);
-    EXPECT_EQ(CountFreeCells(p, 8, 7), 31);
-    EXPECT_EQ(CountFreeCells(p, 8, 8), 0);
+    EXPECT_EQ(CountFreeCells(p, {6, 9}), 32);
+    EXPECT_EQ(CountFreeCells(p, {7, 8}), 31);
+    EXPECT_EQ(CountFreeCells(p, {8, 8}), 0);
 }
 
 TEST_F(MoveGen, FreeCellsLookPastStones) {
-    const c_Position p = Board({{8, 9, 0, 0, 1, -1}});
-    EXPECT_EQ(CountFreeCells(p, 8, 8), 31);
-    EXPECT_EQ(CountFreeCells(c_Position{}, 1, 1), 12);
-    EXPECT_EQ(CountFreeCells(c_Position{}, 2, 8), 23);
+    const c_Position p = Board({{{9, 8}, 0, 0, 1, -1}});
+    EXPECT_EQ(CountFreeCells(p, {8, 8}), 31);
+    EXPECT_EQ(CountFreeCells(c_Position{}, {1, 1}), 12);
+    EXPECT_EQ(CountFreeCells(c_Position{}, {8, 2}), 23);
 }
 
 TEST_F(MoveGen, NeighboursEmptyLooksAtTheFirstOffsets) {
-    const c_Position p = Board({{5, 5, 0, 0, 1, -1}});
+    const c_Position p = Board({{{5, 5}, 0, 0, 1, -1}});
     struct Case {
-        int y, x, n;
+        c_Turn cell;
+        int n;
         bool empty;
     };
     const std::vector<Case> cases = {
-        {5, 5, 0, false},   // the cell itself
-        {6, 6, 0, true},  {6, 6, 1, false},   // the stone is offset 1 of (6, 6)
-        {4, 4, 7, true},  {4, 4, 8, false},   // and offset 8 of (4, 4)
-        {1, 1, 8, true},                      // off-board neighbours are ignored
+        {{5, 5}, 0, false},   // the cell itself
+        {{6, 6}, 0, true},  {{6, 6}, 1, false},   // the stone is offset 1 of (6, 6)
+        {{4, 4}, 7, true},  {{4, 4}, 8, false},   // and offset 8 of (4, 4)
+        {{1, 1}, 8, true},                        // off-board neighbours are ignored
     };
-    for (const Case& c : cases) EXPECT_EQ(NeighboursEmpty(p, c.y, c.x, c.n), c.empty) << c.y << "," << c.x << " " << c.n;
+    for (const Case& c : cases)
+        EXPECT_EQ(NeighboursEmpty(p, c.cell, c.n), c.empty) << c.cell.x << "," << c.cell.y << " " << c.n;
 }
 
 TEST_F(MoveGen, SharedNeighbourListedOnceAtFirstStone) {
-    // Stones at (5, 5) and (5, 7) share (4, 6), (5, 6) and (6, 6).
-    const c_Position p = Board({{5, 5, 0, 0, 1, -1}, {5, 7, 0, 0, 1, 1}});
+    // Stones at (5, 5) and (7, 5) share (6, 4), (6, 5) and (6, 6), as (column, row).
+    const c_Position p = Board({{{5, 5}, 0, 0, 1, -1}, {{7, 5}, 0, 0, 1, 1}});
     const std::vector<c_Turn> list = List(p);
-    const std::vector<c_Turn> expected = {Cell(4, 4), Cell(4, 5), Cell(4, 6), Cell(5, 4), Cell(5, 6),
-                                          Cell(6, 4), Cell(6, 5), Cell(6, 6), Cell(4, 7), Cell(4, 8),
-                                          Cell(5, 8), Cell(6, 7), Cell(6, 8)};
+    const std::vector<c_Turn> expected = {c_Turn{4, 4}, c_Turn{5, 4}, c_Turn{6, 4}, c_Turn{4, 5}, c_Turn{6, 5},
+                                          c_Turn{4, 6}, c_Turn{5, 6}, c_Turn{6, 6}, c_Turn{7, 4}, c_Turn{8, 4},
+                                          c_Turn{8, 5}, c_Turn{7, 6}, c_Turn{8, 6}};
     ASSERT_EQ(list.size(), expected.size() + 1);
     EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.end() - 1), expected);
 }
 
 TEST_F(MoveGen, EdgeStoneListsOnlyCellsOnTheBoard) {
-    const c_Position p = Board({{1, 1, 0, 0, 1, -1}});
+    const c_Position p = Board({{{1, 1}, 0, 0, 1, -1}});
     const std::vector<c_Turn> list = List(p);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{Cell(1, 2), Cell(2, 1), Cell(2, 2)}));
+    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{c_Turn{2, 1}, c_Turn{1, 2}, c_Turn{2, 2}}));
 }
 
 TEST_F(MoveGen, KillerMovesComeFirst) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {3, 3, 0, 0, 1, 1}});
-    killers.Remember(2, Cell(9, 9));    // also a neighbour: listed once, among the killers
-    killers.Remember(2, Cell(8, 8));    // taken: not listed
-    killers.Remember(2, Cell(12, 2));   // far from every stone
-    killers.Remember(2, Cell(12, 2));   // stored twice: listed twice
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{3, 3}, 0, 0, 1, 1}});
+    killers.Remember(2, c_Turn{9, 9});    // also a neighbour: listed once, among the killers
+    killers.Remember(2, c_Turn{8, 8});    // taken: not listed
+    killers.Remember(2, c_Turn{2, 12});   // far from every stone
+    killers.Remember(2, c_Turn{2, 12});   // stored twice: listed twice
     const std::vector<c_Turn> list = List(p, 2);
-    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{Cell(9, 9), Cell(12, 2), Cell(12, 2)}));
-    EXPECT_EQ(std::count(list.begin(), list.end(), Cell(9, 9)), 1);
+    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{c_Turn{9, 9}, c_Turn{2, 12}, c_Turn{2, 12}}));
+    EXPECT_EQ(std::count(list.begin(), list.end(), (c_Turn{9, 9})), 1);
     // Row 1 stays empty.
-    EXPECT_EQ(List(p, 1).front(), Cell(2, 2));
+    EXPECT_EQ(List(p, 1).front(), (c_Turn{2, 2}));
     // The sixth move overwrites the oldest slot.
-    for (int i = 0; i < 2; ++i) killers.Remember(2, Cell(14, 14));
+    for (int i = 0; i < 2; ++i) killers.Remember(2, c_Turn{14, 14});
     EXPECT_EQ(killers.NextSlot(2), 2);
-    EXPECT_EQ(killers.Move(2, 1), Cell(14, 14));
-    EXPECT_EQ(List(p, 2).front(), Cell(14, 14));
+    EXPECT_EQ(killers.Move(2, 1), (c_Turn{14, 14}));
+    EXPECT_EQ(List(p, 2).front(), (c_Turn{14, 14}));
 }
 
 TEST_F(MoveGen, CrowdedBoardHasNoFallback) {
     c_Position p;
     for (const c_Turn& t : boards::DrawGameMoves()) p.MakeFrom(p, t);
-    p.Field(8, 8) = 0;
-    p.Field(1, 15) = 0;
-    EXPECT_EQ(CountFreeCells(p, 8, 8), 0);
-    EXPECT_EQ(List(p), (std::vector<c_Turn>{Cell(1, 15), Cell(8, 8)}));
+    p.Field({8, 8}) = 0;
+    p.Field({15, 1}) = 0;
+    EXPECT_EQ(CountFreeCells(p, {8, 8}), 0);
+    EXPECT_EQ(List(p), (std::vector<c_Turn>{c_Turn{15, 1}, c_Turn{8, 8}}));
 }
 
 }  // namespace
@@ -124,11 +125,11 @@ namespace {
 
 TEST(Spiral, VisitsEveryCellOnceFromTheCentre) {
     const auto& spiral = ai::Geo().spiral;
-    const std::vector<c_Turn> start = {Cell(8, 8), Cell(8, 7), Cell(7, 7), Cell(7, 8), Cell(7, 9), Cell(8, 9), Cell(9, 9),
-                                       Cell(9, 8), Cell(9, 7), Cell(9, 6), Cell(8, 6), Cell(7, 6), Cell(6, 6), Cell(6, 7)};
+    const std::vector<c_Turn> start = {c_Turn{8, 8}, c_Turn{7, 8}, c_Turn{7, 7}, c_Turn{8, 7}, c_Turn{9, 7}, c_Turn{9, 8}, c_Turn{9, 9},
+                                       c_Turn{8, 9}, c_Turn{7, 9}, c_Turn{6, 9}, c_Turn{6, 8}, c_Turn{6, 7}, c_Turn{6, 6}, c_Turn{7, 6}};
     for (size_t i = 0; i < start.size(); ++i)
-        EXPECT_EQ(Cell(ai::RowOf(spiral[i]), ai::ColumnOf(spiral[i])), start[i]) << i;
-    EXPECT_EQ(Cell(ai::RowOf(spiral.back()), ai::ColumnOf(spiral.back())), Cell(15, 1));
+        EXPECT_EQ(ai::CellAt(spiral[i]), start[i]) << i;
+    EXPECT_EQ(ai::CellAt(spiral.back()), (c_Turn{1, 15}));
     std::vector<bool> seen(ai::Cells);
     for (auto c : spiral) {
         EXPECT_FALSE(seen[c]);

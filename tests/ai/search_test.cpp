@@ -6,7 +6,6 @@
 #include "ai/search.h"
 #include "setup.h"
 
-using aitest::Cell;
 using aitest::Board;
 
 namespace {
@@ -27,14 +26,14 @@ TEST_F(Search, LevelsSetDepthAndExtension) {
 }
 
 TEST_F(Search, EmptyBoardOpensInTheCentre) {
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(c_Position{}, level).move, Cell(8, 8)) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(c_Position{}, level).move, (c_Turn{8, 8})) << level;
 }
 
 TEST_F(Search, AnswerToTheCentreStone) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}});
-    EXPECT_EQ(ChooseAIMove(p, 0).move, Cell(9, 6));
-    EXPECT_EQ(ChooseAIMove(p, 1).move, Cell(9, 6));
-    EXPECT_EQ(ChooseAIMove(p, 2).move, Cell(7, 7));
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
+    EXPECT_EQ(ChooseAIMove(p, 0).move, (c_Turn{6, 9}));
+    EXPECT_EQ(ChooseAIMove(p, 1).move, (c_Turn{6, 9}));
+    EXPECT_EQ(ChooseAIMove(p, 2).move, (c_Turn{7, 7}));
     EXPECT_NEAR(RootValue(p, 0), -0.016, 1e-6);
     EXPECT_NEAR(RootValue(p, 2), -0.2, 1e-6);
 }
@@ -48,14 +47,14 @@ struct FourCase {
 };
 
 TEST_F(Search, CompletesABlockedFour) {
-    // O's four in column 8 is shut below, so its completion (7, 8) is the second candidate;
+    // O's four in column 8 is shut below, so its completion (column 8, row 7) is the second candidate;
     // the four in row 8 is completed far down the list, outside the extended seven.
-    const std::vector<boards::Run> column = {{8, 8, 1, 0, 4, 1}, {12, 8, 0, 0, 1, -1}, {14, 1, 0, 2, 4, -1}};
-    const std::vector<boards::Run> row = {{8, 8, 0, 1, 4, 1}, {8, 7, 0, 0, 1, -1}, {14, 1, 0, 2, 4, -1}};
+    const std::vector<boards::Run> column = {{{8, 8}, 0, 1, 4, 1}, {{8, 12}, 0, 0, 1, -1}, {{1, 14}, 2, 0, 4, -1}};
+    const std::vector<boards::Run> row = {{{8, 8}, 1, 0, 4, 1}, {{7, 8}, 0, 0, 1, -1}, {{1, 14}, 2, 0, 4, -1}};
     const std::vector<FourCase> cases = {
-        {"column, easy", column, Cell(7, 8), 0, 1.01},  {"column, medium", column, Cell(7, 8), 1, 1.02},
-        {"column, strong", column, Cell(7, 8), 2, 1.02}, {"row, easy", row, Cell(8, 12), 0, 1.01},
-        {"row, medium", row, Cell(8, 12), 1, 1.01},      {"row, strong", row, Cell(8, 12), 2, 1.02},
+        {"column, easy", column, c_Turn{8, 7}, 0, 1.01},  {"column, medium", column, c_Turn{8, 7}, 1, 1.02},
+        {"column, strong", column, c_Turn{8, 7}, 2, 1.02}, {"row, easy", row, c_Turn{12, 8}, 0, 1.01},
+        {"row, medium", row, c_Turn{12, 8}, 1, 1.01},      {"row, strong", row, c_Turn{12, 8}, 2, 1.02},
     };
     for (const FourCase& c : cases) {
         const c_Position p = Board(c.runs);
@@ -67,16 +66,16 @@ TEST_F(Search, CompletesABlockedFour) {
 
 TEST_F(Search, BlocksTheOpponentsFour) {
     // X's four in row 8 is shut on the left by O; O has nothing to match it.
-    const c_Position p = Board({{8, 8, 0, 1, 4, -1}, {8, 7, 0, 0, 1, 1}, {14, 1, 0, 0, 1, 1}, {14, 15, 0, 0, 1, 1}});
+    const c_Position p = Board({{{8, 8}, 1, 0, 4, -1}, {{7, 8}, 0, 0, 1, 1}, {{1, 14}, 0, 0, 1, 1}, {{15, 14}, 0, 0, 1, 1}});
     ASSERT_EQ(p.Turn, 1);
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, Cell(8, 12)) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, (c_Turn{12, 8})) << level;
 }
 
 TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
-    const c_Position p = Board({{8, 8, 0, 1, 4, 1}, {14, 1, 0, 2, 5, -1}});
+    const c_Position p = Board({{{8, 8}, 1, 0, 4, 1}, {{1, 14}, 2, 0, 5, -1}});
     ASSERT_EQ(p.Turn, 1);
     for (int level : {0, 1, 2}) {
-        EXPECT_EQ(ChooseAIMove(p, level).move, Cell(7, 7)) << level;
+        EXPECT_EQ(ChooseAIMove(p, level).move, (c_Turn{7, 7})) << level;
         EXPECT_GT(ChooseAIMove(p, level).progressTotal, 1);   // more than one candidate, yet the first wins
         EXPECT_EQ(RootValue(p, level), 1.0f) << level;
     }
@@ -93,7 +92,7 @@ public:
 };
 
 TEST_F(Search, ProgressCountsRootMoves) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}});
     for (int level : {0, 1, 2}) {
         Recorder r;
         const SearchResult result = ChooseAIMove(p, level, &r);
@@ -111,22 +110,22 @@ TEST_F(Search, ProgressCountsRootMoves) {
 }
 
 TEST_F(Search, RepeatedCallsAgree) {
-    const c_Position p = Board({{8, 8, 0, 0, 1, -1}, {8, 9, 0, 0, 1, 1}, {9, 9, 0, 0, 1, -1}, {7, 9, 1, 1, 2, 1}});
+    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}, {{9, 7}, 1, 1, 2, 1}});
     for (int level : {0, 1, 2}) {
         const c_Turn first = ChooseAIMove(p, level).move;
-        ChooseAIMove(Board({{3, 3, 0, 1, 3, -1}, {4, 4, 0, 1, 2, 1}}), 2);   // leaves other killers behind
+        ChooseAIMove(Board({{{3, 3}, 1, 0, 3, -1}, {{4, 4}, 1, 0, 2, 1}}), 2);   // leaves other killers behind
         EXPECT_EQ(ChooseAIMove(p, level).move, first) << level;
         EXPECT_TRUE(p.CanTurn(first));
     }
 }
 
 TEST_F(Search, FinishedPositionHasNoMove) {
-    ChooseAIMove(Board({{8, 8, 0, 0, 1, -1}}), 0);   // leaves a move behind
-    const c_Position won = Board({{3, 3, 0, 1, 5, -1}, {5, 3, 0, 1, 4, 1}});
-    EXPECT_EQ(ChooseAIMove(won, 2).move, Cell(0, 0));
+    ChooseAIMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
+    const c_Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});
+    EXPECT_EQ(ChooseAIMove(won, 2).move, (c_Turn{0, 0}));
     c_Position full;
     for (const c_Turn& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
-    EXPECT_EQ(ChooseAIMove(full, 1).move, Cell(0, 0));
+    EXPECT_EQ(ChooseAIMove(full, 1).move, (c_Turn{0, 0}));
 }
 
 }  // namespace

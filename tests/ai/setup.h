@@ -13,11 +13,9 @@ inline c_Position Board(const std::vector<boards::Run>& runs) {
     boards::Place(p, runs);
     int balance = 0;
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) balance -= p.Field(y, x);
+        for (int x = 1; x <= 15; ++x) balance -= p.Field({x, y});
     p.Turn = balance > 0 ? 1 : 0;
     return p;
 }
-
-inline c_Turn Cell(int y, int x) { return c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
 
 }  // namespace aitest

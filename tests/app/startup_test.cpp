@@ -69,7 +69,7 @@ TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     WriteOptions("AI strong", "Human");
     Form_Load(app);
     EXPECT_EQ(game.Position.MarkCount, 1);
-    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
     EXPECT_FALSE(game.XToMove);
     EXPECT_EQ(game.Phase, PhaseHumanMove);
     EXPECT_EQ(game.MoveList.Moves[0].XHalf.x, 8);

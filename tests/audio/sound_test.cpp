@@ -172,7 +172,7 @@ TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
 // Who owns the cell the end of the game was found from decides between the two sounds.
 struct EndCase {
     const char* Name;
-    std::int32_t XPlayer, OPlayer;
+    PlayerType XPlayer, OPlayer;
     int Winner;   // -1 X has five, +1 O has five, 0 the drawn full board
     SoundEffect Expected;
 };
@@ -194,9 +194,9 @@ TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
         if (c.Winner == 0) {
             for (const c_Turn& t : boards::DrawGameMoves()) position.MakeFrom(position, t);
             ASSERT_EQ(position.CheckEnd().code, EndCode::Draw) << c.Name;
-            ASSERT_EQ(position.Field(15, 15), 1) << c.Name;   // the corner is O's
+            ASSERT_EQ(position.Field({15, 15}), 1) << c.Name;   // the corner is O's
         } else {
-            boards::Place(position, {{3, 4, 1, 1, 5, c.Winner}});
+            boards::Place(position, {{{4, 3}, 1, 1, 5, c.Winner}});
             ASSERT_TRUE(position.CheckEnd().Five()) << c.Name;
         }
         players.XPlayer = c.XPlayer;

@@ -91,7 +91,7 @@ TEST(Brain, NothingBeforeStart) {
 TEST(Brain, BeginOpensInTheCentre) {
     BrainProtocol brain;
     EXPECT_EQ(Feed(brain, {"START 15\r", "begin\r"}), (Lines{"OK", "7,7"}));
-    EXPECT_EQ(brain.Position().Field(8, 8), -1);
+    EXPECT_EQ(brain.Position().Field({8, 8}), -1);
 }
 
 TEST(Brain, BeginOnlyOnAnEmptyBoard) {
@@ -172,13 +172,13 @@ TEST(Brain, BoardGivesTheSideToMove) {
         for (const std::string& stone : c.stones) {
             const auto cell = ParseCell(stone.substr(0, stone.rfind(',')));
             ASSERT_TRUE(cell.has_value());
-            p.Field(cell->y + 1, cell->x + 1) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
+            p.Field({cell->x + 1, cell->y + 1}) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
             ++p.MarkCount;
         }
         p.Turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
         const c_Turn expected = ChooseAIMove(p, 2).move;
         EXPECT_EQ(out[1], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
-        EXPECT_EQ(brain.Position().Field(expected.y, expected.x), c.ownMark);
+        EXPECT_EQ(brain.Position().Field(expected), c.ownMark);
     }
 }
 

@@ -35,7 +35,7 @@ protected:
     void Play(const std::vector<c_Turn>& moves) {
         for (const c_Turn& T : moves) {
             const bool oMoves = game.Position.Turn == 1;
-            game.MoveList.AddTurn(game.Position, T.y, T.x);
+            game.MoveList.AddTurn(game.Position, T);
             game.Position.MakeFrom(game.Position, T);
             if (oMoves) game.MoveList.AddMove();
             game.XToMove = game.Position.Turn == 0;

@@ -33,9 +33,9 @@ TEST_F(PopUpWindows, TheFileLineIsCutPastEighteenCharacters) {
 TEST_F(PopUpWindows, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneReachesThem) {
     struct Case {
         const char* name;
-        int phase;
+        ShutterPhase phase;
         bool reaches;
-    } cases[] = {{"closing", ShutterClosing, true}, {"opening", ShutterOpening, false}};
+    } cases[] = {{"closing", ShutterPhase::Closing, true}, {"opening", ShutterPhase::Opening, false}};
     for (const Case& c : cases) {
         Surface& back = *surfaces.Back;
         back.FillStyle = FillSolid;

@@ -24,8 +24,8 @@ struct Settings {
     bool Sound = false;
     bool Music = false;
     std::string File;   // a leading '@' stands for the program's folder
-    std::int32_t X = Human;
-    std::int32_t O = AIMedium;
+    PlayerType X = Human;
+    PlayerType O = AIMedium;
     std::string Status;
 };
 

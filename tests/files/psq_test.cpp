@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Psq, ParseTable, ::testing::ValuesIn(parseCases),
 
 TEST(PsqText, WritesTheSizeTheMovesWithTimeZeroAndTheNames) {
     c_MoveList list;
-    list.Moves = {{8, 8, 9, 7, 1}, {1, 15, -1, 0, 2}};
+    list.Moves = {{{8, 8}, {9, 7}, 1}, {{1, 15}, {-1, 0}, 2}};
     EXPECT_EQ(PsqText(list, "Human", "AI strong"),
               Size + "8,8,0\r\n9,7,0\r\n1,15,0\r\nHuman\r\nAI strong\r\n");
-    list.Moves = {{-1, 0, -1, 0, 1}};
+    list.Moves = {{{-1, 0}, {-1, 0}, 1}};
     EXPECT_EQ(PsqText(list, "AI easy", "Human"), Size + "AI easy\r\nHuman\r\n");
 }
 
@@ -155,7 +155,7 @@ TEST_P(SampleTable, OpensLikeARecord) {
     EXPECT_EQ(game.MoveList.XPlayer, AIStrong);
     EXPECT_EQ(game.MoveList.OPlayer, Human);
     EXPECT_EQ(TurnsText(Halves(game.MoveList)), TurnsText(Halves(parsed.Record)));
-    for (const c_Turn& t : Halves(game.MoveList)) EXPECT_NE(game.Position.Field(t.y, t.x), 0) << t.x << "," << t.y;
+    for (const c_Turn& t : Halves(game.MoveList)) EXPECT_NE(game.Position.Field(t), 0) << t.x << "," << t.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Psq, SampleTable, ::testing::ValuesIn(sampleCases), [](const auto& info) {

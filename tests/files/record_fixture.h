@@ -43,7 +43,7 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     EXPECT_EQ(a.pos.MarkCount, b.pos.MarkCount);
     EXPECT_EQ(a.pos.Turn, b.pos.Turn);
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field(y, x), b.pos.Field(y, x)) << y << "," << x;
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field({x, y}), b.pos.Field({x, y})) << y << "," << x;
 }
 
 class RecordFile : public ::testing::Test {
@@ -64,10 +64,10 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
     // Plays moves through the game as if both sides were human, then sets the real types.
-    void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& moves) {
+    void Play(PlayerType xType, PlayerType oType, const std::vector<c_Turn>& moves) {
         game.MoveList.Init(Human, Human);
         StartNewGame(game);
-        for (const c_Turn& T : moves) PlayHumanMove(game, T.y, T.x);
+        for (const c_Turn& T : moves) PlayHumanMove(game, T);
         game.MoveList.XPlayer = xType;
         game.MoveList.OPlayer = oType;
         screen.calls.clear();

@@ -13,7 +13,7 @@ const std::vector<c_Turn> oFiveInRow3 = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 
 
 struct RoundTrip {
     const char* name;
-    std::int32_t x, o;
+    PlayerType x, o;
     std::vector<c_Turn> moves;
     std::int32_t phase;
     bool over;
@@ -97,7 +97,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         ASSERT_TRUE(ReadGameRecord(game, path)) << c.name << ": " << screen.Messages().front();
         EXPECT_EQ(game.MoveList.XPlayer, AIMedium) << c.name;
         EXPECT_EQ(game.MoveList.Moves.size(), 1u) << c.name;
-        EXPECT_EQ(game.Position.Field(8, 8), -1) << c.name;
+        EXPECT_EQ(game.Position.Field({8, 8}), -1) << c.name;
         EXPECT_FALSE(game.XToMove) << c.name;
     }
 }

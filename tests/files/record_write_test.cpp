@@ -7,7 +7,7 @@ namespace {
 
 struct WriteCase {
     const char* name;
-    std::int32_t x, o;
+    PlayerType x, o;
     std::vector<c_Turn> moves;   // (column, row)
     std::vector<std::string> lines;
 };

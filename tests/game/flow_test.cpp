@@ -15,7 +15,7 @@ protected:
     }
 
     // Sets the player types and starts a game with them.
-    void NewGame(std::int32_t xType, std::int32_t oType) {
+    void NewGame(PlayerType xType, PlayerType oType) {
         game.MoveList.Init(xType, oType);
         StartNewGame(game);
         screen.calls.clear();
@@ -24,7 +24,7 @@ protected:
     void PlayBoth(const std::vector<c_Turn>& moves) {
         const auto x = game.MoveList.XPlayer, o = game.MoveList.OPlayer;
         game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
-        for (const c_Turn& T : moves) PlayHumanMove(game, T.y, T.x);
+        for (const c_Turn& T : moves) PlayHumanMove(game, T);
         game.MoveList.XPlayer = x;
         game.MoveList.OPlayer = o;
         screen.calls.clear();
@@ -56,7 +56,7 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
         }
     } probe{game};
     game.Phase = PhaseGameOver;
-    game.Position.Field(1, 1) = 1;
+    game.Position.Field({1, 1}) = 1;
     game.Position.MarkCount = 1;
     game.MoveList.AddMove();
     InitGame(game);
@@ -78,7 +78,7 @@ TEST_F(Flow, TablesHoldNamesAndTheOpeningCurve) {
 
 TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
     NewGame(Human, Human);
-    PlayHumanMove(game, 8, 9);
+    PlayHumanMove(game, {9, 8});
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
               "ResetMovesListScroll DrawScene@3 PresentScene");
@@ -87,11 +87,11 @@ TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
         EXPECT_EQ(screen.calls[i].halves, 0) << screen.calls[i].name;
         EXPECT_EQ(screen.calls[i].marks, 0) << screen.calls[i].name;
     }
-    EXPECT_EQ(screen.calls[2].y, 8);
-    EXPECT_EQ(screen.calls[2].x, 9);
+    EXPECT_EQ(screen.calls[2].cell.y, 8);
+    EXPECT_EQ(screen.calls[2].cell.x, 9);
     EXPECT_EQ(screen.calls[3].halves, 1);
     EXPECT_EQ(screen.calls[3].marks, 1);
-    EXPECT_EQ(game.Position.Field(8, 9), -1);
+    EXPECT_EQ(game.Position.Field({9, 8}), -1);
     EXPECT_EQ(game.Phase, 1);
     EXPECT_FALSE(game.XToMove);
 }
@@ -100,8 +100,8 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
     NewGame(Human, Human);
     const std::vector<c_Turn> moves = {{8, 8}, {9, 9}, {1, 15}, {15, 1}, {2, 2}};
     for (size_t i = 0; i < moves.size(); ++i) {
-        PlayHumanMove(game, moves[i].y, moves[i].x);
-        EXPECT_EQ(game.Position.Field(moves[i].y, moves[i].x), i % 2 == 0 ? -1 : 1);
+        PlayHumanMove(game, moves[i]);
+        EXPECT_EQ(game.Position.Field(moves[i]), i % 2 == 0 ? -1 : 1);
         EXPECT_EQ(RecordedHalves(game.MoveList), static_cast<int>(i + 1));
         EXPECT_EQ(game.MoveList.Moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
         EXPECT_EQ(game.XToMove, i % 2 == 1);
@@ -115,7 +115,7 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
 
 // The frame before the search shows the computer thinking for an X answer, not for an O one.
 TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
-    struct Case { std::int32_t x, o; int row, col; const char* trace; };
+    struct Case { PlayerType x, o; int row, col; const char* trace; };
     const Case cases[] = {
         {Human, AIMedium, 8, 8,
          "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
@@ -129,7 +129,7 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
     for (const Case& c : cases) {
         NewGame(c.x, c.o);
         const int before = game.Position.MarkCount;
-        PlayHumanMove(game, c.row, c.col);
+        PlayHumanMove(game, {c.col, c.row});
         EXPECT_EQ(screen.Trace(), c.trace);
         for (const Call& call : screen.calls)
             if (call.searching) {
@@ -144,7 +144,7 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
         // The answer is sounded and animated before it is recorded.
         const Call& answer = screen.calls[screen.calls.size() - 4];
         EXPECT_EQ(answer.halves, before + 1);
-        EXPECT_EQ(game.Position.Field(answer.y, answer.x), c.x == Human ? 1 : -1);
+        EXPECT_EQ(game.Position.Field(answer.cell), c.x == Human ? 1 : -1);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(Flow, ComputerXOpensInTheCentre) {
     StartNewGame(game);
     EXPECT_EQ(screen.Trace(), "DrawScene@1 PresentScene Search PlaySoundX AnimateNewX");
     EXPECT_EQ(game.Position.MarkCount, 1);
-    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
     EXPECT_EQ(game.MoveList.Moves.size(), 1u);
     EXPECT_EQ(game.MoveList.Moves[0].XHalf.x, 8);
     EXPECT_EQ(game.MoveList.Moves[0].XHalf.y, 8);
@@ -164,7 +164,7 @@ TEST_F(Flow, ComputerXOpensInTheCentre) {
 TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
     NewGame(Human, AIMedium);
     PlayBoth(xFourInRow8);
-    PlayHumanMove(game, 8, 8);
+    PlayHumanMove(game, {8, 8});
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX PlayGameEndSound DrawScene@0 PresentScene");
     EXPECT_EQ(game.Winner, -1);
@@ -178,8 +178,8 @@ TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
 TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     NewGame(Human, AIStrong);
     PlayBoth(oBlockedFour);
-    PlayHumanMove(game, 15, 15);
-    EXPECT_EQ(game.Position.Field(3, 6), 1);
+    PlayHumanMove(game, {15, 15});
+    EXPECT_EQ(game.Position.Field({6, 3}), 1);
     EXPECT_EQ(game.Winner, 1);
     EXPECT_EQ(game.Phase, 0);
     EXPECT_TRUE(game.GameOver);
@@ -196,10 +196,10 @@ TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
     const std::vector<c_Turn> moves = boards::DrawGameMoves();
     ASSERT_EQ(moves.size(), 225u);
     for (size_t i = 0; i + 1 < moves.size(); ++i) {
-        PlayHumanMove(game, moves[i].y, moves[i].x);
+        PlayHumanMove(game, moves[i]);
         ASSERT_EQ(game.Phase, 1) << "move " << i + 1;
     }
-    PlayHumanMove(game, moves.back().y, moves.back().x);
+    PlayHumanMove(game, moves.back());
     EXPECT_EQ(game.Winner, 0);
     EXPECT_EQ(game.Phase, 0);
     EXPECT_TRUE(game.GameOver);
@@ -209,7 +209,7 @@ TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
 TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
     NewGame(Human, AIEasy);
     PlayBoth(xFourInRow8);
-    PlayHumanMove(game, 8, 8);
+    PlayHumanMove(game, {8, 8});
     ASSERT_TRUE(game.GameOver);
     StartNewGame(game);
     EXPECT_EQ(game.MoveList.XPlayer, Human);
@@ -223,7 +223,7 @@ TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
 }
 
 TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
-    struct Case { std::int32_t o; bool over; const char* trace; };
+    struct Case { PlayerType o; bool over; const char* trace; };
     const Case cases[] = {
         {AIEasy, false,
          "DrawScene@2 PresentScene PumpEvents Search PlaySoundO AnimateNewO "

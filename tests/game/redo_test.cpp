@@ -15,7 +15,7 @@ std::vector<int> RecordFields(const c_MoveList& list) {
 std::vector<int> PositionFields(const c_Position& pos) {
     std::vector<int> out = {pos.MarkCount, pos.Turn};
     for (int y = 1; y <= c_Position::Size; ++y)
-        for (int x = 1; x <= c_Position::Size; ++x) out.push_back(pos.Field(y, x));
+        for (int x = 1; x <= c_Position::Size; ++x) out.push_back(pos.Field({x, y}));
     return out;
 }
 
@@ -24,7 +24,7 @@ std::vector<std::string> SoundsAndAnimations(const std::vector<Call>& calls) {
     std::vector<std::string> out;
     for (const Call& c : calls)
         if (c.name.starts_with("PlaySound") || c.name.starts_with("AnimateNew") || c.name == "PlayGameEndSound")
-            out.push_back(c.name + ' ' + std::to_string(c.y) + ',' + std::to_string(c.x));
+            out.push_back(c.name + ' ' + std::to_string(c.cell.y) + ',' + std::to_string(c.cell.x));
     return out;
 }
 
@@ -39,15 +39,15 @@ protected:
 
     // A new game between xType and oType: moves played first as if both sides were human,
     // then clicks with the real player types.
-    void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& bothHuman,
+    void Play(PlayerType xType, PlayerType oType, const std::vector<c_Turn>& bothHuman,
               const std::vector<c_Turn>& clicks) {
         game.MoveList.Init(xType, oType);
         StartNewGame(game);
         game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
-        for (const c_Turn& T : bothHuman) PlayHumanMove(game, T.y, T.x);
+        for (const c_Turn& T : bothHuman) PlayHumanMove(game, T);
         game.MoveList.XPlayer = xType;
         game.MoveList.OPlayer = oType;
-        for (const c_Turn& T : clicks) PlayHumanMove(game, T.y, T.x);
+        for (const c_Turn& T : clicks) PlayHumanMove(game, T);
     }
 
     GameState game;
@@ -56,7 +56,7 @@ protected:
 
 struct RedoCase {
     const char* name;
-    std::int32_t xType, oType;
+    PlayerType xType, oType;
     std::vector<c_Turn> bothHuman;
     std::vector<c_Turn> clicks;
     int takeBacks;
@@ -138,7 +138,7 @@ struct ForgetCase {
 };
 
 const ForgetCase forgetCases[] = {
-    {"human_move", [](GameState& g) { PlayHumanMove(g, 1, 1); }},
+    {"human_move", [](GameState& g) { PlayHumanMove(g, {1, 1}); }},
     {"computer_move",
      [](GameState& g) {
          g.MoveList.OPlayer = AIEasy;   // O is to move
@@ -150,7 +150,7 @@ const ForgetCase forgetCases[] = {
      [](GameState& g) {
          c_MoveList list;
          list.Init(Human, Human);
-         list.AddTurn(c_Position{}, 8, 8);
+         list.AddTurn(c_Position{}, {8, 8});
          g.MoveList = list;
          ReplayRecord(g.MoveList, g.Position);
          SettleReplayedGame(g);

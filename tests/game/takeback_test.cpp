@@ -20,7 +20,7 @@ std::vector<Half> Halves(const c_MoveList& list) {
 
 struct TakeBackCase {
     const char* name;
-    std::int32_t xType, oType;
+    PlayerType xType, oType;
     std::vector<c_Turn> bothHuman;   // played first as if both sides were human
     std::vector<c_Turn> clicks;      // then played with the real player types
     int removed;
@@ -51,10 +51,10 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     game.MoveList.Init(c.xType, c.oType);
     StartNewGame(game);
     game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
-    for (const c_Turn& T : c.bothHuman) PlayHumanMove(game, T.y, T.x);
+    for (const c_Turn& T : c.bothHuman) PlayHumanMove(game, T);
     game.MoveList.XPlayer = c.xType;
     game.MoveList.OPlayer = c.oType;
-    for (const c_Turn& T : c.clicks) PlayHumanMove(game, T.y, T.x);
+    for (const c_Turn& T : c.clicks) PlayHumanMove(game, T);
     ASSERT_EQ(game.GameOver, c.gameOverBefore);
 
     const std::vector<Half> before = Halves(game.MoveList);
@@ -78,7 +78,7 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     for (const Half& h : after)
         expected.MakeFrom(expected, c_Turn{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field(y, x), expected.Field(y, x)) << y << "," << x;
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field({x, y}), expected.Field({x, y})) << y << "," << x;
     EXPECT_EQ(game.Position.MarkCount, expected.MarkCount);
     EXPECT_EQ(game.Position.Turn, expected.Turn);
     // The record keeps its shape: numbered pairs, the last one open.
@@ -101,15 +101,15 @@ TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     FreshGame(game);
     game.MoveList.Init(Human, AIEasy);
     StartNewGame(game);
-    PlayHumanMove(game, 8, 8);
-    PlayHumanMove(game, 2, 2);
+    PlayHumanMove(game, {8, 8});
+    PlayHumanMove(game, {2, 2});
     ASSERT_EQ(game.Position.MarkCount, 4);
     TakeBack(game);
     TakeBack(game);
     EXPECT_EQ(game.Position.MarkCount, 0);
     TakeBack(game);
     EXPECT_EQ(game.Position.MarkCount, 0);
-    PlayHumanMove(game, 8, 8);
+    PlayHumanMove(game, {8, 8});
     EXPECT_EQ(game.Position.MarkCount, 2);
     EXPECT_TRUE(game.XToMove);
 }

@@ -23,7 +23,7 @@ void ExpectPairs(const c_MoveList& list, const std::vector<Pair>& pairs) {
 // Recording as the game does it: AddTurn, play, and a new pair after O's half.
 void Record(c_MoveList& list, c_Position& pos, int y, int x) {
     const bool oMoves = pos.Turn == 1;
-    list.AddTurn(pos, y, x);
+    list.AddTurn(pos, {x, y});
     pos.MakeFrom(pos, c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
     if (oMoves) list.AddMove();
 }
@@ -31,7 +31,7 @@ void Record(c_MoveList& list, c_Position& pos, int y, int x) {
 TEST(MoveList, RecordsTheFirstMovesInPairs) {
     c_MoveList list;
     c_Position pos;
-    list.Init(3, 1);
+    list.Init(Human, AIMedium);
     EXPECT_EQ(list.XPlayer, 3);
     EXPECT_EQ(list.OPlayer, 1);
     ExpectPairs(list, {{-1, 0, -1, 0}});
@@ -45,16 +45,16 @@ TEST(MoveList, RecordsTheFirstMovesInPairs) {
 
 TEST(MoveList, AddTurnFollowsTheSideToMoveOnly) {
     c_MoveList list;
-    list.Init(3, 3);
+    list.Init(Human, Human);
     c_Position pos;
     pos.Turn = 1;
-    list.AddTurn(pos, 2, 14);
+    list.AddTurn(pos, {14, 2});
     ExpectPairs(list, {{-1, 0, 14, 2}});
 }
 
 TEST(MoveList, AddMoveNumbersByCount) {
     c_MoveList list;
-    list.Init(0, 2);
+    list.Init(AIEasy, AIStrong);
     list.AddMove();
     list.AddMove();
     list.AddMove();
@@ -65,9 +65,9 @@ TEST(MoveList, AddMoveNumbersByCount) {
 TEST(MoveList, InitAgainLeavesOneEmptyPairAndTheNewTypes) {
     c_MoveList list;
     c_Position pos;
-    list.Init(3, 1);
+    list.Init(Human, AIMedium);
     for (int i = 1; i <= 5; ++i) Record(list, pos, i, i);
-    list.Init(2, 3);
+    list.Init(AIStrong, Human);
     EXPECT_EQ(list.XPlayer, 2);
     EXPECT_EQ(list.OPlayer, 3);
     ExpectPairs(list, {{-1, 0, -1, 0}});

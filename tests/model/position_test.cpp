@@ -11,7 +11,8 @@ struct EndCase {
     const char* name;
     std::vector<Run> runs;
     int turn;
-    int result, winY, winX;
+    int result;
+    c_Turn win;
     LineDirection winDirection;
 };
 
@@ -19,19 +20,19 @@ constexpr int X = -1, O = 1;
 using enum LineDirection;
 
 const EndCase endCases[] = {
-    {"empty board", {}, 0, 0, 0, 0, None},
-    {"five X at the right edge", {{3, 11, 0, 1, 5, X}}, 1, -1, 3, 11, Horizontal},
-    {"six O down a column", {{2, 6, 1, 0, 6, O}}, 0, -1, 2, 6, Vertical},
-    {"down-left from the top-right corner", {{1, 15, 1, -1, 5, X}}, 1, -1, 1, 15, DownLeft},
-    {"down-right into the bottom corner", {{11, 11, 1, 1, 5, O}}, 0, -1, 11, 11, DownRight},
-    {"down-left into the bottom-left corner", {{11, 5, 1, -1, 5, O}}, 0, -1, 11, 5, DownLeft},
-    {"down-left before down-right from one cell", {{3, 7, 1, -1, 5, X}, {3, 7, 1, 1, 5, X}}, 1, -1, 3, 7, DownLeft},
-    {"across and down from one cell", {{4, 4, 1, 0, 5, X}, {4, 4, 0, 1, 5, X}}, 1, -1, 4, 4, Horizontal},
-    {"four, gap, one", {{7, 1, 0, 1, 4, X}, {7, 6, 0, 1, 1, X}}, 1, 0, 7, 6, None},
-    {"four down-left only", {{2, 9, 1, -1, 4, O}}, 0, 0, 5, 6, None},
-    {"five of the side to move", {{9, 3, 0, 1, 5, X}}, 0, 1, 9, 3, Horizontal},
-    {"O five found after an earlier X four", {{1, 1, 0, 1, 4, X}, {10, 2, 1, 1, 5, O}}, 0, -1, 10, 2, DownRight},
-    {"scan stops at the first five", {{12, 1, 0, 1, 5, X}, {2, 2, 1, 0, 5, X}}, 1, -1, 2, 2, Vertical},
+    {"empty board", {}, 0, 0, {0, 0}, None},
+    {"five X at the right edge", {{{11, 3}, 1, 0, 5, X}}, 1, -1, {11, 3}, Horizontal},
+    {"six O down a column", {{{6, 2}, 0, 1, 6, O}}, 0, -1, {6, 2}, Vertical},
+    {"down-left from the top-right corner", {{{15, 1}, -1, 1, 5, X}}, 1, -1, {15, 1}, DownLeft},
+    {"down-right into the bottom corner", {{{11, 11}, 1, 1, 5, O}}, 0, -1, {11, 11}, DownRight},
+    {"down-left into the bottom-left corner", {{{5, 11}, -1, 1, 5, O}}, 0, -1, {5, 11}, DownLeft},
+    {"down-left before down-right from one cell", {{{7, 3}, -1, 1, 5, X}, {{7, 3}, 1, 1, 5, X}}, 1, -1, {7, 3}, DownLeft},
+    {"across and down from one cell", {{{4, 4}, 0, 1, 5, X}, {{4, 4}, 1, 0, 5, X}}, 1, -1, {4, 4}, Horizontal},
+    {"four, gap, one", {{{1, 7}, 1, 0, 4, X}, {{6, 7}, 1, 0, 1, X}}, 1, 0, {6, 7}, None},
+    {"four down-left only", {{{9, 2}, -1, 1, 4, O}}, 0, 0, {6, 5}, None},
+    {"five of the side to move", {{{3, 9}, 1, 0, 5, X}}, 0, 1, {3, 9}, Horizontal},
+    {"O five found after an earlier X four", {{{1, 1}, 1, 0, 4, X}, {{2, 10}, 1, 1, 5, O}}, 0, -1, {2, 10}, DownRight},
+    {"scan stops at the first five", {{{1, 12}, 1, 0, 5, X}, {{2, 2}, 0, 1, 5, X}}, 1, -1, {2, 2}, Vertical},
 };
 
 class CheckEndTable : public ::testing::TestWithParam<EndCase> {};
@@ -43,8 +44,8 @@ TEST_P(CheckEndTable, ResultAndWinningLine) {
     pos.Turn = static_cast<std::uint8_t>(c.turn);
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(static_cast<int>(end.code), c.result);
-    EXPECT_EQ(end.line.start.y, c.winY);
-    EXPECT_EQ(end.line.start.x, c.winX);
+    EXPECT_EQ(end.line.start.y, c.win.y);
+    EXPECT_EQ(end.line.start.x, c.win.x);
     EXPECT_EQ(end.line.direction, c.winDirection);
 }
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Position, CheckEndTable, ::testing::ValuesIn(endCases),
 c_Position FullDrawBoard() {
     c_Position pos;
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) pos.Field(y, x) = static_cast<std::int16_t>(boards::DrawMark(y, x));
+        for (int x = 1; x <= 15; ++x) pos.Field({x, y}) = static_cast<std::int16_t>(boards::DrawMark({x, y}));
     pos.MarkCount = c_Position::CellCount;
     pos.Turn = 1;
     return pos;
@@ -79,9 +80,9 @@ TEST(Position, FullBoardWithoutFiveIsDrawAndLeavesLastCell) {
 TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
     // Row 1 starts X X O O X X: two more X marks make a run of six from (1, 1).
     c_Position pos = FullDrawBoard();
-    ASSERT_EQ(pos.Field(1, 3), O);
-    pos.Field(1, 3) = X;
-    pos.Field(1, 4) = X;
+    ASSERT_EQ(pos.Field({3, 1}), O);
+    pos.Field({3, 1}) = X;
+    pos.Field({4, 1}) = X;
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(end.code, EndCode::LastMoverFive);
     EXPECT_EQ(end.line.start.y, 1);
@@ -92,46 +93,46 @@ TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
 TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
     c_Position pos;
     // Five empty cells make a line too, when nothing equal lies before the start.
-    EXPECT_TRUE(pos.CheckHorStr(5, 1));
-    EXPECT_FALSE(pos.CheckHorStr(5, 2));
-    pos.Field(5, 1) = X;
-    EXPECT_TRUE(pos.CheckHorStr(5, 2));
-    pos.Field(5, 7) = O;   // the sixth cell is never looked at
-    EXPECT_TRUE(pos.CheckHorStr(5, 2));
-    pos.Field(5, 6) = O;
-    EXPECT_FALSE(pos.CheckHorStr(5, 2));
+    EXPECT_TRUE(pos.CheckHorStr({1, 5}));
+    EXPECT_FALSE(pos.CheckHorStr({2, 5}));
+    pos.Field({1, 5}) = X;
+    EXPECT_TRUE(pos.CheckHorStr({2, 5}));
+    pos.Field({7, 5}) = O;   // the sixth cell is never looked at
+    EXPECT_TRUE(pos.CheckHorStr({2, 5}));
+    pos.Field({6, 5}) = O;
+    EXPECT_FALSE(pos.CheckHorStr({2, 5}));
 
     // Four marks at the foot of a column with an equal mark at the top of the next one:
     // the cells would follow each other in storage, but they are no line.
-    boards::Place(pos, {{12, 9, 1, 0, 4, X}, {1, 10, 0, 1, 1, X}});
-    EXPECT_FALSE(pos.CheckVerStr(12, 9));
+    boards::Place(pos, {{{9, 12}, 0, 1, 4, X}, {{10, 1}, 1, 0, 1, X}});
+    EXPECT_FALSE(pos.CheckVerStr({9, 12}));
 }
 
 TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
     c_Position start;
-    boards::Place(start, {{1, 1, 0, 1, 5, X}, {2, 1, 0, 1, 5, O}});
+    boards::Place(start, {{{1, 1}, 1, 0, 5, X}, {{1, 2}, 1, 0, 5, O}});
     ASSERT_EQ(start.MarkCount, 10);
     c_Position next;
-    next.Field(15, 15) = O;   // stale contents are overwritten by the copy
+    next.Field({15, 15}) = O;   // stale contents are overwritten by the copy
     next.MakeFrom(start, c_Turn{8, 7});
     EXPECT_EQ(next.MarkCount, 11);
     EXPECT_EQ(next.Turn, 1);
-    EXPECT_EQ(next.Field(7, 8), X);
-    EXPECT_EQ(next.Field(15, 15), 0);
-    EXPECT_EQ(next.Field(2, 5), O);
-    EXPECT_EQ(start.Field(7, 8), 0);
+    EXPECT_EQ(next.Field({8, 7}), X);
+    EXPECT_EQ(next.Field({15, 15}), 0);
+    EXPECT_EQ(next.Field({5, 2}), O);
+    EXPECT_EQ(start.Field({8, 7}), 0);
     EXPECT_EQ(start.MarkCount, 10);
 
     next.MakeFrom(next, c_Turn{1, 15});
-    EXPECT_EQ(next.Field(15, 1), O);
-    EXPECT_EQ(next.Field(7, 8), X);
+    EXPECT_EQ(next.Field({1, 15}), O);
+    EXPECT_EQ(next.Field({8, 7}), X);
     EXPECT_EQ(next.Turn, 0);
     EXPECT_EQ(next.MarkCount, 12);
 
     next.Clear();
     EXPECT_EQ(next.MarkCount, 0);
     EXPECT_EQ(next.Turn, 0);
-    EXPECT_EQ(next.Field(7, 8), 0);
+    EXPECT_EQ(next.Field({8, 7}), 0);
 }
 
 // The side to move in the source decides the mark and the turn, whatever the target held.
@@ -143,29 +144,36 @@ TEST(Position, MakeFromTakesTheTurnFromTheSource) {
         source.Turn = static_cast<std::uint8_t>(c.sourceTurn);
         target.Turn = static_cast<std::uint8_t>(c.staleTurn);
         target.MakeFrom(source, c_Turn{4, 6});
-        EXPECT_EQ(target.Field(6, 4), c.mark) << c.sourceTurn << c.staleTurn;
+        EXPECT_EQ(target.Field({4, 6}), c.mark) << c.sourceTurn << c.staleTurn;
         EXPECT_EQ(target.Turn, c.turnAfter) << c.sourceTurn << c.staleTurn;
     }
 }
 
 TEST(Position, CanTurnOnlyOnEmptyCellsOfTheBoard) {
     c_Position pos;
-    pos.Field(8, 8) = X;
-    pos.Field(4, 12) = O;
+    pos.Field({8, 8}) = X;
+    pos.Field({12, 4}) = O;
     struct Case { int x, y; bool expected; };
     const Case cases[] = {{15, 15, true}, {1, 1, true}, {0, 5, false}, {16, 5, false},
                           {5, 0, false},  {5, 16, false}, {8, 8, false}, {12, 4, false},
                           {-1, 0, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(pos.CanTurn(c_Turn{static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)}), c.expected)
+        EXPECT_EQ(pos.CanTurn(c_Turn{c.x, c.y}), c.expected)
             << c.x << "," << c.y;
 }
 
 TEST(Position, RowAndColumnAreNotSwapped) {
     c_Position pos;
     pos.MakeFrom(pos, c_Turn{3, 9});   // column 3, row 9
-    EXPECT_EQ(pos.Field(9, 3), X);
-    EXPECT_EQ(pos.Field(3, 9), 0);
+    EXPECT_EQ(pos.Field({3, 9}), X);
+    EXPECT_EQ(pos.Field({9, 3}), 0);
 }
+
+// A column and a row handed over apart could change places unnoticed; the board takes
+// a cell as one value.
+template <class P>
+concept TakesColumnAndRowApart = requires(P p) { p.Field(3, 9); } || requires { P::OnBoard(3, 9); } ||
+                                 requires(P p) { p.CheckHorStr(3, 9); };
+static_assert(!TakesColumnAndRowApart<c_Position>);
 
 }  // namespace

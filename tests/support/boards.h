@@ -7,15 +7,16 @@
 
 namespace boards {
 
-// A straight run of count marks v from (y, x) in direction (dy, dx).
+// A straight run of count marks v from a cell in direction (dx, dy).
 struct Run {
-    int y, x, dy, dx, count, v;
+    c_Turn from;
+    int dx, dy, count, v;
 };
 
 inline void Place(c_Position& pos, const std::vector<Run>& runs) {
     for (const Run& r : runs)
         for (int k = 0; k < r.count; ++k) {
-            std::int16_t& cell = pos.Field(r.y + k * r.dy, r.x + k * r.dx);
+            std::int16_t& cell = pos.Field({r.from.x + k * r.dx, r.from.y + k * r.dy});
             if (cell == 0) ++pos.MarkCount;
             cell = static_cast<std::int16_t>(r.v);
         }
@@ -23,14 +24,14 @@ inline void Place(c_Position& pos, const std::vector<Run>& runs) {
 
 // A full board without any five: columns go in pairs and the pairs alternate along rows
 // and columns, so no line holds more than two equal marks in a row. 113 X, 112 O.
-inline int DrawMark(int y, int x) { return ((x - 1) / 2 + (y - 1)) % 2 == 0 ? -1 : 1; }
+inline int DrawMark(const c_Turn& cell) { return ((cell.x - 1) / 2 + (cell.y - 1)) % 2 == 0 ? -1 : 1; }
 
 // The cells of the drawn board in an order X, O, X, O... that fills it completely.
 inline std::vector<c_Turn> DrawGameMoves() {
     std::vector<c_Turn> xs, os, moves;
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x)
-            (DrawMark(y, x) < 0 ? xs : os).push_back(c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+            (DrawMark({x, y}) < 0 ? xs : os).push_back(c_Turn{x, y});
     for (size_t i = 0; i < xs.size(); ++i) {
         moves.push_back(xs[i]);
         if (i < os.size()) moves.push_back(os[i]);

@@ -11,11 +11,11 @@
 
 struct Call {
     std::string name;
-    std::int32_t phase;   // the game's phase when the call came
+    GamePhaseCode phase;  // the game's phase when the call came
     int marks;            // Position.MarkCount
     int halves;           // recorded halves in MoveList
     bool searching;       // made by the search's redraws after its root moves
-    int y = 0, x = 0;
+    c_Turn cell;          // the cell of an animation
     std::string text;
 };
 
@@ -44,8 +44,8 @@ public:
     void DrawScene() override { Note("DrawScene"); }
     void PresentScene() override { Note("PresentScene"); }
     void PumpEvents() override { Note("PumpEvents"); }
-    void AnimateNewX(int y, int x) override { Note("AnimateNewX", y, x); game.Phase = PhaseAnimation; }
-    void AnimateNewO(int y, int x) override { Note("AnimateNewO", y, x); game.Phase = PhaseAnimation; }
+    void AnimateNewX(const c_Turn& cell) override { Note("AnimateNewX", cell); game.Phase = PhaseAnimation; }
+    void AnimateNewO(const c_Turn& cell) override { Note("AnimateNewO", cell); game.Phase = PhaseAnimation; }
     void ResetMovesListScroll() override { Note("ResetMovesListScroll"); }
     void PlaySoundX() override { Note("PlaySoundX"); }
     void PlaySoundO() override { Note("PlaySoundO"); }
@@ -82,8 +82,8 @@ protected:
     GameState& game;
 
 private:
-    Call& Note(const char* name, int y = 0, int x = 0) {
-        calls.push_back(Call{name, game.Phase, game.Position.MarkCount, RecordedHalves(game.MoveList), game.Progress.done > 0, y, x, {}});
+    Call& Note(const char* name, const c_Turn& cell = {}) {
+        calls.push_back(Call{name, game.Phase, game.Position.MarkCount, RecordedHalves(game.MoveList), game.Progress.done > 0, cell, {}});
         return calls.back();
     }
 };

@@ -34,7 +34,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
         grown.push_back(ChangedInCell(15, 15));
         outside += ChangedInFrame() - grown.back();
     };
-    AnimateNewX(surfaces, front, game, 15, 15);
+    AnimateNewX(surfaces, front, game, {15, 15});
     ASSERT_EQ(grown.size(), 20u);
     EXPECT_EQ(grown[0], 0);   // a line of length zero
     for (size_t i = 1; i < 10; ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
@@ -52,7 +52,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
 TEST_F(Animation, TheOSweepsTenArcs) {
     std::vector<int> grown;
     host->OnPresent = [&] { grown.push_back(ChangedInCell(8, 8)); };
-    AnimateNewO(surfaces, front, game, 8, 8);
+    AnimateNewO(surfaces, front, game, {8, 8});
     ASSERT_EQ(grown.size(), 10u);
     EXPECT_GT(grown[0], 0);   // the first picture already shows 36 degrees
     for (size_t i = 1; i < grown.size(); ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
@@ -63,14 +63,14 @@ TEST_F(Animation, TheOSweepsTenArcs) {
 }
 
 TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
-    AnimateNewO(surfaces, front, game, 8, 8);
+    AnimateNewO(surfaces, front, game, {8, 8});
     Surface last(25, 25);
     BltFast(last, 0, 0, *surfaces.Back, Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
     game.MoveList.Moves.front().XHalf.x = 1, game.MoveList.Moves.front().XHalf.y = 1;
     game.MoveList.Moves.front().OHalf.x = 8, game.MoveList.Moves.front().OHalf.y = 8;
-    game.Position.Field(1, 1) = -1;
-    game.Position.Field(8, 8) = 1;
+    game.Position.Field({1, 1}) = -1;
+    game.Position.Field({8, 8}) = 1;
     game.Phase = PhaseHumanMove;
     DrawScene(surfaces, front, game);
     int moved = 0;
@@ -89,9 +89,9 @@ TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {
         host->Now = c.start;
         host->TickStep = 1;
         if (c.x)
-            AnimateNewX(surfaces, front, game, 8, 8);
+            AnimateNewX(surfaces, front, game, {8, 8});
         else
-            AnimateNewO(surfaces, front, game, 8, 8);
+            AnimateNewO(surfaces, front, game, {8, 8});
         const std::uint32_t spent = host->Now - c.start;
         EXPECT_GE(spent, c.least) << c.start;
         EXPECT_LE(spent, c.least + 20) << c.start;

@@ -13,9 +13,9 @@ using enum CommandCode;
 
 TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
     struct Case {
-        std::int32_t x, o;
+        PlayerType x, o;
         CommandCode command;
-        std::int32_t newX, newO;
+        PlayerType newX, newO;
     } cases[] = {
         {Human, AIMedium, CycleX, AIEasy, Human}, {AIEasy, Human, CycleX, AIMedium, Human},
         {AIStrong, Human, CycleX, Human, Human},  {Human, AIStrong, CycleO, Human, Human},
@@ -69,7 +69,7 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     EXPECT_EQ(front.ActiveWindow, MainBar);
     // The new game starts with the computer's X in the middle.
     EXPECT_EQ(game.Position.MarkCount, 1);
-    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
     EXPECT_FALSE(game.XToMove);
     EXPECT_EQ(game.Phase, PhaseHumanMove);
 }
@@ -202,7 +202,7 @@ TEST_F(Commands, TakeBackAndNewGame) {
     ASSERT_EQ(game.Position.MarkCount, 4);
     ExecuteCommand(session, TakeBack);
     EXPECT_EQ(game.Position.MarkCount, 2);   // the answer and the human move before it
-    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
     ExecuteCommand(session, NewGame);
     EXPECT_EQ(game.Position.MarkCount, 0);
     EXPECT_EQ(game.MoveList.OPlayer, AIMedium);

@@ -21,11 +21,11 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     for (const Point& p : HarmlessCells()) {
         if (game.Phase == PhaseGameOver) break;
         const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
-        if (game.Position.Field(cy, cx) != 0) continue;
+        if (game.Position.Field({cx, cy}) != 0) continue;
         const int before = game.Position.MarkCount;
         Click(p);
         ++clicks;
-        ASSERT_EQ(game.Position.Field(cy, cx), -1);
+        ASSERT_EQ(game.Position.Field({cx, cy}), -1);
         // The computer answers the same click unless the game ended.
         ASSERT_EQ(game.Position.MarkCount, before + 2);
         if (game.Phase != PhaseGameOver) {
@@ -58,7 +58,7 @@ int RecordedHalves(const c_MoveList& list) {
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
     game.MoveList.Init(Human, Human);
     Click(CellPoint(8, 8));
-    ASSERT_EQ(game.Position.Field(8, 8), -1);
+    ASSERT_EQ(game.Position.Field({8, 8}), -1);
     struct Case {
         Point at;
         int beeps, marks;
@@ -77,7 +77,7 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         EXPECT_EQ(RecordedHalves(game.MoveList), c.marks) << c.at.x << "," << c.at.y;
         EXPECT_FALSE(front.Mouse.WindowDragging);
     }
-    EXPECT_EQ(game.Position.Field(1, 1), 1);   // both human: the second mark is O's
+    EXPECT_EQ(game.Position.Field({1, 1}), 1);   // both human: the second mark is O's
 }
 
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
@@ -262,7 +262,7 @@ TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
     game.MoveList.Init(Human, Human);
     MoveTo(CellPoint(7, 7));
     Click(CellPoint(7, 7));
-    ASSERT_EQ(game.Position.Field(7, 7), -1);
+    ASSERT_EQ(game.Position.Field({7, 7}), -1);
     MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
     EXPECT_TRUE(front.Mouse.RedrawBoard);
     ASSERT_TRUE(host->LastFrame);

@@ -56,7 +56,7 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(host->Dialogs.back().Title, "Open game");
         EXPECT_FALSE(host->Dialogs.back().Save);
         EXPECT_EQ(game.Position.MarkCount, before.MarkCount);
-        EXPECT_EQ(game.Position.Field(8, 8), -1);
+        EXPECT_EQ(game.Position.Field({8, 8}), -1);
         EXPECT_EQ(game.MoveList.Moves.size(), moves.size());
         EXPECT_EQ(game.Phase, PhaseHumanMove);
     }
@@ -96,7 +96,7 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
 TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     // X has moved in the middle; O, the computer, is to move.
     game.MoveList.Init(Human, AIMedium);
-    game.MoveList.AddTurn(game.Position, 8, 8);
+    game.MoveList.AddTurn(game.Position, {8, 8});
     game.Position.MakeFrom(game.Position, c_Turn{8, 8});
     const std::string path = (folder / "o_to_move.mlf").string();
     WriteGameRecord(game.MoveList, path);
@@ -106,7 +106,7 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     host->DialogAnswers = {path};
     LoadGameRecord(game);
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
     EXPECT_EQ(game.Position.MarkCount, 2);
     EXPECT_TRUE(game.XToMove);
     EXPECT_EQ(game.Phase, PhaseHumanMove);
@@ -124,7 +124,7 @@ TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
     LoadGameRecord(game);
     EXPECT_EQ(host->Dialogs.back().Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
     int Marks(int value) const {
         int n = 0;
         for (int y = 1; y <= 15; ++y)
-            for (int x = 1; x <= 15; ++x) n += game.Position.Field(y, x) == value;
+            for (int x = 1; x <= 15; ++x) n += game.Position.Field({x, y}) == value;
         return n;
     }
 

@@ -20,24 +20,24 @@ int Dy(int i) { return Offsets[i][1]; }
 bool OnBoard(int y, int x) { return y >= 1 && y <= 15 && x >= 1 && x <= 15; }
 
 std::uint8_t RateStr(const c_Position& p, int x, int y, int dy, int dx) {
-    const int v = p.Field(y, x);
-    if (OnBoard(y - dy, x - dx) && p.Field(y - dy, x - dx) == v) return 0;
+    const int v = p.Field({x, y});
+    if (OnBoard(y - dy, x - dx) && p.Field({x - dx, y - dy}) == v) return 0;
     int j = 1;
     for (int t = 1; t <= 4; ++t) {
         const int cy = y + t * dy, cx = x + t * dx;
-        if (!OnBoard(cy, cx) || p.Field(cy, cx) != v) break;
+        if (!OnBoard(cy, cx) || p.Field({cx, cy}) != v) break;
         ++j;
     }
     if (j == 5) return 9;
     int k = j;
     bool blockedBefore = true, blockedAfter = true;
     for (int cy = y - dy, cx = x - dx; OnBoard(cy, cx) && k < 6; cy -= dy, cx -= dx) {
-        if (p.Field(cy, cx) == -v) break;
+        if (p.Field({cx, cy}) == -v) break;
         blockedBefore = false;
         ++k;
     }
     for (int cy = y + j * dy, cx = x + j * dx; OnBoard(cy, cx); cy += dy, cx += dx) {
-        if (p.Field(cy, cx) == -v) break;
+        if (p.Field({cx, cy}) == -v) break;
         blockedAfter = false;
         if (k >= 6) break;
         ++k;
@@ -87,7 +87,7 @@ void AppendFallback(const c_Position& position, CandidateList& list) {
     static constexpr int stepY[4] = {0, -1, 0, 1};
     int y = 8, x = 8, bestCount = 0, bestY = 0, bestX = 0;
     auto visit = [&] {
-        if (position.Field(y, x) != 0) return;
+        if (position.Field({x, y}) != 0) return;
         const int c = literal::CountFreeCells(position, y, x);
         if (c > bestCount) bestCount = c, bestY = y, bestX = x;
     };
@@ -110,7 +110,7 @@ done:
 bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
     for (int i = 0; i <= n; ++i) {
         const int cy = y + Dy(i), cx = x + Dx(i);
-        if (OnBoard(cy, cx) && position.Field(cy, cx) != 0) return false;
+        if (OnBoard(cy, cx) && position.Field({cx, cy}) != 0) return false;
     }
     return true;
 }
@@ -135,8 +135,8 @@ float EvaluatePosition(const c_Position& position) {
     int countX[10] = {}, countO[10] = {};
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) {
-            if (position.Field(y, x) == -1) CountCodes(position, x, y, countX);
-            if (position.Field(y, x) == 1) CountCodes(position, x, y, countO);
+            if (position.Field({x, y}) == -1) CountCodes(position, x, y, countX);
+            if (position.Field({x, y}) == 1) CountCodes(position, x, y, countO);
         }
     const int* own = position.Turn == 0 ? countX : countO;
     const int* other = position.Turn == 0 ? countO : countX;
@@ -154,12 +154,12 @@ void ResetKillerMoves() {
 }
 
 std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
-    if (position.Field(y, x) != 0) return 0;
+    if (position.Field({x, y}) != 0) return 0;
     std::int16_t count = 0;
     for (int i = 1; i <= 8; ++i)
         for (int d = 1; d <= 4; ++d) {
             const int cy = y + d * Dy(i), cx = x + d * Dx(i);
-            if (OnBoard(cy, cx) && position.Field(cy, cx) == 0) ++count;
+            if (OnBoard(cy, cx) && position.Field({cx, cy}) == 0) ++count;
         }
     return count;
 }
@@ -168,11 +168,11 @@ void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
         const c_Turn& k = KillerMoves[depth][s];
-        if (k.x > -1 && position.Field(k.y, k.x) == 0) list.Moves[list.Count++] = k;
+        if (k.x > -1 && position.Field(k) == 0) list.Moves[list.Count++] = k;
     }
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) {
-            if (position.Field(y, x) == 0) continue;
+            if (position.Field({x, y}) == 0) continue;
             for (int i = 1; i <= 8; ++i) {
                 const int cy = y + Dy(i), cx = x + Dx(i);
                 if (!OnBoard(cy, cx)) continue;
