@@ -2,18 +2,13 @@
 
 #include <SDL_mixer.h>
 
-#include <array>
 #include <filesystem>
 
 #include "audio/device.h"
-#include "game/game.h"
 #include "platform/host.h"
 
 // Set by the build from the install folders.
 const char* const InstalledSoundsFromProgram = TUMIK_SOUNDS_FROM_PROGRAM;
-
-bool SoundEnabled = false;
-bool SoundUnavailable = false;
 
 namespace {
 
@@ -25,50 +20,55 @@ constexpr const char* SetUpFailedText =
     "Unable to create Direct Sound object.\r\n"
     "Check to ensure that a sound card is installed and working properly.";
 
-std::array<Mix_Chunk*, SoundEffectCount> Chunks{};
-SoundEffect LastPlayed = SoundNone;
-
 int ChannelOf(SoundEffect effect) { return effect - 1; }
-
-bool LoadEffects(const std::string& folder) {
-    if (!OpenAudioDevice()) return false;
-    // One channel per effect, so playing an effect again restarts it instead of overlapping.
-    if (Mix_AllocateChannels(SoundEffectCount) < SoundEffectCount) return false;
-    for (int i = 0; i < SoundEffectCount; ++i) {
-        Chunks[i] = Mix_LoadWAV((folder + "/" + FileNames[i]).c_str());
-        if (!Chunks[i]) return false;
-    }
-    return true;
-}
-
-void Play(SoundEffect effect) {
-    if (!SoundEnabled || SoundUnavailable) return;
-    Mix_Chunk* chunk = Chunks[ChannelOf(effect)];
-    if (!chunk) return;
-    // A failure to start is not worth bothering the player about: the game goes on silently.
-    if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) LastPlayed = effect;
-}
 
 }  // namespace
 
-void ReleaseSound() {
-    if (Chunks[0]) Mix_HaltChannel(-1);
-    for (Mix_Chunk*& chunk : Chunks) {
+SoundEffects::~SoundEffects() { Release(); }
+
+void SoundEffects::Release() {
+    if (chunks_[0]) Mix_HaltChannel(-1);
+    for (Mix_Chunk*& chunk : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
         chunk = nullptr;
     }
 }
 
-void InitSoundFrom(const std::string& folder) {
-    ReleaseSound();
-    LastPlayed = SoundNone;
-    if (LoadEffects(folder)) {
-        SoundUnavailable = false;
+void SoundEffects::LoadFrom(const std::string& folder) {
+    Release();
+    lastPlayed_ = SoundNone;
+    const auto load = [&] {
+        if (!OpenAudioDevice()) return false;
+        // One channel per effect, so playing an effect again restarts it instead of overlapping.
+        if (Mix_AllocateChannels(SoundEffectCount) < SoundEffectCount) return false;
+        for (int i = 0; i < SoundEffectCount; ++i) {
+            chunks_[i] = Mix_LoadWAV((folder + "/" + FileNames[i]).c_str());
+            if (!chunks_[i]) return false;
+        }
+        return true;
+    };
+    if (load()) {
+        unavailable_ = false;
         return;
     }
-    ReleaseSound();
+    Release();
     GetHost().MessageBox(SetUpFailedText);
-    SoundUnavailable = true;
+    unavailable_ = true;
+}
+
+void SoundEffects::Load() { LoadFrom(SoundFolder(ProgramFolder())); }
+
+void SoundEffects::Play(SoundEffect effect) {
+    if (unavailable_ || effect == SoundNone) return;
+    Mix_Chunk* chunk = chunks_[ChannelOf(effect)];
+    if (!chunk) return;
+    // A failure to start is not worth bothering the player about: the game goes on silently.
+    if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) lastPlayed_ = effect;
+}
+
+void SoundEffects::PlayGameEnd(int mark, bool xIsHuman, bool oIsHuman) {
+    const bool computerWon = (!xIsHuman && mark == -1) || (!oIsHuman && mark == 1);
+    Play(computerWon ? SoundHumanLost : SoundHumanWin);
 }
 
 std::string SoundFolder(const std::string& programFolder) {
@@ -82,27 +82,3 @@ std::string SoundFolder(const std::string& programFolder) {
         (std::filesystem::path(programFolder) / InstalledSoundsFromProgram).lexically_normal();
     return holdsSounds(installed) ? installed.string() : programFolder;
 }
-
-void InitSound() { InitSoundFrom(SoundFolder(ProgramFolder())); }
-
-void PlaySoundX() { Play(SoundX); }
-void PlaySoundO() { Play(SoundO); }
-void PlaySoundHumanWin() { Play(SoundHumanWin); }
-void PlaySoundHumanLost() { Play(SoundHumanLost); }
-void PlaySoundClick() { Play(SoundClick); }
-void PlaySoundAppear() { Play(SoundAppear); }
-void PlaySoundDisappear() { Play(SoundDisappear); }
-
-void PlayGameEndSound() {
-    const c_Turn& start = Game().WinLine.start;
-    const int mark = c_Position::OnBoard(start.y, start.x) ? Game().Position.Field(start.y, start.x) : 0;
-    if (!SoundEnabled || SoundUnavailable) return;
-    const bool computerWon = (Game().MoveList.XPlayer != Human && mark == -1) ||
-                             (Game().MoveList.OPlayer != Human && mark == 1);
-    if (computerWon)
-        PlaySoundHumanLost();
-    else
-        PlaySoundHumanWin();
-}
-
-SoundEffect LastSoundPlayed() { return LastPlayed; }

@@ -1,20 +1,8 @@
-// SoundModule: the seven effects.
+// The seven sound effects.
 #pragma once
 
+#include <array>
 #include <string>
-
-extern bool SoundEnabled;
-extern bool SoundUnavailable;
-
-void InitSound();
-void PlaySoundX();
-void PlaySoundO();
-void PlaySoundHumanWin();
-void PlaySoundHumanLost();
-void PlaySoundClick();
-void PlaySoundAppear();
-void PlaySoundDisappear();
-void PlayGameEndSound();
 
 // The effects in the order they are loaded; each plays on the mixer channel of its number - 1.
 enum SoundEffect : int {
@@ -29,14 +17,43 @@ enum SoundEffect : int {
 };
 constexpr int SoundEffectCount = 7;
 
+struct Mix_Chunk;
+
+// The loaded effects and the mixer channels they play on. One is made at start-up and
+// handed to whoever plays a sound; whether the player wants sound is the caller's to ask.
+class SoundEffects {
+public:
+    SoundEffects() = default;
+    ~SoundEffects();
+    SoundEffects(const SoundEffects&) = delete;
+    SoundEffects& operator=(const SoundEffects&) = delete;
+
+    // Loads the WAV files from SoundFolder(ProgramFolder()).
+    void Load();
+    // Loads the WAV files from folder; when the device or a file fails, says so once in a
+    // message box and stays silent.
+    void LoadFrom(const std::string& folder);
+    // Frees the effects; they stay silent until the next Load.
+    void Release();
+
+    void Play(SoundEffect effect);
+    // The end of a game: the human-lost sound when the side whose mark the end was found
+    // from (-1 X, +1 O, 0 none) is played by the computer, else the human-won sound.
+    void PlayGameEnd(int mark, bool xIsHuman, bool oIsHuman);
+
+    // True after a load that failed: nothing sounds.
+    bool Unavailable() const { return unavailable_; }
+    // The effect last started since the last load, SoundNone before the first.
+    SoundEffect LastPlayed() const { return lastPlayed_; }
+
+private:
+    std::array<Mix_Chunk*, SoundEffectCount> chunks_{};
+    bool unavailable_ = false;
+    SoundEffect lastPlayed_ = SoundNone;
+};
+
 // The installed sounds' folder relative to the installed program's folder.
 extern const char* const InstalledSoundsFromProgram;
 // The folder of the WAV files: beside the program when they are there (a build tree), else
 // the installed data folder when it holds them, else the program's folder.
 std::string SoundFolder(const std::string& programFolder);
-// InitSound with the WAV files looked for in folder instead of SoundFolder(ProgramFolder()).
-void InitSoundFrom(const std::string& folder);
-// Frees the effects; they stay silent until the next InitSound.
-void ReleaseSound();
-// The effect last started since InitSound, SoundNone before the first.
-SoundEffect LastSoundPlayed();

@@ -7,7 +7,6 @@
 #include "ai/search.h"
 #include "game/presentation.h"
 
-const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
 const std::array<float, 13> WindowOpenCurve = [] {
     std::array<float, 13> curve{};
     for (int i = 1; i <= 12; ++i)
@@ -205,17 +204,9 @@ void SettleReplayedGame(GameState& game) {
     DrawAndPresent();
 }
 
-int ReplayRecord(const c_MoveList& list, c_Position& pos) {
-    pos.Clear();
-    for (const c_Move& m : list.Moves) {
-        const c_Turn halves[2] = {{m.XHalf.x, m.XHalf.y}, {m.OHalf.x, m.OHalf.y}};
-        for (const c_Turn& T : halves) {
-            if (T.x == -1) continue;
-            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
-            pos.MakeFrom(pos, T);
-        }
-    }
-    return 0;
+int EndMark(const GameState& game) {
+    const c_Turn& start = game.WinLine.start;
+    return c_Position::OnBoard(start.y, start.x) ? game.Position.Field(start.y, start.x) : 0;
 }
 
 c_Turn ChooseAIMove(GameState& game) {

@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "assets/assets.h"
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/animation.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
-#include "files/options.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
+#include "ui/audio.h"
 #include "ui/mouse.h"
+#include "ui/settings.h"
 
 bool AppActive = false;
 
@@ -26,18 +25,22 @@ constexpr std::uint32_t SplashMilliseconds = 300;
 class WindowPresentation : public Presentation {
 public:
     void InitInterface() override { ::InitInterface(Front()); }
-    void InitMusic() override { ::InitMusic(); }
-    void InitSound() override { ::InitSound(); }
-    void LoadOptions() override { ::LoadOptions(); }
+    void InitMusic() override { Audio().Background.Init(); }
+    void InitSound() override { Audio().Effects.Load(); }
+    void LoadOptions() override { ::LoadOptions(Front(), Game(), Audio().Background); }
     void DrawScene() override { ::DrawScene(DisplayCanvas(), Front(), Game().Position); }
     void PresentScene() override { ::PresentScene(); }
     void PumpEvents() override { GetHost().PumpEvents(); }
     void AnimateNewX(int y, int x) override { ::AnimateNewX(Front(), y, x); }
     void AnimateNewO(int y, int x) override { ::AnimateNewO(Front(), y, x); }
     void ResetMovesListScroll() override { ::ResetMovesListScroll(Front()); }
-    void PlaySoundX() override { ::PlaySoundX(); }
-    void PlaySoundO() override { ::PlaySoundO(); }
-    void PlayGameEndSound() override { ::PlayGameEndSound(); }
+    void PlaySoundX() override { PlayEffect(Front(), SoundX); }
+    void PlaySoundO() override { PlayEffect(Front(), SoundO); }
+    void PlayGameEndSound() override {
+        if (!Front().Sound.SoundEnabled) return;
+        const GameState& game = Game();
+        Audio().Effects.PlayGameEnd(EndMark(game), game.MoveList.XPlayer == Human, game.MoveList.OPlayer == Human);
+    }
     void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
     bool Ending() const override { return GetHost().QuitRequested(); }
 };
@@ -115,7 +118,7 @@ void Form_Paint() {
 void SaveSettingsAtEnd() {
     if (!AppActive) return;
     DiscardPopUpChanges();
-    SaveOptions();
+    SaveOptions(Front(), Game());
 }
 
 int RunMainLoop() {

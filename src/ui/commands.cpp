@@ -1,32 +1,22 @@
 #include "ui/commands.h"
 
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/display.h"
 #include "display/scene.h"
 #include "files/options.h"
-#include "files/paths.h"
-#include "files/record.h"
 #include "game/game.h"
 #include "game/window.h"
 #include "platform/host.h"
+#include "platform/paths.h"
+#include "ui/audio.h"
 #include "ui/dialogs.h"
+#include "ui/record_dialogs.h"
+#include "ui/settings.h"
 
 namespace {
 
-void SaveSoundSettings(SavedSettings& saved) {
-    saved.MusicFileStatus = MusicFileStatus;
-    saved.MusicEnabled = MusicEnabled;
-    saved.MusicFile = MusicFile;
-    saved.SoundEnabled = SoundEnabled;
-}
+void SaveSoundSettings(FrontState& front) { front.Saved.Sound = front.Sound; }
 
-void RestoreSoundSettings(const SavedSettings& saved) {
-    MusicFileStatus = saved.MusicFileStatus;
-    MusicEnabled = saved.MusicEnabled;
-    MusicFile = saved.MusicFile;
-    SoundEnabled = saved.SoundEnabled;
-}
+void RestoreSoundSettings(FrontState& front) { front.Sound = front.Saved.Sound; }
 
 void SavePlayerTypes(SavedSettings& saved) {
     saved.XPlayer = static_cast<PlayerType>(Game().MoveList.XPlayer);
@@ -38,32 +28,33 @@ void RestorePlayerTypes(const SavedSettings& saved) {
     Game().MoveList.OPlayer = saved.OPlayer;
 }
 
-void ToggleMusic() {
-    if (MusicEnabled) {
-        MusicEnabled = false;
-        StopMusic();
+void ToggleMusic(SoundSettings& sound, Music& music) {
+    if (sound.MusicEnabled) {
+        sound.MusicEnabled = false;
+        music.Stop();
         return;
     }
-    MusicEnabled = true;
-    if (PlayMusicFile(MusicFile)) {
-        MusicFileStatus = "";
+    sound.MusicEnabled = true;
+    if (music.Play(sound.MusicFile)) {
+        sound.MusicFileStatus = "";
     } else {
-        MusicFileStatus = "Invalid file";
+        sound.MusicFileStatus = "Invalid file";
     }
 }
 
-void ChooseMusicFile() {
-    auto [folder, name] = SplitPath(MusicFile);
-    if (folder.empty()) folder = DialogFolder();
+void ChooseMusicFile(FrontState& front, Music& music) {
+    SoundSettings& sound = front.Sound;
+    auto [folder, name] = SplitPath(sound.MusicFile);
+    if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
     const auto chosen = GetHost().FileDialog(FileDialogRequest{
         false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
     if (!chosen || chosen->empty()) return;
-    MusicFile = *chosen;
-    if (PlayMusicFile(MusicFile)) {
-        MusicFileStatus = "";
-        MusicEnabled = true;
+    sound.MusicFile = *chosen;
+    if (music.Play(sound.MusicFile)) {
+        sound.MusicFileStatus = "";
+        sound.MusicEnabled = true;
     } else {
-        MusicFileStatus = "Invalid file";
+        sound.MusicFileStatus = "Invalid file";
     }
 }
 
@@ -92,12 +83,12 @@ bool Carry(FrontState& front, CommandCode code) {
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
-            SaveOptions();
+            SaveOptions(front, Game());
             AppActive = false;
             GetHost().Quit();
             return false;
         case SoundOptions:
-            SaveSoundSettings(front.Saved);
+            SaveSoundSettings(front);
             OpenWindow(SoundWindow);
             break;
         case GameSettings:
@@ -111,14 +102,14 @@ bool Carry(FrontState& front, CommandCode code) {
         case SaveGame: SaveGameDialog(); break;
         case SoundOk: CloseWindow(); break;
         case SoundCancel:
-            RestoreSoundSettings(front.Saved);
+            RestoreSoundSettings(front);
             CloseWindow();
-            if (MusicEnabled) PlayMusicFile(MusicFile);
-            else StopMusic();
+            if (front.Sound.MusicEnabled) Audio().Background.Play(front.Sound.MusicFile);
+            else Audio().Background.Stop();
             break;
-        case MusicOnOff: ToggleMusic(); break;
-        case ChooseMidiFile: ChooseMusicFile(); break;
-        case EffectsOnOff: SoundEnabled = !SoundEnabled; break;
+        case MusicOnOff: ToggleMusic(front.Sound, Audio().Background); break;
+        case ChooseMidiFile: ChooseMusicFile(front, Audio().Background); break;
+        case EffectsOnOff: front.Sound.SoundEnabled = !front.Sound.SoundEnabled; break;
         case SettingsOk: return ConfirmSettings(front.Saved);
         case SettingsCancel:
             RestorePlayerTypes(front.Saved);
@@ -137,8 +128,8 @@ bool Carry(FrontState& front, CommandCode code) {
 }  // namespace
 
 void ExecuteCommand(CommandCode code) {
-    PlaySoundClick();
     FrontState& front = Front();
+    PlayEffect(front, SoundClick);
     if (!Carry(front, code)) return;
     ShowSettingsOnControls(front);
     // A command may have shown frames without the hover highlight.
@@ -149,6 +140,6 @@ void ExecuteCommand(CommandCode code) {
 
 void DiscardPopUpChanges() {
     FrontState& front = Front();
-    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front.Saved);
+    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front);
     if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved);
 }

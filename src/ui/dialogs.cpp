@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/display.h"
 #include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "ui/audio.h"
 
 namespace {
 
@@ -59,18 +58,18 @@ void SwitchWindow(WindowCode window, std::uint32_t ms) {
 }  // namespace
 
 void OpenWindow(WindowCode window) {
-    PlaySoundAppear();
+    PlayEffect(Front(), SoundAppear);
     SwitchWindow(window, 40);
 }
 
 void CloseWindow() {
-    PlaySoundDisappear();
+    PlayEffect(Front(), SoundDisappear);
     SwitchWindow(MainBar, 50);
 }
 
 void ShowSettingsOnControls(FrontState& front) {
-    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(MusicEnabled);
-    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
+    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(front.Sound.MusicEnabled);
+    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(front.Sound.SoundEnabled);
     front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[Game().MoveList.XPlayer];
     front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[Game().MoveList.OPlayer];
 }

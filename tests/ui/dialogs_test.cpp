@@ -65,8 +65,8 @@ TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
 }
 
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
-    MusicEnabled = true;
-    SoundEnabled = false;
+    Front().Sound.MusicEnabled = true;
+    Front().Sound.SoundEnabled = false;
     Game().MoveList.XPlayer = AIStrong, Game().MoveList.OPlayer = Human;
     ShowSettingsOnControls(Front());
     DrawSoundWindow(BackSurface(), Front(), SpriteSurface());

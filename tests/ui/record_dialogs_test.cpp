@@ -1,3 +1,4 @@
+#include "files/options.h"
 #include "support/text_files.h"
 #include "ui_fixture.h"
 
@@ -13,8 +14,8 @@ TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     EXPECT_EQ(host->Dialogs[0].Title, "Save the game");
     EXPECT_EQ(host->Dialogs[0].Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_EQ(host->Dialogs[0].FileName, "");
-    EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder());
-    EXPECT_EQ(LastRecordPath, (folder / "first.mlf").string());
+    EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder(folder.string()));
+    EXPECT_EQ(Front().LastRecordPath, (folder / "first.mlf").string());
     EXPECT_EQ(FileText((folder / "first.mlf").string()).rfind("Tumik game record\r\n", 0), 0u);
 
     host->DialogAnswers = {(folder / "second.txt").string()};   // an extension of its own stays
@@ -24,7 +25,7 @@ TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     EXPECT_TRUE(std::filesystem::exists(folder / "second.txt"));
 
     SaveGameDialog();   // cancelled
-    EXPECT_EQ(LastRecordPath, (folder / "second.txt").string());
+    EXPECT_EQ(Front().LastRecordPath, (folder / "second.txt").string());
 }
 
 TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
@@ -34,7 +35,7 @@ TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
     SaveGameDialog();
     EXPECT_EQ(host->Questions.size(), 1u);
     EXPECT_EQ(FileText((folder / "keep.mlf").string()), "mine");
-    EXPECT_EQ(LastRecordPath, "");
+    EXPECT_EQ(Front().LastRecordPath, "");
 
     host->DialogAnswers = {(folder / "keep").string()};
     host->YesNoAnswers = {MessageAnswer::Yes};

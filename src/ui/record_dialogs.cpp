@@ -1,10 +1,15 @@
+#include "ui/record_dialogs.h"
+
 #include <filesystem>
 
+#include "display/front_state.h"
 #include "files/options.h"
 #include "files/record.h"
 #include "game/game.h"
+#include "game/presentation.h"
 #include "platform/host.h"
-#include "files/paths.h"
+#include "platform/paths.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -12,9 +17,9 @@ namespace {
 const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq";
 
 // The dialog offers the folder and name of the last saved record, else the usual folder.
-FileDialogRequest RecordDialog(bool save, const char* title) {
-    auto [folder, name] = SplitPath(LastRecordPath);
-    if (folder.empty()) folder = DialogFolder();
+FileDialogRequest RecordDialog(const FrontState& front, bool save, const char* title) {
+    auto [folder, name] = SplitPath(front.LastRecordPath);
+    if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
     return FileDialogRequest{save, title, RecordFilter, name, folder};
 }
 
@@ -31,16 +36,34 @@ bool AddExtension(std::string& path) {
 
 }  // namespace
 
+void WriteGameRecord(const std::string& path) {
+    if (!WriteRecordFile(path, Game().MoveList)) Screen().ShowMessage("Can't create or write this file");
+}
+
+bool ReadGameRecord(const std::string& path) {
+    const RecordRead read = ReadRecordFile(path, static_cast<PlayerType>(Game().MoveList.XPlayer),
+                                           static_cast<PlayerType>(Game().MoveList.OPlayer));
+    if (!read.Record) {
+        Screen().ShowMessage(read.FailureMessage);
+        return false;
+    }
+    Game().MoveList = *read.Record;
+    ReplayRecord(Game().MoveList, Game().Position);
+    SettleReplayedGame(Game());
+    return true;
+}
+
 void SaveGameDialog() {
-    auto chosen = GetHost().FileDialog(RecordDialog(true, "Save the game"));
+    FrontState& front = Front();
+    auto chosen = GetHost().FileDialog(RecordDialog(front, true, "Save the game"));
     if (!chosen || chosen->empty()) return;
     if (!AddExtension(*chosen)) return;
-    LastRecordPath = *chosen;
-    WriteGameRecord(LastRecordPath);
+    front.LastRecordPath = *chosen;
+    WriteGameRecord(front.LastRecordPath);
 }
 
 void LoadGameRecord() {
-    const auto chosen = GetHost().FileDialog(RecordDialog(false, "Open game"));
+    const auto chosen = GetHost().FileDialog(RecordDialog(Front(), false, "Open game"));
     if (!chosen || chosen->empty()) return;
     // A failed read shows its message and leaves the game as it was.
     if (ReadGameRecord(*chosen)) ContinueAfterLoad(Game());
