@@ -11,31 +11,34 @@
 
 namespace {
 
-void SetUpMidGame() {
+void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces) {
     SetHost(std::make_unique<HeadlessHost>());
-    InitDisplay();
-    ResetGame(Game());
-    InitInterface(Front());
+    InitDisplay(surfaces);
+    ResetGame(game);
+    InitInterface(front);
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {
         const c_Turn T{static_cast<std::int16_t>(1 + (i * 7) % 15), static_cast<std::int16_t>(1 + (i * 4 + i / 15) % 15)};
-        if (!Game().Position.CanTurn(T)) continue;
-        const bool oMoves = Game().Position.Turn == 1;
-        Game().MoveList.AddTurn(Game().Position, T.y, T.x);
-        Game().Position.MakeFrom(Game().Position, T);
-        if (oMoves) Game().MoveList.AddMove();
+        if (!game.Position.CanTurn(T)) continue;
+        const bool oMoves = game.Position.Turn == 1;
+        game.MoveList.AddTurn(game.Position, T.y, T.x);
+        game.Position.MakeFrom(game.Position, T);
+        if (oMoves) game.MoveList.AddMove();
     }
-    Game().XToMove = Game().Position.Turn == 0;
-    ResetMovesListScroll(Front());
-    Front().Mouse.HoverCol = 6;
-    Front().Mouse.HoverRow = 9;
+    game.XToMove = game.Position.Turn == 0;
+    ResetMovesListScroll(front, game.MoveList);
+    front.Mouse.HoverCol = 6;
+    front.Mouse.HoverRow = 9;
 }
 
 void BM_DrawScene(benchmark::State& state) {
-    SetUpMidGame();
+    GameState game;
+    FrontState front;
+    DisplaySurfaces surfaces;
+    SetUpMidGame(game, front, surfaces);
     for (auto _ : state) {
-        DrawScene(DisplayCanvas(), Front(), Game().Position);
-        benchmark::DoNotOptimize(BackSurface().GetPixel(300, 300));
+        DrawScene(surfaces, front, game);
+        benchmark::DoNotOptimize(surfaces.Back->GetPixel(300, 300));
     }
 }
 BENCHMARK(BM_DrawScene)->Unit(benchmark::kMicrosecond);

@@ -10,52 +10,68 @@
 #include "ui/controls.h"
 #include "ui/info.h"
 #include "ui/mouse.h"
+#include "ui/session.h"
 
 namespace {
 
-HeadlessHost* SetUp() {
+// What the handlers act on, fresh for each benchmark.
+struct Screen {
+    GameState game;
+    FrontState front;
+    DisplaySurfaces surfaces;
+    bool active = true;
+    AudioPlayers audio;
+    Session session{game, front, surfaces, active, audio};
+};
+
+HeadlessHost* SetUp(Screen& screen) {
+    auto& [game, front, surfaces, active, audio, session] = screen;
     auto owned = std::make_unique<HeadlessHost>();
     HeadlessHost* host = owned.get();
     SetHost(std::move(owned));
-    InitDisplay();
-    ResetGame(Game());
-    InitInterface(Front());
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    InitDisplay(surfaces);
+    ResetGame(game);
+    InitInterface(front);
+    DrawScene(surfaces, front, game);
     return host;
 }
 
 // Alternates between two cells, so that every move redraws the board layers.
 void BM_PointerMoveAcrossCells(benchmark::State& state) {
-    SetUp();
+    Screen screen;
+    SetUp(screen);
     int i = 0;
-    for (auto _ : state) Form_MouseMove(Point{100 + 25 * (i++ & 1), 200});
+    for (auto _ : state) Form_MouseMove(screen.session, Point{100 + 25 * (i++ & 1), 200});
 }
 BENCHMARK(BM_PointerMoveAcrossCells);
 
 void BM_PointerMoveWithinACell(benchmark::State& state) {
-    SetUp();
+    Screen screen;
+    SetUp(screen);
     int i = 0;
-    for (auto _ : state) Form_MouseMove(Point{100 + (i++ & 1), 200});
+    for (auto _ : state) Form_MouseMove(screen.session, Point{100 + (i++ & 1), 200});
 }
 BENCHMARK(BM_PointerMoveWithinACell);
 
 void BM_HelpTextDrag(benchmark::State& state) {
-    HeadlessHost* host = SetUp();
-    Front().ActiveWindow = InfoWindow;
-    Front().InfoScroll = 630;
-    Form_MouseDown(Point{200, 200});
+    Screen screen;
+    HeadlessHost* host = SetUp(screen);
+    screen.front.ActiveWindow = InfoWindow;
+    screen.front.InfoScroll = 630;
+    Form_MouseDown(screen.session, Point{200, 200});
     int i = 0;
     for (auto _ : state) {
         host->Cursor.y = host->Window.y + 200 + (i++ % 40) - 20;
-        Form_MouseMove(Point{200, 200});
+        Form_MouseMove(screen.session, Point{200, 200});
     }
 }
 BENCHMARK(BM_HelpTextDrag);
 
 void BM_ShutterStep(benchmark::State& state) {
-    SetUp();
+    Screen screen;
+    SetUp(screen);
     int step = 0;
-    for (auto _ : state) DrawShutterStep(BackSurface(), ShutterSurface(), (step++ % 12) * 3, 1);
+    for (auto _ : state) DrawShutterStep(*screen.surfaces.Back, *screen.surfaces.Shutter, (step++ % 12) * 3, 1);
 }
 BENCHMARK(BM_ShutterStep);
 

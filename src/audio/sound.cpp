@@ -66,8 +66,11 @@ void SoundEffects::Play(SoundEffect effect) {
     if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) lastPlayed_ = effect;
 }
 
-void SoundEffects::PlayGameEnd(int mark, bool xIsHuman, bool oIsHuman) {
-    const bool computerWon = (!xIsHuman && mark == -1) || (!oIsHuman && mark == 1);
+void SoundEffects::PlayGameEnd(const c_Position& position, const WinningLine& line,
+                               const c_MoveList& players) {
+    const c_Turn& start = line.start;
+    const int mark = c_Position::OnBoard(start.y, start.x) ? position.Field(start.y, start.x) : 0;
+    const bool computerWon = (players.XPlayer != Human && mark == -1) || (players.OPlayer != Human && mark == 1);
     Play(computerWon ? SoundHumanLost : SoundHumanWin);
 }
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "model/movelist.h"
+#include "model/position.h"
+
 // The effects in the order they are loaded; each plays on the mixer channel of its number - 1.
 enum SoundEffect : int {
     SoundNone = 0,
@@ -37,9 +40,10 @@ public:
     void Release();
 
     void Play(SoundEffect effect);
-    // The end of a game: the human-lost sound when the side whose mark the end was found
-    // from (-1 X, +1 O, 0 none) is played by the computer, else the human-won sound.
-    void PlayGameEnd(int mark, bool xIsHuman, bool oIsHuman);
+    // The end of the game that just ended in position along line between players: the
+    // human-lost sound when the mark on the cell the end was found from (the winner's after
+    // a five, the last cell's after a full board) is the computer's, else the human-won sound.
+    void PlayGameEnd(const c_Position& position, const WinningLine& line, const c_MoveList& players);
 
     // True after a load that failed: nothing sounds.
     bool Unavailable() const { return unavailable_; }

@@ -15,15 +15,15 @@ constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
 const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
 // Composes the frame without the new mark and keeps a copy to draw each step over.
-std::uint32_t BeginAnimation(FrontState& front) {
-    Game().Phase = PhaseAnimation;
+std::uint32_t BeginAnimation(DisplaySurfaces& surfaces, FrontState& front, GameState& game) {
+    game.Phase = PhaseAnimation;
     ForgetShownHover(front.Mouse);
-    DrawScene(DisplayCanvas(), front, Game().Position);
-    BltFast(WorkSurface(), 0, 0, BackSurface(), WholeFrame, false);
+    DrawScene(surfaces, front, game);
+    BltFast(*surfaces.Work, 0, 0, *surfaces.Back, WholeFrame, false);
     return GetHost().GetTickCount();
 }
 
-void RestoreFrame() { BltFast(BackSurface(), 0, 0, WorkSurface(), WholeFrame, false); }
+void RestoreFrame(DisplaySurfaces& surfaces) { BltFast(*surfaces.Back, 0, 0, *surfaces.Work, WholeFrame, false); }
 
 // True when more than ms milliseconds passed since t, which then moves on. The unsigned
 // difference stays right across a wrap of the tick counter.
@@ -34,8 +34,7 @@ bool StepDue(std::uint32_t& t, std::uint32_t ms) {
     return true;
 }
 
-void WhiteLine(int x1, int y1, int x2, int y2) {
-    Surface& back = BackSurface();
+void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
     back.ForeColor = RGB(255, 255, 255);
     back.DrawWidth = 3;
     DrawLine(back, x1, y1, x2, y2);
@@ -43,40 +42,42 @@ void WhiteLine(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void AnimateNewX(FrontState& front, int row, int column) {
+void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, int row, int column) {
     const int x0 = 25 * (column - 1) + 38, y0 = 25 * (row - 1) + 38;
-    std::uint32_t t = BeginAnimation(front);
+    Surface& back = *surfaces.Back;
+    std::uint32_t t = BeginAnimation(surfaces, front, game);
     for (int k = 0, e = 0; k < 10;) {
-        RestoreFrame();
-        WhiteLine(x0, y0, x0 + e, y0 + e);
-        PresentScene();
+        RestoreFrame(surfaces);
+        WhiteLine(back, x0, y0, x0 + e, y0 + e);
+        PresentScene(back);
         if (StepDue(t, 15)) e += 2, ++k;
     }
     for (int k = 0, e = 0; k < 10;) {
-        RestoreFrame();
-        WhiteLine(x0 + 20, y0, x0 + 20 - e, y0 + e);
-        WhiteLine(x0, y0, x0 + 20, y0 + 20);
-        PresentScene();
+        RestoreFrame(surfaces);
+        WhiteLine(back, x0 + 20, y0, x0 + 20 - e, y0 + e);
+        WhiteLine(back, x0, y0, x0 + 20, y0 + 20);
+        PresentScene(back);
         if (StepDue(t, 10)) e += 2, ++k;
     }
 }
 
-void AnimateNewO(FrontState& front, int row, int column) {
+void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, int row, int column) {
     const int cx = CellCentre(column), cy = CellCentre(row);
-    std::uint32_t t = BeginAnimation(front);
+    Surface& back = *surfaces.Back;
+    std::uint32_t t = BeginAnimation(surfaces, front, game);
     double a = OStep;
     for (int k = 0; k < 10;) {
-        RestoreFrame();
+        RestoreFrame(surfaces);
         if (k == 9) {
             // The whole turn is drawn as the mark itself, so nothing moves when the
             // composed frame takes over from the animation.
-            BackSurface().DrawWidth = 3;
-            DrawNought(BackSurface(), cx, cy, RGB(255, 255, 255));
+            back.DrawWidth = 3;
+            DrawNought(back, cx, cy, RGB(255, 255, 255));
         } else {
             const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
-            DrawArc(BackSurface(), cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
+            DrawArc(back, cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
         }
-        PresentScene();
+        PresentScene(back);
         if (StepDue(t, 50)) a += OStep, ++k;
     }
 }

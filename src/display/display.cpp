@@ -5,8 +5,6 @@
 #include "assets/assets.h"
 #include "platform/host.h"
 
-DisplaySurfaces Surfaces;
-
 namespace {
 
 constexpr int SheetWidth = 730;
@@ -20,16 +18,16 @@ std::unique_ptr<Surface> MakeSurface(int width, int height, bool keyBlack) {
 
 }  // namespace
 
-void InitDisplay() {
-    CreateSurfaces();
-    LoadSpriteSheet();
+void InitDisplay(DisplaySurfaces& surfaces) {
+    CreateSurfaces(surfaces);
+    LoadSpriteSheet(surfaces);
 }
 
-void CreateSurfaces() {
-    Surfaces.Back = MakeSurface(WindowWidth, WindowHeight, false);
-    Surfaces.Scratch = MakeSurface(410, 410, true);
-    Surfaces.Work = MakeSurface(594, 500, true);
-    Surfaces.Shutter = MakeSurface(410, 410, false);
+void CreateSurfaces(DisplaySurfaces& surfaces) {
+    surfaces.Back = MakeSurface(WindowWidth, WindowHeight, false);
+    surfaces.Scratch = MakeSurface(410, 410, true);
+    surfaces.Work = MakeSurface(594, 500, true);
+    surfaces.Shutter = MakeSurface(410, 410, false);
 }
 
 std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size) {
@@ -47,20 +45,22 @@ const Surface& SpriteSheetPicture() {
     return *picture;
 }
 
-void LoadSpriteSheet() {
+void LoadSpriteSheet(DisplaySurfaces& surfaces) {
     const Surface& picture = SpriteSheetPicture();
-    Surfaces.Sprite = MakeSurface(picture.Width(), picture.Height(), true);
-    BltFast(*Surfaces.Sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
+    surfaces.Sprite = MakeSurface(picture.Width(), picture.Height(), true);
+    BltFast(*surfaces.Sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
 }
 
-void RestoreLostSurfaces() {
+void RestoreLostSurfaces(DisplaySurfaces& surfaces) {
     // Contents come back undefined; every surface but the sheet is redrawn before use.
-    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
-                       Surfaces.Sprite.get()})
+    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get(), surfaces.Shutter.get(),
+                       surfaces.Sprite.get()})
         if (s && s->IsLost()) s->Restore();
 }
 
-Canvas DisplayCanvas() { return Canvas{BackSurface(), ScratchSurface(), WorkSurface(), SpriteSurface()}; }
+Canvas CanvasOf(DisplaySurfaces& surfaces) {
+    return Canvas{*surfaces.Back, *surfaces.Scratch, *surfaces.Work, *surfaces.Sprite};
+}
 
 Point PointerInWindow() {
     const Host& host = GetHost();
@@ -68,9 +68,9 @@ Point PointerInWindow() {
     return Point{cursor.x - window.x, cursor.y - window.y};
 }
 
-void PresentScene() {
+void PresentScene(const Surface& back) {
     Host& host = GetHost();
     // Once "Quit" has run, nothing more is shown.
     if (host.IsMinimized() || host.QuitRequested()) return;
-    host.Present(BackSurface());
+    host.Present(back);
 }

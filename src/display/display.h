@@ -14,7 +14,7 @@ constexpr int WindowHeight = 444;
 constexpr Rect BoardArea{35, 35, 410, 410};
 constexpr Rect MovesListPressArea{458, 240, 577, 430};
 
-// Created once by InitDisplay and kept until the program ends.
+// Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {
     std::unique_ptr<Surface> Back;      // the composed frame, 594 x 444
     std::unique_ptr<Surface> Scratch;   // 410 x 410, black key: moves-list lines, hover strips
@@ -22,7 +22,6 @@ struct DisplaySurfaces {
     std::unique_ptr<Surface> Shutter;   // 410 x 410: pop-up window animation
     std::unique_ptr<Surface> Sprite;    // the 730 x 459 sprite sheet
 };
-extern DisplaySurfaces Surfaces;
 
 // What a frame is drawn with: the frame itself, two scratch surfaces that some layers are
 // composed on before they are copied in, and the artwork.
@@ -32,27 +31,20 @@ struct Canvas {
     Surface& Work;
     const Surface& Sprites;
 };
-// The display's own surfaces as a canvas.
-Canvas DisplayCanvas();
+// The surfaces as a canvas.
+Canvas CanvasOf(DisplaySurfaces& surfaces);
 
-// Shorthands used by all drawing code.
-inline Surface& BackSurface() { return *Surfaces.Back; }
-inline Surface& ScratchSurface() { return *Surfaces.Scratch; }
-inline Surface& WorkSurface() { return *Surfaces.Work; }
-inline Surface& ShutterSurface() { return *Surfaces.Shutter; }
-inline Surface& SpriteSurface() { return *Surfaces.Sprite; }
-
-void InitDisplay();
-void CreateSurfaces();
-void LoadSpriteSheet();
+void InitDisplay(DisplaySurfaces& surfaces);
+void CreateSurfaces(DisplaySurfaces& surfaces);
+void LoadSpriteSheet(DisplaySurfaces& surfaces);
 // The 730 x 459 sheet from a PNG in memory, black as its key; throws std::runtime_error
 // with the reason when the picture cannot serve as the sheet.
 std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size);
 // The sheet built into the program, decoded once on first use: the splash shows part of
-// it before the display is set up, and LoadSpriteSheet copies it into SpriteSurface.
+// it before the display is set up, and LoadSpriteSheet copies it into the surfaces' sprite.
 const Surface& SpriteSheetPicture();
-void RestoreLostSurfaces();
-// Shows BackSurface in the window through the host; nothing while minimised.
-void PresentScene();
+void RestoreLostSurfaces(DisplaySurfaces& surfaces);
+// Shows the composed frame in the window through the host; nothing while minimised.
+void PresentScene(const Surface& back);
 // The pointer in window pixels, read from the desktop at the moment of the call.
 Point PointerInWindow();

@@ -119,7 +119,3 @@ struct FrontState {
         return Controls[window][slot];
     }
 };
-
-// Temporary: the one front state of the program, until the main window owns it and hands
-// it to whoever needs it.
-FrontState& Front();

@@ -57,7 +57,7 @@ void DrawCoordinateLabels(Surface& back) {
     }
 }
 
-void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& sprites) {
+void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
     BltFast(back, 444, 0, sprites, MakeRect(324, 0, 150, 444), false);
     DrawControls(back, front, MainBar, sprites);
     back.DrawWidth = 2;
@@ -67,7 +67,7 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& spri
     DrawLine(back, 477, 225, 470, 232);
     back.ForeColor = RGB(100, 100, 255);
     DrawCircle(back, 474, 242, 4);
-    if (Game().XToMove) {
+    if (game.XToMove) {
         back.ForeColor = Green;
         DrawLine(back, 464, 275, 472, 283);
         DrawLine(back, 472, 275, 464, 283);
@@ -80,14 +80,14 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& spri
     // While the settings window is open its buttons change the types; the panel keeps
     // showing the players of the running game.
     const bool settingsOpen = front.ActiveWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : Game().MoveList.XPlayer;
-    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : Game().MoveList.OPlayer;
+    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : game.MoveList.XPlayer;
+    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : game.MoveList.OPlayer;
     DrawText(back, 480, 220, ": " + TypeName(xType));
     DrawText(back, 480, 233, ": " + TypeName(oType));
 }
 
-void ResetMovesListScroll(FrontState& front) {
-    const int n = static_cast<int>(Game().MoveList.Moves.size());
+void ResetMovesListScroll(FrontState& front, const c_MoveList& list) {
+    const int n = static_cast<int>(list.Moves.size());
     front.MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
 }
 
@@ -96,7 +96,7 @@ std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list) {
     return extent.Content <= extent.View ? 0 : ClampScroll(scroll, extent);
 }
 
-void DrawMovesList(Surface& back, Surface& lines, const FrontState& front) {
+void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const GameState& game) {
     lines.ForeColor = 0;
     lines.FillStyle = FillSolid;
     lines.FillColor = 0;
@@ -104,9 +104,9 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front) {
     SetFontFace(lines.Font, "Courier", 10, true, false);
     lines.ForeColor = White;
 
-    const auto& moves = Game().MoveList.Moves;
+    const auto& moves = game.MoveList.Moves;
     const int n = static_cast<int>(moves.size());
-    const int scroll = ShownMovesListScroll(front.MovesListScroll, Game().MoveList);
+    const int scroll = ShownMovesListScroll(front.MovesListScroll, game.MoveList);
     int first = 1, last = n;
     if (LineHeight * n > ListView) {
         first = scroll / LineHeight + 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "display/front_state.h"
+#include "game/game.h"
 #include "model/movelist.h"
 #include "platform/surface.h"
 
@@ -24,8 +25,8 @@ ScrollExtent MovesListExtent(const c_MoveList& list);
 std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list);
 
 void DrawCoordinateLabels(Surface& back);
-void DrawPlayerPanel(Surface& back, const FrontState& front, const Surface& sprites);
+void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);
 // The list's lines are composed on scratch, then copied into the panel.
-void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front);
+void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
 // The last pair at the bottom of the view.
-void ResetMovesListScroll(FrontState& front);
+void ResetMovesListScroll(FrontState& front, const c_MoveList& list);

@@ -41,8 +41,8 @@ void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
 }
 
 // Draws the last move of the record again in white; false when nothing was played yet.
-bool DrawLastMoveMarker(Surface& back) {
-    const auto& moves = Game().MoveList.Moves;
+bool DrawLastMoveMarker(Surface& back, const c_MoveList& list) {
+    const auto& moves = list.Moves;
     if (moves.empty() || moves[0].XHalf.x == -1) return false;
     const int n = static_cast<int>(moves.size());
     for (int i = 1; i <= n; ++i) {
@@ -65,24 +65,25 @@ bool DrawLastMoveMarker(Surface& back) {
 
 int CellCentre(int index) { return 25 * index + 23; }
 
-void DrawScene(const Canvas& canvas, const FrontState& front, const c_Position& position) {
+void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+    RestoreLostSurfaces(surfaces);
+    const Canvas canvas = CanvasOf(surfaces);
     Surface& back = canvas.Back;
     // The outline keeps the last fore colour; it lies under the frame and panel art.
     back.DrawWidth = 10;
     back.FillColor = 0;
     back.FillStyle = FillSolid;
     DrawBox(back, 0, 0, 630, 445);
-    RestoreLostSurfaces();
     DrawBoardFrame(back, canvas.Sprites);
     DrawBoard(back, canvas.Sprites);
     DrawCoordinateLabels(back);
-    DrawMarks(back, position);
-    DrawPlayerPanel(back, front, canvas.Sprites);
-    DrawMovesList(back, canvas.Scratch, front);
+    DrawMarks(back, game);
+    DrawPlayerPanel(back, front, game, canvas.Sprites);
+    DrawMovesList(back, canvas.Scratch, front, game);
     DrawPopUpWindow(canvas, front);
     DrawControls(back, front, front.ActiveWindow, canvas.Sprites);
-    DrawHoverHighlight(back, canvas.Scratch, front);
-    DrawStatusLine(back, front, canvas.Sprites);
+    DrawHoverHighlight(back, canvas.Scratch, front, game);
+    DrawStatusLine(back, front, game, canvas.Sprites);
 }
 
 void DrawBoardFrame(Surface& back, const Surface& sprites) {
@@ -111,7 +112,8 @@ void DrawBoard(Surface& back, const Surface& sprites) {
     DrawBox(back, 33, 33, 412, 412);
 }
 
-void DrawMarks(Surface& back, const c_Position& position) {
+void DrawMarks(Surface& back, const GameState& game) {
+    const c_Position& position = game.Position;
     back.DrawWidth = 3;
     for (int r = 1; r <= c_Position::Size; ++r)
         for (int c = 1; c <= c_Position::Size; ++c) {
@@ -119,8 +121,8 @@ void DrawMarks(Surface& back, const c_Position& position) {
             if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
             else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
         }
-    if (!DrawLastMoveMarker(back)) return;
-    if (Game().GameOver && Game().Winner != 0) DrawWinOutline(back);
+    if (!DrawLastMoveMarker(back, game.MoveList)) return;
+    if (game.GameOver && game.Winner != 0) DrawWinOutline(back, game.WinLine);
 }
 
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour) {
@@ -134,16 +136,16 @@ void DrawNought(Surface& back, int x, int y, std::uint32_t colour) {
     DrawCircle(back, x, y, 10);
 }
 
-void DrawWinOutline(Surface& back) {
+void DrawWinOutline(Surface& back, const WinningLine& line) {
     back.ForeColor = White;
-    const int cx = CellCentre(Game().WinLine.start.x), cy = CellCentre(Game().WinLine.start.y);
+    const int cx = CellCentre(line.start.x), cy = CellCentre(line.start.y);
     back.DrawWidth = 4;
-    switch (static_cast<int>(Game().WinLine.direction)) {
+    switch (static_cast<int>(line.direction)) {
         case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
         case 1: DrawEllipse(back, cx - 20, cy - 20, cx + 120, cy + 20); break;
         case 2:
         case 3:
-            for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(Game().WinLine.direction)))
+            for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(line.direction)))
                 DrawArc(back, a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
             break;
         default: break;
@@ -155,13 +157,13 @@ void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t ri
     DrawArcPen(back, 3, White, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
-bool HoverHighlightShows(const FrontState& front) {
-    return !front.Mouse.MovesListDragging && !front.Mouse.InfoTextDragging && Game().Phase == PhaseHumanMove &&
+bool HoverHighlightShows(const FrontState& front, const GameState& game) {
+    return !front.Mouse.MovesListDragging && !front.Mouse.InfoTextDragging && game.Phase == PhaseHumanMove &&
            front.ActiveWindow == MainBar;
 }
 
-void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front) {
-    if (!HoverHighlightShows(front)) return;
+void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
+    if (!HoverHighlightShows(front, game)) return;
     if (!c_Position::OnBoard(front.Mouse.HoverRow, front.Mouse.HoverCol)) return;
     scratch.DrawWidth = 1;
     scratch.FillStyle = FillSolid;

@@ -5,23 +5,25 @@
 
 #include "display/display.h"
 #include "display/front_state.h"
-#include "model/position.h"
+#include "game/game.h"
 
 // The pixel centre of board column or row index (1..15), 13 pixels into the cell.
 int CellCentre(int index);
 
-void DrawScene(const Canvas& canvas, const FrontState& front, const c_Position& position);
+// Restores lost surfaces first, then draws every layer on them.
+void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game);
 void DrawBoardFrame(Surface& back, const Surface& sprites);
 void DrawBoard(Surface& back, const Surface& sprites);
-void DrawMarks(Surface& back, const c_Position& position);
+// The marks, the last move in white and, after a win, the outline of the winning line.
+void DrawMarks(Surface& back, const GameState& game);
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour);
 void DrawNought(Surface& back, int x, int y, std::uint32_t colour);
-void DrawWinOutline(Surface& back);
+void DrawWinOutline(Surface& back, const WinningLine& line);
 void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
              std::int16_t xStart, std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd);
 // True when the board shows the highlight of the hovered cell: the computer is not
 // thinking, no animation runs, no list or text is dragged and no pop-up window is open.
-bool HoverHighlightShows(const FrontState& front);
+bool HoverHighlightShows(const FrontState& front, const GameState& game);
 // The strips of the hovered cell's column and row, through scratch; nothing unless
 // HoverHighlightShows.
-void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front);
+void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);

@@ -7,13 +7,13 @@
 
 namespace {
 
-std::string PhaseText(const std::string& sofar, Point pointer) {
-    switch (Game().Phase) {
+std::string PhaseText(const GameState& game, const std::string& sofar, Point pointer) {
+    switch (game.Phase) {
         case PhaseGameOver:
-            if (!Game().GameOver) return "Start new game";
-            if (Game().Winner == -1) return "X wins!";
-            if (Game().Winner == 0) return "draw...";
-            if (Game().Winner == 1) return "O wins!";
+            if (!game.GameOver) return "Start new game";
+            if (game.Winner == -1) return "X wins!";
+            if (game.Winner == 0) return "draw...";
+            if (game.Winner == 1) return "O wins!";
             return sofar;
         case PhaseHumanMove: return PointInRect(pointer, BoardArea) ? "Human player turn" : sofar;
         case PhaseThinking: return "AI thinking...";
@@ -32,29 +32,29 @@ std::string WindowText(const FrontState& front, const std::string& sofar) {
 
 }  // namespace
 
-std::string StatusText(const FrontState& front, Point pointer) {
+std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
     if (front.Mouse.MovesListDragging) return "drag moves list";
     if (front.Mouse.InfoTextDragging) return "drag text";
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
-    t = WindowText(front, PhaseText(t, pointer));
+    t = WindowText(front, PhaseText(game, t, pointer));
     for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
         if (front.Controls[front.ActiveWindow][slot].Hover) return front.Controls[front.ActiveWindow][slot].Hint;
     return t;
 }
 
-void DrawStatusLine(Surface& back, const FrontState& front, const Surface& sprites) {
+void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
     BltFast(back, 444, 415, sprites, MakeRect(324, 415, 150, 29), false);
     // A search that has not counted its moves yet shows no bar.
-    if (Game().Phase == PhaseThinking && Game().Progress.total > 0) {
+    if (game.Phase == PhaseThinking && game.Progress.total > 0) {
         back.ForeColor = RGB(0, 0, 255);
         back.FillColor = RGB(0, 0, 255);
         back.FillStyle = FillSolid;
-        DrawBox(back, 460, 414, 460 + RoundEven(Game().Progress.done * 119.0 / Game().Progress.total), 429);
+        DrawBox(back, 460, 414, 460 + RoundEven(game.Progress.done * 119.0 / game.Progress.total), 429);
         // Marks and circles drawn after this layer rely on hollow shapes.
         back.FillStyle = FillTransparent;
     }
-    const std::string t = StatusText(front, PointerInWindow());
+    const std::string t = StatusText(front, game, PointerInWindow());
     StdFont font;
     SetFontFace(font, "Arial", 8, true, false);
     back.ForeColor = RGB(255, 255, 255);

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "display/front_state.h"
+#include "game/game.h"
 #include "platform/surface.h"
 
 // The text the status line shows now, for a pointer at the given window position.
-std::string StatusText(const FrontState& front, Point pointer);
+std::string StatusText(const FrontState& front, const GameState& game, Point pointer);
 // For the pointer where it is at the moment of drawing.
-void DrawStatusLine(Surface& back, const FrontState& front, const Surface& sprites);
+void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);

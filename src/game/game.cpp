@@ -14,15 +14,6 @@ const std::array<float, 13> WindowOpenCurve = [] {
     return curve;
 }();
 
-GameState& Game() {
-    static GameState game = [] {
-        GameState fresh;
-        ResetGame(fresh);
-        return fresh;
-    }();
-    return game;
-}
-
 namespace {
 
 // The search's redraws after its root moves.
@@ -76,6 +67,34 @@ void EndGame(GameState& game, const EndResult& end) {
     DrawAndPresent();
 }
 
+// PlaceMark and the end test after it. True when the mark ended the game; otherwise the
+// other side is to move.
+bool PlaceMarkAndTestEnd(GameState& game, int y, int x) {
+    PlaceMark(game, y, x);
+    const EndResult end = game.Position.CheckEnd();
+    if (end.Over()) {
+        EndGame(game, end);
+        return true;
+    }
+    game.XToMove = !game.XToMove;
+    return false;
+}
+
+// A new move makes what was taken back another line of play.
+void ForgetTakenBack(GameState& game) { game.TakenBack.clear(); }
+
+// The side to move and the end of the game from a Position just rebuilt from MoveList,
+// shown from the end of the moves list.
+void ShowRebuiltPosition(GameState& game) {
+    game.XToMove = game.Position.Turn == 0;
+    const EndResult end = game.Position.CheckEnd();
+    game.GameOver = end.Over();
+    if (game.GameOver) SetWinnerFrom(game, end);
+    game.Phase = game.GameOver ? PhaseGameOver : PhaseHumanMove;
+    Screen().ResetMovesListScroll();
+    DrawAndPresent();
+}
+
 // The computer's move for the side to move. True when the turns end here: the move
 // ended the game, or the program is ending and nothing is played.
 bool ComputerAnswers(GameState& game) {
@@ -88,14 +107,8 @@ bool ComputerAnswers(GameState& game) {
     if (Screen().Ending()) return true;
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return true;
-    PlaceMark(game, T.y, T.x);
-    const EndResult end = game.Position.CheckEnd();
-    if (end.Over()) {
-        EndGame(game, end);
-        return true;
-    }
-    game.XToMove = !game.XToMove;
-    return false;
+    ForgetTakenBack(game);
+    return PlaceMarkAndTestEnd(game, T.y, T.x);
 }
 
 
@@ -117,6 +130,7 @@ void ResetGame(GameState& game) {
 }
 
 void StartNewGame(GameState& game) {
+    ForgetTakenBack(game);
     game.Position.Clear();
     game.MoveList.Init(game.MoveList.XPlayer, game.MoveList.OPlayer);
     DrawAndPresent();
@@ -136,19 +150,15 @@ void ComputerOpens(GameState& game) {
     // No end test: one mark cannot end a game.
     const c_Turn T = ChooseAIMove(game);
     if (Screen().Ending()) return;
+    ForgetTakenBack(game);
     PlaceMark(game, T.y, T.x);
     game.XToMove = false;
 }
 
 void PlayHumanMove(GameState& game, int y, int x) {
+    ForgetTakenBack(game);
     Screen().ResetMovesListScroll();
-    PlaceMark(game, y, x);
-    const EndResult end = game.Position.CheckEnd();
-    if (end.Over()) {
-        EndGame(game, end);
-        return;
-    }
-    game.XToMove = !game.XToMove;
+    if (PlaceMarkAndTestEnd(game, y, x)) return;
     DrawAndPresent();
     Screen().PumpEvents();
     if (PlayerToMove(game) != Human && ComputerAnswers(game)) return;
@@ -167,18 +177,34 @@ void TakeBack(GameState& game) {
 
     auto& moves = game.MoveList.Moves;
     for (int i = 0; i < count; ++i) {
-        if (moves.back().XHalf.x == -1) {
+        c_Turn* half = &moves.back().XHalf;
+        if (half->x == -1) {
             // O has just moved: the last pair is the empty one opened after O's half.
             moves.pop_back();
-            moves.back().OHalf.x = -1;
-            moves.back().OHalf.y = 0;
-        } else {
-            moves.back().XHalf.x = -1;
-            moves.back().XHalf.y = 0;
+            half = &moves.back().OHalf;
         }
+        game.TakenBack.push_back(*half);
+        *half = c_Turn{-1, 0};
     }
     ReplayRecord(game.MoveList, game.Position);
-    SettleReplayedGame(game);
+    ShowRebuiltPosition(game);
+}
+
+bool CanRedo(const GameState& game) { return !game.GameOver && !game.TakenBack.empty(); }
+
+void Redo(GameState& game) {
+    if (!CanRedo(game)) return;
+    Screen().ResetMovesListScroll();
+    do {
+        const c_Turn T = game.TakenBack.back();
+        game.TakenBack.pop_back();
+        if (PlaceMarkAndTestEnd(game, T.y, T.x)) return;
+        // Each mark is shown before the next one comes, as after a human move.
+        DrawAndPresent();
+        Screen().PumpEvents();
+        if (Screen().Ending()) return;
+    } while (!game.TakenBack.empty() && PlayerToMove(game) != Human);
+    AwaitHumanMove(game);
 }
 
 void ContinueAfterLoad(GameState& game) {
@@ -195,18 +221,8 @@ void SetWinnerFrom(GameState& game, const EndResult& end) {
 }
 
 void SettleReplayedGame(GameState& game) {
-    game.XToMove = game.Position.Turn == 0;
-    const EndResult end = game.Position.CheckEnd();
-    game.GameOver = end.Over();
-    if (game.GameOver) SetWinnerFrom(game, end);
-    game.Phase = game.GameOver ? PhaseGameOver : PhaseHumanMove;
-    Screen().ResetMovesListScroll();
-    DrawAndPresent();
-}
-
-int EndMark(const GameState& game) {
-    const c_Turn& start = game.WinLine.start;
-    return c_Position::OnBoard(start.y, start.x) ? game.Position.Field(start.y, start.x) : 0;
+    ForgetTakenBack(game);
+    ShowRebuiltPosition(game);
 }
 
 c_Turn ChooseAIMove(GameState& game) {

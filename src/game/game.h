@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/movelist.h"
 #include "model/position.h"
@@ -27,11 +28,10 @@ struct GameState {
     std::int16_t Winner = 0;   // -1 X won, +1 O won, 0 draw; set when the game ends
     WinningLine WinLine;       // where the end test of Position stopped when the game ended
     SearchProgress Progress;
+    // The halves taken back since the last new move, the latest taken back first, so the
+    // next one to play again is the last.
+    std::vector<c_Turn> TakenBack;
 };
-
-// Temporary: the program's one game, reached by the screen side, the files and the sound
-// this way until the main window owns the GameState and hands it to whoever needs it.
-GameState& Game();
 
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 
@@ -45,19 +45,25 @@ void ComputerOpens(GameState& game);
 // open for the next human move.
 void AwaitHumanMove(GameState& game);
 void PlayHumanMove(GameState& game, int y, int x);
+// Takes back the last mark, and the one before it when the computer would be left to
+// move against a human; what it removes can be played again by Redo.
 void TakeBack(GameState& game);
+// True while the game goes on and a take back left something to play again.
+bool CanRedo(const GameState& game);
+// Plays the taken-back halves again in their order, sounded and animated, up to the next
+// human turn, so a computer's answer comes back with the move it answered. Does nothing
+// unless CanRedo.
+void Redo(GameState& game);
 // Lets the computer move when a loaded game leaves it to move; does nothing while a
 // human is to move or the game is over.
 void ContinueAfterLoad(GameState& game);
 
 // Winner and WinLine from an end result of game.Position that is over.
 void SetWinnerFrom(GameState& game, const EndResult& end);
-// After Position was rebuilt from MoveList: the side to move and the end of the game
-// follow from it, and the frame shows it from the end of the moves list.
+// After Position was rebuilt from a record that replaces the game: the side to move and
+// the end of the game follow from it, nothing can be redone, and the frame shows it
+// from the end of the moves list.
 void SettleReplayedGame(GameState& game);
-// The mark (-1 X, +1 O, 0 none) on the cell the end test stopped at when the game ended:
-// the winner's after a five, the last cell's after a full board.
-int EndMark(const GameState& game);
 
 // The computer's move for the side to move in Position, at the level MoveList gives it.
 // Phase is 2 while it searches and 1 when it returns; the search redraws through the

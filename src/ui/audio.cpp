@@ -1,10 +1,5 @@
 #include "ui/audio.h"
 
-AudioPlayers& Audio() {
-    static AudioPlayers players;
-    return players;
-}
-
-void PlayEffect(const FrontState& front, SoundEffect effect) {
-    if (front.Sound.SoundEnabled) Audio().Effects.Play(effect);
+void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect) {
+    if (front.Sound.SoundEnabled) effects.Play(effect);
 }

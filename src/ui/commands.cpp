@@ -4,7 +4,6 @@
 #include "display/scene.h"
 #include "files/options.h"
 #include "game/game.h"
-#include "game/window.h"
 #include "platform/host.h"
 #include "platform/paths.h"
 #include "ui/audio.h"
@@ -18,14 +17,14 @@ void SaveSoundSettings(FrontState& front) { front.Saved.Sound = front.Sound; }
 
 void RestoreSoundSettings(FrontState& front) { front.Sound = front.Saved.Sound; }
 
-void SavePlayerTypes(SavedSettings& saved) {
-    saved.XPlayer = static_cast<PlayerType>(Game().MoveList.XPlayer);
-    saved.OPlayer = static_cast<PlayerType>(Game().MoveList.OPlayer);
+void SavePlayerTypes(SavedSettings& saved, const c_MoveList& players) {
+    saved.XPlayer = static_cast<PlayerType>(players.XPlayer);
+    saved.OPlayer = static_cast<PlayerType>(players.OPlayer);
 }
 
-void RestorePlayerTypes(const SavedSettings& saved) {
-    Game().MoveList.XPlayer = saved.XPlayer;
-    Game().MoveList.OPlayer = saved.OPlayer;
+void RestorePlayerTypes(const SavedSettings& saved, c_MoveList& players) {
+    players.XPlayer = saved.XPlayer;
+    players.OPlayer = saved.OPlayer;
 }
 
 void ToggleMusic(SoundSettings& sound, Music& music) {
@@ -66,58 +65,62 @@ void CyclePlayer(std::int32_t& side, std::int32_t& other) {
 }
 
 // False when the user keeps the window open instead of starting a new game.
-bool ConfirmSettings(const SavedSettings& saved) {
-    if (Game().MoveList.XPlayer == saved.XPlayer && Game().MoveList.OPlayer == saved.OPlayer) {
-        CloseWindow();
+bool ConfirmSettings(Session& session) {
+    const SavedSettings& saved = session.Front.Saved;
+    const c_MoveList& players = session.Game.MoveList;
+    if (players.XPlayer == saved.XPlayer && players.OPlayer == saved.OPlayer) {
+        CloseWindow(session);
         return true;
     }
     if (GetHost().AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
-    CloseWindow();
-    StartNewGame(Game());
+    CloseWindow(session);
+    StartNewGame(session.Game);
     return true;
 }
 
 // Carries out one command; false when nothing more may be drawn.
-bool Carry(FrontState& front, CommandCode code) {
+bool Carry(Session& session, CommandCode code) {
     using enum CommandCode;
+    FrontState& front = session.Front;
+    GameState& game = session.Game;
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
-            SaveOptions(front, Game());
-            AppActive = false;
+            SaveOptions(front, game);
+            session.Active = false;
             GetHost().Quit();
             return false;
         case SoundOptions:
             SaveSoundSettings(front);
-            OpenWindow(SoundWindow);
+            OpenWindow(session, SoundWindow);
             break;
         case GameSettings:
-            SavePlayerTypes(front.Saved);
-            OpenWindow(SettingsWindow);
+            SavePlayerTypes(front.Saved, game.MoveList);
+            OpenWindow(session, SettingsWindow);
             break;
-        case Information: OpenWindow(InfoWindow); break;
-        case TakeBack: ::TakeBack(Game()); break;
-        case NewGame: StartNewGame(Game()); break;
-        case OpenGame: LoadGameRecord(); break;
-        case SaveGame: SaveGameDialog(); break;
-        case SoundOk: CloseWindow(); break;
+        case Information: OpenWindow(session, InfoWindow); break;
+        case TakeBack: ::TakeBack(game); break;
+        case NewGame: StartNewGame(game); break;
+        case OpenGame: LoadGameRecord(front, game); break;
+        case SaveGame: SaveGameDialog(front, game.MoveList); break;
+        case SoundOk: CloseWindow(session); break;
         case SoundCancel:
             RestoreSoundSettings(front);
-            CloseWindow();
-            if (front.Sound.MusicEnabled) Audio().Background.Play(front.Sound.MusicFile);
-            else Audio().Background.Stop();
+            CloseWindow(session);
+            if (front.Sound.MusicEnabled) session.Audio.Background.Play(front.Sound.MusicFile);
+            else session.Audio.Background.Stop();
             break;
-        case MusicOnOff: ToggleMusic(front.Sound, Audio().Background); break;
-        case ChooseMidiFile: ChooseMusicFile(front, Audio().Background); break;
+        case MusicOnOff: ToggleMusic(front.Sound, session.Audio.Background); break;
+        case ChooseMidiFile: ChooseMusicFile(front, session.Audio.Background); break;
         case EffectsOnOff: front.Sound.SoundEnabled = !front.Sound.SoundEnabled; break;
-        case SettingsOk: return ConfirmSettings(front.Saved);
+        case SettingsOk: return ConfirmSettings(session);
         case SettingsCancel:
-            RestorePlayerTypes(front.Saved);
-            CloseWindow();
+            RestorePlayerTypes(front.Saved, game.MoveList);
+            CloseWindow(session);
             break;
-        case CycleX: CyclePlayer(Game().MoveList.XPlayer, Game().MoveList.OPlayer); break;
-        case CycleO: CyclePlayer(Game().MoveList.OPlayer, Game().MoveList.XPlayer); break;
-        case InfoOk: CloseWindow(); break;
+        case CycleX: CyclePlayer(game.MoveList.XPlayer, game.MoveList.OPlayer); break;
+        case CycleO: CyclePlayer(game.MoveList.OPlayer, game.MoveList.XPlayer); break;
+        case InfoOk: CloseWindow(session); break;
         case RulesPage: front.InfoScroll = 0; break;
         case OptionsPage: front.InfoScroll = 630; break;
         case AboutPage: front.InfoScroll = 990; break;
@@ -127,19 +130,19 @@ bool Carry(FrontState& front, CommandCode code) {
 
 }  // namespace
 
-void ExecuteCommand(CommandCode code) {
-    FrontState& front = Front();
-    PlayEffect(front, SoundClick);
-    if (!Carry(front, code)) return;
-    ShowSettingsOnControls(front);
+void ExecuteCommand(Session& session, CommandCode code) {
+    PlayEffect(session, SoundClick);
+    FrontState& front = session.Front;
+    if (!Carry(session, code)) return;
+    ShowSettingsOnControls(front, session.Game.MoveList);
     // A command may have shown frames without the hover highlight.
     ForgetShownHover(front.Mouse);
-    DrawScene(DisplayCanvas(), front, Game().Position);
-    PresentScene();
+    DrawScene(session.Surfaces, front, session.Game);
+    PresentScene(*session.Surfaces.Back);
 }
 
-void DiscardPopUpChanges() {
-    FrontState& front = Front();
+void DiscardPopUpChanges(Session& session) {
+    FrontState& front = session.Front;
     if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front);
-    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved);
+    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved, session.Game.MoveList);
 }

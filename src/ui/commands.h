@@ -2,9 +2,10 @@
 #pragma once
 
 #include "display/front_state.h"
+#include "ui/session.h"
 
-void ExecuteCommand(CommandCode code);
+void ExecuteCommand(Session& session, CommandCode code);
 
 // The changes made in an open sound-options or game-settings window, undone as its
 // "Cancel" does, without closing it: for leaving the program with the window open.
-void DiscardPopUpChanges();
+void DiscardPopUpChanges(Session& session);

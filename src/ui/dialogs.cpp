@@ -14,11 +14,11 @@ namespace {
 
 constexpr int ShutterSteps = 12;
 
-void CopyBoardAreaToShutter() { BltFast(ShutterSurface(), 35, 35, BackSurface(), BoardArea, false); }
+void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { BltFast(*surfaces.Shutter, 35, 35, *surfaces.Back, BoardArea, false); }
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
-void RunShutter(int phase, std::uint32_t ms) {
+void RunShutter(DisplaySurfaces& surfaces, int phase, std::uint32_t ms) {
     Host& host = GetHost();
     std::uint32_t t = host.GetTickCount();
     for (int i = 1; i <= ShutterSteps; ++i) {
@@ -26,8 +26,8 @@ void RunShutter(int phase, std::uint32_t ms) {
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
-            DrawShutterStep(BackSurface(), ShutterSurface(), offset, phase);
-            PresentScene();
+            DrawShutterStep(*surfaces.Back, *surfaces.Shutter, offset, phase);
+            PresentScene(*surfaces.Back);
             host.PumpEvents();
             const std::uint32_t now = host.GetTickCount();
             if (now - t > ms) {
@@ -40,36 +40,37 @@ void RunShutter(int phase, std::uint32_t ms) {
 
 // Shrinks the board area's picture to nothing, switches the pop-up window, and grows
 // the new picture back. Mouse input is ignored meanwhile.
-void SwitchWindow(WindowCode window, std::uint32_t ms) {
-    FrontState& front = Front();
-    const GamePhaseCode phase = Game().Phase;
-    Game().Phase = PhaseAnimation;
-    ShowSettingsOnControls(front);   // "Cancel" may have just brought old settings back
-    DrawScene(DisplayCanvas(), front, Game().Position);
-    CopyBoardAreaToShutter();
-    RunShutter(ShutterClosing, ms);
+void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
+    FrontState& front = session.Front;
+    GameState& game = session.Game;
+    const GamePhaseCode phase = game.Phase;
+    game.Phase = PhaseAnimation;
+    ShowSettingsOnControls(front, game.MoveList);   // "Cancel" may have just brought old settings back
+    DrawScene(session.Surfaces, front, game);
+    CopyBoardAreaToShutter(session.Surfaces);
+    RunShutter(session.Surfaces, ShutterClosing, ms);
     front.ActiveWindow = window;
-    DrawScene(DisplayCanvas(), front, Game().Position);
-    CopyBoardAreaToShutter();
-    RunShutter(ShutterOpening, ms);
-    Game().Phase = phase;
+    DrawScene(session.Surfaces, front, game);
+    CopyBoardAreaToShutter(session.Surfaces);
+    RunShutter(session.Surfaces, ShutterOpening, ms);
+    game.Phase = phase;
 }
 
 }  // namespace
 
-void OpenWindow(WindowCode window) {
-    PlayEffect(Front(), SoundAppear);
-    SwitchWindow(window, 40);
+void OpenWindow(Session& session, WindowCode window) {
+    PlayEffect(session, SoundAppear);
+    SwitchWindow(session, window, 40);
 }
 
-void CloseWindow() {
-    PlayEffect(Front(), SoundDisappear);
-    SwitchWindow(MainBar, 50);
+void CloseWindow(Session& session) {
+    PlayEffect(session, SoundDisappear);
+    SwitchWindow(session, MainBar, 50);
 }
 
-void ShowSettingsOnControls(FrontState& front) {
+void ShowSettingsOnControls(FrontState& front, const c_MoveList& players) {
     front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(front.Sound.MusicEnabled);
     front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(front.Sound.SoundEnabled);
-    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[Game().MoveList.XPlayer];
-    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[Game().MoveList.OPlayer];
+    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[players.XPlayer];
+    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[players.OPlayer];
 }

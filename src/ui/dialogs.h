@@ -2,9 +2,11 @@
 #pragma once
 
 #include "display/front_state.h"
+#include "model/movelist.h"
+#include "ui/session.h"
 
-void OpenWindow(WindowCode window);
-void CloseWindow();
+void OpenWindow(Session& session, WindowCode window);
+void CloseWindow(Session& session);
 // The captions of the sound window's on/off buttons and of the settings window's player
 // buttons, from the settings they change; the windows show them as they are.
-void ShowSettingsOnControls(FrontState& front);
+void ShowSettingsOnControls(FrontState& front, const c_MoveList& players);

@@ -18,7 +18,7 @@ const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
 enum class ButtonEvent { Press, Release };
 
 // Events that arrive while the computer thinks or an animation runs change nothing.
-bool InputBlocked() { return Game().Phase == PhaseThinking || Game().Phase == PhaseAnimation; }
+bool InputBlocked(const GameState& game) { return game.Phase == PhaseThinking || game.Phase == PhaseAnimation; }
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
@@ -49,9 +49,9 @@ void BeginWindowDrag(MouseState& mouse, Point point) {
     StartDrag(mouse, point, mouse.WindowDragging);
 }
 
-void BeginMovesListDrag(FrontState& front, Point point) {
+void BeginMovesListDrag(FrontState& front, const c_MoveList& list, Point point) {
     StartDrag(front.Mouse, point, front.Mouse.MovesListDragging);
-    front.MovesListScrollAtPress = ShownMovesListScroll(front.MovesListScroll, Game().MoveList);
+    front.MovesListScrollAtPress = ShownMovesListScroll(front.MovesListScroll, list);
     ForgetShownHover(front.Mouse);   // frames drawn during the drag show no highlight
 }
 
@@ -98,7 +98,7 @@ void UpdateControlHover(FrontState& front, Point point) {
     }
 }
 
-void TrackHover(FrontState& front, Point point) {
+void TrackHover(FrontState& front, const GameState& game, Point point) {
     MouseState& mouse = front.Mouse;
     UpdateHoverCell(mouse, point);
     if ((mouse.HoverCol != mouse.LastHoverCol || mouse.HoverRow != mouse.LastHoverRow) &&
@@ -107,31 +107,32 @@ void TrackHover(FrontState& front, Point point) {
         mouse.LastHoverRow = mouse.HoverRow;
         mouse.RedrawBoard = true;
         // The board is redrawn without a highlight after the game ended.
-        if (!HoverHighlightShows(front)) ForgetShownHover(mouse);
+        if (!HoverHighlightShows(front, game)) ForgetShownHover(mouse);
     }
     UpdateControlHover(front, point);
 }
 
-void RedrawAfterMove(const FrontState& front) {
-    const Canvas canvas = DisplayCanvas();
+void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+    const Canvas canvas = CanvasOf(surfaces);
     if (front.Mouse.RedrawBoard) {
         DrawBoard(canvas.Back, canvas.Sprites);
-        DrawMarks(canvas.Back, Game().Position);
-        DrawHoverHighlight(canvas.Back, canvas.Scratch, front);
+        DrawMarks(canvas.Back, game);
+        DrawHoverHighlight(canvas.Back, canvas.Scratch, front, game);
     }
     if (front.Mouse.RedrawMovesList) {
-        DrawPlayerPanel(canvas.Back, front, canvas.Sprites);
-        DrawMovesList(canvas.Back, canvas.Scratch, front);
+        DrawPlayerPanel(canvas.Back, front, game, canvas.Sprites);
+        DrawMovesList(canvas.Back, canvas.Scratch, front, game);
     }
     if (front.Mouse.RedrawInfo) DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites);
     DrawControls(canvas.Back, front, front.ActiveWindow, canvas.Sprites);
-    DrawStatusLine(canvas.Back, front, canvas.Sprites);
-    PresentScene();
+    DrawStatusLine(canvas.Back, front, game, canvas.Sprites);
+    PresentScene(canvas.Back);
 }
 
 // A press lights the control under the pointer; a release over the control that was
 // pressed runs its command. False when the pointer is over no control.
-bool ControlMouseEvent(FrontState& front, ButtonEvent event, Point point) {
+bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
+    FrontState& front = session.Front;
     if (TextOrListDrag(front.Mouse)) return false;
     UpdateControlHover(front, point);
     for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot) {
@@ -141,87 +142,87 @@ bool ControlMouseEvent(FrontState& front, ButtonEvent event, Point point) {
             control.Pressed = control.Hover = true;
         } else if (control.Pressed) {
             control.Pressed = control.Hover = false;
-            ExecuteCommand(control.Command);
+            ExecuteCommand(session, control.Command);
             if (GetHost().QuitRequested()) return true;   // quitting draws nothing more
         }
-        DrawScene(DisplayCanvas(), front, Game().Position);
-        PresentScene();
+        DrawScene(session.Surfaces, front, session.Game);
+        PresentScene(*session.Surfaces.Back);
         return true;
     }
     return false;
 }
 
-void BoardClick(Point point) {
+void BoardClick(GameState& game, Point point) {
     const int x = CellIndex(point.x), y = CellIndex(point.y);
     if (!c_Position::OnBoard(y, x)) return;
-    if (Game().Position.Field(y, x) != 0) {
+    if (game.Position.Field(y, x) != 0) {
         GetHost().Beep();
         return;
     }
-    PlayHumanMove(Game(), y, x);
+    PlayHumanMove(game, y, x);
 }
 
 }  // namespace
 
-void Form_MouseDown(Point point) {
-    if (InputBlocked()) return;
-    FrontState& front = Front();
-    if (!ControlMouseEvent(front, ButtonEvent::Press, point)) {
-        if (front.ActiveWindow == MainBar && Game().Phase == PhaseHumanMove && PointInRect(point, BoardArea))
-            BoardClick(point);
+void Form_MouseDown(Session& session, Point point) {
+    if (InputBlocked(session.Game)) return;
+    FrontState& front = session.Front;
+    if (!ControlMouseEvent(session, ButtonEvent::Press, point)) {
+        if (front.ActiveWindow == MainBar && session.Game.Phase == PhaseHumanMove && PointInRect(point, BoardArea))
+            BoardClick(session.Game, point);
         else if (front.ActiveWindow == InfoWindow && PointInRect(point, BoardArea))
             BeginInfoTextDrag(front, point);
         else if (PointInRect(point, MovesListPressArea))
-            BeginMovesListDrag(front, point);
+            BeginMovesListDrag(front, session.Game.MoveList, point);
         else
             BeginWindowDrag(front.Mouse, point);
     }
     if (GetHost().QuitRequested()) return;
-    DrawControls(BackSurface(), front, front.ActiveWindow, SpriteSurface());
-    PresentScene();
+    DrawControls(*session.Surfaces.Back, front, front.ActiveWindow, *session.Surfaces.Sprite);
+    PresentScene(*session.Surfaces.Back);
 }
 
-void Form_MouseMove(Point point) {
-    if (InputBlocked()) return;
-    FrontState& front = Front();
+void Form_MouseMove(Session& session, Point point) {
+    if (InputBlocked(session.Game)) return;
+    FrontState& front = session.Front;
     MouseState& mouse = front.Mouse;
     GetHost().SetDragCursor(ShowsDragCursor(front, point));
     mouse.RedrawBoard = mouse.RedrawMovesList = mouse.RedrawInfo = false;
     if (mouse.MovesListDragging) {
-        FollowDraggedScroll(front);
+        FollowDraggedScroll(front, session.Game.MoveList);
         mouse.RedrawMovesList = true;
     } else if (mouse.InfoTextDragging) {
-        FollowDraggedScroll(front);
+        FollowDraggedScroll(front, session.Game.MoveList);
         mouse.RedrawInfo = true;
     } else if (mouse.WindowDragging) {
         FollowWithWindow(mouse);
         return;
     } else {
-        TrackHover(front, point);
+        TrackHover(front, session.Game, point);
     }
-    RedrawAfterMove(front);
+    RedrawAfterMove(session.Surfaces, front, session.Game);
 }
 
-void Form_MouseUp(Point point) {
-    if (InputBlocked()) return;   // a drag outlives a release that comes meanwhile
-    FrontState& front = Front();
+void Form_MouseUp(Session& session, Point point) {
+    if (InputBlocked(session.Game)) return;   // a drag outlives a release that comes meanwhile
+    FrontState& front = session.Front;
     const bool textOrList = TextOrListDrag(front.Mouse);
     EndDrags(front.Mouse);
-    const bool redrawn = ControlMouseEvent(front, ButtonEvent::Release, point);
+    const bool redrawn = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
         front.Controls[front.ActiveWindow][slot].Pressed = false;
     if (textOrList && !redrawn) {
         // Otherwise the status line and the pointer would tell of the drag until the next move.
         GetHost().SetDragCursor(ShowsDragCursor(front, point));
-        DrawStatusLine(BackSurface(), front, SpriteSurface());
-        PresentScene();
+        DrawStatusLine(*session.Surfaces.Back, front, session.Game, *session.Surfaces.Sprite);
+        PresentScene(*session.Surfaces.Back);
     }
 }
 
-void FollowDraggedScroll(FrontState& front) {
+void FollowDraggedScroll(FrontState& front, const c_MoveList& list) {
     const MouseState& mouse = front.Mouse;
     if (mouse.MovesListDragging)
-        front.MovesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.MovesListScrollAtPress), Game().MoveList);
+        front.MovesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.MovesListScrollAtPress), list);
     if (mouse.InfoTextDragging) {
         const ScrollExtent extent = InfoTextExtent(front);
         front.InfoScroll =

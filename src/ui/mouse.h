@@ -3,11 +3,12 @@
 
 #include "display/front_state.h"
 #include "platform/surface.h"
+#include "ui/session.h"
 
-void Form_MouseDown(Point point);
-void Form_MouseMove(Point point);
-void Form_MouseUp(Point point);
+void Form_MouseDown(Session& session, Point point);
+void Form_MouseMove(Session& session, Point point);
+void Form_MouseUp(Session& session, Point point);
 
 // While the list or the text is dragged, its offset follows the pointer from where the
 // drag began (moving up by d pixels raises it by d), kept inside the list or text.
-void FollowDraggedScroll(FrontState& front);
+void FollowDraggedScroll(FrontState& front, const c_MoveList& list);

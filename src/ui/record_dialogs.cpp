@@ -36,35 +36,34 @@ bool AddExtension(std::string& path) {
 
 }  // namespace
 
-void WriteGameRecord(const std::string& path) {
-    if (!WriteRecordFile(path, Game().MoveList)) Screen().ShowMessage("Can't create or write this file");
+void WriteGameRecord(const c_MoveList& list, const std::string& path) {
+    if (!WriteRecordFile(path, list)) Screen().ShowMessage("Can't create or write this file");
 }
 
-bool ReadGameRecord(const std::string& path) {
-    const RecordRead read = ReadRecordFile(path, static_cast<PlayerType>(Game().MoveList.XPlayer),
-                                           static_cast<PlayerType>(Game().MoveList.OPlayer));
+bool ReadGameRecord(GameState& game, const std::string& path) {
+    const RecordRead read = ReadRecordFile(path, static_cast<PlayerType>(game.MoveList.XPlayer),
+                                           static_cast<PlayerType>(game.MoveList.OPlayer));
     if (!read.Record) {
         Screen().ShowMessage(read.FailureMessage);
         return false;
     }
-    Game().MoveList = *read.Record;
-    ReplayRecord(Game().MoveList, Game().Position);
-    SettleReplayedGame(Game());
+    game.MoveList = *read.Record;
+    ReplayRecord(game.MoveList, game.Position);
+    SettleReplayedGame(game);
     return true;
 }
 
-void SaveGameDialog() {
-    FrontState& front = Front();
+void SaveGameDialog(FrontState& front, const c_MoveList& list) {
     auto chosen = GetHost().FileDialog(RecordDialog(front, true, "Save the game"));
     if (!chosen || chosen->empty()) return;
     if (!AddExtension(*chosen)) return;
     front.LastRecordPath = *chosen;
-    WriteGameRecord(front.LastRecordPath);
+    WriteGameRecord(list, front.LastRecordPath);
 }
 
-void LoadGameRecord() {
-    const auto chosen = GetHost().FileDialog(RecordDialog(Front(), false, "Open game"));
+void LoadGameRecord(const FrontState& front, GameState& game) {
+    const auto chosen = GetHost().FileDialog(RecordDialog(front, false, "Open game"));
     if (!chosen || chosen->empty()) return;
     // A failed read shows its message and leaves the game as it was.
-    if (ReadGameRecord(*chosen)) ContinueAfterLoad(Game());
+    if (ReadGameRecord(game, *chosen)) ContinueAfterLoad(game);
 }

@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "disk_audio.h"
 #include "model/movelist.h"
+#include "support/boards.h"
 
 using namespace audio_test;
 
@@ -156,12 +157,11 @@ TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
     UseDriver("", "");
 }
 
-// Whether the side whose mark the end of the game was found from is the computer's decides
-// between the two sounds (the mark on a drawn board's last cell counts too).
+// Who owns the cell the end of the game was found from decides between the two sounds.
 struct EndCase {
     const char* Name;
     std::int32_t XPlayer, OPlayer;
-    int Mark;   // -1 X has five, +1 O has five or holds the drawn board's last cell
+    int Winner;   // -1 X has five, +1 O has five, 0 the drawn full board
     SoundEffect Expected;
 };
 constexpr EndCase EndCases[] = {
@@ -171,14 +171,26 @@ constexpr EndCase EndCases[] = {
     {"human O beats the computer", AIEasy, Human, 1, SoundHumanWin},
     {"X wins between humans", Human, Human, -1, SoundHumanWin},
     {"O wins between humans", Human, Human, 1, SoundHumanWin},
-    {"draw, computer O holds the corner", Human, AIMedium, 1, SoundHumanLost},
-    {"draw, human O holds the corner", AIMedium, Human, 1, SoundHumanWin},
+    {"draw, computer O holds the corner", Human, AIMedium, 0, SoundHumanLost},
+    {"draw, human O holds the corner", AIMedium, Human, 0, SoundHumanWin},
 };
 
 TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
     for (const EndCase& c : EndCases) {
+        c_Position position;
+        c_MoveList players;
+        if (c.Winner == 0) {
+            for (const c_Turn& t : boards::DrawGameMoves()) position.MakeFrom(position, t);
+            ASSERT_EQ(position.CheckEnd().code, EndCode::Draw) << c.Name;
+            ASSERT_EQ(position.Field(15, 15), 1) << c.Name;   // the corner is O's
+        } else {
+            boards::Place(position, {{3, 4, 1, 1, 5, c.Winner}});
+            ASSERT_TRUE(position.CheckEnd().Five()) << c.Name;
+        }
+        players.XPlayer = c.XPlayer;
+        players.OPlayer = c.OPlayer;
         Effects.Play(SoundClick);
-        Effects.PlayGameEnd(c.Mark, c.XPlayer == Human, c.OPlayer == Human);
+        Effects.PlayGameEnd(position, position.CheckEnd().line, players);
         EXPECT_EQ(Effects.LastPlayed(), c.Expected) << c.Name;
     }
 }

@@ -14,11 +14,11 @@ TEST_F(Display, SurfacesHaveTheirSizesAndKeys) {
         int w, h;
         bool key;
     };
-    const Case cases[] = {{"back", Surfaces.Back.get(), 594, 444, false},
-                          {"scratch", Surfaces.Scratch.get(), 410, 410, true},
-                          {"work", Surfaces.Work.get(), 594, 500, true},
-                          {"shutter", Surfaces.Shutter.get(), 410, 410, false},
-                          {"sprite", Surfaces.Sprite.get(), 730, 459, true}};
+    const Case cases[] = {{"back", surfaces.Back.get(), 594, 444, false},
+                          {"scratch", surfaces.Scratch.get(), 410, 410, true},
+                          {"work", surfaces.Work.get(), 594, 500, true},
+                          {"shutter", surfaces.Shutter.get(), 410, 410, false},
+                          {"sprite", surfaces.Sprite.get(), 730, 459, true}};
     for (const Case& c : cases) {
         ASSERT_NE(c.s, nullptr) << c.name;
         EXPECT_EQ(c.s->Width(), c.w) << c.name;
@@ -28,38 +28,38 @@ TEST_F(Display, SurfacesHaveTheirSizesAndKeys) {
 }
 
 TEST_F(Display, AFullFrameRestoresLostSurfacesFirst) {
-    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
-                       Surfaces.Sprite.get()})
+    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get(), surfaces.Shutter.get(),
+                       surfaces.Sprite.get()})
         s->MarkLost();
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
-    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get(), Surfaces.Shutter.get(),
-                       Surfaces.Sprite.get()})
+    DrawScene(surfaces, front, game);
+    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get(), surfaces.Shutter.get(),
+                       surfaces.Sprite.get()})
         EXPECT_FALSE(s->IsLost());
 }
 
 TEST_F(Display, PresentShowsTheBackSurfaceUnlessMinimised) {
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    DrawScene(surfaces, front, game);
     host->Minimized = true;
-    PresentScene();
+    PresentScene(*surfaces.Back);
     EXPECT_EQ(host->PresentCount, 0);
     host->Minimized = false;
-    PresentScene();
+    PresentScene(*surfaces.Back);
     ASSERT_EQ(host->PresentCount, 1);
     ASSERT_NE(host->LastFrame, nullptr);
-    EXPECT_TRUE(SameBlock(*host->LastFrame, 0, 0, BackSurface(), 0, 0, 594, 444));
+    EXPECT_TRUE(SameBlock(*host->LastFrame, 0, 0, *surfaces.Back, 0, 0, 594, 444));
 }
 
 TEST_F(Display, SceneIsComposedFromTheGameStateAlone) {
     Play({{8, 8}, {9, 9}});
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    DrawScene(surfaces, front, game);
     Surface first(594, 444);
-    BltFast(first, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    BltFast(first, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
     // Garbage on every working surface must not show through the next frame.
-    for (Surface* s : {Surfaces.Back.get(), Surfaces.Scratch.get(), Surfaces.Work.get()})
+    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get()})
         for (int y = 0; y < s->Height(); y += 3)
             for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, RGB(x & 255, 77, y & 255));
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
-    EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, first, 0, 0, 594, 444));
+    DrawScene(surfaces, front, game);
+    EXPECT_TRUE(SameBlock(*surfaces.Back, 0, 0, first, 0, 0, 594, 444));
 }
 
 }  // namespace

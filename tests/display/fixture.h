@@ -26,40 +26,43 @@ protected:
         SetHost(std::move(h));
         host->Window = Point{100, 100};
         host->Cursor = Point{0, 0};
-        InitDisplay();
-        ResetGame(Game());
-        InitInterface(Front());
+        InitDisplay(surfaces);
+        ResetGame(game);
+        InitInterface(front);
     }
 
     // Plays (column, row) moves alternately from X, recording them as the game does.
-    static void Play(const std::vector<c_Turn>& moves) {
+    void Play(const std::vector<c_Turn>& moves) {
         for (const c_Turn& T : moves) {
-            const bool oMoves = Game().Position.Turn == 1;
-            Game().MoveList.AddTurn(Game().Position, T.y, T.x);
-            Game().Position.MakeFrom(Game().Position, T);
-            if (oMoves) Game().MoveList.AddMove();
-            Game().XToMove = Game().Position.Turn == 0;
+            const bool oMoves = game.Position.Turn == 1;
+            game.MoveList.AddTurn(game.Position, T.y, T.x);
+            game.Position.MakeFrom(game.Position, T);
+            if (oMoves) game.MoveList.AddMove();
+            game.XToMove = game.Position.Turn == 0;
         }
     }
 
     // The pointer at a window position.
     void PointAt(Point p) { host->Cursor = Point{host->Window.x + p.x, host->Window.y + p.y}; }
 
-    static std::uint32_t At(int x, int y) { return BackSurface().GetPixel(x, y); }
+    std::uint32_t At(int x, int y) const { return surfaces.Back->GetPixel(x, y); }
     static int Centre(int cell) { return 25 * cell + 23; }
 
     HeadlessHost* host = nullptr;
+    GameState game;
+    FrontState front;
+    DisplaySurfaces surfaces;
 };
 
 // A sheet whose every pixel tells where it came from, so a copy can be traced to its source.
 inline std::uint32_t SheetPattern(int x, int y) { return RGB(x & 255, y & 255, 128 + 32 * (x >> 8) + 8 * (y >> 8)); }
 
-inline void InstallPatternSheet() {
+inline void InstallPatternSheet(DisplaySurfaces& surfaces) {
     auto sheet = std::make_unique<Surface>(730, 459);
     for (int y = 0; y < 459; ++y)
         for (int x = 0; x < 730; ++x) sheet->SetPixel(x, y, SheetPattern(x, y));
     sheet->KeyBlack = true;
-    Surfaces.Sprite = std::move(sheet);
+    surfaces.Sprite = std::move(sheet);
 }
 
 // True when the w x h block of a at (ax, ay) equals the block of b at (bx, by).

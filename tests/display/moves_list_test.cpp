@@ -7,13 +7,13 @@ namespace {
 class MovesList : public Frame {
 protected:
     // n pairs with both halves, then, when open, one pair holding only its number.
-    static void Record(int n, bool open) {
-        Game().MoveList.Init(Human, Human);
-        Game().MoveList.Moves.clear();
+    void Record(int n, bool open) {
+        game.MoveList.Init(Human, Human);
+        game.MoveList.Moves.clear();
         for (int i = 1; i <= n + (open ? 1 : 0); ++i) {
-            Game().MoveList.AddMove();
+            game.MoveList.AddMove();
             if (i > n) break;
-            c_Move& m = Game().MoveList.Moves.back();
+            c_Move& m = game.MoveList.Moves.back();
             m.XHalf.x = static_cast<std::int16_t>(1 + i % 15);
             m.XHalf.y = static_cast<std::int16_t>(1 + (i / 15) % 15);
             m.OHalf.x = static_cast<std::int16_t>(1 + (i * 7) % 15);
@@ -21,7 +21,7 @@ protected:
         }
     }
     // The list's lines as they should be on the scratch surface, first line at the top.
-    static void ExpectLines(int first, int last, const std::vector<std::array<std::string, 3>>& texts) {
+    void ExpectLines(int first, int last, const std::vector<std::array<std::string, 3>>& texts) {
         Surface want(410, 410);
         SetFontFace(want.Font, "Courier", 10, true, false);
         want.ForeColor = RGB(255, 255, 255);
@@ -31,16 +31,16 @@ protected:
             DrawText(want, 40, y, t[1]);
             DrawText(want, 70, y, t[2]);
         }
-        EXPECT_TRUE(SameBlock(ScratchSurface(), 0, 0, want, 0, 0, 100, 150)) << "lines " << first << ".." << last;
+        EXPECT_TRUE(SameBlock(*surfaces.Scratch, 0, 0, want, 0, 0, 100, 150)) << "lines " << first << ".." << last;
     }
     static std::string Cell(int column, int row) {
         std::string text(1, 'a');
         text[0] = static_cast<char>('a' + column - 1);
         return text.append(std::to_string(row));
     }
-    static std::vector<std::array<std::string, 3>> TextsOf(int n, bool open) {
+    std::vector<std::array<std::string, 3>> TextsOf(int n, bool open) {
         std::vector<std::array<std::string, 3>> texts;
-        for (const c_Move& m : Game().MoveList.Moves) {
+        for (const c_Move& m : game.MoveList.Moves) {
             std::string num = std::to_string(m.Number) + (m.Number < 10 ? ".   " : m.Number < 100 ? ".  " : ". ");
             if (m.XHalf.x == -1) texts.push_back({num, "", ""});
             else texts.push_back({num, Cell(m.XHalf.x, m.XHalf.y), Cell(m.OHalf.x, m.OHalf.y)});
@@ -54,10 +54,10 @@ TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
     const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 15}, {11, 30}, {120, 1665}};
     for (auto [pairs, scroll] : cases) {
         Record(pairs, false);
-        ResetMovesListScroll(Front());
-        EXPECT_EQ(Front().MovesListScroll, scroll) << pairs;
-        EXPECT_EQ(MovesListExtent(Game().MoveList).Content, 15 * pairs);
-        EXPECT_EQ(MovesListExtent(Game().MoveList).View, 135);
+        ResetMovesListScroll(front, game.MoveList);
+        EXPECT_EQ(front.MovesListScroll, scroll) << pairs;
+        EXPECT_EQ(MovesListExtent(game.MoveList).Content, 15 * pairs);
+        EXPECT_EQ(MovesListExtent(game.MoveList).View, 135);
     }
 }
 
@@ -73,29 +73,29 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
     for (const Case& c : cases) {
         Record(c.pairs, c.open);
         const auto texts = TextsOf(c.pairs, c.open);
-        ResetMovesListScroll(Front());
-        DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
+        ResetMovesListScroll(front, game.MoveList);
+        DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
         Surface want(WindowWidth, WindowHeight);
-        BltFast(want, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
-        DrawMovesList(BackSurface(), ScratchSurface(), Front());
+        BltFast(want, 0, 0, *surfaces.Back, Rect{0, 0, WindowWidth, WindowHeight}, false);
+        DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
         ExpectLines(c.first, c.last, texts);
         // The view shows the scratch lines shifted by the scroll, keyed over the panel art.
-        const int top = Front().MovesListScroll - 15 * (c.first - 1);
-        BltFast(want, 480, 272, ScratchSurface(), Rect{0, top, 100, top + 135}, true);
-        EXPECT_TRUE(SameBlock(BackSurface(), 470, 262, want, 470, 262, 120, 155)) << c.pairs;
+        const int top = front.MovesListScroll - 15 * (c.first - 1);
+        BltFast(want, 480, 272, *surfaces.Scratch, Rect{0, top, 100, top + 135}, true);
+        EXPECT_TRUE(SameBlock(*surfaces.Back, 470, 262, want, 470, 262, 120, 155)) << c.pairs;
     }
 }
 
 TEST_F(MovesList, TheWhiteTextHasNoDarkFringeOnThePanel) {
     Record(8, true);
-    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
+    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
     Surface panel(WindowWidth, WindowHeight);
-    BltFast(panel, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
-    DrawMovesList(BackSurface(), ScratchSurface(), Front());
+    BltFast(panel, 0, 0, *surfaces.Back, Rect{0, 0, WindowWidth, WindowHeight}, false);
+    DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
     int text = 0, darker = 0;
     for (int y = 272; y < 272 + 135; ++y)
         for (int x = 480; x < 580; ++x) {
-            const std::uint32_t got = BackSurface().GetPixel(x, y), below = panel.GetPixel(x, y);
+            const std::uint32_t got = surfaces.Back->GetPixel(x, y), below = panel.GetPixel(x, y);
             text += got != below;
             for (int shift = 0; shift < 24; shift += 8) darker += int((got >> shift) & 255) < int((below >> shift) & 255) - 1;
         }
@@ -113,13 +113,13 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
     };
     for (const Case& c : cases) {
         Record(c.pairs, false);
-        Front().MovesListScroll = Front().MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
-        Front().Mouse.MovesListDragging = true;
-        Front().Mouse.PressPoint = Point{500, 300};
+        front.MovesListScroll = front.MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
+        front.Mouse.MovesListDragging = true;
+        front.Mouse.PressPoint = Point{500, 300};
         PointAt(Point{510, 300 + c.dy});
-        FollowDraggedScroll(Front());
-        DrawMovesList(BackSurface(), ScratchSurface(), Front());
-        EXPECT_EQ(Front().MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        FollowDraggedScroll(front, game.MoveList);
+        DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
+        EXPECT_EQ(front.MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
         const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
         ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
     }
@@ -127,18 +127,18 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
 
 TEST_F(MovesList, AStaleOffsetIsBroughtBackIntoTheList) {
     Record(12, false);
-    Front().MovesListScroll = 400;
-    DrawMovesList(BackSurface(), ScratchSurface(), Front());
-    EXPECT_EQ(ShownMovesListScroll(Front().MovesListScroll, Game().MoveList), 45);
+    front.MovesListScroll = 400;
+    DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
+    EXPECT_EQ(ShownMovesListScroll(front.MovesListScroll, game.MoveList), 45);
 }
 
 class Panel : public Frame {};
 
 TEST_F(Panel, SideToMoveIndicator) {
-    InstallPatternSheet();   // the panel art holds none of the symbols' colours
+    InstallPatternSheet(surfaces);   // the panel art holds none of the symbols' colours
     for (bool xToMove : {true, false}) {
-        Game().XToMove = xToMove;
-        DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
+        game.XToMove = xToMove;
+        DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
         EXPECT_EQ(At(468, 279) == RGB(0, 255, 0), xToMove);
         EXPECT_EQ(At(472, 280) == RGB(120, 120, 255), !xToMove);
     }
@@ -148,26 +148,26 @@ TEST_F(Panel, SideToMoveIndicator) {
 
 TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     // The panel of a running Human-against-"AI strong" game...
-    Game().MoveList.XPlayer = Human;
-    Game().MoveList.OPlayer = AIStrong;
-    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
+    game.MoveList.XPlayer = Human;
+    game.MoveList.OPlayer = AIStrong;
+    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
     Surface running(594, 444);
-    BltFast(running, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
+    BltFast(running, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
-    Front().Saved.XPlayer = Human;
-    Front().Saved.OPlayer = AIStrong;
-    Game().MoveList.XPlayer = AIEasy;
-    Game().MoveList.OPlayer = Human;
-    Front().ActiveWindow = SettingsWindow;
-    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
-    EXPECT_TRUE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
-    Front().ActiveWindow = MainBar;
-    DrawPlayerPanel(BackSurface(), Front(), SpriteSurface());
-    EXPECT_FALSE(SameBlock(BackSurface(), 444, 215, running, 444, 215, 150, 35));
+    front.Saved.XPlayer = Human;
+    front.Saved.OPlayer = AIStrong;
+    game.MoveList.XPlayer = AIEasy;
+    game.MoveList.OPlayer = Human;
+    front.ActiveWindow = SettingsWindow;
+    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
+    EXPECT_TRUE(SameBlock(*surfaces.Back, 444, 215, running, 444, 215, 150, 35));
+    front.ActiveWindow = MainBar;
+    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
+    EXPECT_FALSE(SameBlock(*surfaces.Back, 444, 215, running, 444, 215, 150, 35));
 }
 
 TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    DrawScene(surfaces, front, game);
     struct Label {
         const char* text;
         int x, y;
@@ -179,7 +179,7 @@ TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
         SetFontFace(want.Font, "Courier", 9, true, false);
         want.ForeColor = RGB(255, 255, 255);
         DrawText(want, l.x, l.y, l.text);
-        EXPECT_TRUE(SameBlock(BackSurface(), l.x, l.y, want, l.x, l.y, 11, 13)) << l.text;
+        EXPECT_TRUE(SameBlock(*surfaces.Back, l.x, l.y, want, l.x, l.y, 11, 13)) << l.text;
         int lit = 0;
         for (int y = 0; y < 13; ++y)
             for (int x = 0; x < 11; ++x) lit += want.GetPixel(l.x + x, l.y + y) != 0;

@@ -37,12 +37,12 @@ TEST_F(PopUpWindows, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneRea
         bool reaches;
     } cases[] = {{"closing", ShutterClosing, true}, {"opening", ShutterOpening, false}};
     for (const Case& c : cases) {
-        Surface& back = BackSurface();
+        Surface& back = *surfaces.Back;
         back.FillStyle = FillSolid;
         back.ForeColor = back.FillColor = RGB(255, 255, 255);
         DrawBox(back, 0, 0, WindowWidth, WindowHeight);
         // Every tile squeezed away: only the black remains.
-        DrawShutterStep(back, ShutterSurface(), 38, c.phase);
+        DrawShutterStep(back, *surfaces.Shutter, 38, c.phase);
         EXPECT_EQ(back.GetPixel(408, 200), 0u) << c.name;
         EXPECT_EQ(back.GetPixel(200, 408), 0u) << c.name;
         EXPECT_EQ(back.GetPixel(409, 200) == 0, c.reaches) << c.name;

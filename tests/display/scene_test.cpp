@@ -9,8 +9,8 @@ constexpr std::uint32_t Grid = RGB(180, 180, 200);
 class Scene : public Frame {};
 
 TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
-    InstallPatternSheet();   // no tile pixel has the grid colour
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    InstallPatternSheet(surfaces);   // no tile pixel has the grid colour
+    DrawScene(surfaces, front, game);
     for (int k = 0; k <= 13; ++k) {
         // Probes at the middle of an empty cell's side, away from the crossings.
         EXPECT_EQ(At(59 + 25 * k, 47), Grid) << "vertical " << k;
@@ -21,7 +21,7 @@ TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
 }
 
 TEST_F(Scene, BoardHasThreeOutlines) {
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    DrawScene(surfaces, front, game);
     const std::pair<int, std::uint32_t> rings[] = {
         {0, RGB(150, 150, 80)}, {1, RGB(250, 250, 150)}, {2, RGB(150, 150, 150)}};
     for (auto [d, colour] : rings) {
@@ -33,8 +33,8 @@ TEST_F(Scene, BoardHasThreeOutlines) {
 }
 
 TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
-    InstallPatternSheet();
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    InstallPatternSheet(surfaces);
+    DrawScene(surfaces, front, game);
     struct Copy {
         int sx, sy, x, y;
     };
@@ -60,9 +60,9 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
         {{{8, 8}, {9, 8}, {3, 12}}, {3, 12}, {0, 0}},
     };
     for (const Case& c : cases) {
-        ResetGame(Game());
+        ResetGame(game);
         Play(c.moves);
-        DrawScene(DisplayCanvas(), Front(), Game().Position);
+        DrawScene(surfaces, front, game);
         for (size_t i = 0; i < c.moves.size(); ++i) {
             const c_Turn T = c.moves[i];
             const bool isX = i % 2 == 0;
@@ -81,12 +81,12 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
 
 TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     Play({{4, 6}});
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    DrawScene(surfaces, front, game);
     Surface before(594, 444);
-    BltFast(before, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    Front().Mouse.HoverCol = 7;
-    Front().Mouse.HoverRow = 3;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    BltFast(before, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    front.Mouse.HoverCol = 7;
+    front.Mouse.HoverRow = 3;
+    DrawScene(surfaces, front, game);
     constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
     struct Probe {
         int x, y;
@@ -124,31 +124,31 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
         {5, 5, 1, 0, true, false, false},   {5, 5, 1, 0, false, true, false},
     };
     for (const Case& c : cases) {
-        Game().Phase = static_cast<GamePhaseCode>(c.phase);
-        Front().ActiveWindow = static_cast<WindowCode>(c.window);
-        Front().Mouse.MovesListDragging = c.listDrag;
-        Front().Mouse.InfoTextDragging = c.textDrag;
-        Front().Mouse.HoverCol = Front().Mouse.HoverRow = -1;
-        DrawScene(DisplayCanvas(), Front(), Game().Position);
+        game.Phase = static_cast<GamePhaseCode>(c.phase);
+        front.ActiveWindow = static_cast<WindowCode>(c.window);
+        front.Mouse.MovesListDragging = c.listDrag;
+        front.Mouse.InfoTextDragging = c.textDrag;
+        front.Mouse.HoverCol = front.Mouse.HoverRow = -1;
+        DrawScene(surfaces, front, game);
         Surface plain(594, 444);
-        BltFast(plain, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-        Front().Mouse.HoverCol = static_cast<std::int16_t>(c.col);
-        Front().Mouse.HoverRow = static_cast<std::int16_t>(c.row);
-        DrawScene(DisplayCanvas(), Front(), Game().Position);
-        EXPECT_EQ(!SameBlock(BackSurface(), 35, 35, plain, 35, 35, 375, 375), c.lit)
+        BltFast(plain, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+        front.Mouse.HoverCol = static_cast<std::int16_t>(c.col);
+        front.Mouse.HoverRow = static_cast<std::int16_t>(c.row);
+        DrawScene(surfaces, front, game);
+        EXPECT_EQ(!SameBlock(*surfaces.Back, 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
 }
 
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
-    Front().ActiveWindow = SoundWindow;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    front.ActiveWindow = SoundWindow;
+    DrawScene(surfaces, front, game);
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);
-    BltFast(open, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    DrawStatusLine(BackSurface(), Front(), SpriteSurface());
-    EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, open, 0, 0, 594, 444));
+    BltFast(open, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    DrawStatusLine(*surfaces.Back, front, game, *surfaces.Sprite);
+    EXPECT_TRUE(SameBlock(*surfaces.Back, 0, 0, open, 0, 0, 594, 444));
 }
 
 TEST(WinOutline, DownRightFromTheCornerCell) {
@@ -209,15 +209,15 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
          {{142, 31}, {165, 54}, {31, 142}, {54, 165}}},
     };
     for (const Case& c : cases) {
-        ResetGame(Game());
+        ResetGame(game);
         Play(c.moves);
-        const EndResult end = Game().Position.CheckEnd();
+        const EndResult end = game.Position.CheckEnd();
         ASSERT_EQ(end.code, EndCode::LastMoverFive);
         ASSERT_EQ(static_cast<int>(end.line.direction), c.direction);
-        SetWinnerFrom(Game(), end);
-        Game().GameOver = true;
-        Game().Phase = PhaseGameOver;
-        DrawScene(DisplayCanvas(), Front(), Game().Position);
+        SetWinnerFrom(game, end);
+        game.GameOver = true;
+        game.Phase = PhaseGameOver;
+        DrawScene(surfaces, front, game);
         // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
         for (Point p : c.joints) {
             bool white = false;
@@ -231,13 +231,13 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
 TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     // A five in row 4, columns 11..15; O plays far away.
     Play({{11, 4}, {1, 12}, {12, 4}, {2, 12}, {13, 4}, {4, 12}, {14, 4}, {5, 12}, {15, 4}});
-    const EndResult end = Game().Position.CheckEnd();
+    const EndResult end = game.Position.CheckEnd();
     ASSERT_EQ(end.code, EndCode::LastMoverFive);
     ASSERT_EQ(end.line.direction, LineDirection::Horizontal);
-    SetWinnerFrom(Game(), end);
-    Game().GameOver = true;
-    Game().Phase = PhaseGameOver;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    SetWinnerFrom(game, end);
+    game.GameOver = true;
+    game.Phase = PhaseGameOver;
+    DrawScene(surfaces, front, game);
     const int cy = Centre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
@@ -245,26 +245,26 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     EXPECT_TRUE(whiteAt(Centre(11) - 20) || whiteAt(Centre(11) - 19));
 
     Surface won(594, 444);
-    BltFast(won, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    Game().Winner = 0;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    BltFast(won, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    game.Winner = 0;
+    DrawScene(surfaces, front, game);
     EXPECT_FALSE(whiteAt(417) || whiteAt(418));
-    Game().GameOver = false;
+    game.GameOver = false;
     Surface playing(594, 444);
-    BltFast(playing, 0, 0, BackSurface(), Rect{0, 0, 594, 444}, false);
-    Game().GameOver = true;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
-    EXPECT_TRUE(SameBlock(BackSurface(), 0, 0, playing, 0, 0, 444, 444));
+    BltFast(playing, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    game.GameOver = true;
+    DrawScene(surfaces, front, game);
+    EXPECT_TRUE(SameBlock(*surfaces.Back, 0, 0, playing, 0, 0, 444, 444));
 }
 
 TEST_F(Outline, VerticalFiveOutline) {
     Play({{6, 2}, {1, 12}, {6, 3}, {2, 12}, {6, 4}, {4, 12}, {6, 5}, {5, 12}, {6, 6}});
-    const EndResult end = Game().Position.CheckEnd();
+    const EndResult end = game.Position.CheckEnd();
     ASSERT_EQ(end.code, EndCode::LastMoverFive);
     ASSERT_EQ(end.line.direction, LineDirection::Vertical);
-    SetWinnerFrom(Game(), end);
-    Game().GameOver = true;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    SetWinnerFrom(game, end);
+    game.GameOver = true;
+    DrawScene(surfaces, front, game);
     const int cx = Centre(6), cy = Centre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);

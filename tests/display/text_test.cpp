@@ -80,7 +80,7 @@ TEST_F(Text, TextUsesTheGivenFontAndLeavesTheSurfaceFont) {
 TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
     for (int window = 0; window <= 3; ++window) {
         Surface s(594, 444);
-        DrawControls(s, Front(), static_cast<WindowCode>(window), SpriteSurface());
+        DrawControls(s, front, static_cast<WindowCode>(window), *surfaces.Sprite);
         EXPECT_EQ(s.Font.Name, "Bookman Old style");
         EXPECT_EQ(s.Font.Size, 16);
         EXPECT_TRUE(s.Font.Italic);
@@ -91,9 +91,9 @@ TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
 
 // The control drawn by DrawControl against the sprite and caption placed by hand.
 TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
-    InstallPatternSheet();
+    InstallPatternSheet(surfaces);
     // "Minimize" gets a caption here to show the centring of Left 530, Right 555.
-    Front().Controls[MainBar][1].Caption.assign(1, 'M');
+    front.Controls[MainBar][1].Caption.assign(1, 'M');
     struct Case {
         int slot;
         bool hover, pressed;
@@ -106,14 +106,14 @@ TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
         {5, false, true, 520, 143, &UIControl::SpriteNormal},
     };
     for (const Case& c : cases) {
-        UIControl& ctl = Front().Controls[MainBar][c.slot];
+        UIControl& ctl = front.Controls[MainBar][c.slot];
         ctl.Hover = c.hover;
         ctl.Pressed = c.pressed;
         Surface got(594, 444), want(594, 444);
         got.ForeColor = RGB(255, 255, 255);
-        DrawControl(got, Front(), MainBar, c.slot, SpriteSurface());
+        DrawControl(got, front, MainBar, c.slot, *surfaces.Sprite);
         want.ForeColor = RGB(255, 255, 255);
-        BltFast(want, ctl.Screen.Left, ctl.Screen.Top, SpriteSurface(), ctl.*c.sprite, false);
+        BltFast(want, ctl.Screen.Left, ctl.Screen.Top, *surfaces.Sprite, ctl.*c.sprite, false);
         DrawTextA(want, ctl.Caption, MakeRect(c.x, c.y, 0, 0), CaptionFormat, ControlCaptionFont(MainBar));
         const int w = ctl.Screen.Right - ctl.Screen.Left, h = ctl.Screen.Bottom - ctl.Screen.Top;
         EXPECT_TRUE(SameBlock(got, ctl.Screen.Left - 4, ctl.Screen.Top - 4, want, ctl.Screen.Left - 4,

@@ -4,22 +4,26 @@
 
 namespace {
 
-using Animation = UiTest;
+class Animation : public UiTest {
+protected:
+    // Pixels of the cell (row, column) that differ from the frame the animation started from.
+    int ChangedInCell(int row, int column) const;
+    // Pixels anywhere in the frame that differ from the start.
+    int ChangedInFrame() const;
+};
 
-// Pixels of the cell (row, column) that differ from the frame the animation started from.
-int ChangedInCell(int row, int column) {
+int Animation::ChangedInCell(int row, int column) const {
     const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
     int n = 0;
     for (int y = top; y < top + 25; ++y)
-        for (int x = left; x < left + 25; ++x) n += BackSurface().GetPixel(x, y) != WorkSurface().GetPixel(x, y);
+        for (int x = left; x < left + 25; ++x) n += surfaces.Back->GetPixel(x, y) != surfaces.Work->GetPixel(x, y);
     return n;
 }
 
-// Pixels anywhere in the frame that differ from the start.
-int ChangedInFrame() {
+int Animation::ChangedInFrame() const {
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += BackSurface().GetPixel(x, y) != WorkSurface().GetPixel(x, y);
+        for (int x = 0; x < WindowWidth; ++x) n += surfaces.Back->GetPixel(x, y) != surfaces.Work->GetPixel(x, y);
     return n;
 }
 
@@ -30,7 +34,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
         grown.push_back(ChangedInCell(15, 15));
         outside += ChangedInFrame() - grown.back();
     };
-    AnimateNewX(Front(), 15, 15);
+    AnimateNewX(surfaces, front, game, 15, 15);
     ASSERT_EQ(grown.size(), 20u);
     EXPECT_EQ(grown[0], 0);   // a line of length zero
     for (size_t i = 1; i < 10; ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
@@ -38,40 +42,40 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
     for (size_t i = 10; i < 20; ++i) EXPECT_GE(grown[i], grown[i - 1]) << i;
     EXPECT_GT(grown[19], grown[10]);
     // The last picture stops 2 pixels short of the bottom-left corner (388, 408).
-    EXPECT_EQ(BackSurface().GetPixel(390, 406), RGB(255, 255, 255));
-    EXPECT_NE(BackSurface().GetPixel(388, 408), RGB(255, 255, 255));
+    EXPECT_EQ(surfaces.Back->GetPixel(390, 406), RGB(255, 255, 255));
+    EXPECT_NE(surfaces.Back->GetPixel(388, 408), RGB(255, 255, 255));
     EXPECT_EQ(outside, 0);   // the strokes stay inside the corner cell
-    EXPECT_EQ(Game().Phase, PhaseAnimation);
-    EXPECT_EQ(Game().Position.MarkCount, 0);
+    EXPECT_EQ(game.Phase, PhaseAnimation);
+    EXPECT_EQ(game.Position.MarkCount, 0);
 }
 
 TEST_F(Animation, TheOSweepsTenArcs) {
     std::vector<int> grown;
     host->OnPresent = [&] { grown.push_back(ChangedInCell(8, 8)); };
-    AnimateNewO(Front(), 8, 8);
+    AnimateNewO(surfaces, front, game, 8, 8);
     ASSERT_EQ(grown.size(), 10u);
     EXPECT_GT(grown[0], 0);   // the first picture already shows 36 degrees
     for (size_t i = 1; i < grown.size(); ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
     // The last picture is the whole circle, round to the start point (cx + 10, cy).
-    EXPECT_EQ(BackSurface().GetPixel(213, 223), RGB(255, 255, 255));
-    EXPECT_EQ(BackSurface().GetPixel(231, 226), RGB(255, 255, 255));   // about 340 degrees
-    EXPECT_EQ(Game().Phase, PhaseAnimation);
+    EXPECT_EQ(surfaces.Back->GetPixel(213, 223), RGB(255, 255, 255));
+    EXPECT_EQ(surfaces.Back->GetPixel(231, 226), RGB(255, 255, 255));   // about 340 degrees
+    EXPECT_EQ(game.Phase, PhaseAnimation);
 }
 
 TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
-    AnimateNewO(Front(), 8, 8);
+    AnimateNewO(surfaces, front, game, 8, 8);
     Surface last(25, 25);
-    BltFast(last, 0, 0, BackSurface(), Rect{210, 210, 235, 235}, false);
+    BltFast(last, 0, 0, *surfaces.Back, Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
-    Game().MoveList.Moves.front().XHalf.x = 1, Game().MoveList.Moves.front().XHalf.y = 1;
-    Game().MoveList.Moves.front().OHalf.x = 8, Game().MoveList.Moves.front().OHalf.y = 8;
-    Game().Position.Field(1, 1) = -1;
-    Game().Position.Field(8, 8) = 1;
-    Game().Phase = PhaseHumanMove;
-    DrawScene(DisplayCanvas(), Front(), Game().Position);
+    game.MoveList.Moves.front().XHalf.x = 1, game.MoveList.Moves.front().XHalf.y = 1;
+    game.MoveList.Moves.front().OHalf.x = 8, game.MoveList.Moves.front().OHalf.y = 8;
+    game.Position.Field(1, 1) = -1;
+    game.Position.Field(8, 8) = 1;
+    game.Phase = PhaseHumanMove;
+    DrawScene(surfaces, front, game);
     int moved = 0;
     for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < 25; ++x) moved += last.GetPixel(x, y) != BackSurface().GetPixel(210 + x, 210 + y);
+        for (int x = 0; x < 25; ++x) moved += last.GetPixel(x, y) != surfaces.Back->GetPixel(210 + x, 210 + y);
     EXPECT_EQ(moved, 0);
 }
 
@@ -85,9 +89,9 @@ TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {
         host->Now = c.start;
         host->TickStep = 1;
         if (c.x)
-            AnimateNewX(Front(), 8, 8);
+            AnimateNewX(surfaces, front, game, 8, 8);
         else
-            AnimateNewO(Front(), 8, 8);
+            AnimateNewO(surfaces, front, game, 8, 8);
         const std::uint32_t spent = host->Now - c.start;
         EXPECT_GE(spent, c.least) << c.start;
         EXPECT_LE(spent, c.least + 20) << c.start;

@@ -23,56 +23,56 @@ TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
         {Human, Human, CycleO, Human, AIEasy},    {AIMedium, Human, CycleO, Human, AIEasy},
     };
     for (const Case& c : cases) {
-        Game().MoveList.XPlayer = c.x, Game().MoveList.OPlayer = c.o;
-        ExecuteCommand(c.command);
-        EXPECT_EQ(Game().MoveList.XPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
-        EXPECT_EQ(Game().MoveList.OPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        game.MoveList.XPlayer = c.x, game.MoveList.OPlayer = c.o;
+        ExecuteCommand(session, c.command);
+        EXPECT_EQ(game.MoveList.XPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        EXPECT_EQ(game.MoveList.OPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
     }
 }
 
 TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
     Click(CellPoint(8, 8));
-    ASSERT_EQ(Game().Position.MarkCount, 2);
-    ExecuteCommand(GameSettings);
-    ASSERT_EQ(Front().ActiveWindow, SettingsWindow);
-    ExecuteCommand(CycleO);
-    ExecuteCommand(CycleX);
-    ExecuteCommand(SettingsCancel);
-    EXPECT_EQ(Front().ActiveWindow, MainBar);
-    EXPECT_EQ(Game().MoveList.XPlayer, Human);
-    EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);
-    EXPECT_EQ(Game().Position.MarkCount, 2);
+    ASSERT_EQ(game.Position.MarkCount, 2);
+    ExecuteCommand(session, GameSettings);
+    ASSERT_EQ(front.ActiveWindow, SettingsWindow);
+    ExecuteCommand(session, CycleO);
+    ExecuteCommand(session, CycleX);
+    ExecuteCommand(session, SettingsCancel);
+    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_EQ(game.MoveList.XPlayer, Human);
+    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
+    EXPECT_EQ(game.Position.MarkCount, 2);
     EXPECT_TRUE(host->Questions.empty());
 }
 
 TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     Click(CellPoint(8, 8));
-    ExecuteCommand(GameSettings);
-    for (int i = 0; i < 4; ++i) ExecuteCommand(CycleO);   // all the way round to AI medium
-    ExecuteCommand(SettingsOk);
+    ExecuteCommand(session, GameSettings);
+    for (int i = 0; i < 4; ++i) ExecuteCommand(session, CycleO);   // all the way round to AI medium
+    ExecuteCommand(session, SettingsOk);
     EXPECT_TRUE(host->Questions.empty());
-    EXPECT_EQ(Front().ActiveWindow, MainBar);
-    EXPECT_EQ(Game().Position.MarkCount, 2);
+    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_EQ(game.Position.MarkCount, 2);
 
-    ExecuteCommand(GameSettings);
-    ExecuteCommand(CycleX);   // X becomes "AI easy", O "Human"
+    ExecuteCommand(session, GameSettings);
+    ExecuteCommand(session, CycleX);   // X becomes "AI easy", O "Human"
     host->YesNoAnswers = {MessageAnswer::No};
     const int presents = host->PresentCount;
-    ExecuteCommand(SettingsOk);
+    ExecuteCommand(session, SettingsOk);
     EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"});
-    EXPECT_EQ(Front().ActiveWindow, SettingsWindow);
+    EXPECT_EQ(front.ActiveWindow, SettingsWindow);
     EXPECT_EQ(host->PresentCount, presents);   // No: not even a redraw
-    EXPECT_EQ(Game().Position.MarkCount, 2);
-    EXPECT_EQ(Game().MoveList.XPlayer, AIEasy);
+    EXPECT_EQ(game.Position.MarkCount, 2);
+    EXPECT_EQ(game.MoveList.XPlayer, AIEasy);
 
     host->YesNoAnswers = {MessageAnswer::Yes};
-    ExecuteCommand(SettingsOk);
-    EXPECT_EQ(Front().ActiveWindow, MainBar);
+    ExecuteCommand(session, SettingsOk);
+    EXPECT_EQ(front.ActiveWindow, MainBar);
     // The new game starts with the computer's X in the middle.
-    EXPECT_EQ(Game().Position.MarkCount, 1);
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
-    EXPECT_FALSE(Game().XToMove);
-    EXPECT_EQ(Game().Phase, PhaseHumanMove);
+    EXPECT_EQ(game.Position.MarkCount, 1);
+    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_FALSE(game.XToMove);
+    EXPECT_EQ(game.Phase, PhaseHumanMove);
 }
 
 // Either side's new type alone is a change worth asking about.
@@ -83,17 +83,17 @@ TEST_F(Commands, SettingsOkAsksWhenEitherPlayerAloneChanged) {
         std::int32_t x, o;
     } cases[] = {{"X", CycleX, AIEasy, Human}, {"O", CycleO, Human, AIStrong}};
     for (const Case& c : cases) {
-        Game().MoveList.XPlayer = Human, Game().MoveList.OPlayer = AIMedium;
+        game.MoveList.XPlayer = Human, game.MoveList.OPlayer = AIMedium;
         host->Questions.clear();
-        ExecuteCommand(GameSettings);
-        ExecuteCommand(c.cycle);
-        ASSERT_EQ(Game().MoveList.XPlayer, c.x) << c.name;
-        ASSERT_EQ(Game().MoveList.OPlayer, c.o) << c.name;
+        ExecuteCommand(session, GameSettings);
+        ExecuteCommand(session, c.cycle);
+        ASSERT_EQ(game.MoveList.XPlayer, c.x) << c.name;
+        ASSERT_EQ(game.MoveList.OPlayer, c.o) << c.name;
         host->YesNoAnswers = {MessageAnswer::No};
-        ExecuteCommand(SettingsOk);
+        ExecuteCommand(session, SettingsOk);
         EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"}) << c.name;
-        EXPECT_EQ(Front().ActiveWindow, SettingsWindow) << c.name;
-        ExecuteCommand(SettingsCancel);
+        EXPECT_EQ(front.ActiveWindow, SettingsWindow) << c.name;
+        ExecuteCommand(session, SettingsCancel);
     }
 }
 
@@ -106,20 +106,20 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
                  {Information, InfoOk, InfoWindow}};
     for (GamePhaseCode phase : {PhaseHumanMove, PhaseGameOver})
         for (const Case& c : cases) {
-            Game().Phase = phase;
-            DrawScene(DisplayCanvas(), Front(), Game().Position);
-            PresentScene();
+            game.Phase = phase;
+            DrawScene(surfaces, front, game);
+            PresentScene(*surfaces.Back);
             Surface before(WindowWidth, WindowHeight);
-            BltFast(before, 0, 0, BackSurface(), Rect{0, 0, WindowWidth, WindowHeight}, false);
+            BltFast(before, 0, 0, *surfaces.Back, Rect{0, 0, WindowWidth, WindowHeight}, false);
             std::vector<std::int32_t> phases;
-            host->OnPresent = [&] { phases.push_back(Game().Phase); };
-            ExecuteCommand(c.open);
-            EXPECT_EQ(Front().ActiveWindow, c.window);
-            EXPECT_EQ(Game().Phase, phase);
-            ExecuteCommand(c.close);
+            host->OnPresent = [&] { phases.push_back(game.Phase); };
+            ExecuteCommand(session, c.open);
+            EXPECT_EQ(front.ActiveWindow, c.window);
+            EXPECT_EQ(game.Phase, phase);
+            ExecuteCommand(session, c.close);
             host->OnPresent = nullptr;
-            EXPECT_EQ(Front().ActiveWindow, MainBar);
-            EXPECT_EQ(Game().Phase, phase);
+            EXPECT_EQ(front.ActiveWindow, MainBar);
+            EXPECT_EQ(game.Phase, phase);
             // 24 shutter frames each way, phase 3 throughout, then the composed frame.
             ASSERT_EQ(phases.size(), 50u);
             for (size_t i : {0u, 23u, 25u, 48u}) EXPECT_EQ(phases[i], PhaseAnimation) << i;
@@ -127,29 +127,29 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
             EXPECT_EQ(phases[49], phase);
             int changed = 0;
             for (int y = 35; y < 410; ++y)
-                for (int x = 35; x < 410; ++x) changed += before.GetPixel(x, y) != BackSurface().GetPixel(x, y);
+                for (int x = 35; x < 410; ++x) changed += before.GetPixel(x, y) != surfaces.Back->GetPixel(x, y);
             EXPECT_EQ(changed, 0) << c.window;
         }
 }
 
 TEST_F(Commands, SoundCancelRestoresTheSoundSettings) {
-    Front().Sound.MusicFile = "/music/a.mid";
-    ExecuteCommand(SoundOptions);
-    ExecuteCommand(EffectsOnOff);
-    EXPECT_TRUE(Front().Sound.SoundEnabled);
-    EXPECT_EQ(Front().Controls[SoundWindow][5].Caption, "Disable");
-    ExecuteCommand(MusicOnOff);   // no player in the tests, so the file cannot play
-    EXPECT_TRUE(Front().Sound.MusicEnabled);
-    EXPECT_EQ(Front().Sound.MusicFileStatus, "Invalid file");
+    front.Sound.MusicFile = "/music/a.mid";
+    ExecuteCommand(session, SoundOptions);
+    ExecuteCommand(session, EffectsOnOff);
+    EXPECT_TRUE(front.Sound.SoundEnabled);
+    EXPECT_EQ(front.Controls[SoundWindow][5].Caption, "Disable");
+    ExecuteCommand(session, MusicOnOff);   // no player in the tests, so the file cannot play
+    EXPECT_TRUE(front.Sound.MusicEnabled);
+    EXPECT_EQ(front.Sound.MusicFileStatus, "Invalid file");
     host->DialogAnswers = {std::string("/other/b.mid")};
-    ExecuteCommand(ChooseMidiFile);
-    EXPECT_EQ(Front().Sound.MusicFile, "/other/b.mid");
-    ExecuteCommand(SoundCancel);
-    EXPECT_EQ(Front().ActiveWindow, MainBar);
-    EXPECT_FALSE(Front().Sound.SoundEnabled);
-    EXPECT_FALSE(Front().Sound.MusicEnabled);
-    EXPECT_EQ(Front().Sound.MusicFile, "/music/a.mid");
-    EXPECT_EQ(Front().Sound.MusicFileStatus, "");
+    ExecuteCommand(session, ChooseMidiFile);
+    EXPECT_EQ(front.Sound.MusicFile, "/other/b.mid");
+    ExecuteCommand(session, SoundCancel);
+    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_FALSE(front.Sound.SoundEnabled);
+    EXPECT_FALSE(front.Sound.MusicEnabled);
+    EXPECT_EQ(front.Sound.MusicFile, "/music/a.mid");
+    EXPECT_EQ(front.Sound.MusicFileStatus, "");
 }
 
 TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
@@ -157,9 +157,9 @@ TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
         std::string file, folder, name;
     } cases[] = {{"/music/old/song.mid", "/music/old", "song.mid"}, {"", DialogFolder(folder.string()), ""}, {"song.mid", DialogFolder(folder.string()), ""}};
     for (const Case& c : cases) {
-        Front().Sound.MusicFile = c.file;
+        front.Sound.MusicFile = c.file;
         host->Dialogs.clear();
-        ExecuteCommand(ChooseMidiFile);   // cancelled
+        ExecuteCommand(session, ChooseMidiFile);   // cancelled
         ASSERT_EQ(host->Dialogs.size(), 1u);
         const FileDialogRequest& r = host->Dialogs[0];
         EXPECT_FALSE(r.Save);
@@ -167,46 +167,46 @@ TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
         EXPECT_EQ(r.Filter, "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*");
         EXPECT_EQ(r.InitialFolder, c.folder) << c.file;
         EXPECT_EQ(r.FileName, c.name) << c.file;
-        EXPECT_EQ(Front().Sound.MusicFile, c.file);   // a cancelled dialog changes nothing
+        EXPECT_EQ(front.Sound.MusicFile, c.file);   // a cancelled dialog changes nothing
     }
 }
 
 TEST_F(Commands, PagesSetTheirOffsets) {
-    Front().InfoScroll = 77;
+    front.InfoScroll = 77;
     const std::pair<CommandCode, int> pages[] = {{OptionsPage, 630}, {AboutPage, 990}, {RulesPage, 0}};
     for (auto [command, offset] : pages) {
-        ExecuteCommand(command);
-        EXPECT_EQ(Front().InfoScroll, offset);
+        ExecuteCommand(session, command);
+        EXPECT_EQ(front.InfoScroll, offset);
     }
 }
 
 TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
     const int presents = host->PresentCount;
-    ExecuteCommand(Quit);
+    ExecuteCommand(session, Quit);
     EXPECT_TRUE(host->QuitCalled);
-    EXPECT_FALSE(AppActive);
+    EXPECT_FALSE(app.Active);
     EXPECT_TRUE(std::filesystem::exists(OptionsPath(folder.string())));
     EXPECT_EQ(host->PresentCount, presents);
 }
 
 TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
     Click(CellPoint(8, 8));
-    ExecuteCommand(Minimize);
+    ExecuteCommand(session, Minimize);
     EXPECT_TRUE(host->Minimized);
-    EXPECT_EQ(Game().Position.MarkCount, 2);
-    EXPECT_EQ(Front().ActiveWindow, MainBar);
+    EXPECT_EQ(game.Position.MarkCount, 2);
+    EXPECT_EQ(front.ActiveWindow, MainBar);
 }
 
 TEST_F(Commands, TakeBackAndNewGame) {
     Click(CellPoint(8, 8));
     Click(CellPoint(1, 1));
-    ASSERT_EQ(Game().Position.MarkCount, 4);
-    ExecuteCommand(TakeBack);
-    EXPECT_EQ(Game().Position.MarkCount, 2);   // the answer and the human move before it
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
-    ExecuteCommand(NewGame);
-    EXPECT_EQ(Game().Position.MarkCount, 0);
-    EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);
+    ASSERT_EQ(game.Position.MarkCount, 4);
+    ExecuteCommand(session, TakeBack);
+    EXPECT_EQ(game.Position.MarkCount, 2);   // the answer and the human move before it
+    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    ExecuteCommand(session, NewGame);
+    EXPECT_EQ(game.Position.MarkCount, 0);
+    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
 }
 
 TEST(SplitPath, CutsAtTheLastSeparator) {

@@ -43,10 +43,10 @@ bool SameRect(const Rect& a, const Rect& b) {
 }
 
 TEST_F(ControlTable, EveryControlInItsPlace) {
-    EXPECT_EQ(Front().ControlCount, (std::array<int, 4>{9, 5, 4, 4}));
-    EXPECT_EQ(Front().ActiveWindow, 0);
+    EXPECT_EQ(front.ControlCount, (std::array<int, 4>{9, 5, 4, 4}));
+    EXPECT_EQ(front.ActiveWindow, 0);
     for (const Row& r : Table) {
-        const UIControl& c = Front().Controls[r.window][r.slot];
+        const UIControl& c = front.Controls[r.window][r.slot];
         EXPECT_EQ(static_cast<int>(c.Command), r.command) << r.window << "/" << r.slot;
         EXPECT_TRUE(SameRect(c.Screen, r.screen)) << r.window << "/" << r.slot;
         EXPECT_EQ(c.Caption, r.caption);
@@ -59,12 +59,12 @@ TEST_F(ControlTable, EveryControlInItsPlace) {
         }
     }
     for (int w = 0; w <= 3; ++w)
-        for (int slot = Front().ControlCount[w] + 1; slot <= 10; ++slot)
-            EXPECT_TRUE(Front().Controls[w][slot].Hint.empty());
+        for (int slot = front.ControlCount[w] + 1; slot <= 10; ++slot)
+            EXPECT_TRUE(front.Controls[w][slot].Hint.empty());
 }
 
 TEST_F(ControlTable, SpritesOfTheMainBar) {
-    const auto& bar = Front().Controls[MainBar];
+    const auto& bar = front.Controls[MainBar];
     EXPECT_TRUE(SameRect(bar[1].SpriteNormal, MakeRect(410, 5, 25, 25)));
     EXPECT_TRUE(SameRect(bar[1].SpriteHover, MakeRect(125, 174, 25, 25)));
     EXPECT_TRUE(SameRect(bar[2].SpritePressed, MakeRect(443, 5, 25, 25)));
@@ -75,28 +75,28 @@ TEST_F(ControlTable, SpritesOfTheMainBar) {
         EXPECT_EQ(bar[slot].SpriteHover.Top, n.Top + 96);
         EXPECT_EQ(bar[slot].SpritePressed.Top, n.Top + 192);
     }
-    EXPECT_TRUE(SameRect(Front().Controls[SettingsWindow][3].SpriteHover, MakeRect(473, 296, 256, 40)));
-    EXPECT_TRUE(SameRect(Front().Controls[InfoWindow][4].SpritePressed, MakeRect(175, 155, 125, 40)));
+    EXPECT_TRUE(SameRect(front.Controls[SettingsWindow][3].SpriteHover, MakeRect(473, 296, 256, 40)));
+    EXPECT_TRUE(SameRect(front.Controls[InfoWindow][4].SpritePressed, MakeRect(175, 155, 125, 40)));
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
-    Front().Mouse.MovesListDragging = true;
-    Front().ActiveWindow = InfoWindow;
-    Front().Controls[MainBar][3].Hover = Front().Controls[MainBar][3].Pressed = true;
-    InitInterface(Front());
-    EXPECT_FALSE(Front().Mouse.MovesListDragging);
-    EXPECT_EQ(Front().ActiveWindow, MainBar);
-    EXPECT_FALSE(Front().Controls[MainBar][3].Hover || Front().Controls[MainBar][3].Pressed);
-    EXPECT_EQ(Front().HelpLines.size(), 99u);
-    ASSERT_EQ(Front().HelpPictureCount, 9);
+    front.Mouse.MovesListDragging = true;
+    front.ActiveWindow = InfoWindow;
+    front.Controls[MainBar][3].Hover = front.Controls[MainBar][3].Pressed = true;
+    InitInterface(front);
+    EXPECT_FALSE(front.Mouse.MovesListDragging);
+    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_FALSE(front.Controls[MainBar][3].Hover || front.Controls[MainBar][3].Pressed);
+    EXPECT_EQ(front.HelpLines.size(), 99u);
+    ASSERT_EQ(front.HelpPictureCount, 9);
     const std::pair<int, int> lineAndX[] = {{3, 16},  {13, 38}, {17, 38}, {28, 38}, {34, 38},
                                             {47, 10}, {61, 10}, {70, 10}, {94, 10}};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(Front().HelpPictures[i].Line, lineAndX[i].first);
-        EXPECT_EQ(Front().HelpPictures[i].X, lineAndX[i].second);
+        EXPECT_EQ(front.HelpPictures[i].Line, lineAndX[i].first);
+        EXPECT_EQ(front.HelpPictures[i].X, lineAndX[i].second);
     }
-    EXPECT_TRUE(SameRect(Front().HelpPictures[0].Source, MakeRect(118, 360, 68, 64)));
-    EXPECT_TRUE(SameRect(Front().HelpPictures[8].Source, MakeRect(16, 35, 142, 64)));
+    EXPECT_TRUE(SameRect(front.HelpPictures[0].Source, MakeRect(118, 360, 68, 64)));
+    EXPECT_TRUE(SameRect(front.HelpPictures[8].Source, MakeRect(16, 35, 142, 64)));
 }
 
 }  // namespace

@@ -9,15 +9,15 @@ using Dialogs = UiTest;
 
 // Columns of black from the left edge of tile (1, 2), which closes sideways, along its
 // middle row: the offset of the shutter step, 38 when the tile is gone.
-int TileOffset() {
+int TileOffset(const Surface& back) {
     int black = 0;
-    while (black < 75 && BackSurface().GetPixel(110 + black, 72) == 0) ++black;
+    while (black < 75 && back.GetPixel(110 + black, 72) == 0) ++black;
     return black > 38 ? 38 : black;
 }
 
 TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     // Plain grey artwork, so that only the shutter paints black.
-    Surface& sprites = SpriteSurface();
+    Surface& sprites = *surfaces.Sprite;
     sprites.FillStyle = FillSolid;
     sprites.ForeColor = sprites.FillColor = RGB(128, 128, 128);
     DrawBox(sprites, 0, 0, sprites.Width(), sprites.Height());
@@ -26,15 +26,15 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     std::vector<int> windows;
     bool allBlackAtStep12 = true;
     host->OnPresent = [&] {
-        if (Game().Phase != PhaseAnimation) return;
-        offsets.push_back(TileOffset());
-        windows.push_back(Front().ActiveWindow);
+        if (game.Phase != PhaseAnimation) return;
+        offsets.push_back(TileOffset(*surfaces.Back));
+        windows.push_back(front.ActiveWindow);
         if (offsets.size() == 12)
             for (int y = 36; y < 410; ++y)
-                for (int x = 36; x < 410; ++x) allBlackAtStep12 &= BackSurface().GetPixel(x, y) == 0;
+                for (int x = 36; x < 410; ++x) allBlackAtStep12 &= surfaces.Back->GetPixel(x, y) == 0;
     };
     const int pumps = host->PumpCount;
-    OpenWindow(InfoWindow);
+    OpenWindow(session, InfoWindow);
     const std::vector<int> curve = {0, 1, 3, 5, 8, 11, 15, 19, 23, 28, 33, 38};
     std::vector<int> expected = curve;
     expected.insert(expected.end(), curve.rbegin(), curve.rend());
@@ -45,38 +45,38 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     expectedWindows.resize(24, InfoWindow);
     EXPECT_EQ(windows, expectedWindows);
     EXPECT_GE(host->PumpCount - pumps, 24);
-    EXPECT_EQ(Game().Phase, PhaseHumanMove);
+    EXPECT_EQ(game.Phase, PhaseHumanMove);
 }
 
 TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
     for (std::uint32_t start : {1000u, 0xFFFFFFFFu - 500u}) {   // also across a wrap of the clock
         host->Now = start;
         host->TickStep = 1;
-        OpenWindow(SoundWindow);
+        OpenWindow(session, SoundWindow);
         // 24 steps of more than 40 ms each.
         const std::uint32_t opened = host->Now;
         EXPECT_GE(opened - start, 24u * 41);
         EXPECT_LE(opened - start, 24u * 41 + 200);
-        CloseWindow();
+        CloseWindow(session);
         EXPECT_GE(host->Now - opened, 24u * 51);
         EXPECT_LE(host->Now - opened, 24u * 51 + 200);
-        EXPECT_EQ(Front().ActiveWindow, MainBar);
+        EXPECT_EQ(front.ActiveWindow, MainBar);
     }
 }
 
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
-    Front().Sound.MusicEnabled = true;
-    Front().Sound.SoundEnabled = false;
-    Game().MoveList.XPlayer = AIStrong, Game().MoveList.OPlayer = Human;
-    ShowSettingsOnControls(Front());
-    DrawSoundWindow(BackSurface(), Front(), SpriteSurface());
-    EXPECT_EQ(Front().Controls[SoundWindow][3].Caption, "Disable");
-    EXPECT_EQ(Front().Controls[SoundWindow][5].Caption, "Enable");
-    DrawSettingsWindow(BackSurface(), SpriteSurface());
-    EXPECT_EQ(Front().Controls[SettingsWindow][3].Caption, "AI strong");
-    EXPECT_EQ(Front().Controls[SettingsWindow][4].Caption, "Human");
+    front.Sound.MusicEnabled = true;
+    front.Sound.SoundEnabled = false;
+    game.MoveList.XPlayer = AIStrong, game.MoveList.OPlayer = Human;
+    ShowSettingsOnControls(front, game.MoveList);
+    DrawSoundWindow(*surfaces.Back, front, *surfaces.Sprite);
+    EXPECT_EQ(front.Controls[SoundWindow][3].Caption, "Disable");
+    EXPECT_EQ(front.Controls[SoundWindow][5].Caption, "Enable");
+    DrawSettingsWindow(*surfaces.Back, *surfaces.Sprite);
+    EXPECT_EQ(front.Controls[SettingsWindow][3].Caption, "AI strong");
+    EXPECT_EQ(front.Controls[SettingsWindow][4].Caption, "Human");
     // The three green X marks above the X player's button.
-    for (int x : {191, 222, 253}) EXPECT_EQ(BackSurface().GetPixel(x, 115), RGB(0, 255, 0)) << x;
+    for (int x : {191, 222, 253}) EXPECT_EQ(surfaces.Back->GetPixel(x, 115), RGB(0, 255, 0)) << x;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(FuzzSeedFiles, EveryRecordSeedLoads) {
     ASSERT_FALSE(seeds.empty());
     for (const fs::path& seed : seeds) {
         screen.calls.clear();
-        EXPECT_TRUE(ReadGameRecord(seed.string())) << seed;
+        EXPECT_TRUE(ReadGameRecord(game, seed.string())) << seed;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{}) << seed;
     }
 }
@@ -46,11 +46,11 @@ TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());
         Put(path, text);
-        ResetGame(Game());
+        ResetGame(game);
         front.Sound = SoundSettings{};
-        LoadOptions(front, Game(), music);
+        LoadOptions(front, game, music);
         fs::remove(path);
-        SaveOptions(front, Game());
+        SaveOptions(front, game);
         EXPECT_EQ(FileText(path), text) << seed;
     }
 }

@@ -15,32 +15,32 @@ TEST_F(Info, TheHelpTextHasItsFixedShape) {
     const std::string& text = HelpText();
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    SplitHelpText(Front());
-    ASSERT_EQ(Front().HelpLines.size(), 99u);
+    SplitHelpText(front);
+    ASSERT_EQ(front.HelpLines.size(), 99u);
     std::set<int> headings;
     for (int k = 1; k <= 99; ++k) {
-        const std::string& line = Front().HelpLines[k - 1];
+        const std::string& line = front.HelpLines[k - 1];
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << k;
         if (IsHeading(line)) headings.insert(k);
     }
     EXPECT_EQ(headings, (std::set<int>{1, 43, 68}));
-    EXPECT_EQ(Front().HelpLines[0], "///The game rules");
-    EXPECT_EQ(Front().HelpLines[42], "///Options");
-    EXPECT_EQ(Front().HelpLines[67], "///About...");
+    EXPECT_EQ(front.HelpLines[0], "///The game rules");
+    EXPECT_EQ(front.HelpLines[42], "///Options");
+    EXPECT_EQ(front.HelpLines[67], "///About...");
 
     // A paragraph starts beside every picture; the wide last one has the lines to itself.
     std::vector<int> lines;
-    for (int p = 0; p < Front().HelpPictureCount; ++p) lines.push_back(Front().HelpPictures[p].Line);
+    for (int p = 0; p < front.HelpPictureCount; ++p) lines.push_back(front.HelpPictures[p].Line);
     EXPECT_EQ(lines, (std::vector<int>{3, 13, 17, 28, 34, 47, 61, 70, 94}));
-    for (int p = 0; p < 8; ++p) EXPECT_FALSE(Front().HelpLines[lines[p] - 1].empty()) << lines[p];
-    for (int k = 94; k <= 98; ++k) EXPECT_TRUE(Front().HelpLines[k - 1].empty()) << k;
+    for (int p = 0; p < 8; ++p) EXPECT_FALSE(front.HelpLines[lines[p] - 1].empty()) << lines[p];
+    for (int k = 94; k <= 98; ++k) EXPECT_TRUE(front.HelpLines[k - 1].empty()) << k;
 }
 
 TEST_F(Info, EveryLineFitsTheVisibleTextColumn) {
     const StdFont body{"Times New Roman", 12, true, false, 0};
     const StdFont heading{"Arial", 14, true, false, 0};
-    for (size_t k = 0; k < Front().HelpLines.size(); ++k) {
-        const std::string& line = Front().HelpLines[k];
+    for (size_t k = 0; k < front.HelpLines.size(); ++k) {
+        const std::string& line = front.HelpLines[k];
         if (IsHeading(line))
             EXPECT_LE(TextWidth(heading, line.substr(3)), 2 * (365 - 237)) << k + 1;   // centred on 237
         else
@@ -49,24 +49,24 @@ TEST_F(Info, EveryLineFitsTheVisibleTextColumn) {
 }
 
 TEST_F(Info, DraggingTheTextStopsAtBothEnds) {
-    Front().ActiveWindow = InfoWindow;
-    Front().InfoScroll = 630;
+    front.ActiveWindow = InfoWindow;
+    front.InfoScroll = 630;
     const Point start{200, 200};
     Press(start);
-    ASSERT_TRUE(Front().Mouse.InfoTextDragging);
+    ASSERT_TRUE(front.Mouse.InfoTextDragging);
     struct Step {
         int dy, scroll;
     } steps[] = {{-100, 730}, {-5000, 1230}, {37, 593}, {5000, 0}, {0, 630}};
     for (const Step& s : steps) {
         MoveTo(Point{start.x, start.y + s.dy});
-        EXPECT_EQ(Front().InfoScroll, s.scroll) << s.dy;
+        EXPECT_EQ(front.InfoScroll, s.scroll) << s.dy;
     }
     Release(start);
-    EXPECT_FALSE(Front().Mouse.InfoTextDragging);
+    EXPECT_FALSE(front.Mouse.InfoTextDragging);
     // Without a drag the page offset stands as it is.
-    Front().InfoScroll = 990;
-    DrawInfoWindow(BackSurface(), WorkSurface(), Front(), SpriteSurface());
-    EXPECT_EQ(Front().InfoScroll, 990);
+    front.InfoScroll = 990;
+    DrawInfoWindow(*surfaces.Back, *surfaces.Work, front, *surfaces.Sprite);
+    EXPECT_EQ(front.InfoScroll, 990);
 }
 
 }  // namespace

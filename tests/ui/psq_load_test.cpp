@@ -32,25 +32,25 @@ class SampleTable : public RecordFile, public ::testing::WithParamInterface<Samp
 TEST_P(SampleTable, OpensLikeARecord) {
     const SampleCase& c = GetParam();
     Play(AIStrong, Human, {{8, 8}, {9, 9}});
-    const GameSnapshot before = GameSnapshot::Now();
+    const GameSnapshot before = GameSnapshot::Of(game);
     const PsqGame parsed = ParsePsq(FileText(SamplePath(c.file)));
 
-    const bool loaded = ReadGameRecord(SamplePath(c.file));
+    const bool loaded = ReadGameRecord(game, SamplePath(c.file));
     if (c.message) {
         EXPECT_FALSE(loaded);
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
-        ExpectSameGame(GameSnapshot::Now(), before);
+        ExpectSameGame(GameSnapshot::Of(game), before);
         return;
     }
     ASSERT_TRUE(loaded) << screen.Messages().front();
-    EXPECT_EQ(Game().Position.MarkCount, c.marks);
-    EXPECT_EQ(Game().GameOver, c.over);
-    EXPECT_EQ(Game().XToMove, c.marks % 2 == 0);
+    EXPECT_EQ(game.Position.MarkCount, c.marks);
+    EXPECT_EQ(game.GameOver, c.over);
+    EXPECT_EQ(game.XToMove, c.marks % 2 == 0);
     // The players stay those of the game being played.
-    EXPECT_EQ(Game().MoveList.XPlayer, AIStrong);
-    EXPECT_EQ(Game().MoveList.OPlayer, Human);
-    EXPECT_EQ(TurnsText(Halves(Game().MoveList)), TurnsText(Halves(parsed.Record)));
-    for (const c_Turn& t : Halves(Game().MoveList)) EXPECT_NE(Game().Position.Field(t.y, t.x), 0) << t.x << "," << t.y;
+    EXPECT_EQ(game.MoveList.XPlayer, AIStrong);
+    EXPECT_EQ(game.MoveList.OPlayer, Human);
+    EXPECT_EQ(TurnsText(Halves(game.MoveList)), TurnsText(Halves(parsed.Record)));
+    for (const c_Turn& t : Halves(game.MoveList)) EXPECT_NE(game.Position.Field(t.y, t.x), 0) << t.x << "," << t.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Psq, SampleTable, ::testing::ValuesIn(sampleCases), [](const auto& info) {
@@ -60,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(Psq, SampleTable, ::testing::ValuesIn(sampleCases), [](
 
 TEST_F(RecordFile, ASavedTournamentFileOpensAsTheSameGame) {
     Play(Human, AIMedium, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}});
-    const GameSnapshot saved = GameSnapshot::Now();
+    const GameSnapshot saved = GameSnapshot::Of(game);
     const std::string path = PathOf("trip.psq");
-    WriteGameRecord(path);
-    EXPECT_EQ(FileText(path), PsqText(Game().MoveList, "Human", "AI medium"));
+    WriteGameRecord(game.MoveList, path);
+    EXPECT_EQ(FileText(path), PsqText(game.MoveList, "Human", "AI medium"));
 
     Play(Human, AIMedium, {{3, 3}});
-    ASSERT_TRUE(ReadGameRecord(path));
-    ExpectSameGame(GameSnapshot::Now(), saved);
-    WriteGameRecord(PathOf("again.psq"));
+    ASSERT_TRUE(ReadGameRecord(game, path));
+    ExpectSameGame(GameSnapshot::Of(game), saved);
+    WriteGameRecord(game.MoveList, PathOf("again.psq"));
     EXPECT_EQ(FileText(PathOf("again.psq")), FileText(path));
 }
 
@@ -90,11 +90,11 @@ TEST_F(RecordFile, TournamentFilesAreReadOnlyWithinBounds) {
         const std::string path = PathOf("junk.psq");
         Put(path, c.text);
         screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(path)) << c.name;
+        EXPECT_FALSE(ReadGameRecord(game, path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
     }
     screen.calls.clear();
-    EXPECT_FALSE(ReadGameRecord(PathOf("missing.psq")));
+    EXPECT_FALSE(ReadGameRecord(game, PathOf("missing.psq")));
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"});
 }
 

@@ -8,68 +8,68 @@ using RecordDialogs = UiTest;
 
 TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     host->DialogAnswers = {(folder / "first").string()};
-    SaveGameDialog();
+    SaveGameDialog(front, game.MoveList);
     ASSERT_EQ(host->Dialogs.size(), 1u);
     EXPECT_TRUE(host->Dialogs[0].Save);
     EXPECT_EQ(host->Dialogs[0].Title, "Save the game");
     EXPECT_EQ(host->Dialogs[0].Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_EQ(host->Dialogs[0].FileName, "");
     EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder(folder.string()));
-    EXPECT_EQ(Front().LastRecordPath, (folder / "first.mlf").string());
+    EXPECT_EQ(front.LastRecordPath, (folder / "first.mlf").string());
     EXPECT_EQ(FileText((folder / "first.mlf").string()).rfind("Tumik game record\r\n", 0), 0u);
 
     host->DialogAnswers = {(folder / "second.txt").string()};   // an extension of its own stays
-    SaveGameDialog();
+    SaveGameDialog(front, game.MoveList);
     EXPECT_EQ(host->Dialogs[1].FileName, "first.mlf");
     EXPECT_EQ(host->Dialogs[1].InitialFolder, folder.string());
     EXPECT_TRUE(std::filesystem::exists(folder / "second.txt"));
 
-    SaveGameDialog();   // cancelled
-    EXPECT_EQ(Front().LastRecordPath, (folder / "second.txt").string());
+    SaveGameDialog(front, game.MoveList);   // cancelled
+    EXPECT_EQ(front.LastRecordPath, (folder / "second.txt").string());
 }
 
 TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
     { std::ofstream(folder / "keep.mlf") << "mine"; }
     host->DialogAnswers = {(folder / "keep").string()};
     host->YesNoAnswers = {MessageAnswer::No};
-    SaveGameDialog();
+    SaveGameDialog(front, game.MoveList);
     EXPECT_EQ(host->Questions.size(), 1u);
     EXPECT_EQ(FileText((folder / "keep.mlf").string()), "mine");
-    EXPECT_EQ(Front().LastRecordPath, "");
+    EXPECT_EQ(front.LastRecordPath, "");
 
     host->DialogAnswers = {(folder / "keep").string()};
     host->YesNoAnswers = {MessageAnswer::Yes};
-    SaveGameDialog();
+    SaveGameDialog(front, game.MoveList);
     EXPECT_NE(FileText((folder / "keep.mlf").string()), "mine");
 }
 
 TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
     Click(CellPoint(8, 8));
-    const c_Position before = Game().Position;
-    const auto moves = Game().MoveList.Moves;
+    const c_Position before = game.Position;
+    const auto moves = game.MoveList.Moves;
     { std::ofstream(folder / "bad.mlf") << "not a game\r\n"; }
     const std::string answers[] = {(folder / "bad.mlf").string(), (folder / "missing.mlf").string()};
     for (const std::string& path : answers) {
         host->DialogAnswers = {path};
         host->Messages.clear();
-        ExecuteCommand(CommandCode::OpenGame);
+        ExecuteCommand(session, CommandCode::OpenGame);
         EXPECT_EQ(host->Messages.size(), 1u) << path;
         EXPECT_EQ(host->Dialogs.back().Title, "Open game");
         EXPECT_FALSE(host->Dialogs.back().Save);
-        EXPECT_EQ(Game().Position.MarkCount, before.MarkCount);
-        EXPECT_EQ(Game().Position.Field(8, 8), -1);
-        EXPECT_EQ(Game().MoveList.Moves.size(), moves.size());
-        EXPECT_EQ(Game().Phase, PhaseHumanMove);
+        EXPECT_EQ(game.Position.MarkCount, before.MarkCount);
+        EXPECT_EQ(game.Position.Field(8, 8), -1);
+        EXPECT_EQ(game.MoveList.Moves.size(), moves.size());
+        EXPECT_EQ(game.Phase, PhaseHumanMove);
     }
 }
 
 // Trying out a refused file must not move the outline of the five on screen.
 TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
-    Game().MoveList.Init(Human, Human);
+    game.MoveList.Init(Human, Human);
     // X from e5 down to the right to i9, O along row 1; (row, column).
     const int clicks[][2] = {{5, 5}, {1, 1}, {6, 6}, {1, 3}, {7, 7}, {1, 11}, {8, 8}, {1, 13}, {9, 9}};
     for (const auto& c : clicks) Click(CellPoint(c[0], c[1]));
-    ASSERT_TRUE(Game().GameOver);
+    ASSERT_TRUE(game.GameOver);
     auto frame = [&] {
         presentation->DrawScene();
         presentation->PresentScene();
@@ -84,7 +84,7 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
                                                      "   3. g10\tf12", "   4. a1\t_0", "Tumik game record", "",
                                                      "2003"});
     host->DialogAnswers = {path};
-    LoadGameRecord();
+    LoadGameRecord(front, game);
     ASSERT_EQ(host->Messages, std::vector<std::string>{"Turn #4 is invalid!"});
     const std::unique_ptr<Surface> after = frame();
     ASSERT_TRUE(after);
@@ -96,36 +96,36 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
 
 TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     // X has moved in the middle; O, the computer, is to move.
-    Game().MoveList.Init(Human, AIMedium);
-    Game().MoveList.AddTurn(Game().Position, 8, 8);
-    Game().Position.MakeFrom(Game().Position, c_Turn{8, 8});
+    game.MoveList.Init(Human, AIMedium);
+    game.MoveList.AddTurn(game.Position, 8, 8);
+    game.Position.MakeFrom(game.Position, c_Turn{8, 8});
     const std::string path = (folder / "o_to_move.mlf").string();
-    WriteGameRecord(path);
-    StartNewGame(Game());
-    ASSERT_EQ(Game().Position.MarkCount, 0);
+    WriteGameRecord(game.MoveList, path);
+    StartNewGame(game);
+    ASSERT_EQ(game.Position.MarkCount, 0);
 
     host->DialogAnswers = {path};
-    LoadGameRecord();
+    LoadGameRecord(front, game);
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
-    EXPECT_EQ(Game().Position.MarkCount, 2);
-    EXPECT_TRUE(Game().XToMove);
-    EXPECT_EQ(Game().Phase, PhaseHumanMove);
+    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.MarkCount, 2);
+    EXPECT_TRUE(game.XToMove);
+    EXPECT_EQ(game.Phase, PhaseHumanMove);
 }
 
 TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
     Click(CellPoint(8, 8));
     const std::string path = (folder / "game.psq").string();
     host->DialogAnswers = {path};
-    SaveGameDialog();
+    SaveGameDialog(front, game.MoveList);
     EXPECT_EQ(FileText(path).rfind("Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n", 0), 0u) << FileText(path);
 
-    StartNewGame(Game());
+    StartNewGame(game);
     host->DialogAnswers = {path};
-    LoadGameRecord();
+    LoadGameRecord(front, game);
     EXPECT_EQ(host->Dialogs.back().Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_TRUE(host->Messages.empty());
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
+    EXPECT_EQ(game.Position.Field(8, 8), -1);
 }
 
 }  // namespace

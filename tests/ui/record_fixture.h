@@ -21,8 +21,7 @@ struct GameSnapshot {
     std::vector<c_Move> moves;
     c_Position pos;
 
-    static GameSnapshot Now() {
-        const GameState& g = Game();
+    static GameSnapshot Of(const GameState& g) {
         return {g.MoveList.XPlayer, g.MoveList.OPlayer, g.Phase, g.XToMove, g.GameOver, g.Winner, g.MoveList.Moves, g.Position};
     }
 };
@@ -56,7 +55,7 @@ protected:
         folder = fs::temp_directory_path() / ("tumik-record-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        FreshGame(Game());
+        FreshGame(game);
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -66,14 +65,15 @@ protected:
     }
     // Plays moves through the game as if both sides were human, then sets the real types.
     void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& moves) {
-        Game().MoveList.Init(Human, Human);
-        StartNewGame(Game());
-        for (const c_Turn& T : moves) PlayHumanMove(Game(), T.y, T.x);
-        Game().MoveList.XPlayer = xType;
-        Game().MoveList.OPlayer = oType;
+        game.MoveList.Init(Human, Human);
+        StartNewGame(game);
+        for (const c_Turn& T : moves) PlayHumanMove(game, T.y, T.x);
+        game.MoveList.XPlayer = xType;
+        game.MoveList.OPlayer = oType;
         screen.calls.clear();
     }
 
     fs::path folder;
-    Recorder screen{Game()};
+    GameState game;
+    Recorder screen{game};
 };

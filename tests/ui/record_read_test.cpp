@@ -33,21 +33,21 @@ class RoundTripTable : public RecordFile, public ::testing::WithParamInterface<R
 TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
     const RoundTrip& c = GetParam();
     Play(c.x, c.o, c.moves);
-    const GameSnapshot saved = GameSnapshot::Now();
+    const GameSnapshot saved = GameSnapshot::Of(game);
     ASSERT_EQ(saved.phase, c.phase);
     const std::string path = PathOf("trip.mlf");
-    WriteGameRecord(path);
+    WriteGameRecord(game.MoveList, path);
 
     Play(Human, AIEasy, {{3, 3}, {4, 4}, {5, 5}});   // a different game in between
-    Game().Winner = 5;
-    ASSERT_TRUE(ReadGameRecord(path));
-    GameSnapshot loaded = GameSnapshot::Now();
+    game.Winner = 5;
+    ASSERT_TRUE(ReadGameRecord(game, path));
+    GameSnapshot loaded = GameSnapshot::Of(game);
     if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
     // A loaded game names the side to move even when it is over; play left the winner's side.
     if (c.over) loaded.xToMove = !loaded.xToMove;
     ExpectSameGame(loaded, saved);
-    EXPECT_EQ(Game().Winner, c.over ? c.winner : 5);
-    EXPECT_EQ(Game().XToMove, Game().Position.Turn == 0);
+    EXPECT_EQ(game.Winner, c.over ? c.winner : 5);
+    EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@" + std::to_string(c.phase) + " PresentScene");
 }
 
@@ -66,11 +66,11 @@ TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     lines.insert(lines.end(), {"Tumik game record", "", "2003"});
     const std::string path = PathOf("draw.mlf");
     Put(path, Lines(lines));
-    ASSERT_TRUE(ReadGameRecord(path)) << screen.Messages().front();
-    EXPECT_EQ(Game().Position.MarkCount, 225);
-    EXPECT_TRUE(Game().GameOver);
-    EXPECT_EQ(Game().Phase, 0);
-    EXPECT_EQ(Game().Winner, 0);
+    ASSERT_TRUE(ReadGameRecord(game, path)) << screen.Messages().front();
+    EXPECT_EQ(game.Position.MarkCount, 225);
+    EXPECT_TRUE(game.GameOver);
+    EXPECT_EQ(game.Phase, 0);
+    EXPECT_EQ(game.Winner, 0);
 }
 
 // Files that we would not write but that hold a good record.
@@ -92,13 +92,13 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
     for (const auto& c : cases) {
         const std::string path = PathOf("other.mlf");
         Put(path, c.text);
-        FreshGame(Game());
+        FreshGame(game);
         screen.calls.clear();
-        ASSERT_TRUE(ReadGameRecord(path)) << c.name << ": " << screen.Messages().front();
-        EXPECT_EQ(Game().MoveList.XPlayer, AIMedium) << c.name;
-        EXPECT_EQ(Game().MoveList.Moves.size(), 1u) << c.name;
-        EXPECT_EQ(Game().Position.Field(8, 8), -1) << c.name;
-        EXPECT_FALSE(Game().XToMove) << c.name;
+        ASSERT_TRUE(ReadGameRecord(game, path)) << c.name << ": " << screen.Messages().front();
+        EXPECT_EQ(game.MoveList.XPlayer, AIMedium) << c.name;
+        EXPECT_EQ(game.MoveList.Moves.size(), 1u) << c.name;
+        EXPECT_EQ(game.Position.Field(8, 8), -1) << c.name;
+        EXPECT_FALSE(game.XToMove) << c.name;
     }
 }
 
@@ -156,11 +156,11 @@ TEST_P(BrokenTable, RefusesTheFileAndKeepsTheGame) {
     Put(path, Lines(lines));
 
     Play(Human, AIMedium, {{8, 8}, {9, 9}, {10, 10}});
-    const GameSnapshot before = GameSnapshot::Now();
-    EXPECT_FALSE(ReadGameRecord(path));
+    const GameSnapshot before = GameSnapshot::Of(game);
+    EXPECT_FALSE(ReadGameRecord(game, path));
     EXPECT_EQ(screen.Trace(), "ShowMessage");
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
-    ExpectSameGame(GameSnapshot::Now(), before);
+    ExpectSameGame(GameSnapshot::Of(game), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, BrokenTable, ::testing::ValuesIn(brokenCases),
@@ -202,9 +202,9 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
         const std::string path = PathOf("junk.mlf");
         Put(path, c.text);
         screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(path)) << c.name;
+        EXPECT_FALSE(ReadGameRecord(game, path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(Game().Position.MarkCount, 0) << c.name;
+        EXPECT_EQ(game.Position.MarkCount, 0) << c.name;
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(RecordFile, UnreadablePathsFailOnOpening) {
     ASSERT_EQ(write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
     for (const std::string& path : {PathOf("missing.mlf"), PathOf("folder.mlf"), PathOf("fifo.mlf")}) {
         screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(path));
+        EXPECT_FALSE(ReadGameRecord(game, path));
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"}) << path;
     }
     close(writer);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "audio/disk_audio.h"
-#include "game/window.h"
+#include "app/window.h"
 #include "ui/audio.h"
 
 using namespace audio_test;
@@ -22,19 +22,20 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     const std::string output = NewFolder("switch") + "/out.raw";
     UseDriver("disk", output);
     InstallHeadlessHost();
-    SoundEffects& effects = Audio().Effects;
+    App app;
+    SoundEffects& effects = app.Audio.Effects;
     effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
     ASSERT_FALSE(effects.Unavailable());
-    const auto presentation = MakeWindowPresentation();
-    FrontState& front = Front();
+    const auto presentation = MakeWindowPresentation(app);
+    FrontState& front = app.Front;
     front.Sound.SoundEnabled = true;
-    PlayEffect(front, SoundAppear);
+    PlayEffect(front, effects, SoundAppear);
     EXPECT_EQ(effects.LastPlayed(), SoundAppear);
     WaitRendered(output, Rate);   // the appear sound is over
 
     front.Sound.SoundEnabled = false;
     const std::int64_t from = RenderedFrames(output);
-    for (const SoundEffect effect : AllEffects) PlayEffect(front, effect);
+    for (const SoundEffect effect : AllEffects) PlayEffect(app.View(), effect);
     presentation->PlaySoundX();
     presentation->PlaySoundO();
     presentation->PlayGameEndSound();
@@ -47,7 +48,6 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     EXPECT_EQ(effects.LastPlayed(), SoundHumanWin);   // no game ended: no side's mark
 
     effects.Release();
-    front = FrontState{};
     UseDriver("", "");
 }
 

@@ -11,7 +11,7 @@
 #include "display/display.h"
 #include "display/scene.h"
 #include "game/game.h"
-#include "game/window.h"
+#include "app/window.h"
 #include "platform/headless_host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
@@ -43,25 +43,25 @@ protected:
         auto owned = std::make_unique<ProbeHost>();
         host = owned.get();
         SetHost(std::move(owned));
-        host->SetHandlers(WindowHandlers{[](MouseEventKind kind, Point p) {
-                                             if (kind == MouseEventKind::Down) Form_MouseDown(p);
-                                             if (kind == MouseEventKind::Move) Form_MouseMove(p);
-                                             if (kind == MouseEventKind::Up) Form_MouseUp(p);
+        host->SetHandlers(WindowHandlers{[this](MouseEventKind kind, Point p) {
+                                             if (kind == MouseEventKind::Down) Form_MouseDown(session, p);
+                                             if (kind == MouseEventKind::Move) Form_MouseMove(session, p);
+                                             if (kind == MouseEventKind::Up) Form_MouseUp(session, p);
                                          },
                                          [] {}, [] {}});
-        presentation = MakeWindowPresentation();
+        presentation = MakeWindowPresentation(app);
         SetPresentation(presentation.get());
         folder = std::filesystem::temp_directory_path() /
                  ("tumik_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
 
-        InitDisplay();
-        ResetGame(Game());
+        InitDisplay(app.Surfaces);
+        ResetGame(app.Game);
         InitAITables();
-        InitInterface(Front());
-        Front().ProgramFolder = folder.string();
-        AppActive = true;
+        InitInterface(app.Front);
+        app.Front.ProgramFolder = folder.string();
+        app.Active = true;
         host->TickStep = 100;   // every animation step lasts one frame
     }
     void TearDown() override {
@@ -71,22 +71,28 @@ protected:
 
     // The pointer on the screen follows the events, as on a real desktop.
     void PointAt(Point p) { host->Cursor = Point{host->Window.x + p.x, host->Window.y + p.y}; }
-    void Press(Point p) { PointAt(p), Form_MouseDown(p); }
-    void MoveTo(Point p) { PointAt(p), Form_MouseMove(p); }
-    void Release(Point p) { PointAt(p), Form_MouseUp(p); }
+    void Press(Point p) { PointAt(p), Form_MouseDown(session, p); }
+    void MoveTo(Point p) { PointAt(p), Form_MouseMove(session, p); }
+    void Release(Point p) { PointAt(p), Form_MouseUp(session, p); }
     void Click(Point p) { Press(p), Release(p); }
 
-    static Point ControlPoint(int window, int slot) {
-        const Rect& r = Front().Controls[window][slot].Screen;
+    Point ControlPoint(int window, int slot) const {
+        const Rect& r = front.Controls[window][slot].Screen;
         return Point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
-    static int Marks(int value) {
+    int Marks(int value) const {
         int n = 0;
         for (int y = 1; y <= 15; ++y)
-            for (int x = 1; x <= 15; ++x) n += Game().Position.Field(y, x) == value;
+            for (int x = 1; x <= 15; ++x) n += game.Position.Field(y, x) == value;
         return n;
     }
 
+    // A fresh app for every test: its game, screen state and surfaces, as the window owns them.
+    App app;
+    Session session = app.View();
+    GameState& game = app.Game;
+    FrontState& front = app.Front;
+    DisplaySurfaces& surfaces = app.Surfaces;
     ProbeHost* host = nullptr;
     std::unique_ptr<Presentation> presentation;
     std::filesystem::path folder;

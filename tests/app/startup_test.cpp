@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         startup = owned.get();
         SetHost(std::move(owned));
         startup->TickStep = 7;
-        AppActive = false;
+        app.Active = false;
     }
     void WriteOptions(const std::string& first, const std::string& second) {
         std::ofstream(folder / "options.ttt", std::ios::binary)
@@ -49,49 +49,49 @@ protected:
 };
 
 TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
-    Form_Load();
-    EXPECT_TRUE(AppActive);
+    Form_Load(app);
+    EXPECT_TRUE(app.Active);
     EXPECT_TRUE(startup->MainShown);
     EXPECT_FALSE(startup->SplashShown);
     EXPECT_EQ(startup->SplashSize.x, 303);
     EXPECT_EQ(startup->SplashSize.y, 224);
     EXPECT_GE(startup->MainAt - startup->SplashAt, 300u);
-    EXPECT_EQ(Game().MoveList.XPlayer, Human);
-    EXPECT_EQ(Game().MoveList.OPlayer, AIMedium);
-    EXPECT_EQ(Game().Position.MarkCount, 0);
-    EXPECT_TRUE(Game().XToMove);
-    EXPECT_EQ(Game().Phase, PhaseHumanMove);
+    EXPECT_EQ(game.MoveList.XPlayer, Human);
+    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
+    EXPECT_EQ(game.Position.MarkCount, 0);
+    EXPECT_TRUE(game.XToMove);
+    EXPECT_EQ(game.Phase, PhaseHumanMove);
     EXPECT_GT(startup->PresentCount, 0);
     EXPECT_TRUE(startup->DragCursorLoaded);
 }
 
 TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     WriteOptions("AI strong", "Human");
-    Form_Load();
-    EXPECT_EQ(Game().Position.MarkCount, 1);
-    EXPECT_EQ(Game().Position.Field(8, 8), -1);
-    EXPECT_FALSE(Game().XToMove);
-    EXPECT_EQ(Game().Phase, PhaseHumanMove);
-    EXPECT_EQ(Game().MoveList.Moves[0].XHalf.x, 8);
+    Form_Load(app);
+    EXPECT_EQ(game.Position.MarkCount, 1);
+    EXPECT_EQ(game.Position.Field(8, 8), -1);
+    EXPECT_FALSE(game.XToMove);
+    EXPECT_EQ(game.Phase, PhaseHumanMove);
+    EXPECT_EQ(game.MoveList.Moves[0].XHalf.x, 8);
 }
 
 TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {
-    Form_Paint();
+    Form_Paint(app);
     EXPECT_EQ(startup->PresentCount, 0);
-    Form_Load();
+    Form_Load(app);
     const int presents = startup->PresentCount;
     startup->Handlers().Paint();
     EXPECT_EQ(startup->PresentCount, presents + 1);
 }
 
 TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
-    Form_Load();
-    ExecuteCommand(CommandCode::GameSettings);
-    ExecuteCommand(CommandCode::CycleX);   // X: Human -> AI easy, O becomes human
-    ASSERT_EQ(Game().MoveList.XPlayer, AIEasy);
+    Form_Load(app);
+    ExecuteCommand(session, CommandCode::GameSettings);
+    ExecuteCommand(session, CommandCode::CycleX);   // X: Human -> AI easy, O becomes human
+    ASSERT_EQ(game.MoveList.XPlayer, AIEasy);
     startup->Handlers().Close();
     EXPECT_TRUE(startup->QuitCalled);
-    EXPECT_FALSE(AppActive);
+    EXPECT_FALSE(app.Active);
     EXPECT_NE(Options().find("First player = Human\r\nSecond player = AI medium\r\n"), std::string::npos) << Options();
 }
 
@@ -118,19 +118,19 @@ TEST_P(CloseDuring, EndsAtTheNextStepAndDrawsNoMore) {
     startup->OnPresent = [&] { presentsAfter += closed; };
     startup->OnPump = [&] {
         if (closed) ++pumpsAfter;
-        else if (AppActive && Game().Phase == c.closeInPhase) {
+        else if (app.Active && game.Phase == c.closeInPhase) {
             closed = true;
             startup->Handlers().Close();
         }
     };
-    Form_Load();
-    if (c.act == AfterStartUp::PressTheCentre) Form_MouseDown(CellPoint(8, 8));
-    if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(CommandCode::SoundOptions);
+    Form_Load(app);
+    if (c.act == AfterStartUp::PressTheCentre) Form_MouseDown(session, CellPoint(8, 8));
+    if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(session, CommandCode::SoundOptions);
     ASSERT_TRUE(closed);
     EXPECT_TRUE(startup->QuitCalled);
     EXPECT_EQ(presentsAfter, 0);
     EXPECT_EQ(pumpsAfter, 0);
-    EXPECT_EQ(Game().Position.MarkCount, c.marksLeft);
+    EXPECT_EQ(game.Position.MarkCount, c.marksLeft);
     const std::string players =
         std::string("First player = ") + c.firstPlayer + "\r\nSecond player = " + c.secondPlayer + "\r\n";
     EXPECT_NE(Options().find(players), std::string::npos) << Options();

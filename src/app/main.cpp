@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "game/presentation.h"
-#include "game/window.h"
+#include "app/window.h"
 #include "platform/host.h"
 
 namespace {
@@ -36,18 +36,19 @@ int AnswerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
+    App app;
     try {
         SetHost(MakeSdlHost());
         // Before anything starts a thread, so that every thread leaves the signals to it.
-        GetHost().TakeEndSignals(SaveSettingsAtEnd);
+        GetHost().TakeEndSignals([&app] { SaveSettingsAtEnd(app); });
         std::string error;
         if (!GetHost().CreateMainWindow(594, 444, error)) {
             std::fprintf(stderr, "tumik: %s\n", error.c_str());
             return 1;
         }
-        auto presentation = MakeWindowPresentation();
+        auto presentation = MakeWindowPresentation(app);
         SetPresentation(presentation.get());
-        Form_Load();
+        Form_Load(app);
         const int status = RunMainLoop();
         // The settings are written by now; tearing down the synthesiser and the window
         // would only keep a closed game alive for another second.

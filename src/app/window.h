@@ -1,0 +1,37 @@
+// The main window: it owns the game, the screen side's state, the surfaces and the sound, and runs
+// start-up, painting, the event loop and shutdown.
+#pragma once
+
+#include <memory>
+
+#include "display/display.h"
+#include "display/front_state.h"
+#include "game/game.h"
+#include "game/presentation.h"
+#include "ui/audio.h"
+#include "ui/session.h"
+
+struct App {
+    GameState Game;
+    FrontState Front;
+    DisplaySurfaces Surfaces;
+    AudioPlayers Audio;
+    // False until start-up is done and again once "Quit" has run: painting, the window's
+    // close and the end signals then leave the game alone.
+    bool Active = false;
+
+    Session View() { return Session{Game, Front, Surfaces, Active, Audio}; }
+};
+
+// Runs the whole start-up of app on the host already installed (SetHost).
+void Form_Load(App& app);
+void Form_Paint(App& app);
+// Serves events until the program quits; returns the exit status.
+int RunMainLoop();
+// The settings kept as "Quit" keeps them, for an end requested while a message box holds
+// the main thread; runs on another thread then. Before start-up has read the settings
+// nothing is written.
+void SaveSettingsAtEnd(App& app);
+
+// The presentation of app backed by the real drawing, animations and sound.
+std::unique_ptr<Presentation> MakeWindowPresentation(App& app);

@@ -1,6 +1,0 @@
-#include "display/front_state.h"
-
-FrontState& Front() {
-    static FrontState state;
-    return state;
-}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "support/recorder.h"
+
+namespace {
+
+// Everything the record writer puts in a file: the players, then every pair's number and
+// halves.
+std::vector<int> RecordFields(const c_MoveList& list) {
+    std::vector<int> out = {list.XPlayer, list.OPlayer};
+    for (const c_Move& m : list.Moves) out.insert(out.end(), {m.Number, m.XHalf.x, m.XHalf.y, m.OHalf.x, m.OHalf.y});
+    return out;
+}
+
+std::vector<int> PositionFields(const c_Position& pos) {
+    std::vector<int> out = {pos.MarkCount, pos.Turn};
+    for (int y = 1; y <= c_Position::Size; ++y)
+        for (int x = 1; x <= c_Position::Size; ++x) out.push_back(pos.Field(y, x));
+    return out;
+}
+
+// The sounds and mark animations among calls, in order, with their cells.
+std::vector<std::string> SoundsAndAnimations(const std::vector<Call>& calls) {
+    std::vector<std::string> out;
+    for (const Call& c : calls)
+        if (c.name.starts_with("PlaySound") || c.name.starts_with("AnimateNew") || c.name == "PlayGameEndSound")
+            out.push_back(c.name + ' ' + std::to_string(c.y) + ',' + std::to_string(c.x));
+    return out;
+}
+
+// c_Turn is column first; these read as (column, row).
+const std::vector<c_Turn> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
+// O holds row 3, columns 2..5, blocked by X at column 1; X to move.
+const std::vector<c_Turn> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
+
+class RedoGame : public ::testing::Test {
+protected:
+    void SetUp() override { FreshGame(game); }
+
+    // A new game between xType and oType: moves played first as if both sides were human,
+    // then clicks with the real player types.
+    void Play(std::int32_t xType, std::int32_t oType, const std::vector<c_Turn>& bothHuman,
+              const std::vector<c_Turn>& clicks) {
+        game.MoveList.Init(xType, oType);
+        StartNewGame(game);
+        game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
+        for (const c_Turn& T : bothHuman) PlayHumanMove(game, T.y, T.x);
+        game.MoveList.XPlayer = xType;
+        game.MoveList.OPlayer = oType;
+        for (const c_Turn& T : clicks) PlayHumanMove(game, T.y, T.x);
+    }
+
+    GameState game;
+    Recorder screen{game};
+};
+
+struct RedoCase {
+    const char* name;
+    std::int32_t xType, oType;
+    std::vector<c_Turn> bothHuman;
+    std::vector<c_Turn> clicks;
+    int takeBacks;
+    std::vector<int> marksPerRedo;   // the marks each Redo brings back, in order
+};
+
+const RedoCase redoCases[] = {
+    {"humans_one_mark_each", Human, Human, {}, {{8, 8}, {9, 9}, {10, 10}}, 3, {1, 1, 1}},
+    {"computer_answer_comes_back_with_its_move", Human, AIEasy, {}, {{8, 8}, {2, 2}}, 2, {2, 2}},
+    {"computer_x_answer_past_its_opening", AIMedium, Human, {}, {{1, 1}}, 2, {2}},
+    {"human_five_after_computer_answers", Human, AIMedium, xFourInRow8, {{8, 8}}, 3, {2, 2, 1}},
+    {"computer_five_with_the_move_it_answered", Human, AIStrong, oBlockedFour, {{15, 15}}, 1, {2}},
+};
+
+class RedoTable : public RedoGame, public ::testing::WithParamInterface<RedoCase> {};
+
+TEST_P(RedoTable, BringsBackTheSameGameAndShowsItAsBefore) {
+    const RedoCase& c = GetParam();
+    Play(c.xType, c.oType, c.bothHuman, c.clicks);
+    const std::vector<int> record = RecordFields(game.MoveList);
+    const std::vector<int> position = PositionFields(game.Position);
+    const bool over = game.GameOver;
+    const auto winner = game.Winner;
+    const bool xToMove = game.XToMove;
+    const std::vector<std::string> played = SoundsAndAnimations(screen.calls);
+
+    for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
+    const int marksTakenBack = static_cast<int>(position[0]) - game.Position.MarkCount;
+    screen.calls.clear();
+    for (size_t i = 0; i < c.marksPerRedo.size(); ++i) {
+        ASSERT_TRUE(CanRedo(game)) << "redo " << i + 1;
+        const int before = game.Position.MarkCount;
+        Redo(game);
+        EXPECT_EQ(game.Position.MarkCount - before, c.marksPerRedo[i]) << "redo " << i + 1;
+        EXPECT_EQ(RecordedHalves(game.MoveList), game.Position.MarkCount);
+        if (!game.GameOver) {
+            EXPECT_EQ(game.XToMove ? game.MoveList.XPlayer : game.MoveList.OPlayer, Human) << "redo " << i + 1;
+            EXPECT_EQ(game.Phase, PhaseHumanMove);
+        }
+    }
+    EXPECT_FALSE(CanRedo(game));
+
+    EXPECT_EQ(RecordFields(game.MoveList), record);
+    EXPECT_EQ(PositionFields(game.Position), position);
+    EXPECT_EQ(game.GameOver, over);
+    EXPECT_EQ(game.XToMove, xToMove);
+    EXPECT_EQ(game.Phase, over ? PhaseGameOver : PhaseHumanMove);
+    if (over) {
+        EXPECT_EQ(game.Winner, winner);
+    }
+    // The marks brought back are sounded and animated as they were when first played.
+    const std::vector<std::string> tail(played.end() - (2 * marksTakenBack + over), played.end());
+    EXPECT_EQ(SoundsAndAnimations(screen.calls), tail);
+    for (const Call& call : screen.calls)
+        if (call.name.starts_with("AnimateNew")) {
+            EXPECT_EQ(call.halves, call.marks) << "recorded before its animation";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, RedoTable, ::testing::ValuesIn(redoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RedoGame, EachRedoneMarkIsShownBeforeTheNext) {
+    Play(Human, AIEasy, {}, {{8, 8}});
+    TakeBack(game);
+    screen.calls.clear();
+    Redo(game);
+    EXPECT_EQ(screen.Trace(),
+              "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
+              "PlaySoundO AnimateNewO DrawScene@3 PresentScene PumpEvents "
+              "ResetMovesListScroll DrawScene@3 PresentScene");
+}
+
+// What makes the taken-back moves another line of play, after two marks of a game between
+// humans were taken back.
+struct ForgetCase {
+    const char* name;
+    void (*act)(GameState&);
+};
+
+const ForgetCase forgetCases[] = {
+    {"human_move", [](GameState& g) { PlayHumanMove(g, 1, 1); }},
+    {"computer_move",
+     [](GameState& g) {
+         g.MoveList.OPlayer = AIEasy;   // O is to move
+         ContinueAfterLoad(g);
+         g.MoveList.OPlayer = Human;
+     }},
+    {"new_game", [](GameState& g) { StartNewGame(g); }},
+    {"loaded_record",
+     [](GameState& g) {
+         c_MoveList list;
+         list.Init(Human, Human);
+         list.AddTurn(c_Position{}, 8, 8);
+         g.MoveList = list;
+         ReplayRecord(g.MoveList, g.Position);
+         SettleReplayedGame(g);
+     }},
+};
+
+class ForgetTable : public RedoGame, public ::testing::WithParamInterface<ForgetCase> {};
+
+TEST_P(ForgetTable, LeavesNothingToRedo) {
+    Play(Human, Human, {}, {{8, 8}, {9, 9}, {10, 10}});
+    TakeBack(game);
+    TakeBack(game);
+    ASSERT_TRUE(CanRedo(game));
+    GetParam().act(game);
+    EXPECT_FALSE(CanRedo(game));
+    const std::vector<int> record = RecordFields(game.MoveList);
+    screen.calls.clear();
+    Redo(game);
+    EXPECT_EQ(screen.Trace(), "");
+    EXPECT_EQ(RecordFields(game.MoveList), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, ForgetTable, ::testing::ValuesIn(forgetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RedoGame, DoesNothingWithoutATakeBackOrOnceTheGameIsOver) {
+    struct Case { const char* name; int takeBacks; bool over; };
+    const Case cases[] = {{"nothing_taken_back", 0, false}, {"game_over", 1, true}};
+    for (const Case& c : cases) {
+        Play(Human, Human, {}, {{8, 8}, {9, 9}});
+        for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
+        if (c.over) {
+            game.GameOver = true;
+            game.Phase = PhaseGameOver;
+        }
+        const std::vector<int> record = RecordFields(game.MoveList);
+        screen.calls.clear();
+        EXPECT_FALSE(CanRedo(game)) << c.name;
+        Redo(game);
+        EXPECT_EQ(screen.Trace(), "") << c.name;
+        EXPECT_EQ(RecordFields(game.MoveList), record) << c.name;
+    }
+}
+
+}  // namespace
