@@ -20,11 +20,12 @@ struct Screen {
     FrontState front;
     DisplaySurfaces surfaces;
     bool active = true;
-    Session session{game, front, surfaces, active};
+    AudioPlayers audio;
+    Session session{game, front, surfaces, active, audio};
 };
 
 HeadlessHost* SetUp(Screen& screen) {
-    auto& [game, front, surfaces, active, session] = screen;
+    auto& [game, front, surfaces, active, audio, session] = screen;
     auto owned = std::make_unique<HeadlessHost>();
     HeadlessHost* host = owned.get();
     SetHost(std::move(owned));

@@ -6,10 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScratchFolder scratch;
-    static const bool folderSet = (SetOptionsProgramFolder(scratch.Path()), true);
-    (void)folderSet;
     scratch.Write("options.ttt", data, size);
-    c_MoveList players;
-    LoadOptions(players);
+    ReadSettings(scratch.Path(), Settings{});
     return 0;
 }

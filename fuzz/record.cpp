@@ -6,8 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScratchFolder scratch;
-    GameState game;
-    ResetGame(game);
-    ReadGameRecord(game, scratch.Write("game.mlf", data, size));
+    ReadRecordFile(scratch.Write("game.mlf", data, size), Human, AIMedium);
     return 0;
 }

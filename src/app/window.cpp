@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "assets/assets.h"
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/animation.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
-#include "files/options.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/mouse.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -25,18 +23,21 @@ class WindowPresentation : public Presentation {
 public:
     explicit WindowPresentation(App& app) : app_(app) {}
     void InitInterface() override { ::InitInterface(app_.Front); }
-    void InitMusic() override { ::InitMusic(); }
-    void InitSound() override { ::InitSound(); }
-    void LoadOptions() override { ::LoadOptions(app_.Game.MoveList); }
+    void InitMusic() override { app_.Audio.Background.Init(); }
+    void InitSound() override { app_.Audio.Effects.Load(); }
+    void LoadOptions() override { ::LoadOptions(app_.Front, app_.Game, app_.Audio.Background); }
     void DrawScene() override { ::DrawScene(app_.Surfaces, app_.Front, app_.Game); }
     void PresentScene() override { ::PresentScene(*app_.Surfaces.Back); }
     void PumpEvents() override { GetHost().PumpEvents(); }
     void AnimateNewX(const c_Turn& cell) override { ::AnimateNewX(app_.Surfaces, app_.Front, app_.Game, cell); }
     void AnimateNewO(const c_Turn& cell) override { ::AnimateNewO(app_.Surfaces, app_.Front, app_.Game, cell); }
     void ResetMovesListScroll() override { ::ResetMovesListScroll(app_.Front, app_.Game.MoveList); }
-    void PlaySoundX() override { ::PlaySoundX(); }
-    void PlaySoundO() override { ::PlaySoundO(); }
-    void PlayGameEndSound() override { ::PlayGameEndSound(app_.Game.Position, app_.Game.WinLine, app_.Game.MoveList); }
+    void PlaySoundX() override { PlayEffect(app_.Front, app_.Audio.Effects, SoundX); }
+    void PlaySoundO() override { PlayEffect(app_.Front, app_.Audio.Effects, SoundO); }
+    void PlayGameEndSound() override {
+        if (!app_.Front.Sound.SoundEnabled) return;
+        app_.Audio.Effects.PlayGameEnd(app_.Game.Position, app_.Game.WinLine, app_.Game.MoveList);
+    }
     void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
     bool Ending() const override { return GetHost().QuitRequested(); }
 
@@ -120,7 +121,7 @@ void SaveSettingsAtEnd(App& app) {
     if (!app.Active) return;
     Session session = app.View();
     DiscardPopUpChanges(session);
-    SaveOptions(app.Game.MoveList);
+    SaveOptions(app.Front, app.Game);
 }
 
 int RunMainLoop() {

@@ -1,4 +1,4 @@
-// The main window: it owns the game, the screen side's state and the surfaces, and runs
+// The main window: it owns the game, the screen side's state, the surfaces and the sound, and runs
 // start-up, painting, the event loop and shutdown.
 #pragma once
 
@@ -8,17 +8,19 @@
 #include "display/front_state.h"
 #include "game/game.h"
 #include "game/presentation.h"
+#include "ui/audio.h"
 #include "ui/session.h"
 
 struct App {
     GameState Game;
     FrontState Front;
     DisplaySurfaces Surfaces;
+    AudioPlayers Audio;
     // False until start-up is done and again once "Quit" has run: painting, the window's
     // close and the end signals then leave the game alone.
     bool Active = false;
 
-    Session View() { return Session{Game, Front, Surfaces, Active}; }
+    Session View() { return Session{Game, Front, Surfaces, Active, Audio}; }
 };
 
 // Runs the whole start-up of app on the host already installed (SetHost).

@@ -11,10 +11,6 @@
 
 #include "audio/device.h"
 
-bool MusicEnabled = false;
-std::string MusicFile;
-std::string MusicFileStatus;
-
 namespace {
 
 // General MIDI sound fonts, the one we depend on first.
@@ -30,10 +26,6 @@ constexpr int TotalPlays = 11;
 constexpr double FileVolumeDecibels = -10.0;
 // No MIDI file comes near this; anything larger is not worth reading into memory.
 constexpr std::size_t MaxFileBytes = 16 << 20;
-
-bool PlayerReady = false;
-Mix_Music* Current = nullptr;
-std::vector<char> CurrentBytes;   // the file Current was made from, kept while it plays
 
 bool FileExists(const char* path) { return std::ifstream(path).good(); }
 
@@ -74,27 +66,29 @@ int FileVolume() {
     return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, FileVolumeDecibels / 20.0)));
 }
 
-void FreeCurrent() {
-    if (Current) Mix_FreeMusic(Current);
-    Current = nullptr;
-    CurrentBytes.clear();
-}
-
 }  // namespace
 
-void InitMusic() {
-    if (PlayerReady || !OpenAudioDevice()) return;
+Music::~Music() { Release(); }
+
+void Music::FreeCurrent() {
+    if (current_) Mix_FreeMusic(current_);
+    current_ = nullptr;
+    currentBytes_.clear();
+}
+
+void Music::Init() {
+    if (playerReady_ || !OpenAudioDevice()) return;
     if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) return;
     for (const char* font : SoundFonts) {
         if (!FileExists(font)) continue;
-        PlayerReady = Mix_SetSoundFonts(font) != 0;
+        playerReady_ = Mix_SetSoundFonts(font) != 0;
         return;
     }
 }
 
-bool PlayMusicFile(const std::string& path) {
-    StopMusic();
-    if (!PlayerReady) return false;
+bool Music::Play(const std::string& path) {
+    Stop();
+    if (!playerReady_) return false;
     std::vector<char> bytes;
     if (!ReadFile(path, bytes)) return false;
     const std::string_view midi = MidiData({bytes.data(), bytes.size()});
@@ -102,18 +96,18 @@ bool PlayMusicFile(const std::string& path) {
     Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())), MUS_MID, 1);
     if (!music) return false;
     FreeCurrent();
-    Current = music;
-    CurrentBytes = std::move(bytes);
+    current_ = music;
+    currentBytes_ = std::move(bytes);
     Mix_VolumeMusic(FileVolume());
-    return Mix_PlayMusic(Current, TotalPlays) == 0;
+    return Mix_PlayMusic(current_, TotalPlays) == 0;
 }
 
-void StopMusic() {
-    if (PlayerReady) Mix_HaltMusic();
+void Music::Stop() {
+    if (playerReady_) Mix_HaltMusic();
 }
 
-void ReleaseMusic() {
-    StopMusic();
+void Music::Release() {
+    Stop();
     FreeCurrent();
-    PlayerReady = false;
+    playerReady_ = false;
 }

@@ -1,19 +1,36 @@
-// MusicModule: one MIDI file in the background.
+// One MIDI file in the background.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-extern bool MusicEnabled;
-extern std::string MusicFile;
-extern std::string MusicFileStatus;   // "" or "Invalid file"
+typedef struct _Mix_Music Mix_Music;
 
-void InitMusic();
-bool PlayMusicFile(const std::string& path);
-void StopMusic();
+// The music player and the file it plays. One is made at start-up and handed to whoever
+// starts or stops the music.
+class Music {
+public:
+    Music() = default;
+    ~Music();
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
 
-// Stops and frees the music player; PlayMusicFile fails until the next InitMusic.
-void ReleaseMusic();
+    // Readies the player: the sound device and a General MIDI sound font.
+    void Init();
+    // Plays path from its start, stopping what played before; false when it cannot.
+    bool Play(const std::string& path);
+    void Stop();
+    // Stops and frees the player; Play fails until the next Init.
+    void Release();
+
+private:
+    void FreeCurrent();
+
+    bool playerReady_ = false;
+    Mix_Music* current_ = nullptr;
+    std::vector<char> currentBytes_;   // the file current_ was made from, kept while it plays
+};
 
 // The standard MIDI data of a file's bytes: the whole file when it starts "MThd", the "data"
 // chunk of a RIFF "RMID" file; empty when the file is neither. The mixer would take any bytes

@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <array>
 #include <cassert>
 #include <filesystem>
 
@@ -11,9 +10,6 @@
 
 // Set by the build from the install folders.
 const char* const InstalledSoundsFromProgram = TUMIK_SOUNDS_FROM_PROGRAM;
-
-bool SoundEnabled = false;
-bool SoundUnavailable = false;
 
 namespace {
 
@@ -25,53 +21,61 @@ constexpr const char* SetUpFailedText =
     "Unable to create Direct Sound object.\r\n"
     "Check to ensure that a sound card is installed and working properly.";
 
-std::array<Mix_Chunk*, SoundEffectCount> Chunks{};
-SoundEffect LastPlayed = SoundNone;
-
 int ChannelOf(SoundEffect effect) {
     assert(effect > SoundNone && effect <= SoundEffectCount);
     return effect - 1;
 }
 
-bool LoadEffects(const std::string& folder) {
-    if (!OpenAudioDevice()) return false;
-    // One channel per effect, so playing an effect again restarts it instead of overlapping.
-    if (Mix_AllocateChannels(SoundEffectCount) < SoundEffectCount) return false;
-    for (int i = 0; i < SoundEffectCount; ++i) {
-        Chunks[i] = Mix_LoadWAV((folder + "/" + FileNames[i]).c_str());
-        if (!Chunks[i]) return false;
-    }
-    return true;
-}
-
-void Play(SoundEffect effect) {
-    if (!SoundEnabled || SoundUnavailable) return;
-    Mix_Chunk* chunk = Chunks[ChannelOf(effect)];
-    if (!chunk) return;
-    // A failure to start is not worth bothering the player about: the game goes on silently.
-    if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) LastPlayed = effect;
-}
-
 }  // namespace
 
-void ReleaseSound() {
-    if (Chunks[0]) Mix_HaltChannel(-1);
-    for (Mix_Chunk*& chunk : Chunks) {
+SoundEffects::~SoundEffects() { Release(); }
+
+void SoundEffects::Release() {
+    if (chunks_[0]) Mix_HaltChannel(-1);
+    for (Mix_Chunk*& chunk : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
         chunk = nullptr;
     }
 }
 
-void InitSoundFrom(const std::string& folder) {
-    ReleaseSound();
-    LastPlayed = SoundNone;
-    if (LoadEffects(folder)) {
-        SoundUnavailable = false;
+void SoundEffects::LoadFrom(const std::string& folder) {
+    Release();
+    lastPlayed_ = SoundNone;
+    const auto load = [&] {
+        if (!OpenAudioDevice()) return false;
+        // One channel per effect, so playing an effect again restarts it instead of overlapping.
+        if (Mix_AllocateChannels(SoundEffectCount) < SoundEffectCount) return false;
+        for (int i = 0; i < SoundEffectCount; ++i) {
+            chunks_[i] = Mix_LoadWAV((folder + "/" + FileNames[i]).c_str());
+            if (!chunks_[i]) return false;
+        }
+        return true;
+    };
+    if (load()) {
+        unavailable_ = false;
         return;
     }
-    ReleaseSound();
+    Release();
     GetHost().MessageBox(SetUpFailedText);
-    SoundUnavailable = true;
+    unavailable_ = true;
+}
+
+void SoundEffects::Load() { LoadFrom(SoundFolder(ProgramFolder())); }
+
+void SoundEffects::Play(SoundEffect effect) {
+    if (unavailable_ || effect == SoundNone) return;
+    Mix_Chunk* chunk = chunks_[ChannelOf(effect)];
+    if (!chunk) return;
+    // A failure to start is not worth bothering the player about: the game goes on silently.
+    if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) lastPlayed_ = effect;
+}
+
+void SoundEffects::PlayGameEnd(const c_Position& position, const WinningLine& line,
+                               const c_MoveList& players) {
+    const c_Turn& start = line.start;
+    const int mark = c_Position::OnBoard(start) ? position.Field(start) : 0;
+    const bool computerWon = (players.XPlayer != Human && mark == -1) || (players.OPlayer != Human && mark == 1);
+    Play(computerWon ? SoundHumanLost : SoundHumanWin);
 }
 
 std::string SoundFolder(const std::string& programFolder) {
@@ -85,27 +89,3 @@ std::string SoundFolder(const std::string& programFolder) {
         (std::filesystem::path(programFolder) / InstalledSoundsFromProgram).lexically_normal();
     return holdsSounds(installed) ? installed.string() : programFolder;
 }
-
-void InitSound() { InitSoundFrom(SoundFolder(ProgramFolder())); }
-
-void PlaySoundX() { Play(SoundX); }
-void PlaySoundO() { Play(SoundO); }
-void PlaySoundHumanWin() { Play(SoundHumanWin); }
-void PlaySoundHumanLost() { Play(SoundHumanLost); }
-void PlaySoundClick() { Play(SoundClick); }
-void PlaySoundAppear() { Play(SoundAppear); }
-void PlaySoundDisappear() { Play(SoundDisappear); }
-
-void PlayGameEndSound(const c_Position& position, const WinningLine& line, const c_MoveList& players) {
-    const c_Turn& start = line.start;
-    const int mark = c_Position::OnBoard(start) ? position.Field(start) : 0;
-    if (!SoundEnabled || SoundUnavailable) return;
-    const bool computerWon = (players.XPlayer != Human && mark == -1) ||
-                             (players.OPlayer != Human && mark == 1);
-    if (computerWon)
-        PlaySoundHumanLost();
-    else
-        PlaySoundHumanWin();
-}
-
-SoundEffect LastSoundPlayed() { return LastPlayed; }

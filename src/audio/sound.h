@@ -1,25 +1,11 @@
-// SoundModule: the seven effects.
+// The seven sound effects.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "model/movelist.h"
 #include "model/position.h"
-
-extern bool SoundEnabled;
-extern bool SoundUnavailable;
-
-void InitSound();
-void PlaySoundX();
-void PlaySoundO();
-void PlaySoundHumanWin();
-void PlaySoundHumanLost();
-void PlaySoundClick();
-void PlaySoundAppear();
-void PlaySoundDisappear();
-// The win or the loss sound, from the human side, for the game that just ended in
-// position along line between players.
-void PlayGameEndSound(const c_Position& position, const WinningLine& line, const c_MoveList& players);
 
 // The effects in the order they are loaded; each plays on the mixer channel of its number - 1.
 enum SoundEffect : int {
@@ -34,14 +20,44 @@ enum SoundEffect : int {
 };
 constexpr int SoundEffectCount = 7;
 
+struct Mix_Chunk;
+
+// The loaded effects and the mixer channels they play on. One is made at start-up and
+// handed to whoever plays a sound; whether the player wants sound is the caller's to ask.
+class SoundEffects {
+public:
+    SoundEffects() = default;
+    ~SoundEffects();
+    SoundEffects(const SoundEffects&) = delete;
+    SoundEffects& operator=(const SoundEffects&) = delete;
+
+    // Loads the WAV files from SoundFolder(ProgramFolder()).
+    void Load();
+    // Loads the WAV files from folder; when the device or a file fails, says so once in a
+    // message box and stays silent.
+    void LoadFrom(const std::string& folder);
+    // Frees the effects; they stay silent until the next Load.
+    void Release();
+
+    void Play(SoundEffect effect);
+    // The end of the game that just ended in position along line between players: the
+    // human-lost sound when the mark on the cell the end was found from (the winner's after
+    // a five, the last cell's after a full board) is the computer's, else the human-won sound.
+    void PlayGameEnd(const c_Position& position, const WinningLine& line, const c_MoveList& players);
+
+    // True after a load that failed: nothing sounds.
+    bool Unavailable() const { return unavailable_; }
+    // The effect last started since the last load, SoundNone before the first.
+    SoundEffect LastPlayed() const { return lastPlayed_; }
+
+private:
+    std::array<Mix_Chunk*, SoundEffectCount> chunks_{};
+    bool unavailable_ = false;
+    SoundEffect lastPlayed_ = SoundNone;
+};
+
 // The installed sounds' folder relative to the installed program's folder.
 extern const char* const InstalledSoundsFromProgram;
 // The folder of the WAV files: beside the program when they are there (a build tree), else
 // the installed data folder when it holds them, else the program's folder.
 std::string SoundFolder(const std::string& programFolder);
-// InitSound with the WAV files looked for in folder instead of SoundFolder(ProgramFolder()).
-void InitSoundFrom(const std::string& folder);
-// Frees the effects; they stay silent until the next InitSound.
-void ReleaseSound();
-// The effect last started since InitSound, SoundNone before the first.
-SoundEffect LastSoundPlayed();

@@ -67,13 +67,19 @@ struct MouseState {
 // even inside the same cell.
 inline void ForgetShownHover(MouseState& mouse) { mouse.LastHoverCol = mouse.LastHoverRow = -1; }
 
+// The sound options: the effects and the music switched on or off, the music file and what
+// the sound window says of it.
+struct SoundSettings {
+    bool SoundEnabled = false;
+    bool MusicEnabled = false;
+    std::string MusicFile;
+    std::string MusicFileStatus;   // "" or "Invalid file"
+};
+
 // The settings as they were when the sound-options or game-settings window opened, so
 // that "Cancel" can bring them back.
 struct SavedSettings {
-    std::string MusicFileStatus;
-    bool MusicEnabled = false;
-    std::string MusicFile;
-    bool SoundEnabled = false;
+    SoundSettings Sound;
     PlayerType XPlayer = Human;
     PlayerType OPlayer = AIMedium;
 };
@@ -94,7 +100,12 @@ struct FrontState {
     std::int16_t MovesListScrollAtPress = 0;
     std::int16_t InfoScroll = 0;
     std::int16_t InfoScrollAtPress = 0;
+    SoundSettings Sound;
     SavedSettings Saved;
+    std::string LastRecordPath;   // the record last saved, offered by the next file dialog
+    // The folder the settings file, a music file stored by name and the file dialogs go by;
+    // empty for the program's own folder.
+    std::string ProgramFolder;
     std::vector<std::string> HelpLines;   // HelpLines[k - 1] is line k
     std::array<HelpPicture, 10> HelpPictures;
     int HelpPictureCount = 9;

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/text.h"
-#include "files/paths.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -61,9 +59,9 @@ void DrawWindowFrame(Surface& surface, const Surface& sprites) {
     BltFast(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
 }
 
-std::string SoundFileLine() {
-    std::string text = MusicFileStatus;
-    if (text.empty()) text = SplitPath(MusicFile).Name;
+std::string SoundFileLine(const SoundSettings& sound) {
+    std::string text = sound.MusicFileStatus;
+    if (text.empty()) text = SplitPath(sound.MusicFile).Name;
     if (text.empty()) text = "No file!";
     if (CharacterCount(text) > 18) text = text.substr(0, CharacterStart(text, 15)) + "...";
     return text;
@@ -80,9 +78,9 @@ void DrawSoundWindow(Surface& surface, const FrontState& front, const Surface& s
     DrawText(surface, 45, 187, "Sound effects");
 
     SetFontFace(surface.Font, "Courier", 14, true, false);
-    DrawText(surface, 65, 99, MusicEnabled ? "Music enabled" : "Music disabled");
-    DrawText(surface, 65, 144, SoundFileLine());
-    DrawText(surface, 65, 229, SoundEnabled ? "Effects enabled" : "Effects disabled");
+    DrawText(surface, 65, 99, front.Sound.MusicEnabled ? "Music enabled" : "Music disabled");
+    DrawText(surface, 65, 144, SoundFileLine(front.Sound));
+    DrawText(surface, 65, 229, front.Sound.SoundEnabled ? "Effects enabled" : "Effects disabled");
 
     surface.DrawWidth = 2;
     DrawDoubleRule(surface, 170, 395, 78);

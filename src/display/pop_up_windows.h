@@ -22,4 +22,4 @@ void DrawSettingsWindow(Surface& surface, const Surface& sprites);
 
 // The file line of the sound-options window: the status, else the music file's name,
 // cut to 15 characters and "..." when longer than 18.
-std::string SoundFileLine();
+std::string SoundFileLine(const SoundSettings& sound);

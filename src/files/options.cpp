@@ -7,14 +7,11 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "files/atomic_file.h"
 #include "files/line_reader.h"
-#include "files/paths.h"
-#include "game/game.h"
-#include "platform/host.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -25,10 +22,6 @@ constexpr const char* FileName = "options.ttt";
 constexpr std::size_t MaxLineLength = 128;
 constexpr std::size_t MaxMusicLineLength = PATH_MAX + MaxLineLength;
 constexpr int MusicLine = 2;
-
-std::string ProgramFolderOverride;
-
-std::string TheProgramFolder() { return ProgramFolderOverride.empty() ? ProgramFolder() : ProgramFolderOverride; }
 
 bool IsWritableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
 
@@ -45,8 +38,7 @@ std::string ConfigFolder() {
 }
 
 // An installed game cannot write beside itself, so its settings go to the user's folder.
-std::string SettingsFolder() {
-    const std::string program = TheProgramFolder();
+std::string SettingsFolder(const std::string& program) {
     if (IsWritableFolder(program)) return program;
     const std::string config = ConfigFolder();
     return config.empty() ? program : config;
@@ -68,44 +60,44 @@ bool IsYes(const std::string& value) { return UpperCase(value.substr(0, 1)) == "
 
 const char* YesNo(bool on) { return on ? "Yes" : "No"; }
 
-// The player-type code whose name equals value, ignoring case and surrounding spaces; -1 if none.
-int PlayerTypeOf(const std::string& value) {
+// The player type whose name equals value, ignoring case and surrounding spaces; none if none.
+std::optional<PlayerType> PlayerTypeOf(const std::string& value) {
     const std::string wanted = UpperCase(Trim(value));
     for (int code = AIEasy; code <= Human; ++code)
-        if (UpperCase(PlayerTypeNames[code]) == wanted) return code;
-    return -1;
+        if (UpperCase(PlayerTypeNames[code]) == wanted) return static_cast<PlayerType>(code);
+    return std::nullopt;
 }
 
 const std::string& NameOf(std::int32_t code) { return PlayerTypeNames[code >= AIEasy && code <= Human ? code : Human]; }
 
 // A file in the program's folder is stored by its name alone; one elsewhere by its full
 // path, which would otherwise be lost.
-std::string StoredMusicFile() {
-    const auto [folder, name] = SplitPath(MusicFile);
-    return folder.empty() && name.empty() ? "" : folder == TheProgramFolder() ? name : MusicFile;
+std::string StoredMusicFile(const std::string& musicFile, const std::string& program) {
+    const auto [folder, name] = SplitPath(musicFile);
+    return folder.empty() && name.empty() ? "" : folder == program ? name : musicFile;
 }
 
 // A stored name that names no file, such as the empty one or "/", leaves no music file
 // rather than a folder.
-std::string ReadMusicFile(const std::string& value) {
+std::string ReadMusicFile(const std::string& value, const std::string& program) {
     const std::string stored = Trim(value);
     if (stored.empty() || stored.back() == '/') return "";
-    return stored[0] == '/' ? stored : TheProgramFolder() + "/" + stored;
+    return stored[0] == '/' ? stored : program + "/" + stored;
 }
 
-// Applies line index (0..4) of the file; false when the line stops the reading.
-bool ApplyLine(int index, const std::string& line, c_MoveList& players) {
+// Applies line index (0..4) of the file to settings; false when the line stops the reading.
+bool ApplyLine(int index, const std::string& line, const std::string& program, Settings& settings) {
     const std::size_t mark = line.find("= ");
     if (mark == std::string::npos || mark + 2 == line.size()) return false;
     const std::string value = line.substr(mark + 2);
     switch (index) {
-    case 0: SoundEnabled = IsYes(value); return true;
-    case 1: MusicEnabled = IsYes(value); return true;
-    case 2: MusicFile = ReadMusicFile(value); return true;
+    case 0: settings.SoundEnabled = IsYes(value); return true;
+    case 1: settings.MusicEnabled = IsYes(value); return true;
+    case 2: settings.MusicFile = ReadMusicFile(value, program); return true;
     default: {
-        const int code = PlayerTypeOf(value);
-        if (code < 0) return false;
-        (index == 3 ? players.XPlayer : players.OPlayer) = static_cast<PlayerType>(code);
+        const auto type = PlayerTypeOf(value);
+        if (!type) return false;
+        (index == 3 ? settings.XPlayer : settings.OPlayer) = *type;
         return true;
     }
     }
@@ -113,58 +105,46 @@ bool ApplyLine(int index, const std::string& line, c_MoveList& players) {
 
 }  // namespace
 
-void SetOptionsProgramFolder(const std::string& folder) { ProgramFolderOverride = folder; }
+std::string OptionsPath(const std::string& program) { return SettingsFolder(program) + "/" + FileName; }
 
-std::string OptionsPath() { return SettingsFolder() + "/" + FileName; }
-
-std::string DialogFolder() {
-    const std::string program = TheProgramFolder();
+std::string DialogFolder(const std::string& program) {
     const std::string home = Environment("HOME");
     return IsWritableFolder(program) || home.empty() ? program : home;
 }
 
-void SaveOptions(const c_MoveList& players) {
-    const std::string path = OptionsPath();
+bool WriteSettings(const std::string& program, const Settings& settings) {
+    const std::string path = OptionsPath(program);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string text = std::string("Sound enabled = ") + YesNo(SoundEnabled) + "\r\n" +
-                             "Music enabled = " + YesNo(MusicEnabled) + "\r\n" +
-                             "Music file = " + StoredMusicFile() + " \r\n" +
-                             "First player = " + NameOf(players.XPlayer) + "\r\n" +
-                             "Second player = " + NameOf(players.OPlayer) + "\r\n";
-    WriteFileAtomically(path, text);
+    const std::string text = std::string("Sound enabled = ") + YesNo(settings.SoundEnabled) + "\r\n" +
+                             "Music enabled = " + YesNo(settings.MusicEnabled) + "\r\n" +
+                             "Music file = " + StoredMusicFile(settings.MusicFile, program) + " \r\n" +
+                             "First player = " + NameOf(settings.XPlayer) + "\r\n" +
+                             "Second player = " + NameOf(settings.OPlayer) + "\r\n";
+    return WriteFileAtomically(path, text);
 }
 
 namespace {
 
 // The file saving writes; until it exists, the one in the program's folder, where an
 // administrator may have put defaults for an installed game.
-std::string PathToRead() {
-    const std::string path = OptionsPath();
+std::string PathToRead(const std::string& program) {
+    const std::string path = OptionsPath(program);
     struct stat info;
     if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) return path;
-    return TheProgramFolder() + "/" + FileName;
-}
-
-// True when all five lines were applied.
-bool ReadOptionsFile(c_MoveList& players) {
-    LineReader in(PathToRead());
-    for (int index = 0; index < 5; ++index) {
-        std::string line;
-        if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return false;
-        if (!ApplyLine(index, line, players)) return false;
-    }
-    return true;
+    return program + "/" + FileName;
 }
 
 }  // namespace
 
-void LoadOptions(c_MoveList& players) {
-    const bool complete = ReadOptionsFile(players);
-    // A hand-edited file may name two computer players; the game always keeps one side
-    // human, as the player buttons do.
-    if (players.XPlayer != Human && players.OPlayer != Human) players.OPlayer = Human;
-    // With no file named there is nothing to try, and the sound options keep saying so.
-    if (!complete || !MusicEnabled || MusicFile.empty()) return;
-    MusicFileStatus = PlayMusicFile(MusicFile) ? "" : "Invalid file";
+SettingsRead ReadSettings(const std::string& program, const Settings& current) {
+    SettingsRead read{current, false};
+    LineReader in(PathToRead(program));
+    for (int index = 0; index < 5; ++index) {
+        std::string line;
+        if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return read;
+        if (!ApplyLine(index, line, program, read.Values)) return read;
+    }
+    read.Complete = true;
+    return read;
 }

@@ -5,10 +5,6 @@
 #include "files/atomic_file.h"
 #include "files/line_reader.h"
 #include "files/psq.h"
-#include "game/game.h"
-#include "game/presentation.h"
-
-std::string LastRecordPath;
 
 namespace {
 
@@ -176,8 +172,8 @@ std::optional<ReadFailure> ReadPairs(LineReader& in, c_MoveList& list) {
 constexpr std::size_t MaxTournamentLineLength = 128;
 constexpr std::size_t MaxTournamentFileSize = 8192;
 
-// Its moves in list, with the players of the game being played.
-std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list, const c_MoveList& playing) {
+// Its moves in list; the players are left for the caller.
+std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) {
     std::string text;
     std::string line;
     for (;;) {
@@ -192,42 +188,36 @@ std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list, 
     if (game.Fault == PsqFault::Header) return HeaderError;
     if (game.Fault == PsqFault::Moves) return MovesError;
     list.Moves = game.Record.Moves;
-    list.XPlayer = playing.XPlayer;
-    list.OPlayer = playing.OPlayer;
     return std::nullopt;
 }
 
-std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos,
-                                      const c_MoveList& playing) {
+std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, PlayerType xPlayer,
+                                      PlayerType oPlayer) {
     LineReader in(path);
     if (!in.IsOpen()) return OpenError;
     if (IsPsqPath(path)) {
-        if (auto failure = ReadTournamentFile(in, list, playing)) return failure;
+        if (auto failure = ReadTournamentFile(in, list)) return failure;
+        list.XPlayer = xPlayer;
+        list.OPlayer = oPlayer;
     } else {
         if (auto failure = ReadHeader(in, list)) return failure;
         if (auto failure = ReadPairs(in, list)) return failure;
     }
+    c_Position pos;
     if (const int bad = ReplayRecord(list, pos)) return ReadFailure{"Turn #" + std::to_string(bad) + " is invalid!"};
     return std::nullopt;
 }
 
 }  // namespace
 
-void WriteGameRecord(const c_MoveList& list, const std::string& path) {
+bool WriteRecordFile(const std::string& path, const c_MoveList& list) {
     const std::string text = IsPsqPath(path) ? PsqText(list, PlayerName(list.XPlayer), PlayerName(list.OPlayer))
                                              : RecordText(list);
-    if (!WriteFileAtomically(path, text)) Screen().ShowMessage("Can't create or write this file");
+    return WriteFileAtomically(path, text);
 }
 
-bool ReadGameRecord(GameState& game, const std::string& path) {
+RecordRead ReadRecordFile(const std::string& path, PlayerType xPlayer, PlayerType oPlayer) {
     c_MoveList list;
-    c_Position pos;
-    if (const auto failure = ReadRecord(path, list, pos, game.MoveList)) {
-        Screen().ShowMessage(failure->message);
-        return false;
-    }
-    game.MoveList = list;
-    game.Position = pos;
-    SettleReplayedGame(game);
-    return true;
+    if (const auto failure = ReadRecord(path, list, xPlayer, oPlayer)) return RecordRead{std::nullopt, failure->message};
+    return RecordRead{list, ""};
 }

@@ -1,18 +1,22 @@
 // Game record files (".mlf"), and games in the tournament format (".psq") by their name.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "game/game.h"
+#include "model/movelist.h"
 
-extern std::string LastRecordPath;
+// What reading a record file gave: the game, or the message that says why there is none.
+struct RecordRead {
+    std::optional<c_MoveList> Record;
+    std::string FailureMessage;   // "Error during opening", "Error in file header",
+                                  // "Error in moves list" or "Turn #n is invalid!"
+};
 
-// Writes list to path, as a tournament file when path ends in ".psq"; shows "Can't
-// create or write this file" on failure.
-void WriteGameRecord(const c_MoveList& list, const std::string& path);
-// Reads path (a tournament file when it ends in ".psq") and, when the whole file is good,
-// makes it the current game; otherwise shows the matching message and leaves the game as
-// it was. True on success.
-bool ReadGameRecord(GameState& game, const std::string& path);
-void SaveGameDialog(const c_MoveList& list);
-void LoadGameRecord(GameState& game);
+// Writes list to path, as a tournament file with the players' names when path ends in
+// ".psq"; false when the file cannot be created or written.
+bool WriteRecordFile(const std::string& path, const c_MoveList& list);
+// Reads path (a tournament file when it ends in ".psq"); the record only when the whole
+// file is good and every move of it can be played. A tournament file names no player
+// types, so its record takes xPlayer and oPlayer, those of the game being played.
+RecordRead ReadRecordFile(const std::string& path, PlayerType xPlayer, PlayerType oPlayer);

@@ -7,7 +7,6 @@
 #include "ai/search.h"
 #include "game/presentation.h"
 
-const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
 const std::array<float, 13> WindowOpenCurve = [] {
     std::array<float, 13> curve{};
     for (int i = 1; i <= 12; ++i)
@@ -224,19 +223,6 @@ void SetWinnerFrom(GameState& game, const EndResult& end) {
 void SettleReplayedGame(GameState& game) {
     ForgetTakenBack(game);
     ShowRebuiltPosition(game);
-}
-
-int ReplayRecord(const c_MoveList& list, c_Position& pos) {
-    pos.Clear();
-    for (const c_Move& m : list.Moves) {
-        const c_Turn halves[2] = {m.XHalf, m.OHalf};
-        for (const c_Turn& T : halves) {
-            if (T.x == -1) continue;
-            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
-            pos.MakeFrom(pos, T);
-        }
-    }
-    return 0;
 }
 
 c_Turn ChooseAIMove(GameState& game) {

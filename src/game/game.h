@@ -33,7 +33,6 @@ struct GameState {
     std::vector<c_Turn> TakenBack;
 };
 
-extern const std::array<std::string, 4> PlayerTypeNames;   // by PlayerType
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 
 void InitGame(GameState& game);
@@ -65,10 +64,6 @@ void SetWinnerFrom(GameState& game, const EndResult& end);
 // the end of the game follow from it, nothing can be redone, and the frame shows it
 // from the end of the moves list.
 void SettleReplayedGame(GameState& game);
-// Clears pos and plays every recorded half of list into it in order. Returns 0 when all
-// of them could be played, else the number of the pair whose move is off the board, on
-// an occupied cell or after the game had ended; pos then holds the moves before it.
-int ReplayRecord(const c_MoveList& list, c_Position& pos);
 
 // The computer's move for the side to move in Position, at the level MoveList gives it.
 // Phase is 2 while it searches and 1 when it returns; the search redraws through the

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
+
 void c_MoveList::AddMove() {
     Moves.emplace_back();
     Moves.back().Number = static_cast<std::int16_t>(Moves.size());
@@ -18,4 +20,17 @@ void c_MoveList::Init(PlayerType P1, PlayerType P2) {
     OPlayer = P2;
     ClearCollection(Moves);
     AddMove();
+}
+
+int ReplayRecord(const c_MoveList& list, c_Position& pos) {
+    pos.Clear();
+    for (const c_Move& m : list.Moves) {
+        const c_Turn halves[2] = {m.XHalf, m.OHalf};
+        for (const c_Turn& T : halves) {
+            if (T.x == -1) continue;
+            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
+            pos.MakeFrom(pos, T);
+        }
+    }
+    return 0;
 }

@@ -1,31 +1,21 @@
 #include "ui/commands.h"
 
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/display.h"
 #include "display/scene.h"
 #include "files/options.h"
-#include "files/paths.h"
-#include "files/record.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "platform/paths.h"
+#include "ui/audio.h"
 #include "ui/dialogs.h"
+#include "ui/record_dialogs.h"
+#include "ui/settings.h"
 
 namespace {
 
-void SaveSoundSettings(SavedSettings& saved) {
-    saved.MusicFileStatus = MusicFileStatus;
-    saved.MusicEnabled = MusicEnabled;
-    saved.MusicFile = MusicFile;
-    saved.SoundEnabled = SoundEnabled;
-}
+void SaveSoundSettings(FrontState& front) { front.Saved.Sound = front.Sound; }
 
-void RestoreSoundSettings(const SavedSettings& saved) {
-    MusicFileStatus = saved.MusicFileStatus;
-    MusicEnabled = saved.MusicEnabled;
-    MusicFile = saved.MusicFile;
-    SoundEnabled = saved.SoundEnabled;
-}
+void RestoreSoundSettings(FrontState& front) { front.Sound = front.Saved.Sound; }
 
 void SavePlayerTypes(SavedSettings& saved, const c_MoveList& players) {
     saved.XPlayer = players.XPlayer;
@@ -37,32 +27,33 @@ void RestorePlayerTypes(const SavedSettings& saved, c_MoveList& players) {
     players.OPlayer = saved.OPlayer;
 }
 
-void ToggleMusic() {
-    if (MusicEnabled) {
-        MusicEnabled = false;
-        StopMusic();
+void ToggleMusic(SoundSettings& sound, Music& music) {
+    if (sound.MusicEnabled) {
+        sound.MusicEnabled = false;
+        music.Stop();
         return;
     }
-    MusicEnabled = true;
-    if (PlayMusicFile(MusicFile)) {
-        MusicFileStatus = "";
+    sound.MusicEnabled = true;
+    if (music.Play(sound.MusicFile)) {
+        sound.MusicFileStatus = "";
     } else {
-        MusicFileStatus = "Invalid file";
+        sound.MusicFileStatus = "Invalid file";
     }
 }
 
-void ChooseMusicFile() {
-    auto [folder, name] = SplitPath(MusicFile);
-    if (folder.empty()) folder = DialogFolder();
+void ChooseMusicFile(FrontState& front, Music& music) {
+    SoundSettings& sound = front.Sound;
+    auto [folder, name] = SplitPath(sound.MusicFile);
+    if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
     const auto chosen = GetHost().FileDialog(FileDialogRequest{
         false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
     if (!chosen || chosen->empty()) return;
-    MusicFile = *chosen;
-    if (PlayMusicFile(MusicFile)) {
-        MusicFileStatus = "";
-        MusicEnabled = true;
+    sound.MusicFile = *chosen;
+    if (music.Play(sound.MusicFile)) {
+        sound.MusicFileStatus = "";
+        sound.MusicEnabled = true;
     } else {
-        MusicFileStatus = "Invalid file";
+        sound.MusicFileStatus = "Invalid file";
     }
 }
 
@@ -95,12 +86,12 @@ bool Carry(Session& session, CommandCode code) {
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
-            SaveOptions(game.MoveList);
+            SaveOptions(front, game);
             session.Active = false;
             GetHost().Quit();
             return false;
         case SoundOptions:
-            SaveSoundSettings(front.Saved);
+            SaveSoundSettings(front);
             OpenWindow(session, SoundWindow);
             break;
         case GameSettings:
@@ -110,18 +101,18 @@ bool Carry(Session& session, CommandCode code) {
         case Information: OpenWindow(session, InfoWindow); break;
         case TakeBack: ::TakeBack(game); break;
         case NewGame: StartNewGame(game); break;
-        case OpenGame: LoadGameRecord(game); break;
-        case SaveGame: SaveGameDialog(game.MoveList); break;
+        case OpenGame: LoadGameRecord(front, game); break;
+        case SaveGame: SaveGameDialog(front, game.MoveList); break;
         case SoundOk: CloseWindow(session); break;
         case SoundCancel:
-            RestoreSoundSettings(front.Saved);
+            RestoreSoundSettings(front);
             CloseWindow(session);
-            if (MusicEnabled) PlayMusicFile(MusicFile);
-            else StopMusic();
+            if (front.Sound.MusicEnabled) session.Audio.Background.Play(front.Sound.MusicFile);
+            else session.Audio.Background.Stop();
             break;
-        case MusicOnOff: ToggleMusic(); break;
-        case ChooseMidiFile: ChooseMusicFile(); break;
-        case EffectsOnOff: SoundEnabled = !SoundEnabled; break;
+        case MusicOnOff: ToggleMusic(front.Sound, session.Audio.Background); break;
+        case ChooseMidiFile: ChooseMusicFile(front, session.Audio.Background); break;
+        case EffectsOnOff: front.Sound.SoundEnabled = !front.Sound.SoundEnabled; break;
         case SettingsOk: return ConfirmSettings(session);
         case SettingsCancel:
             RestorePlayerTypes(front.Saved, game.MoveList);
@@ -140,7 +131,7 @@ bool Carry(Session& session, CommandCode code) {
 }  // namespace
 
 void ExecuteCommand(Session& session, CommandCode code) {
-    PlaySoundClick();
+    PlayEffect(session, SoundClick);
     FrontState& front = session.Front;
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.Game.MoveList);
@@ -152,6 +143,6 @@ void ExecuteCommand(Session& session, CommandCode code) {
 
 void DiscardPopUpChanges(Session& session) {
     FrontState& front = session.Front;
-    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front.Saved);
+    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front);
     if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved, session.Game.MoveList);
 }

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <cassert>
+#include <utility>
 
 #include "display/text.h"
 #include "ui/info.h"
@@ -40,7 +41,10 @@ void FillPopUpButton(FrontState& front, WindowCode window, int slot, CommandCode
 }  // namespace
 
 void InitInterface(FrontState& front) {
+    // The folder the settings go by is given by whoever made the front state.
+    std::string programFolder = std::move(front.ProgramFolder);
     front = FrontState{};
+    front.ProgramFolder = std::move(programFolder);
     front.ControlCount = {9, 5, 4, 4};
     InitMainBarControls(front);
     InitSoundWindowControls(front);

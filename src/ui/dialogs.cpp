@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/display.h"
 #include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "ui/audio.h"
 
 namespace {
 
@@ -60,18 +59,18 @@ void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
 }  // namespace
 
 void OpenWindow(Session& session, WindowCode window) {
-    PlaySoundAppear();
+    PlayEffect(session, SoundAppear);
     SwitchWindow(session, window, 40);
 }
 
 void CloseWindow(Session& session) {
-    PlaySoundDisappear();
+    PlayEffect(session, SoundDisappear);
     SwitchWindow(session, MainBar, 50);
 }
 
 void ShowSettingsOnControls(FrontState& front, const c_MoveList& players) {
-    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(MusicEnabled);
-    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(SoundEnabled);
+    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(front.Sound.MusicEnabled);
+    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(front.Sound.SoundEnabled);
     front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[players.XPlayer];
     front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[players.OPlayer];
 }

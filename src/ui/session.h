@@ -1,10 +1,11 @@
-// What the mouse handlers and the commands act on: the game, the screen side's state and
-// the surfaces the frames are drawn on. The app owns all of them and hands this out.
+// What the mouse handlers and the commands act on: the game, the screen side's state, the
+// surfaces the frames are drawn on and the sound. The app owns all of them and hands this out.
 #pragma once
 
 #include "display/display.h"
 #include "display/front_state.h"
 #include "game/game.h"
+#include "ui/audio.h"
 
 struct Session {
     GameState& Game;
@@ -12,4 +13,10 @@ struct Session {
     DisplaySurfaces& Surfaces;
     // True from the end of start-up until "Quit" has run; "Quit" clears it.
     bool& Active;
+    AudioPlayers& Audio;
 };
+
+// Plays effect when the sound options have the effects switched on.
+inline void PlayEffect(const Session& session, SoundEffect effect) {
+    PlayEffect(session.Front, session.Audio.Effects, effect);
+}

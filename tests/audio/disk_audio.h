@@ -101,11 +101,10 @@ inline bool WaitRendered(const std::string& output, std::int64_t frames,
     return true;
 }
 
-// Closes whatever audio is open and makes the next device open use the given driver.
-// UseDriver("", "") at the end of a test also removes its folders.
+// Closes the audio device (the test's effects and music released first) and makes the next
+// device open use the given driver. UseDriver("", "") at the end of a test also removes its
+// folders.
 inline void UseDriver(const std::string& driver, const std::string& output) {
-    ReleaseMusic();
-    ReleaseSound();
     CloseAudioDevice();
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);

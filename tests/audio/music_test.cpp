@@ -35,25 +35,29 @@ protected:
         Folder = NewFolder("music");
         Output = Folder + "/out.raw";
         UseDriver("disk", Output);
-        InitMusic();
+        Player.Init();
         Tune = Folder + "/tune.mid";
         WriteBytes(Tune, TinyMidi());
     }
-    void TearDown() override { UseDriver("", ""); }
+    void TearDown() override {
+        Player.Release();
+        UseDriver("", "");
+    }
 
     std::vector<std::int64_t> OnsetsSince(std::int64_t from) { return Onsets(LeftSamples(Output, from)); }
 
     std::string Folder, Output, Tune;
+    Music Player;
 };
 
 TEST_F(MusicOnDisk, EveryPlayStartsOverAndRepeatsTenTimes) {
     const std::int64_t start = RenderedFrames(Output);
-    ASSERT_TRUE(PlayMusicFile(Tune));
+    ASSERT_TRUE(Player.Play(Tune));
     EXPECT_EQ(Mix_VolumeMusic(-1), 40);   // 10 dB down
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 5, [&] { return OnsetsSince(start).size() >= 2; }));
     const size_t before = OnsetsSince(start).size();
     const std::int64_t again = RenderedFrames(Output);
-    ASSERT_TRUE(PlayMusicFile(Tune));
+    ASSERT_TRUE(Player.Play(Tune));
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 13));
     EXPECT_EQ(OnsetsSince(start).size(), before + 11);
     EXPECT_EQ(OnsetsSince(again).size(), 11u);
@@ -63,9 +67,9 @@ TEST_F(MusicOnDisk, FileThatIsNotMidiFailsAndStopsTheOldMusic) {
     const std::string text = Folder + "/text.mid";
     WriteBytes(text, "certainly not a tune\n");
     const std::int64_t start = RenderedFrames(Output);
-    ASSERT_TRUE(PlayMusicFile(Tune));
+    ASSERT_TRUE(Player.Play(Tune));
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 5, [&] { return !OnsetsSince(start).empty(); }));
-    EXPECT_FALSE(PlayMusicFile(text));
+    EXPECT_FALSE(Player.Play(text));
     // Skip what was mixed before the call but not yet written out.
     const std::int64_t quiet = RenderedFrames(Output) + 4096;
     ASSERT_TRUE(WaitRendered(Output, 4096 + NoteFrames * 2));
@@ -88,14 +92,14 @@ TEST_F(MusicOnDisk, OnlyMidiDataIsAccepted) {
         {"cut.rmi", Rmid(midi).substr(0, 40), false},
         {"text-inside.rmi", Rmid("not a tune"), false},
     };
-    StopMusic();   // before anything ever played: nothing happens
+    Player.Stop();   // before anything ever played: nothing happens
     for (const auto& c : cases) {
         const std::string path = Folder + "/" + c.Name;
         WriteBytes(path, c.Bytes);
-        EXPECT_EQ(PlayMusicFile(path), c.Plays) << c.Name;
+        EXPECT_EQ(Player.Play(path), c.Plays) << c.Name;
         EXPECT_EQ(Mix_PlayingMusic() != 0, c.Plays) << c.Name;
     }
-    EXPECT_FALSE(PlayMusicFile(Folder + "/missing.mid"));
+    EXPECT_FALSE(Player.Play(Folder + "/missing.mid"));
 }
 
 }  // namespace

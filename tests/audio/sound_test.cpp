@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "disk_audio.h"
+#include "model/movelist.h"
 #include "support/boards.h"
 
 using namespace audio_test;
@@ -34,11 +35,13 @@ protected:
         Output = NewFolder("sound") + "/out.raw";
         UseDriver("disk", Output);
         Host = &InstallHeadlessHost();
-        InitSoundFrom(EffectsFolder("effects"));
-        ASSERT_FALSE(SoundUnavailable);
-        SoundEnabled = true;
+        Effects.LoadFrom(EffectsFolder("effects"));
+        ASSERT_FALSE(Effects.Unavailable());
     }
-    void TearDown() override { UseDriver("", ""); }
+    void TearDown() override {
+        Effects.Release();
+        UseDriver("", "");
+    }
 
     // What was rendered from now until the effects have finished and a little silence follows.
     std::vector<int> RenderAfter(const std::function<void()>& act) {
@@ -50,6 +53,7 @@ protected:
 
     std::string Output;
     HeadlessHost* Host = nullptr;
+    SoundEffects Effects;
 };
 
 std::vector<int> NonSilent(const std::vector<int>& samples) {
@@ -58,31 +62,24 @@ std::vector<int> NonSilent(const std::vector<int>& samples) {
     return out;
 }
 
-struct PlayCase {
-    void (*Play)();
-    SoundEffect Effect;
-};
-constexpr PlayCase PlayCases[] = {
-    {PlaySoundX, SoundX},           {PlaySoundO, SoundO},         {PlaySoundHumanWin, SoundHumanWin},
-    {PlaySoundHumanLost, SoundHumanLost}, {PlaySoundClick, SoundClick}, {PlaySoundAppear, SoundAppear},
-    {PlaySoundDisappear, SoundDisappear},
-};
+constexpr SoundEffect AllEffects[] = {SoundX,         SoundO,      SoundHumanWin,  SoundHumanLost,
+                                      SoundClick,     SoundAppear, SoundDisappear};
 
 TEST_F(SoundOnDisk, EachEffectRendersItsOwnFileWhole) {
-    for (const PlayCase& c : PlayCases) {
-        const std::vector<int> heard = NonSilent(RenderAfter(c.Play));
-        ASSERT_EQ(heard.size(), static_cast<size_t>(EffectFrames)) << "effect " << c.Effect;
-        for (int i = 0; i < EffectFrames; ++i) ASSERT_EQ(heard[i], FirstSample(c.Effect) + i) << "effect " << c.Effect;
-        EXPECT_EQ(LastSoundPlayed(), c.Effect);
+    for (const SoundEffect effect : AllEffects) {
+        const std::vector<int> heard = NonSilent(RenderAfter([&] { Effects.Play(effect); }));
+        ASSERT_EQ(heard.size(), static_cast<size_t>(EffectFrames)) << "effect " << effect;
+        for (int i = 0; i < EffectFrames; ++i) ASSERT_EQ(heard[i], FirstSample(effect) + i) << "effect " << effect;
+        EXPECT_EQ(Effects.LastPlayed(), effect);
     }
 }
 
 TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
     const std::vector<int> heard = NonSilent(RenderAfter([&] {
-        PlaySoundClick();
+        Effects.Play(SoundClick);
         // Play again once the first has started sounding but long before it ends.
         WaitRendered(Output, EffectFrames, [&] { return !NonSilent(LeftSamples(Output)).empty(); });
-        PlaySoundClick();
+        Effects.Play(SoundClick);
     }));
     const int first = FirstSample(SoundClick);
     int restarts = 0;
@@ -94,37 +91,25 @@ TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
     EXPECT_EQ(*std::max_element(heard.begin(), heard.end()), first + EffectFrames - 1);
 }
 
-TEST_F(SoundOnDisk, SwitchedOffPlaysNothing) {
-    PlaySoundAppear();
-    WaitRendered(Output, EffectFrames * 2);
-    SoundEnabled = false;
-    const std::vector<int> heard = RenderAfter([] {
-        for (const PlayCase& c : PlayCases) c.Play();
-        PlayGameEndSound(c_Position{}, WinningLine{}, c_MoveList{});
-    });
-    EXPECT_TRUE(NonSilent(heard).empty());
-    EXPECT_EQ(LastSoundPlayed(), SoundAppear);
-}
-
 TEST_F(SoundOnDisk, MissingEffectIsReportedOnceAndSilencesAll) {
-    InitSoundFrom(EffectsFolder("incomplete", "humanlost.wav"));
+    Effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav"));
     ASSERT_EQ(Host->Messages.size(), 1u);
     EXPECT_EQ(Host->Messages[0],
               "Unable to create Direct Sound object.\r\n"
               "Check to ensure that a sound card is installed and working properly.");
-    EXPECT_TRUE(SoundUnavailable);
-    const std::vector<int> heard = RenderAfter([] {
-        PlaySoundX();
-        PlaySoundHumanWin();
+    EXPECT_TRUE(Effects.Unavailable());
+    const std::vector<int> heard = RenderAfter([&] {
+        Effects.Play(SoundX);
+        Effects.Play(SoundHumanWin);
     });
     EXPECT_TRUE(NonSilent(heard).empty());
 }
 
 TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
-    InitSoundFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
-    ASSERT_FALSE(SoundUnavailable);
+    Effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
+    ASSERT_FALSE(Effects.Unavailable());
     EXPECT_TRUE(Host->Messages.empty());
-    EXPECT_FALSE(NonSilent(RenderAfter(PlaySoundClick)).empty());
+    EXPECT_FALSE(NonSilent(RenderAfter([&] { Effects.Play(SoundClick); })).empty());
 }
 
 TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
@@ -155,17 +140,20 @@ TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
 TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
     UseDriver("no-such-driver", "");
     HeadlessHost& host = InstallHeadlessHost();
-    InitMusic();
-    InitSoundFrom(EffectsFolder("effects"));
+    Music music;
+    SoundEffects effects;
+    music.Init();
+    effects.LoadFrom(EffectsFolder("effects"));
     EXPECT_EQ(host.Messages.size(), 1u);
-    EXPECT_TRUE(SoundUnavailable);
-    SoundEnabled = true;
-    PlaySoundClick();
-    EXPECT_NE(LastSoundPlayed(), SoundClick);
+    EXPECT_TRUE(effects.Unavailable());
+    effects.Play(SoundClick);
+    EXPECT_NE(effects.LastPlayed(), SoundClick);
     const std::string midi = NewFolder("midi") + "/tune.mid";
     WriteBytes(midi, TinyMidi());
-    EXPECT_FALSE(PlayMusicFile(midi));
-    StopMusic();
+    EXPECT_FALSE(music.Play(midi));
+    music.Stop();
+    music.Release();
+    effects.Release();
     UseDriver("", "");
 }
 
@@ -201,9 +189,9 @@ TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
         }
         players.XPlayer = c.XPlayer;
         players.OPlayer = c.OPlayer;
-        PlaySoundClick();
-        PlayGameEndSound(position, position.CheckEnd().line, players);
-        EXPECT_EQ(LastSoundPlayed(), c.Expected) << c.Name;
+        Effects.Play(SoundClick);
+        Effects.PlayGameEnd(position, position.CheckEnd().line, players);
+        EXPECT_EQ(Effects.LastPlayed(), c.Expected) << c.Name;
     }
 }
 

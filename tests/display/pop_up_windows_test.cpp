@@ -1,5 +1,4 @@
 #include "display/pop_up_windows.h"
-#include "audio/music.h"
 #include "fixture.h"
 
 namespace {
@@ -22,9 +21,10 @@ TEST_F(PopUpWindows, TheFileLineIsCutPastEighteenCharacters) {
          "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
     };
     for (const Case& c : cases) {
-        MusicFileStatus = c.status;
-        MusicFile = c.file;
-        EXPECT_EQ(SoundFileLine(), c.line) << c.file;
+        SoundSettings sound;
+        sound.MusicFile = c.file;
+        sound.MusicFileStatus = c.status;
+        EXPECT_EQ(SoundFileLine(sound), c.line) << c.file;
     }
 }
 

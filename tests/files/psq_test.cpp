@@ -1,37 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "files/psq.h"
-#include "record_fixture.h"
+#include "support/records.h"
 
 namespace {
-
-// Every filled half of a record in playing order, and whether its pairs are numbered 1..n
-// with only the last one open.
-std::vector<c_Turn> Halves(const c_MoveList& list) {
-    std::vector<c_Turn> halves;
-    for (const c_Move& m : list.Moves) {
-        if (m.XHalf.x != -1) halves.push_back({m.XHalf.x, m.XHalf.y});
-        if (m.OHalf.x != -1) halves.push_back({m.OHalf.x, m.OHalf.y});
-    }
-    return halves;
-}
-
-bool WellFormedPairs(const c_MoveList& list) {
-    if (list.Moves.empty() || list.Moves.back().OHalf.x != -1) return false;
-    for (std::size_t i = 0; i < list.Moves.size(); ++i) {
-        const c_Move& m = list.Moves[i];
-        if (m.Number != static_cast<int>(i + 1)) return false;
-        if (i + 1 < list.Moves.size() && (m.XHalf.x == -1 || m.OHalf.x == -1)) return false;
-        if (m.XHalf.x == -1 && m.OHalf.x != -1) return false;
-    }
-    return true;
-}
-
-std::string TurnsText(const std::vector<c_Turn>& turns) {
-    std::string text;
-    for (const c_Turn& t : turns) text += std::to_string(t.x) + "," + std::to_string(t.y) + " ";
-    return text;
-}
-
-std::string SamplePath(const std::string& name) { return std::string(TUMIK_SOURCE_DIR) + "/tests/files/psq/" + name; }
 
 const std::string Size = "Piskvorky 15x15, 11:11, 0\r\n";
 
@@ -91,17 +63,31 @@ TEST(PsqText, WritesTheSizeTheMovesWithTimeZeroAndTheNames) {
     EXPECT_EQ(PsqText(list, "AI easy", "Human"), Size + "AI easy\r\nHuman\r\n");
 }
 
-TEST_F(RecordFile, WrittenTextReadsBackToTheSameRecord) {
+// A record as the game keeps it after these moves, played by two humans.
+c_MoveList Played(const std::vector<c_Turn>& moves) {
+    c_MoveList list;
+    list.Init(Human, Human);
+    c_Position pos;
+    for (const c_Turn& t : moves) {
+        const bool oMoves = pos.Turn != 0;
+        list.AddTurn(pos, t);
+        pos.MakeFrom(pos, t);
+        if (oMoves) list.AddMove();
+    }
+    return list;
+}
+
+TEST(PsqText, WrittenTextReadsBackToTheSameRecord) {
     const std::vector<std::vector<c_Turn>> games = {
         {}, {{8, 8}}, {{8, 8}, {15, 1}}, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}}};
     for (const auto& moves : games) {
-        Play(Human, Human, moves);
-        const PsqGame back = ParsePsq(PsqText(game.MoveList, "Human", "AI medium"));
+        const c_MoveList list = Played(moves);
+        const PsqGame back = ParsePsq(PsqText(list, "Human", "AI medium"));
         ASSERT_EQ(back.Fault, PsqFault::None);
         EXPECT_EQ(TurnsText(Halves(back.Record)), TurnsText(moves));
         // Well-formed pairs holding the same halves are the same pairs.
         EXPECT_TRUE(WellFormedPairs(back.Record)) << TurnsText(moves);
-        EXPECT_EQ(back.Record.Moves.size(), game.MoveList.Moves.size()) << TurnsText(moves);
+        EXPECT_EQ(back.Record.Moves.size(), list.Moves.size()) << TurnsText(moves);
     }
 }
 
@@ -112,95 +98,6 @@ TEST(PsqPath, OnlyTheExtensionInAnyCaseCounts) {
     } cases[] = {{"/g/game.psq", true}, {"GAME.PSQ", true}, {"a.Psq", true}, {"/g/game.mlf", false},
                  {"/g/psq", false},     {"game.psq.mlf", false}, {"game.psqx", false}, {"", false}};
     for (const auto& c : cases) EXPECT_EQ(IsPsqPath(c.path), c.psq) << c.path;
-}
-
-// The committed samples, opened the way the open dialog opens them.
-struct SampleCase {
-    const char* file;
-    const char* message;   // nullptr when the game loads
-    int marks;
-    bool over;
-};
-
-const SampleCase sampleCases[] = {
-    {"short.psq", nullptr, 3, false},
-    {"won.psq", nullptr, 9, true},
-    {"players.psq", nullptr, 4, false},
-    {"size_20.psq", "Error in file header", 0, false},
-    {"off_board.psq", "Turn #2 is invalid!", 0, false},
-    {"occupied.psq", "Turn #3 is invalid!", 0, false},
-    {"after_end.psq", "Turn #5 is invalid!", 0, false},
-};
-
-class SampleTable : public RecordFile, public ::testing::WithParamInterface<SampleCase> {};
-
-TEST_P(SampleTable, OpensLikeARecord) {
-    const SampleCase& c = GetParam();
-    Play(AIStrong, Human, {{8, 8}, {9, 9}});
-    const GameSnapshot before = GameSnapshot::Of(game);
-    const PsqGame parsed = ParsePsq(FileText(SamplePath(c.file)));
-
-    const bool loaded = ReadGameRecord(game, SamplePath(c.file));
-    if (c.message) {
-        EXPECT_FALSE(loaded);
-        EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
-        ExpectSameGame(GameSnapshot::Of(game), before);
-        return;
-    }
-    ASSERT_TRUE(loaded) << screen.Messages().front();
-    EXPECT_EQ(game.Position.MarkCount, c.marks);
-    EXPECT_EQ(game.GameOver, c.over);
-    EXPECT_EQ(game.XToMove, c.marks % 2 == 0);
-    // The players stay those of the game being played.
-    EXPECT_EQ(game.MoveList.XPlayer, AIStrong);
-    EXPECT_EQ(game.MoveList.OPlayer, Human);
-    EXPECT_EQ(TurnsText(Halves(game.MoveList)), TurnsText(Halves(parsed.Record)));
-    for (const c_Turn& t : Halves(game.MoveList)) EXPECT_NE(game.Position.Field(t), 0) << t.x << "," << t.y;
-}
-
-INSTANTIATE_TEST_SUITE_P(Psq, SampleTable, ::testing::ValuesIn(sampleCases), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
-
-TEST_F(RecordFile, ASavedTournamentFileOpensAsTheSameGame) {
-    Play(Human, AIMedium, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}});
-    const GameSnapshot saved = GameSnapshot::Of(game);
-    const std::string path = PathOf("trip.psq");
-    WriteGameRecord(game.MoveList, path);
-    EXPECT_EQ(FileText(path), PsqText(game.MoveList, "Human", "AI medium"));
-
-    Play(Human, AIMedium, {{3, 3}});
-    ASSERT_TRUE(ReadGameRecord(game, path));
-    ExpectSameGame(GameSnapshot::Of(game), saved);
-    WriteGameRecord(game.MoveList, PathOf("again.psq"));
-    EXPECT_EQ(FileText(PathOf("again.psq")), FileText(path));
-}
-
-TEST_F(RecordFile, TournamentFilesAreReadOnlyWithinBounds) {
-    const std::string longLine(1 << 20, '7');
-    std::string manyNames;
-    while (manyNames.size() < 9000) manyNames += "a trailing line of no use\r\n";
-    const struct {
-        const char* name;
-        std::string text;
-        const char* message;
-    } cases[] = {
-        {"one_long_line", longLine, "Error in file header"},
-        {"long_line_after_the_size", Size + longLine, "Error in moves list"},
-        {"too_many_lines", Size + "8,8,0\r\n" + manyNames, "Error in moves list"},
-        {"move_after_the_names", Size + "8,8,0\r\nAnna\r\n9,9,0\r\n", "Error in moves list"},
-    };
-    for (const auto& c : cases) {
-        const std::string path = PathOf("junk.psq");
-        Put(path, c.text);
-        screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(game, path)) << c.name;
-        EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
-    }
-    screen.calls.clear();
-    EXPECT_FALSE(ReadGameRecord(game, PathOf("missing.psq")));
-    EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"});
 }
 
 }  // namespace

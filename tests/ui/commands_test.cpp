@@ -2,7 +2,8 @@
 
 #include <fstream>
 
-#include "files/paths.h"
+#include "files/options.h"
+#include "platform/paths.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -132,31 +133,31 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
 }
 
 TEST_F(Commands, SoundCancelRestoresTheSoundSettings) {
-    MusicFile = "/music/a.mid";
+    front.Sound.MusicFile = "/music/a.mid";
     ExecuteCommand(session, SoundOptions);
     ExecuteCommand(session, EffectsOnOff);
-    EXPECT_TRUE(SoundEnabled);
+    EXPECT_TRUE(front.Sound.SoundEnabled);
     EXPECT_EQ(front.Controls[SoundWindow][5].Caption, "Disable");
     ExecuteCommand(session, MusicOnOff);   // no player in the tests, so the file cannot play
-    EXPECT_TRUE(MusicEnabled);
-    EXPECT_EQ(MusicFileStatus, "Invalid file");
+    EXPECT_TRUE(front.Sound.MusicEnabled);
+    EXPECT_EQ(front.Sound.MusicFileStatus, "Invalid file");
     host->DialogAnswers = {std::string("/other/b.mid")};
     ExecuteCommand(session, ChooseMidiFile);
-    EXPECT_EQ(MusicFile, "/other/b.mid");
+    EXPECT_EQ(front.Sound.MusicFile, "/other/b.mid");
     ExecuteCommand(session, SoundCancel);
     EXPECT_EQ(front.ActiveWindow, MainBar);
-    EXPECT_FALSE(SoundEnabled);
-    EXPECT_FALSE(MusicEnabled);
-    EXPECT_EQ(MusicFile, "/music/a.mid");
-    EXPECT_EQ(MusicFileStatus, "");
+    EXPECT_FALSE(front.Sound.SoundEnabled);
+    EXPECT_FALSE(front.Sound.MusicEnabled);
+    EXPECT_EQ(front.Sound.MusicFile, "/music/a.mid");
+    EXPECT_EQ(front.Sound.MusicFileStatus, "");
 }
 
 TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
     struct Case {
         std::string file, folder, name;
-    } cases[] = {{"/music/old/song.mid", "/music/old", "song.mid"}, {"", DialogFolder(), ""}, {"song.mid", DialogFolder(), ""}};
+    } cases[] = {{"/music/old/song.mid", "/music/old", "song.mid"}, {"", DialogFolder(folder.string()), ""}, {"song.mid", DialogFolder(folder.string()), ""}};
     for (const Case& c : cases) {
-        MusicFile = c.file;
+        front.Sound.MusicFile = c.file;
         host->Dialogs.clear();
         ExecuteCommand(session, ChooseMidiFile);   // cancelled
         ASSERT_EQ(host->Dialogs.size(), 1u);
@@ -166,7 +167,7 @@ TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
         EXPECT_EQ(r.Filter, "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*");
         EXPECT_EQ(r.InitialFolder, c.folder) << c.file;
         EXPECT_EQ(r.FileName, c.name) << c.file;
-        EXPECT_EQ(MusicFile, c.file);   // a cancelled dialog changes nothing
+        EXPECT_EQ(front.Sound.MusicFile, c.file);   // a cancelled dialog changes nothing
     }
 }
 
@@ -184,7 +185,7 @@ TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
     ExecuteCommand(session, Quit);
     EXPECT_TRUE(host->QuitCalled);
     EXPECT_FALSE(app.Active);
-    EXPECT_TRUE(std::filesystem::exists(OptionsPath()));
+    EXPECT_TRUE(std::filesystem::exists(OptionsPath(folder.string())));
     EXPECT_EQ(host->PresentCount, presents);
 }
 

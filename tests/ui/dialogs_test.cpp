@@ -65,8 +65,8 @@ TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
 }
 
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
-    MusicEnabled = true;
-    SoundEnabled = false;
+    front.Sound.MusicEnabled = true;
+    front.Sound.SoundEnabled = false;
     game.MoveList.XPlayer = AIStrong, game.MoveList.OPlayer = Human;
     ShowSettingsOnControls(front, game.MoveList);
     DrawSoundWindow(*surfaces.Back, front, *surfaces.Sprite);

@@ -1,3 +1,4 @@
+#include "files/options.h"
 #include "support/text_files.h"
 #include "ui_fixture.h"
 
@@ -7,38 +8,38 @@ using RecordDialogs = UiTest;
 
 TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     host->DialogAnswers = {(folder / "first").string()};
-    SaveGameDialog(game.MoveList);
+    SaveGameDialog(front, game.MoveList);
     ASSERT_EQ(host->Dialogs.size(), 1u);
     EXPECT_TRUE(host->Dialogs[0].Save);
     EXPECT_EQ(host->Dialogs[0].Title, "Save the game");
     EXPECT_EQ(host->Dialogs[0].Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_EQ(host->Dialogs[0].FileName, "");
-    EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder());
-    EXPECT_EQ(LastRecordPath, (folder / "first.mlf").string());
+    EXPECT_EQ(host->Dialogs[0].InitialFolder, DialogFolder(folder.string()));
+    EXPECT_EQ(front.LastRecordPath, (folder / "first.mlf").string());
     EXPECT_EQ(FileText((folder / "first.mlf").string()).rfind("Tumik game record\r\n", 0), 0u);
 
     host->DialogAnswers = {(folder / "second.txt").string()};   // an extension of its own stays
-    SaveGameDialog(game.MoveList);
+    SaveGameDialog(front, game.MoveList);
     EXPECT_EQ(host->Dialogs[1].FileName, "first.mlf");
     EXPECT_EQ(host->Dialogs[1].InitialFolder, folder.string());
     EXPECT_TRUE(std::filesystem::exists(folder / "second.txt"));
 
-    SaveGameDialog(game.MoveList);   // cancelled
-    EXPECT_EQ(LastRecordPath, (folder / "second.txt").string());
+    SaveGameDialog(front, game.MoveList);   // cancelled
+    EXPECT_EQ(front.LastRecordPath, (folder / "second.txt").string());
 }
 
 TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
     { std::ofstream(folder / "keep.mlf") << "mine"; }
     host->DialogAnswers = {(folder / "keep").string()};
     host->YesNoAnswers = {MessageAnswer::No};
-    SaveGameDialog(game.MoveList);
+    SaveGameDialog(front, game.MoveList);
     EXPECT_EQ(host->Questions.size(), 1u);
     EXPECT_EQ(FileText((folder / "keep.mlf").string()), "mine");
-    EXPECT_EQ(LastRecordPath, "");
+    EXPECT_EQ(front.LastRecordPath, "");
 
     host->DialogAnswers = {(folder / "keep").string()};
     host->YesNoAnswers = {MessageAnswer::Yes};
-    SaveGameDialog(game.MoveList);
+    SaveGameDialog(front, game.MoveList);
     EXPECT_NE(FileText((folder / "keep.mlf").string()), "mine");
 }
 
@@ -83,7 +84,7 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
                                                      "   3. g10\tf12", "   4. a1\t_0", "Tumik game record", "",
                                                      "2003"});
     host->DialogAnswers = {path};
-    LoadGameRecord(game);
+    LoadGameRecord(front, game);
     ASSERT_EQ(host->Messages, std::vector<std::string>{"Turn #4 is invalid!"});
     const std::unique_ptr<Surface> after = frame();
     ASSERT_TRUE(after);
@@ -104,7 +105,7 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     ASSERT_EQ(game.Position.MarkCount, 0);
 
     host->DialogAnswers = {path};
-    LoadGameRecord(game);
+    LoadGameRecord(front, game);
     EXPECT_TRUE(host->Messages.empty());
     EXPECT_EQ(game.Position.Field({8, 8}), -1);
     EXPECT_EQ(game.Position.MarkCount, 2);
@@ -116,12 +117,12 @@ TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
     Click(CellPoint(8, 8));
     const std::string path = (folder / "game.psq").string();
     host->DialogAnswers = {path};
-    SaveGameDialog(game.MoveList);
+    SaveGameDialog(front, game.MoveList);
     EXPECT_EQ(FileText(path).rfind("Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n", 0), 0u) << FileText(path);
 
     StartNewGame(game);
     host->DialogAnswers = {path};
-    LoadGameRecord(game);
+    LoadGameRecord(front, game);
     EXPECT_EQ(host->Dialogs.back().Filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_TRUE(host->Messages.empty());
     EXPECT_EQ(game.Position.Field({8, 8}), -1);

@@ -8,12 +8,8 @@
 #include <memory>
 
 #include "ai/movegen.h"
-#include "audio/music.h"
-#include "audio/sound.h"
 #include "display/display.h"
 #include "display/scene.h"
-#include "files/options.h"
-#include "files/record.h"
 #include "game/game.h"
 #include "app/window.h"
 #include "platform/headless_host.h"
@@ -21,6 +17,8 @@
 #include "ui/controls.h"
 #include "ui/info.h"
 #include "ui/mouse.h"
+#include "ui/record_dialogs.h"
+#include "ui/settings.h"
 
 // The middle of a board cell.
 inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
@@ -57,22 +55,17 @@ protected:
                  ("tumik_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        SetOptionsProgramFolder(folder.string());
 
         InitDisplay(app.Surfaces);
         ResetGame(app.Game);
         InitAITables();
         InitInterface(app.Front);
-        LastRecordPath.clear();
-        SoundEnabled = MusicEnabled = false;
-        MusicFile.clear();
-        MusicFileStatus.clear();
+        app.Front.ProgramFolder = folder.string();
         app.Active = true;
         host->TickStep = 100;   // every animation step lasts one frame
     }
     void TearDown() override {
         SetPresentation(nullptr);
-        SetOptionsProgramFolder("");
         std::filesystem::remove_all(folder);
     }
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "child_process.h"
+#include "files/child_process.h"
 #include "record_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "files/paths.h"
+#include "platform/paths.h"
 
 SplitPathResult SplitPath(const std::string& path) {
     const auto cut = path.rfind('/');

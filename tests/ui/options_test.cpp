@@ -8,19 +8,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "audio/music.h"
-#include "child_process.h"
-#include "audio/sound.h"
+#include "files/child_process.h"
 #include "files/options.h"
-#include "game/game.h"
 #include "support/text_files.h"
+#include "ui/settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // The five settings and the music status, as the reader leaves them.
-struct Settings {
+struct ShownSettings {
     bool Sound = false;
     bool Music = false;
     std::string File;   // a leading '@' stands for the program's folder
@@ -36,11 +34,10 @@ protected:
         fs::remove_all(Folder);
         fs::create_directories(Folder);
         SetOptionsProgramFolder(Folder);
-        Apply(Settings{});
-        MusicFile.clear();
+        Apply(ShownSettings{});
+        front.Sound.MusicFile.clear();
     }
     void TearDown() override {
-        SetOptionsProgramFolder("");
         std::error_code ignored;
         fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, ignored);
         for (const auto& entry : fs::recursive_directory_iterator(Folder, ignored))
@@ -48,30 +45,40 @@ protected:
         fs::remove_all(Folder);
     }
 
-    void Apply(const Settings& s) {
-        SoundEnabled = s.Sound;
-        MusicEnabled = s.Music;
-        MusicFileStatus = s.Status;
+    void Apply(const ShownSettings& s) {
+        front.Sound.SoundEnabled = s.Sound;
+        front.Sound.MusicEnabled = s.Music;
+        front.Sound.MusicFileStatus = s.Status;
         game.MoveList.XPlayer = s.X;
         game.MoveList.OPlayer = s.O;
     }
-    void ExpectSettings(const Settings& s, const std::string& what) {
-        EXPECT_EQ(SoundEnabled, s.Sound) << what;
-        EXPECT_EQ(MusicEnabled, s.Music) << what;
-        EXPECT_EQ(MusicFile, s.File.starts_with('@') ? Folder + s.File.substr(1) : s.File) << what;
+    void ExpectSettings(const ShownSettings& s, const std::string& what) {
+        EXPECT_EQ(front.Sound.SoundEnabled, s.Sound) << what;
+        EXPECT_EQ(front.Sound.MusicEnabled, s.Music) << what;
+        EXPECT_EQ(front.Sound.MusicFile, s.File.starts_with('@') ? Folder + s.File.substr(1) : s.File) << what;
         EXPECT_EQ(game.MoveList.XPlayer, s.X) << what;
         EXPECT_EQ(game.MoveList.OPlayer, s.O) << what;
-        EXPECT_EQ(MusicFileStatus, s.Status) << what;
+        EXPECT_EQ(front.Sound.MusicFileStatus, s.Status) << what;
     }
 
+    // The settings file read into and written from this test's own front state and game;
+    // the music player is never readied, so no file plays.
+    void SetOptionsProgramFolder(const std::string& folder) { front.ProgramFolder = folder; }
+    std::string OptionsPath() const { return ::OptionsPath(front.ProgramFolder); }
+    std::string DialogFolder() const { return ::DialogFolder(front.ProgramFolder); }
+    void LoadOptions() { ::LoadOptions(front, game, music); }
+    void SaveOptions() const { ::SaveOptions(front, game); }
+
     std::string Folder;
+    FrontState front;
     GameState game;
+    Music music;
 };
 
 struct ReadCase {
     const char* Name;
     std::string Text;
-    Settings Expected;
+    ShownSettings Expected;
 };
 
 TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
@@ -115,14 +122,14 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
     for (const ReadCase& c : cases) {
         SetUp();
         std::ofstream(Folder + "/options.ttt", std::ios::binary) << c.Text;
-        LoadOptions(game.MoveList);
+        LoadOptions();
         ExpectSettings(c.Expected, c.Name);
     }
 }
 
 TEST_F(OptionsFile, NoFileKeepsEveryDefault) {
-    MusicFile = "kept";
-    LoadOptions(game.MoveList);
+    front.Sound.MusicFile = "kept";
+    LoadOptions();
     ExpectSettings({false, false, "kept", Human, AIMedium, ""}, "no file");
 }
 
@@ -139,13 +146,13 @@ TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
     for (const auto& c : cases) {
         fs::remove(Folder + "/options.ttt");
         Apply({true, false, "", AIEasy, Human, ""});
-        MusicFile = c.MusicPath.starts_with('@') ? Folder + c.MusicPath.substr(1) : c.MusicPath;
-        SaveOptions(game.MoveList);
+        front.Sound.MusicFile = c.MusicPath.starts_with('@') ? Folder + c.MusicPath.substr(1) : c.MusicPath;
+        SaveOptions();
         EXPECT_EQ(FileText(Folder + "/options.ttt"),
                   Lines({"Sound enabled = Yes", "Music enabled = No", c.ThirdLine, "First player = AI easy", "Second player = Human"}))
             << c.Name;
         Apply({});
-        LoadOptions(game.MoveList);
+        LoadOptions();
         ExpectSettings({true, false, c.MusicPath, AIEasy, Human, ""}, c.Name);
     }
     // The old file is replaced and nothing else is left behind.
@@ -171,8 +178,8 @@ TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
             ASSERT_EQ(write(writer, settings.data(), settings.size()), static_cast<ssize_t>(settings.size()));
         }
         Apply({});
-        MusicFile.clear();
-        LoadOptions(game.MoveList);
+        front.Sound.MusicFile.clear();
+        LoadOptions();
         ExpectSettings({}, c.Name);
         if (writer >= 0) close(writer);
     }
@@ -185,12 +192,12 @@ TEST_F(OptionsFile, SavingFollowsALinkedSettingsFile) {
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("dotfiles/options.ttt", Folder + "/options.ttt");
     Apply({true, false, "", AIStrong, Human, ""});
-    SaveOptions(game.MoveList);
+    SaveOptions();
     EXPECT_TRUE(fs::is_symlink(Folder + "/options.ttt"));
     EXPECT_EQ(FileText(real).substr(0, 21), "Sound enabled = Yes\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     Apply({});
-    LoadOptions(game.MoveList);
+    LoadOptions();
     ExpectSettings({true, false, "", AIStrong, Human, ""}, "read through the link");
 }
 
@@ -232,11 +239,11 @@ TEST_F(OptionsFile, UnwritableProgramFolderUsesTheConfigFolder) {
             EXPECT_EQ(OptionsPath(), config + "/tumik/options.ttt") << c.Name;
             EXPECT_EQ(DialogFolder(), Folder) << c.Name;
             Apply({true, true, "", AIStrong, Human, ""});
-            MusicFile = c.ProgramFolder + "/tune.mid";
-            SaveOptions(game.MoveList);
+            front.Sound.MusicFile = c.ProgramFolder + "/tune.mid";
+            SaveOptions();
             EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.Name;
             Apply({});
-            LoadOptions(game.MoveList);
+            LoadOptions();
             ExpectSettings({true, true, c.ProgramFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.Name);
         }
         unsetenv("XDG_CONFIG_HOME");
@@ -262,13 +269,13 @@ TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         SetOptionsProgramFolder(installed);
         ASSERT_EQ(OptionsPath(), config + "/tumik/options.ttt");
-        LoadOptions(game.MoveList);
+        LoadOptions();
         ExpectSettings({true, false, installed + "/tune.mid", AIStrong, Human, ""}, "the program folder's file");
         Apply({false, false, "", AIEasy, Human, ""});
-        SaveOptions(game.MoveList);
+        SaveOptions();
         EXPECT_EQ(FileText(installed + "/options.ttt"), defaults);
         Apply({});
-        LoadOptions(game.MoveList);
+        LoadOptions();
         ExpectSettings({false, false, installed + "/tune.mid", AIEasy, Human, ""}, "the user's own file");
     });
     if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;

@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "files/options.h"
 #include "record_fixture.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -38,17 +39,20 @@ TEST_F(FuzzSeedFiles, EveryRecordSeedLoads) {
 TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     const auto seeds = Seeds("options");
     ASSERT_FALSE(seeds.empty());
-    SetOptionsProgramFolder(folder.string());
+    FrontState front;
+    front.ProgramFolder = folder.string();
+    const std::string path = OptionsPath(front.ProgramFolder);
+    Music music;   // never readied: no file plays
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());
-        Put(OptionsPath(), text);
+        Put(path, text);
         ResetGame(game);
-        LoadOptions(game.MoveList);
-        fs::remove(OptionsPath());
-        SaveOptions(game.MoveList);
-        EXPECT_EQ(FileText(OptionsPath()), text) << seed;
+        front.Sound = SoundSettings{};
+        LoadOptions(front, game, music);
+        fs::remove(path);
+        SaveOptions(front, game);
+        EXPECT_EQ(FileText(path), text) << seed;
     }
-    SetOptionsProgramFolder("");
 }
 
 TEST_F(FuzzSeedFiles, EveryMidiSeedHoldsMidiData) {

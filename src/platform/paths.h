@@ -1,4 +1,4 @@
-// Paths as the files and dialogs use them.
+// Paths as the files, the dialogs and the sound window use them.
 #pragma once
 
 #include <string>

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/record.h"
+#include "ui/record_dialogs.h"
 #include "support/recorder.h"
 #include "support/text_files.h"
 

@@ -1,0 +1,15 @@
+// The program's sound effects and music player, and the effects switch of the sound options.
+#pragma once
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "display/front_state.h"
+
+// Made once by the app and handed down with the session.
+struct AudioPlayers {
+    SoundEffects Effects;
+    Music Background;
+};
+
+// Plays effect on effects when front's sound options have the effects switched on.
+void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect);

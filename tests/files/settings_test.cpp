@@ -1,0 +1,57 @@
+// The settings file read into and written from plain values; applying them is the caller's.
+#include "files/options.h"
+#include "scratch_folder.h"
+#include "support/text_files.h"
+
+namespace {
+
+using SettingsFile = ScratchFolderTest;
+
+const Settings Current{true, true, "/music/now.mid", AIStrong, Human};
+
+void ExpectSame(const Settings& a, const Settings& b, const std::string& what) {
+    EXPECT_EQ(a.SoundEnabled, b.SoundEnabled) << what;
+    EXPECT_EQ(a.MusicEnabled, b.MusicEnabled) << what;
+    EXPECT_EQ(a.MusicFile, b.MusicFile) << what;
+    EXPECT_EQ(a.XPlayer, b.XPlayer) << what;
+    EXPECT_EQ(a.OPlayer, b.OPlayer) << what;
+}
+
+TEST_F(SettingsFile, LinesOverrideTheCurrentValuesUpToTheFirstBadOne) {
+    const struct {
+        const char* Name;
+        std::string Text;
+        Settings Expected;
+        bool Complete;
+    } cases[] = {
+        {"no file", "", Current, false},
+        {"whole", Lines({"Sound enabled = No", "Music enabled = No", "Music file = a.mid ", "First player = AI easy", "Second player = Human"}),
+         {false, false, folder + "/a.mid", AIEasy, Human}, true},
+        {"cut after two lines", Lines({"Sound enabled = No", "Music enabled = No"}),
+         {false, false, Current.MusicFile, AIStrong, Human}, false},
+        {"bad second player", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = /m/b.mid ", "First player = Human", "Second player = Computer"}),
+         {false, true, "/m/b.mid", Human, Human}, false},
+        // Two computer players are read as they stand: keeping one side human is the game's.
+        {"two computer players", Lines({"Sound enabled = No", "Music enabled = No", "Music file =  ", "First player = AI easy", "Second player = AI strong"}),
+         {false, false, "", AIEasy, AIStrong}, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(PathOf("options.ttt"));
+        if (!c.Text.empty()) Put(PathOf("options.ttt"), c.Text);
+        const SettingsRead read = ReadSettings(folder, Current);
+        ExpectSame(read.Values, c.Expected, c.Name);
+        EXPECT_EQ(read.Complete, c.Complete) << c.Name;
+    }
+}
+
+TEST_F(SettingsFile, WritesTheFiveLinesWithTheMusicByNameBesideTheProgram) {
+    ASSERT_TRUE(WriteSettings(folder, Settings{true, false, folder + "/tune.mid", AIMedium, Human}));
+    EXPECT_EQ(FileText(OptionsPath(folder)),
+              Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = tune.mid ", "First player = AI medium",
+                     "Second player = Human"}));
+    const Settings elsewhere{false, true, "/music/tune.mid", Human, AIEasy};
+    ASSERT_TRUE(WriteSettings(folder, elsewhere));
+    ExpectSame(ReadSettings(folder, Settings{}).Values, elsewhere, "read back");
+}
+
+}  // namespace
