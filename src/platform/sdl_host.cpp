@@ -16,6 +16,7 @@
 
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
+#include "platform/sdl_keys.h"
 #include "platform/x11_desktop.h"
 
 namespace {
@@ -285,6 +286,10 @@ private:
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.windowID == mainId && h.Mouse) h.Mouse(MouseEventKind::Move, Point{e.motion.x, e.motion.y});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.windowID == mainId && h.Key)
+                    if (const auto key = KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0)) h.Key(*key);
                 break;
             default:
                 break;
