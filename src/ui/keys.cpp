@@ -45,16 +45,16 @@ constexpr KeyCommand KeyCommands[] = {
     {InfoWindow, GameKey::Escape, KeyNoModifier, CommandCode::InfoOk},
 };
 
+// Shift changes no key but Ctrl+Z, which it makes redo; Ctrl and Alt make other keys.
+unsigned HeldBesidesShift(KeyStroke key) { return key.Modifiers & ~unsigned{KeyShift}; }
+
 std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
     for (const KeyCommand& k : KeyCommands)
-        if (k.Window == window && k.Key == key.Key && k.Modifiers == key.Modifiers) return k.Command;
+        if (k.Window == window && k.Key == key.Key && k.Modifiers == HeldBesidesShift(key)) return k.Command;
     return std::nullopt;
 }
 
-bool Is(KeyStroke key, GameKey code, unsigned modifiers) { return key.Key == code && key.Modifiers == modifiers; }
-
-// Shift does not change the keys that play or scroll; Ctrl and Alt make them other keys.
-bool Plain(KeyStroke key) { return (key.Modifiers & (KeyCtrl | KeyAlt)) == 0; }
+bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
 bool AnyDrag(const MouseState& mouse) { return mouse.WindowDragging || mouse.MovesListDragging || mouse.InfoTextDragging; }
 
@@ -63,7 +63,10 @@ void Redraw(Session& session) {
     PresentScene(*session.Surfaces.Back);
 }
 
-bool IsRedo(KeyStroke key) { return Is(key, GameKey::Y, KeyCtrl) || Is(key, GameKey::Z, KeyCtrl | KeyShift); }
+bool IsRedo(KeyStroke key) {
+    return (key.Key == GameKey::Y && HeldBesidesShift(key) == KeyCtrl) ||
+           (key.Key == GameKey::Z && key.Modifiers == (KeyCtrl | KeyShift));
+}
 
 // As the take-back control does it, with the click sound and the frame after it.
 void RedoAsCommand(Session& session) {
@@ -156,8 +159,7 @@ CommandCode NextInfoPage(const FrontState& front) {
 void MainWindowKey(Session& session, KeyStroke key) {
     GameState& game = session.Game;
     const bool boardOpen = HoverHighlightShows(session.Front, game);
-    if (Is(key, GameKey::N, KeyCtrl)) NewGameAfterQuestion(session);
-    else if (IsRedo(key)) RedoAsCommand(session);
+    if (key.Key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
     else if (const auto step = ArrowStep(key.Key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
     else if ((key.Key == GameKey::Enter || key.Key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
     else if (key.Key == GameKey::H && Plain(key) && boardOpen && HumanToMove(game)) ShowHint(session);
@@ -180,6 +182,11 @@ void InfoWindowKey(Session& session, KeyStroke key) {
 void Form_KeyDown(Session& session, KeyStroke key) {
     FrontState& front = session.Front;
     if (InputBlocked(session.Game) || AnyDrag(front.Mouse)) return;
+    // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
+    if (front.ActiveWindow == MainBar && IsRedo(key)) {
+        RedoAsCommand(session);
+        return;
+    }
     if (const auto command = CommandOf(front.ActiveWindow, key)) {
         ExecuteCommand(session, *command);
         return;
