@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int InfoLine = 15;
-// A page key keeps one line of the last view in sight.
-constexpr int InfoPage = 255 - InfoLine;
 
 struct KeyCommand {
     WindowCode Window;
@@ -167,11 +165,13 @@ void MainWindowKey(Session& session, KeyStroke key) {
 
 void InfoWindowKey(Session& session, KeyStroke key) {
     if (!Plain(key)) return;
+    // A page keeps one line of the last view in sight.
+    const int page = InfoTextExtent(session.Front).View - InfoLine;
     switch (key.Key) {
         case GameKey::Up: ScrollInfoText(session, -InfoLine); break;
         case GameKey::Down: ScrollInfoText(session, InfoLine); break;
-        case GameKey::PageUp: ScrollInfoText(session, -InfoPage); break;
-        case GameKey::PageDown: ScrollInfoText(session, InfoPage); break;
+        case GameKey::PageUp: ScrollInfoText(session, -page); break;
+        case GameKey::PageDown: ScrollInfoText(session, page); break;
         case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.Front)); break;
         default: break;
     }
