@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/settings.h"
 
@@ -89,6 +90,10 @@ void Form_Load(App& app) {
                 ExecuteCommand(session, CommandCode::Quit);
             }
             else GetHost().Quit();
+        },
+        [&app](KeyStroke key) {
+            Session session = app.View();
+            Form_KeyDown(session, key);
         },
     });
     host.LoadDragCursor(asset_cursor_png, asset_cursor_png_size, asset_cursor_png_hot_x, asset_cursor_png_hot_y);

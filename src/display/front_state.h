@@ -1,7 +1,7 @@
 // What the screen side keeps between events: the open pop-up window, the controls, the
-// pointer and its drags, the scroll offsets, the settings being edited and the help text.
-// Only the mouse handlers, the commands and the pop-up animation change it; the drawers
-// read it.
+// pointer and its drags, the board cursor and the hint, the scroll offsets, the settings
+// being edited and the help text. Only the mouse and key handlers, the commands and the
+// pop-up animation change it; the drawers read it.
 #pragma once
 
 #include <array>
@@ -84,6 +84,18 @@ struct SavedSettings {
     PlayerType OPlayer = AIMedium;
 };
 
+// The cell the arrow keys move and Enter plays, shown while the hover highlight is on it;
+// a pointer move to another cell takes the highlight back.
+struct BoardCursor {
+    std::int16_t Col = 8, Row = 8;
+};
+
+// The computer's suggestion for the human to move; the status line tells of it while the
+// hover highlight stays on its cell. Col -1: none.
+struct MoveHint {
+    std::int16_t Col = -1, Row = -1;
+};
+
 struct HelpPicture {
     std::int16_t Line = 0;
     Rect Source;
@@ -96,6 +108,8 @@ struct FrontState {
     std::array<std::array<UIControl, MaxControlSlot + 1>, 4> Controls;
     std::array<int, 4> ControlCount{};
     MouseState Mouse;
+    BoardCursor Cursor;
+    MoveHint Hint;
     std::int16_t MovesListScroll = 0;
     std::int16_t MovesListScrollAtPress = 0;
     std::int16_t InfoScroll = 0;

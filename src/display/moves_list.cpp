@@ -19,9 +19,6 @@ const std::string& TypeName(std::int32_t type) {
     return type >= 0 && type < static_cast<int>(PlayerTypeNames.size()) ? PlayerTypeNames[type] : none;
 }
 
-// "h8", "a15": the column letter and the row number.
-std::string CellText(int column, int row) { return static_cast<char>(96 + column) + std::to_string(row); }
-
 // The number, the point and spaces up to a width of five, so the move columns align.
 std::string PairNumberText(int number) {
     std::string text = std::to_string(number) + ". ";
@@ -31,6 +28,8 @@ std::string PairNumberText(int number) {
 }
 
 }  // namespace
+
+std::string CellText(int column, int row) { return static_cast<char>(96 + column) + std::to_string(row); }
 
 std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
     return static_cast<std::int16_t>(std::clamp(scroll, 0, extent.Content - extent.View));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "display/front_state.h"
 #include "game/game.h"
@@ -23,6 +24,9 @@ ScrollExtent MovesListExtent(const c_MoveList& list);
 // The offset the list is shown at for a kept offset: inside the list, 0 for a list that
 // fits its view. An offset left from a longer list must not show blank lines.
 std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list);
+
+// A cell's name as the list writes it: "h8", "a15", the column letter and the row number.
+std::string CellText(int column, int row);
 
 void DrawCoordinateLabels(Surface& back);
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);

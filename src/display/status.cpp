@@ -2,6 +2,8 @@
 
 #include "ai/search.h"
 #include "display/display.h"
+#include "display/moves_list.h"
+#include "display/scene.h"
 #include "display/text.h"
 #include "game/game.h"
 
@@ -32,9 +34,20 @@ std::string WindowText(const FrontState& front, const std::string& sofar) {
 
 }  // namespace
 
+bool HintShows(const FrontState& front, const GameState& game) {
+    const MoveHint& hint = front.Hint;
+    const MouseState& mouse = front.Mouse;
+    // A command forgets the shown highlight, and with it a hint that may no longer fit.
+    return c_Position::OnBoard(c_Turn{hint.Col, hint.Row}) && HoverHighlightShows(front, game) &&
+           mouse.HoverCol == hint.Col && mouse.HoverRow == hint.Row && mouse.LastHoverCol == hint.Col &&
+           mouse.LastHoverRow == hint.Row && game.Position.Field(c_Turn{hint.Col, hint.Row}) == 0;
+}
+
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
     if (front.Mouse.MovesListDragging) return "drag moves list";
     if (front.Mouse.InfoTextDragging) return "drag text";
+    // Asked for by a key, so it outranks whatever the pointer rests on.
+    if (HintShows(front, game)) return "Hint: " + CellText(front.Hint.Col, front.Hint.Row);
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
     t = WindowText(front, PhaseText(game, t, pointer));

@@ -39,14 +39,26 @@ void HeadlessHost::MoveWindowBy(int dx, int dy) {
     Window.y += dy;
 }
 
-void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) { Events.emplace_back(kind, windowPoint); }
+void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) {
+    Events.emplace_back(kind, windowPoint);
+    ++mouseQueued_;
+}
+
+void HeadlessHost::QueueKey(KeyStroke key) { Keys.emplace_back(mouseQueued_, key); }
 
 void HeadlessHost::PumpEvents() {
     ++PumpCount;
     // Handlers may queue more events or pump again; each event is taken off before it runs.
-    while (!Events.empty()) {
+    while (!Events.empty() || !Keys.empty()) {
+        if (!Keys.empty() && (Events.empty() || Keys.front().first <= mouseHanded_)) {
+            const KeyStroke key = Keys.front().second;
+            Keys.pop_front();
+            if (Handlers().Key) Handlers().Key(key);
+            continue;
+        }
         const auto [kind, p] = Events.front();
         Events.pop_front();
+        ++mouseHanded_;
         Cursor = Point{Window.x + p.x, Window.y + p.y};
         if (Handlers().Mouse) Handlers().Mouse(kind, p);
     }

@@ -45,6 +45,8 @@ public:
     // A mouse event handed to the handlers by the next PumpEvents; also moves Cursor
     // to the event's screen position.
     void QueueMouse(MouseEventKind kind, Point windowPoint);
+    // A key handed to the handlers by the next PumpEvents, in turn with the mouse events.
+    void QueueKey(KeyStroke key);
 
     // Every GetTickCount advances the clock by TickStep milliseconds.
     std::uint32_t Now = 1000;
@@ -74,4 +76,9 @@ public:
     std::vector<FileDialogRequest> Dialogs;
     std::deque<std::optional<std::string>> DialogAnswers;   // empty: cancelled
     std::deque<std::pair<MouseEventKind, Point>> Events;
+    // Keys queued, each with the number of mouse events queued before it.
+    std::deque<std::pair<std::size_t, KeyStroke>> Keys;
+
+private:
+    std::size_t mouseQueued_ = 0, mouseHanded_ = 0;
 };

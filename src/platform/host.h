@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/surface.h"
 
 enum class MouseEventKind { Down, Move, Up };
@@ -19,6 +20,7 @@ struct WindowHandlers {
     std::function<void(MouseEventKind, Point)> Mouse;   // window pixels
     std::function<void()> Paint;
     std::function<void()> Close;   // the desktop's close or Alt+F4; also SIGTERM and SIGINT
+    std::function<void(KeyStroke)> Key = nullptr;   // a key pressed while the main window has the focus
 };
 
 struct FileDialogRequest {

@@ -18,6 +18,7 @@
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
 #include "platform/window_scale.h"
+#include "platform/sdl_keys.h"
 #include "platform/x11_desktop.h"
 
 namespace {
@@ -334,6 +335,10 @@ private:
                     h.Mouse(MouseEventKind::Move, FramePixelAt(p, scale_));
                 break;
             }
+            case SDL_KEYDOWN:
+                if (e.key.windowID == mainId && h.Key)
+                    if (const auto key = KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0)) h.Key(*key);
+                break;
             default:
                 break;
         }

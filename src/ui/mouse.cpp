@@ -17,9 +17,6 @@ const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
 
 enum class ButtonEvent { Press, Release };
 
-// Events that arrive while the computer thinks or an animation runs change nothing.
-bool InputBlocked(const GameState& game) { return game.Phase == PhaseThinking || game.Phase == PhaseAnimation; }
-
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
 bool TextOrListDrag(const MouseState& mouse) { return mouse.MovesListDragging || mouse.InfoTextDragging; }
@@ -105,6 +102,7 @@ void TrackHover(FrontState& front, const GameState& game, Point point) {
         mouse.LastHoverCol = mouse.HoverCol;
         mouse.LastHoverRow = mouse.HoverRow;
         mouse.RedrawBoard = true;
+        front.Hint = MoveHint{};   // a hint lasts until the highlight leaves its cell
         // The board is redrawn without a highlight after the game ended.
         if (!HoverHighlightShows(front, game)) ForgetShownHover(mouse);
     }
@@ -154,14 +152,20 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
 void BoardClick(GameState& game, Point point) {
     const c_Turn cell{CellIndex(point.x), CellIndex(point.y)};
     if (!c_Position::OnBoard(cell)) return;
+    PlayCell(game, cell);
+}
+
+}  // namespace
+
+bool InputBlocked(const GameState& game) { return game.Phase == PhaseThinking || game.Phase == PhaseAnimation; }
+
+void PlayCell(GameState& game, const c_Turn& cell) {
     if (game.Position.Field(cell) != 0) {
         GetHost().Beep();
         return;
     }
     PlayHumanMove(game, cell);
 }
-
-}  // namespace
 
 void Form_MouseDown(Session& session, Point point) {
     if (InputBlocked(session.Game)) return;

@@ -5,6 +5,12 @@
 #include "platform/surface.h"
 #include "ui/session.h"
 
+// Events that arrive while the computer thinks or an animation runs change nothing.
+bool InputBlocked(const GameState& game);
+// A human's press on a board cell while a move is awaited: a beep on an occupied cell,
+// else the move.
+void PlayCell(GameState& game, const c_Turn& cell);
+
 void Form_MouseDown(Session& session, Point point);
 void Form_MouseMove(Session& session, Point point);
 void Form_MouseUp(Session& session, Point point);

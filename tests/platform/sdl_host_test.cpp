@@ -173,6 +173,26 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     EXPECT_EQ(mouse[2].first, MouseEventKind::Up);
     EXPECT_EQ(mouse[2].second.y, 36);
 
+    // Keys pressed in the main window reach the handler as our keys; others do not.
+    std::vector<KeyStroke> keys;
+    WindowHandlers withKeys = host->Handlers();
+    withKeys.Key = [&](KeyStroke key) { keys.push_back(key); };
+    host->SetHandlers(withKeys);
+    const auto pushKey = [](std::uint32_t windowId, SDL_Keycode sym, std::uint16_t mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = windowId;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    pushKey(id, SDLK_z, KMOD_LCTRL);
+    pushKey(id + 100, SDLK_z, KMOD_LCTRL);   // not our window
+    pushKey(id, SDLK_a, KMOD_NONE);          // not one of our keys
+    pushKey(id, SDLK_F1, KMOD_NONE);
+    host->PumpEvents();
+    EXPECT_EQ(keys, (std::vector<KeyStroke>{{GameKey::Z, KeyCtrl}, {GameKey::F1, KeyNoModifier}}));
+
     // The pointer is read from the desktop at the moment of asking.
     SDL_WarpMouseGlobal(200, 150);
     const Point cursor = host->GetCursorPos();

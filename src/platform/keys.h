@@ -1,0 +1,22 @@
+// The keys the game answers to, as every back end hands them over: the key's meaning on
+// the user's keyboard layout, and the modifiers held with it.
+#pragma once
+
+#include <cstdint>
+
+enum class GameKey {
+    Left, Right, Up, Down, PageUp, PageDown,
+    Enter, Space, Escape, Tab, F1,
+    Digit1, Digit2,
+    H, N, O, Q, S, Y, Z,
+};
+
+// KeyAlt stands for Alt or the logo key.
+enum KeyModifier : unsigned { KeyNoModifier = 0, KeyCtrl = 1u << 0, KeyShift = 1u << 1, KeyAlt = 1u << 2 };
+
+struct KeyStroke {
+    GameKey Key = GameKey::Escape;
+    unsigned Modifiers = KeyNoModifier;   // KeyModifier flags
+
+    bool operator==(const KeyStroke&) const = default;
+};

@@ -1,0 +1,196 @@
+#include "ui/keys.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "ai/search.h"
+#include "audio/sound.h"
+#include "display/display.h"
+#include "display/info_window.h"
+#include "display/moves_list.h"
+#include "display/scene.h"
+#include "game/game.h"
+#include "platform/host.h"
+#include "ui/commands.h"
+#include "ui/mouse.h"
+
+namespace {
+
+constexpr int InfoLine = 15;
+
+struct KeyCommand {
+    WindowCode Window;
+    GameKey Key;
+    unsigned Modifiers;
+    CommandCode Command;
+};
+
+// The keys that stand for a control, by the window whose control it is.
+constexpr KeyCommand KeyCommands[] = {
+    {MainBar, GameKey::Z, KeyCtrl, CommandCode::TakeBack},
+    {MainBar, GameKey::O, KeyCtrl, CommandCode::OpenGame},
+    {MainBar, GameKey::S, KeyCtrl, CommandCode::SaveGame},
+    {MainBar, GameKey::Q, KeyCtrl, CommandCode::Quit},
+    {MainBar, GameKey::F1, KeyNoModifier, CommandCode::Information},
+    {SoundWindow, GameKey::Enter, KeyNoModifier, CommandCode::SoundOk},
+    {SoundWindow, GameKey::Escape, KeyNoModifier, CommandCode::SoundCancel},
+    {SettingsWindow, GameKey::Enter, KeyNoModifier, CommandCode::SettingsOk},
+    {SettingsWindow, GameKey::Escape, KeyNoModifier, CommandCode::SettingsCancel},
+    {SettingsWindow, GameKey::Digit1, KeyNoModifier, CommandCode::CycleX},
+    {SettingsWindow, GameKey::Digit2, KeyNoModifier, CommandCode::CycleO},
+    {InfoWindow, GameKey::Enter, KeyNoModifier, CommandCode::InfoOk},
+    {InfoWindow, GameKey::Escape, KeyNoModifier, CommandCode::InfoOk},
+};
+
+// Shift changes no key but Ctrl+Z, which it makes redo; Ctrl and Alt make other keys.
+unsigned HeldBesidesShift(KeyStroke key) { return key.Modifiers & ~unsigned{KeyShift}; }
+
+std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
+    for (const KeyCommand& k : KeyCommands)
+        if (k.Window == window && k.Key == key.Key && k.Modifiers == HeldBesidesShift(key)) return k.Command;
+    return std::nullopt;
+}
+
+bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
+
+bool AnyDrag(const MouseState& mouse) { return mouse.WindowDragging || mouse.MovesListDragging || mouse.InfoTextDragging; }
+
+void Redraw(Session& session) {
+    DrawScene(session.Surfaces, session.Front, session.Game);
+    PresentScene(*session.Surfaces.Back);
+}
+
+bool IsRedo(KeyStroke key) {
+    return (key.Key == GameKey::Y && HeldBesidesShift(key) == KeyCtrl) ||
+           (key.Key == GameKey::Z && key.Modifiers == (KeyCtrl | KeyShift));
+}
+
+// As the take-back control does it, with the click sound and the frame after it.
+void RedoAsCommand(Session& session) {
+    PlayEffect(session, SoundClick);
+    Redo(session.Game);
+    ForgetShownHover(session.Front.Mouse);
+    Redraw(session);
+}
+
+// A new game by key asks first: a key is pressed by mistake far more easily than the button.
+void NewGameAfterQuestion(Session& session) {
+    if (GetHost().AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
+}
+
+// The highlight on cell (col, row) as if the pointer had moved there.
+void PutHighlight(MouseState& mouse, std::int16_t col, std::int16_t row) {
+    mouse.HoverCol = mouse.LastHoverCol = col;
+    mouse.HoverRow = mouse.LastHoverRow = row;
+}
+
+bool CursorShown(const FrontState& front) {
+    return front.Mouse.HoverCol == front.Cursor.Col && front.Mouse.HoverRow == front.Cursor.Row;
+}
+
+std::optional<std::pair<int, int>> ArrowStep(GameKey key) {
+    switch (key) {
+        case GameKey::Left: return std::pair{-1, 0};
+        case GameKey::Right: return std::pair{1, 0};
+        case GameKey::Up: return std::pair{0, -1};
+        case GameKey::Down: return std::pair{0, 1};
+        default: return std::nullopt;
+    }
+}
+
+std::int16_t OnBoardIndex(int index) { return static_cast<std::int16_t>(std::clamp(index, 1, c_Position::Size)); }
+
+// The first key shows the cursor where it was left; later ones move it, up to the edges.
+void MoveCursor(Session& session, std::pair<int, int> step) {
+    FrontState& front = session.Front;
+    front.Hint = MoveHint{};
+    if (CursorShown(front)) {
+        front.Cursor.Col = OnBoardIndex(front.Cursor.Col + step.first);
+        front.Cursor.Row = OnBoardIndex(front.Cursor.Row + step.second);
+    }
+    PutHighlight(front.Mouse, front.Cursor.Col, front.Cursor.Row);
+    Redraw(session);
+}
+
+// Enter or Space: a click on the cursor's cell, once the cursor is in sight.
+void PlayAtCursor(Session& session) {
+    if (!CursorShown(session.Front)) {
+        MoveCursor(session, {0, 0});
+        return;
+    }
+    PlayCell(session.Game, c_Turn{session.Front.Cursor.Col, session.Front.Cursor.Row});
+}
+
+bool HumanToMove(const GameState& game) {
+    return (game.XToMove ? game.MoveList.XPlayer : game.MoveList.OPlayer) == Human;
+}
+
+// What "AI strong" would play here, shown on the board cursor and in the status line.
+// The search runs on the position alone: the game, its record and its progress bar stay.
+void ShowHint(Session& session) {
+    const SearchResult best = ChooseAIMove(session.Game.Position, AIStrong);
+    if (!c_Position::OnBoard(best.move)) return;   // a finished position
+    FrontState& front = session.Front;
+    front.Hint = MoveHint{best.move.x, best.move.y};
+    front.Cursor = BoardCursor{best.move.x, best.move.y};
+    PutHighlight(front.Mouse, best.move.x, best.move.y);
+    Redraw(session);
+}
+
+void ScrollInfoText(Session& session, int by) {
+    FrontState& front = session.Front;
+    const ScrollExtent extent = InfoTextExtent(front);
+    if (extent.Content <= extent.View) return;
+    front.InfoScroll = ClampScroll(ShownInfoScroll(front) + by, extent);
+    Redraw(session);
+}
+
+// Rules, Options, About..., Rules: the page after the one the view is in.
+CommandCode NextInfoPage(const FrontState& front) {
+    const int scroll = ShownInfoScroll(front);
+    if (scroll < 630) return CommandCode::OptionsPage;
+    if (scroll < 990) return CommandCode::AboutPage;
+    return CommandCode::RulesPage;
+}
+
+void MainWindowKey(Session& session, KeyStroke key) {
+    GameState& game = session.Game;
+    const bool boardOpen = HoverHighlightShows(session.Front, game);
+    if (key.Key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
+    else if (const auto step = ArrowStep(key.Key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
+    else if ((key.Key == GameKey::Enter || key.Key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
+    else if (key.Key == GameKey::H && Plain(key) && boardOpen && HumanToMove(game)) ShowHint(session);
+}
+
+void InfoWindowKey(Session& session, KeyStroke key) {
+    if (!Plain(key)) return;
+    // A page keeps one line of the last view in sight.
+    const int page = InfoTextExtent(session.Front).View - InfoLine;
+    switch (key.Key) {
+        case GameKey::Up: ScrollInfoText(session, -InfoLine); break;
+        case GameKey::Down: ScrollInfoText(session, InfoLine); break;
+        case GameKey::PageUp: ScrollInfoText(session, -page); break;
+        case GameKey::PageDown: ScrollInfoText(session, page); break;
+        case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.Front)); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void Form_KeyDown(Session& session, KeyStroke key) {
+    FrontState& front = session.Front;
+    if (InputBlocked(session.Game) || AnyDrag(front.Mouse)) return;
+    // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
+    if (front.ActiveWindow == MainBar && IsRedo(key)) {
+        RedoAsCommand(session);
+        return;
+    }
+    if (const auto command = CommandOf(front.ActiveWindow, key)) {
+        ExecuteCommand(session, *command);
+        return;
+    }
+    if (front.ActiveWindow == MainBar) MainWindowKey(session, key);
+    if (front.ActiveWindow == InfoWindow) InfoWindowKey(session, key);
+}

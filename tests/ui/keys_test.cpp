@@ -1,0 +1,311 @@
+#include "ui_fixture.h"
+
+#include "display/status.h"
+#include "ui/keys.h"
+
+namespace {
+
+using enum GameKey;
+using enum CommandCode;
+
+class Keys : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        WindowHandlers handlers = host->Handlers();
+        handlers.Key = [this](KeyStroke key) { Form_KeyDown(session, key); };
+        host->SetHandlers(handlers);
+    }
+    // Through the host, as the window hands keys over.
+    void Press(GameKey key, unsigned modifiers = KeyNoModifier) {
+        host->QueueKey(KeyStroke{key, modifiers});
+        host->PumpEvents();
+    }
+    std::string Status() const { return StatusText(front, game, Point{0, 0}); }
+    bool HintTold() const { return Status().rfind("Hint: ", 0) == 0; }
+    bool CursorAt(int row, int column) const {
+        return front.Cursor.Row == row && front.Cursor.Col == column && front.Mouse.HoverRow == row &&
+               front.Mouse.HoverCol == column;
+    }
+};
+
+// What a main-bar key may change.
+struct Outcome {
+    int marks;
+    WindowCode window;
+    int questions;
+    int openDialogs, saveDialogs;
+    bool quit;
+    bool operator==(const Outcome&) const = default;
+};
+
+TEST_F(Keys, MainBarKeysRunTheirControlsCommands) {
+    struct Case {
+        const char* name;
+        KeyStroke key;
+        MessageAnswer answer;
+        Outcome want;
+    } cases[] = {
+        // Before each: two moves of X, each answered, and one take back: 2 marks, 2 to redo.
+        {"ctrl z takes back", {Z, KeyCtrl}, MessageAnswer::No, {0, MainBar, 0, 0, 0, false}},
+        {"ctrl y redoes", {Y, KeyCtrl}, MessageAnswer::No, {4, MainBar, 0, 0, 0, false}},
+        {"ctrl shift z redoes", {Z, KeyCtrl | KeyShift}, MessageAnswer::No, {4, MainBar, 0, 0, 0, false}},
+        {"ctrl shift y redoes", {Y, KeyCtrl | KeyShift}, MessageAnswer::No, {4, MainBar, 0, 0, 0, false}},
+        {"ctrl n, yes", {N, KeyCtrl}, MessageAnswer::Yes, {0, MainBar, 1, 0, 0, false}},
+        {"ctrl n, no", {N, KeyCtrl}, MessageAnswer::No, {2, MainBar, 1, 0, 0, false}},
+        {"ctrl o", {O, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 1, 0, false}},
+        {"ctrl s", {S, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 1, false}},
+        {"ctrl shift s is ctrl s", {S, KeyCtrl | KeyShift}, MessageAnswer::No, {2, MainBar, 0, 0, 1, false}},
+        {"shift f1 is f1", {F1, KeyShift}, MessageAnswer::No, {2, InfoWindow, 0, 0, 0, false}},
+        {"f1", {F1, KeyNoModifier}, MessageAnswer::No, {2, InfoWindow, 0, 0, 0, false}},
+        {"ctrl q", {Q, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 0, true}},
+        {"z alone", {Z, KeyNoModifier}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
+        {"ctrl alt z", {Z, KeyCtrl | KeyAlt}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
+        {"y alone", {Y, KeyNoModifier}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
+        {"ctrl f1", {F1, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
+        {"escape", {Escape, KeyNoModifier}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
+    };
+    for (const Case& c : cases) {
+        ResetGame(game);
+        InitInterface(front);
+        app.Active = true;
+        host->QuitCalled = false;
+        host->Questions.clear();
+        host->Dialogs.clear();
+        Click(CellPoint(8, 8));
+        Click(CellPoint(1, 1));
+        Click(ControlPoint(MainBar, MainBarSlot::TakeBack));
+        ASSERT_EQ(game.Position.MarkCount, 2) << c.name;
+        host->YesNoAnswers = {c.answer};
+        Press(c.key.Key, c.key.Modifiers);
+        int opens = 0, saves = 0;
+        for (const FileDialogRequest& d : host->Dialogs) ++(d.Save ? saves : opens);
+        const Outcome got{game.Position.MarkCount, front.ActiveWindow, static_cast<int>(host->Questions.size()),
+                          opens, saves, host->QuitCalled};
+        EXPECT_EQ(got, c.want) << c.name;
+        if (!host->Questions.empty()) {
+            EXPECT_EQ(host->Questions[0], "Start new game?") << c.name;
+        }
+        EXPECT_EQ(app.Active, !c.want.quit) << c.name;
+    }
+}
+
+TEST_F(Keys, NoKeyActsWhereNoClickCould) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the computer thinks", [&] { game.Phase = PhaseThinking; }},
+        {"an animation runs", [&] { game.Phase = PhaseAnimation; }},
+        {"the window is dragged", [&] { front.Mouse.WindowDragging = true; }},
+        {"the moves list is dragged", [&] { front.Mouse.MovesListDragging = true; }},
+    };
+    const KeyStroke keys[] = {{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
+                              {Q, KeyCtrl}, {F1, 0},      {H, 0},       {Right, 0},   {Enter, 0},
+                              {Space, 0},   {Escape, 0},  {Tab, 0},     {PageDown, 0}, {Digit1, 0}};
+    for (const Case& c : cases) {
+        ResetGame(game);
+        InitInterface(front);
+        Click(CellPoint(8, 8));
+        Click(ControlPoint(MainBar, MainBarSlot::TakeBack));   // something to redo
+        host->YesNoAnswers = {MessageAnswer::Yes};
+        c.arrange();
+        const int presents = host->PresentCount;
+        for (const KeyStroke& k : keys) Press(k.Key, k.Modifiers);
+        EXPECT_EQ(host->PresentCount, presents) << c.name;
+        EXPECT_EQ(game.Position.MarkCount, 0) << c.name;
+        EXPECT_EQ(front.ActiveWindow, MainBar) << c.name;
+        EXPECT_TRUE(host->Questions.empty() && host->Dialogs.empty() && !host->QuitCalled) << c.name;
+        EXPECT_EQ(front.Hint.Col, -1) << c.name;
+    }
+}
+
+TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
+    game.MoveList.Init(Human, Human);
+    Click(CellPoint(8, 8));
+    for (CommandCode open : {SoundOptions, GameSettings, Information}) {
+        ExecuteCommand(session, open);
+        const WindowCode window = front.ActiveWindow;
+        for (const KeyStroke k : {KeyStroke{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
+                                  {Q, KeyCtrl}, {F1, 0}, {H, 0}, {Space, 0}, {Left, 0}})
+            Press(k.Key, k.Modifiers);
+        EXPECT_EQ(front.ActiveWindow, window);
+        EXPECT_EQ(game.Position.MarkCount, 1);
+        EXPECT_TRUE(host->Questions.empty() && host->Dialogs.empty() && !host->QuitCalled);
+        EXPECT_EQ(front.Hint.Col, -1);
+        Press(Escape);
+        EXPECT_EQ(front.ActiveWindow, MainBar);
+    }
+}
+
+TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
+    game.MoveList.Init(Human, Human);
+    struct Step {
+        const char* name;
+        GameKey key;
+        int row, column;   // the cursor afterwards
+        int marks;
+    } steps[] = {
+        {"the first arrow shows the cursor in the centre", Right, 8, 8, 0},
+        {"right", Right, 8, 9, 0},
+        {"up", Up, 7, 9, 0},
+        {"enter plays there", Enter, 7, 9, 1},
+        {"enter on the occupied cell beeps", Enter, 7, 9, 1},
+        {"left", Left, 7, 8, 1},
+        {"space plays there", Space, 7, 8, 2},
+        {"down", Down, 8, 8, 2},
+    };
+    for (const Step& s : steps) {
+        const int beeps = host->Beeps;
+        Press(s.key);
+        EXPECT_TRUE(CursorAt(s.row, s.column)) << s.name;
+        EXPECT_EQ(game.Position.MarkCount, s.marks) << s.name;
+        EXPECT_EQ(host->Beeps - beeps, std::string(s.name).find("beeps") != std::string::npos) << s.name;
+    }
+    EXPECT_EQ(game.Position.Field({9, 7}), -1);
+    EXPECT_EQ(game.Position.Field({8, 7}), 1);
+
+    // The cursor stops at the edges.
+    for (int i = 0; i < 20; ++i) Press(Left), Press(Up);
+    EXPECT_TRUE(CursorAt(1, 1));
+
+    // The pointer takes the highlight back; the next arrow shows the cursor where it was.
+    MoveTo(CellPoint(12, 5));
+    EXPECT_EQ(front.Mouse.HoverRow, 12);
+    EXPECT_EQ(front.Mouse.HoverCol, 5);
+    const int marks = game.Position.MarkCount;
+    Press(Enter);   // shows the cursor, plays nothing
+    EXPECT_TRUE(CursorAt(1, 1));
+    EXPECT_EQ(game.Position.MarkCount, marks);
+    Press(Down);
+    EXPECT_TRUE(CursorAt(2, 1));
+}
+
+TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
+    Press(Right);
+    Press(Enter);
+    EXPECT_EQ(game.Position.Field({8, 8}), -1);
+    EXPECT_EQ(game.Position.MarkCount, 2);
+    EXPECT_EQ(game.Phase, PhaseHumanMove);
+    // After the end of the game the arrows and Enter do nothing.
+    game.Phase = PhaseGameOver;
+    const int presents = host->PresentCount;
+    Press(Left), Press(Enter);
+    EXPECT_EQ(host->PresentCount, presents);
+    EXPECT_EQ(game.Position.MarkCount, 2);
+}
+
+TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
+    game.MoveList.Init(Human, Human);
+    // X has four in row 8, columns 4 to 7, closed by O at column 3: only h8 makes five.
+    for (const auto& [row, column] : {std::pair{8, 4}, {8, 3}, {8, 5}, {1, 1}, {8, 6}, {15, 15}, {8, 7}, {15, 13}})
+        Click(CellPoint(row, column));
+    ASSERT_TRUE(game.XToMove);
+    const c_MoveList record = game.MoveList;
+    const c_Position position = game.Position;
+    const int marks = game.Position.MarkCount, presents = host->PresentCount;
+    const SearchProgress progress = game.Progress;
+    Press(H);
+    EXPECT_EQ(host->PresentCount, presents + 1);   // one frame: no progress redraws
+    EXPECT_EQ(front.Hint.Row, 8);
+    EXPECT_EQ(front.Hint.Col, 8);
+    EXPECT_TRUE(CursorAt(8, 8));
+    EXPECT_EQ(Status(), "Hint: h8");
+    EXPECT_EQ(game.Position.MarkCount, marks);
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field({x, y}), position.Field({x, y})) << y << "," << x;
+    ASSERT_EQ(game.MoveList.Moves.size(), record.Moves.size());
+    for (size_t i = 0; i < record.Moves.size(); ++i) {
+        EXPECT_EQ(game.MoveList.Moves[i].XHalf.x, record.Moves[i].XHalf.x) << i;
+        EXPECT_EQ(game.MoveList.Moves[i].OHalf.y, record.Moves[i].OHalf.y) << i;
+    }
+    EXPECT_EQ(game.Progress.done, progress.done);
+    EXPECT_EQ(game.Progress.total, progress.total);
+    EXPECT_TRUE(game.XToMove);
+
+    // The cursor moving off and back ends it.
+    Press(Up), Press(Down);
+    EXPECT_TRUE(CursorAt(8, 8));
+    EXPECT_FALSE(HintTold());
+    // So does the pointer, and a command.
+    Press(H);
+    MoveTo(CellPoint(2, 2)), MoveTo(CellPoint(8, 8));
+    EXPECT_FALSE(HintTold());
+    Press(H);
+    ASSERT_TRUE(HintTold());
+    Press(Z, KeyCtrl);
+    EXPECT_EQ(game.Position.MarkCount, marks - 1);
+    EXPECT_FALSE(HintTold());
+    // Enter plays the hinted cell.
+    Press(Y, KeyCtrl);
+    ASSERT_EQ(game.Position.MarkCount, marks);
+    Press(H), Press(Enter);
+    EXPECT_EQ(game.Phase, PhaseGameOver);
+    EXPECT_EQ(game.Winner, -1);
+}
+
+TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {
+    struct Case {
+        const char* name;
+        CommandCode open;
+        std::vector<KeyStroke> keys;
+        WindowCode window;          // open afterwards
+        PlayerType x, o;            // the players afterwards
+        bool effects;               // sound effects afterwards
+    } cases[] = {
+        {"settings: 1 cycles X", GameSettings, {{Digit1, 0}}, SettingsWindow, AIEasy, Human, false},
+        {"settings: 2 cycles O", GameSettings, {{Digit2, 0}}, SettingsWindow, Human, AIStrong, false},
+        {"settings: escape restores", GameSettings, {{Digit1, 0}, {Escape, 0}}, MainBar, Human, AIMedium, false},
+        {"settings: enter asks, no keeps it open", GameSettings, {{Digit2, 0}, {Enter, 0}}, SettingsWindow, Human,
+         AIStrong, false},
+        {"settings: enter unchanged closes", GameSettings, {{Enter, 0}}, MainBar, Human, AIMedium, false},
+        {"settings: ctrl 1 is not 1", GameSettings, {{Digit1, KeyCtrl}}, SettingsWindow, Human, AIMedium, false},
+        {"settings: shift escape is escape", GameSettings, {{Digit1, 0}, {Escape, KeyShift}}, MainBar, Human,
+         AIMedium, false},
+        {"sound: enter keeps", SoundOptions, {{Enter, 0}}, MainBar, Human, AIMedium, false},
+        {"sound: escape restores", SoundOptions, {{Escape, 0}}, MainBar, Human, AIMedium, false},
+        {"sound: digits do nothing", SoundOptions, {{Digit1, 0}}, SoundWindow, Human, AIMedium, false},
+        {"info: enter", Information, {{Enter, 0}}, MainBar, Human, AIMedium, false},
+        {"info: escape", Information, {{Escape, 0}}, MainBar, Human, AIMedium, false},
+    };
+    for (const Case& c : cases) {
+        ResetGame(game);
+        InitInterface(front);
+        front.Sound.SoundEnabled = false;
+        host->Questions.clear();
+        ExecuteCommand(session, c.open);
+        // A change in the sound window that escape must undo and enter keep.
+        if (c.open == SoundOptions) ExecuteCommand(session, EffectsOnOff);
+        for (const KeyStroke& k : c.keys) Press(k.Key, k.Modifiers);
+        EXPECT_EQ(front.ActiveWindow, c.window) << c.name;
+        EXPECT_EQ(game.MoveList.XPlayer, c.x) << c.name;
+        EXPECT_EQ(game.MoveList.OPlayer, c.o) << c.name;
+        const bool effects = c.open == SoundOptions && c.keys[0].Key != Escape;
+        EXPECT_EQ(front.Sound.SoundEnabled, effects) << c.name;
+        EXPECT_EQ(host->Questions.size(), std::string(c.name).find("asks") != std::string::npos) << c.name;
+        if (front.ActiveWindow != MainBar) ExecuteCommand(session, c.open == SoundOptions ? SoundCancel : SettingsCancel);
+    }
+}
+
+TEST_F(Keys, InTheInformationWindowArrowsPagesAndTabScroll) {
+    Press(F1);
+    ASSERT_EQ(front.ActiveWindow, InfoWindow);
+    struct Step {
+        const char* name;
+        GameKey key;
+        int scroll;
+    } steps[] = {
+        {"up at the top stays", Up, 0},   {"down a line", Down, 15},        {"page down", PageDown, 255},
+        {"page up", PageUp, 15},          {"page up stops at the top", PageUp, 0},
+        {"tab: options", Tab, 630},       {"tab: about", Tab, 990},         {"page down to the end", PageDown, 1230},
+        {"down stops at the end", Down, 1230}, {"page up", PageUp, 990}, {"tab: rules", Tab, 0},
+        {"left does nothing", Left, 0},   {"space does nothing", Space, 0},
+    };
+    for (const Step& s : steps) {
+        Press(s.key);
+        EXPECT_EQ(front.InfoScroll, s.scroll) << s.name;
+        EXPECT_EQ(front.ActiveWindow, InfoWindow) << s.name;
+    }
+}
+
+}  // namespace
