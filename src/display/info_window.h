@@ -7,6 +7,10 @@
 #include "display/moves_list.h"
 #include "platform/surface.h"
 
+// Where the help text's Options and About pages start, as the page buttons show them.
+constexpr std::int16_t OptionsPageScroll = 630;
+constexpr std::int16_t AboutPageScroll = 990;
+
 // The help text: a line every 15 pixels, 255 pixels in view.
 ScrollExtent InfoTextExtent(const FrontState& front);
 // The offset the text is shown at: the kept one, 0 for a text that fits its view.

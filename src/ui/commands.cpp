@@ -1,6 +1,7 @@
 #include "ui/commands.h"
 
 #include "display/display.h"
+#include "display/info_window.h"
 #include "display/scene.h"
 #include "files/options.h"
 #include "game/game.h"
@@ -122,8 +123,8 @@ bool Carry(Session& session, CommandCode code) {
         case CycleO: CyclePlayer(game.MoveList.OPlayer, game.MoveList.XPlayer); break;
         case InfoOk: CloseWindow(session); break;
         case RulesPage: front.InfoScroll = 0; break;
-        case OptionsPage: front.InfoScroll = 630; break;
-        case AboutPage: front.InfoScroll = 990; break;
+        case OptionsPage: front.InfoScroll = OptionsPageScroll; break;
+        case AboutPage: front.InfoScroll = AboutPageScroll; break;
     }
     return true;
 }

@@ -149,8 +149,8 @@ void ScrollInfoText(Session& session, int by) {
 // Rules, Options, About..., Rules: the page after the one the view is in.
 CommandCode NextInfoPage(const FrontState& front) {
     const int scroll = ShownInfoScroll(front);
-    if (scroll < 630) return CommandCode::OptionsPage;
-    if (scroll < 990) return CommandCode::AboutPage;
+    if (scroll < OptionsPageScroll) return CommandCode::OptionsPage;
+    if (scroll < AboutPageScroll) return CommandCode::AboutPage;
     return CommandCode::RulesPage;
 }
 
