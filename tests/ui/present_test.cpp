@@ -142,6 +142,41 @@ TEST_F(Present, AnAnimationStepPresentsOnlyTheNewMarksCell) {
     }
 }
 
+// The search redraws the frame after every root move; past its first redraw only the
+// progress bar and the status line reach the window, and they are all that changed.
+TEST_F(Present, TheSearchPresentsOnlyTheStatusLineAfterItsFirstRedraw) {
+    game.MoveList.Init(Human, AIStrong);
+    game.Phase = PhaseHumanMove;
+    ShowWholeFrame();
+    Click(CellPoint(8, 8));
+    MoveTo(CellPoint(2, 2));
+    Watch();
+    std::vector<bool> searching;
+    host->OnPresent = [this, &searching, watch = host->OnPresent] {
+        watch();
+        searching.push_back(game.Phase == PhaseThinking && game.Progress.done > 0);
+    };
+    Click(CellPoint(2, 14));
+    host->OnPresent = nullptr;
+    ASSERT_EQ(game.Position.MarkCount, 4);
+    int statusOnly = 0;
+    bool first = true;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(shown[i].equalsBack) << i;
+        if (!searching[i]) continue;
+        if (first) {
+            EXPECT_TRUE(shown[i].full) << i;
+            first = false;
+            continue;
+        }
+        ASSERT_FALSE(shown[i].full) << i;
+        ASSERT_EQ(shown[i].parts.size(), 1u) << i;
+        EXPECT_TRUE(Contains(std::vector<Rect>{StatusLineArea}, shown[i].parts[0])) << i;
+        ++statusOnly;
+    }
+    EXPECT_GT(statusOnly, 2);
+}
+
 TEST_F(Present, TheShutterPresentsTheBoardAreaAfterItsFirstStep) {
     MoveTo(CellPoint(5, 5));
     Watch();
