@@ -60,7 +60,7 @@ struct MouseState {
     bool RedrawBoard = false, RedrawMovesList = false, RedrawInfo = false;
     std::int16_t HoverCol = -1, HoverRow = -1;
     // The cell the board was last drawn for, with its highlight where one shows; -1 when
-    // the window's highlight is not known.
+    // the window's highlight is not known (or the pointer was off the board).
     std::int16_t LastHoverCol = -1, LastHoverRow = -1;
 };
 

@@ -113,7 +113,9 @@ void TrackHover(FrontState& front, Point point) {
     UpdateControlHover(front, point);
 }
 
-void AddParts(std::vector<Rect>& parts, const std::vector<Rect>& more) { parts.insert(parts.end(), more.begin(), more.end()); }
+void AddParts(std::vector<Rect>& parts, const std::vector<Rect>& more) {
+    parts.insert(parts.end(), more.begin(), more.end());
+}
 
 std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
     std::vector<Rect> areas;
@@ -121,8 +123,8 @@ std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
     return areas;
 }
 
-// Composes again what the move changed and presents only that. shown is the cell whose
-// highlight the window showed before the move, -1 when that is not known.
+// Composes again what the move changed and presents only that. shown is the cell the
+// board was drawn for before the move, -1 when its highlight is not known.
 void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, c_Turn shown) {
     const Canvas canvas = CanvasOf(surfaces);
     std::vector<Rect> parts;
