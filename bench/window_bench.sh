@@ -2,8 +2,9 @@
 # Measures the game's window in a real X server (its own Xvfb with openbox), once with the
 # present path the game picks and once with SDL's OpenGL path forced: the CPU time per
 # pointer move while the pointer crosses the board, the resident memory after start-up,
-# and the computer's thinking time at "AI strong" on a board of 120 marks, seen from the
-# window (from the click to the first pixel of its answer's mark).
+# and the computer's answer at "AI strong" on a board of 120 marks, seen from the window:
+# from the click to the first pixel of its answer's mark, and its thinking, from the moment
+# the clicked cell shows its finished mark (after that mark's animation) to that first pixel.
 # Not a test: it prints figures and asserts nothing.
 # Usage: bench/window_bench.sh <tumik executable> [pointer moves] [answers]
 BIN=$(realpath "$1")
@@ -109,13 +110,19 @@ else:   # click empty cells and time each answer until another empty cell change
         t0 = time.monotonic()
         T.XTestFakeButtonEvent(d, 1, 1, 0); T.XTestFakeButtonEvent(d, 1, 0, 0); X.XFlush(d)
         answer = None
+        # The thinking starts when the clicked cell shows its finished mark: its last
+        # change before the answer, after the mark's own animation.
+        mark, marked = lit(*mine), t0
         while answer is None and time.monotonic() - t0 < 20:
-            now = board()
+            now = board(); t = time.monotonic()
+            if now(*mine) != mark: mark, marked = now(*mine), t
             answer = next((p for p in empty if now(*p) not in shown[p]), None)
         if answer is None: break
-        times.append(1000 * (time.monotonic() - t0)); empty.remove(answer); time.sleep(1.0)
-    print(" ".join("%.0f" % t for t in times))
+        times.append((1000 * (t - t0), 1000 * (t - marked))); empty.remove(answer); time.sleep(1.0)
+    print(" ".join("%.0f" % a for a, _ in times) + "|" + " ".join("%.0f" % k for _, k in times))
 PY
+
+median() { printf '%s\n' "$@" | sort -n | awk 'NF {a[++n] = $1} END {if (n) print a[int((n + 1) / 2)]; else print "-"}'; }
 
 run_config() {
     local label=$1
@@ -136,16 +143,17 @@ run_config() {
     xdotool key Return
     sleep 1.5
     window_origin
-    local answers
-    answers=$(python3 "$WORK/probe.py" answers "$GAME_PID" "$WX" "$WY" "$ANSWERS" "$WORK/cells.txt")
-    local median
-    median=$(echo "$answers" | tr ' ' '\n' | sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "-"}')
-    printf '%-42s %8s MB %10.3f ms %10s ms   (%s)\n' "$label" "$rss" "$cpu" "$median" "$answers"
+    local both answers thinking
+    both=$(python3 "$WORK/probe.py" answers "$GAME_PID" "$WX" "$WY" "$ANSWERS" "$WORK/cells.txt")
+    answers=${both%|*}
+    thinking=${both#*|}
+    printf '%-42s %8s MB %10.3f ms %10s ms %10s ms   (%s | %s)\n' "$label" "$rss" "$cpu" "$(median $answers)" \
+        "$(median $thinking)" "$answers" "$thinking"
     kill "$GAME_PID"
     wait_game_end "$label"
 }
 
 echo "$(basename "$BIN"): $MOVES pointer moves, $ANSWERS answers at \"AI strong\" on 120 marks"
-printf '%-42s %11s %13s %13s\n' "present path" "resident" "CPU per move" "answer median"
+printf '%-42s %11s %13s %13s %13s\n' "present path" "resident" "CPU per move" "answer median" "thinking"
 run_config "the game's own choice"
 SDL_FRAMEBUFFER_ACCELERATION=1 run_config "OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1)"

@@ -29,6 +29,7 @@ public:
     void LoadOptions() override { ::LoadOptions(app_.Front, app_.Game, app_.Audio.Background); }
     void DrawScene() override { ::DrawScene(app_.Surfaces, app_.Front, app_.Game); }
     void PresentScene() override { ::PresentScene(*app_.Surfaces.Back); }
+    void PresentStatus() override { PresentSceneParts(*app_.Surfaces.Back, {StatusLineArea}); }
     void PumpEvents() override { GetHost().PumpEvents(); }
     void AnimateNewX(const c_Turn& cell) override { ::AnimateNewX(app_.Surfaces, app_.Front, app_.Game, cell); }
     void AnimateNewO(const c_Turn& cell) override { ::AnimateNewO(app_.Surfaces, app_.Front, app_.Game, cell); }

@@ -34,6 +34,13 @@ bool StepDue(std::uint32_t& t, std::uint32_t ms) {
     return true;
 }
 
+// The first step shows the frame the animation draws over, which lost the hover
+// highlight; every later step changes only the new mark's cell.
+void PresentStep(const Surface& back, const c_Turn& cell, bool first) {
+    if (first) PresentScene(back);
+    else PresentSceneParts(back, {MarkArea(cell)});
+}
+
 void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
     back.ForeColor = RGB(255, 255, 255);
     back.DrawWidth = 3;
@@ -46,17 +53,19 @@ void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
     const int x0 = 25 * (cell.x - 1) + 38, y0 = 25 * (cell.y - 1) + 38;
     Surface& back = *surfaces.Back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
+    bool first = true;
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame(surfaces);
         WhiteLine(back, x0, y0, x0 + e, y0 + e);
-        PresentScene(back);
+        PresentStep(back, cell, first);
+        first = false;
         if (StepDue(t, 15)) e += 2, ++k;
     }
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame(surfaces);
         WhiteLine(back, x0 + 20, y0, x0 + 20 - e, y0 + e);
         WhiteLine(back, x0, y0, x0 + 20, y0 + 20);
-        PresentScene(back);
+        PresentStep(back, cell, false);
         if (StepDue(t, 10)) e += 2, ++k;
     }
 }
@@ -66,6 +75,7 @@ void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
     Surface& back = *surfaces.Back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
     double a = OStep;
+    bool first = true;
     for (int k = 0; k < 10;) {
         RestoreFrame(surfaces);
         if (k == 9) {
@@ -77,7 +87,8 @@ void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
             const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
             DrawArc(back, cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
         }
-        PresentScene(back);
+        PresentStep(back, cell, first);
+        first = false;
         if (StepDue(t, 50)) a += OStep, ++k;
     }
 }

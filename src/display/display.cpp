@@ -73,3 +73,9 @@ void PresentScene(const Surface& back) {
     if (host.IsMinimized() || host.QuitRequested()) return;
     host.Present(back);
 }
+
+void PresentSceneParts(const Surface& back, const std::vector<Rect>& parts) {
+    Host& host = GetHost();
+    if (host.IsMinimized() || host.QuitRequested()) return;
+    host.PresentRects(back, parts);
+}

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -13,6 +14,13 @@ constexpr int WindowHeight = 444;
 // Edges included. The board is also the area of the pop-up windows and the help text.
 constexpr Rect BoardArea{35, 35, 410, 410};
 constexpr Rect MovesListPressArea{458, 240, 577, 430};
+
+// Parts of the frame that change on their own and are presented alone (right and bottom
+// edges excluded, as for copies).
+constexpr Rect StatusLineArea{444, 410, WindowWidth, WindowHeight};   // with the progress bar above its text
+constexpr Rect PlayerPanelArea{444, 0, WindowWidth, WindowHeight};
+constexpr Rect PopUpWindowArea{35, 35, 411, 411};   // also the shutter's area
+constexpr Rect BoardWithRimArea{33, 33, 413, 413};
 
 // Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {
@@ -46,5 +54,7 @@ const Surface& SpriteSheetPicture();
 void RestoreLostSurfaces(DisplaySurfaces& surfaces);
 // Shows the composed frame in the window through the host; nothing while minimised.
 void PresentScene(const Surface& back);
+// Shows only these parts of the composed frame, for changes that touch nothing else.
+void PresentSceneParts(const Surface& back, const std::vector<Rect>& parts);
 // The pointer in window pixels, read from the desktop at the moment of the call.
 Point PointerInWindow();

@@ -59,12 +59,13 @@ struct MouseState {
     bool InfoTextDragging = false;
     bool RedrawBoard = false, RedrawMovesList = false, RedrawInfo = false;
     std::int16_t HoverCol = -1, HoverRow = -1;
-    // The cell whose highlight the board shows, -1 when none may be showing.
+    // The cell the board was last drawn for, with its highlight where one shows; -1 when
+    // the window's highlight is not known (or the pointer was off the board).
     std::int16_t LastHoverCol = -1, LastHoverRow = -1;
 };
 
-// After a frame drawn without the hover highlight: the next pointer move draws it again,
-// even inside the same cell.
+// After a frame drawn without the hover highlight: the next pointer move draws the board
+// again, even inside the same cell.
 inline void ForgetShownHover(MouseState& mouse) { mouse.LastHoverCol = mouse.LastHoverRow = -1; }
 
 // The sound options: the effects and the music switched on or off, the music file and what

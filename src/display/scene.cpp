@@ -65,6 +65,11 @@ bool DrawLastMoveMarker(Surface& back, const c_MoveList& list) {
 
 int CellCentre(int index) { return 25 * index + 23; }
 
+Rect MarkArea(const c_Turn& cell) {
+    const int left = 35 + 25 * (cell.x - 1), top = 35 + 25 * (cell.y - 1);
+    return Rect{left, top, left + 25, top + 25};
+}
+
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
     RestoreLostSurfaces(surfaces);
     const Canvas canvas = CanvasOf(surfaces);
@@ -171,6 +176,12 @@ void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front
     scratch.ForeColor = RGB(224, 255, 224);
     DrawBox(scratch, 0, 0, 25, 375);
     DrawBox(scratch, 0, 0, 375, 25);
-    BitBltAnd(back, 35 + 25 * (front.Mouse.HoverCol - 1), 35, 25, 375, scratch, 0, 0);
-    BitBltAnd(back, 35, 35 + 25 * (front.Mouse.HoverRow - 1), 375, 25, scratch, 0, 0);
+    for (const Rect& strip : HoverStripAreas(front.Mouse.HoverCol, front.Mouse.HoverRow))
+        BitBltAnd(back, strip.Left, strip.Top, strip.Right - strip.Left, strip.Bottom - strip.Top, scratch, 0, 0);
+}
+
+std::vector<Rect> HoverStripAreas(int column, int row) {
+    if (!c_Position::OnBoard(c_Turn{column, row})) return {};
+    const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
+    return {Rect{left, 35, left + 25, 410}, Rect{35, top, 410, top + 25}};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "display/display.h"
 #include "display/front_state.h"
@@ -9,6 +10,9 @@
 
 // The pixel centre of board column or row index (1..15), 13 pixels into the cell.
 int CellCentre(int index);
+
+// The square of a board cell; its mark, drawn or animated, stays inside it.
+Rect MarkArea(const c_Turn& cell);
 
 // Restores lost surfaces first, then draws every layer on them.
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game);
@@ -27,3 +31,5 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game);
 // The strips of the hovered cell's column and row, through scratch; nothing unless
 // HoverHighlightShows.
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
+// The column and row strips the highlight of the cell covers; none for a cell off the board.
+std::vector<Rect> HoverStripAreas(int column, int row);

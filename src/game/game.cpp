@@ -23,13 +23,18 @@ public:
     void OnRootProgress(int done, int total, bool pump) override {
         game_.Progress = {done, total};
         Screen().DrawScene();
-        Screen().PresentScene();
+        // The first redraw may also take the hover highlight off the board; later ones
+        // change only the progress bar and the status line.
+        if (firstRedraw_) Screen().PresentScene();
+        else Screen().PresentStatus();
+        firstRedraw_ = false;
         if (pump) Screen().PumpEvents();
     }
     bool StopRequested() const override { return Screen().Ending(); }
 
 private:
     GameState& game_;
+    bool firstRedraw_ = true;
 };
 
 PlayerType PlayerToMove(const GameState& game) {

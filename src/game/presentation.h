@@ -18,6 +18,9 @@ public:
 
     virtual void DrawScene() {}      // composes the frame from the game's state and the screen's
     virtual void PresentScene() {}
+    // Shows only the status line and the progress bar of the composed frame, for a
+    // redraw that changed nothing else.
+    virtual void PresentStatus() {}
     virtual void PumpEvents() {}
     // Both set the game's phase to PhaseAnimation and leave it so.
     virtual void AnimateNewX(const c_Turn& cell) = 0;

@@ -21,13 +21,18 @@ void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { BltFast(*surfaces.Shutt
 void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
     Host& host = GetHost();
     std::uint32_t t = host.GetTickCount();
+    // The frame the shutter starts from is new as a whole (another window, status line and
+    // no hover highlight); after it only the board area moves.
+    bool first = true;
     for (int i = 1; i <= ShutterSteps; ++i) {
         const int step = phase == ShutterPhase::Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
             DrawShutterStep(*surfaces.Back, *surfaces.Shutter, offset, phase);
-            PresentScene(*surfaces.Back);
+            if (first) PresentScene(*surfaces.Back);
+            else PresentSceneParts(*surfaces.Back, {PopUpWindowArea});
+            first = false;
             host.PumpEvents();
             const std::uint32_t now = host.GetTickCount();
             if (now - t > ms) {

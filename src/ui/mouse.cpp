@@ -1,5 +1,7 @@
 #include "ui/mouse.h"
 
+#include <vector>
+
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
@@ -94,36 +96,58 @@ void UpdateControlHover(FrontState& front, Point point) {
     }
 }
 
-void TrackHover(FrontState& front, const GameState& game, Point point) {
+void TrackHover(FrontState& front, Point point) {
     MouseState& mouse = front.Mouse;
     UpdateHoverCell(mouse, point);
+    // Also while the board shows no highlight (after the game ended): a move within the
+    // remembered cell then leaves the board alone.
     if ((mouse.HoverCol != mouse.LastHoverCol || mouse.HoverRow != mouse.LastHoverRow) &&
         front.ActiveWindow == MainBar) {
         mouse.LastHoverCol = mouse.HoverCol;
         mouse.LastHoverRow = mouse.HoverRow;
         mouse.RedrawBoard = true;
         front.Hint = MoveHint{};   // a hint lasts until the highlight leaves its cell
-        // The board is redrawn without a highlight after the game ended.
-        if (!HoverHighlightShows(front, game)) ForgetShownHover(mouse);
     }
     UpdateControlHover(front, point);
 }
 
-void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+void AddParts(std::vector<Rect>& parts, const std::vector<Rect>& more) {
+    parts.insert(parts.end(), more.begin(), more.end());
+}
+
+std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
+    std::vector<Rect> areas;
+    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) areas.push_back(front.Controls[window][slot].Screen);
+    return areas;
+}
+
+// Composes again what the move changed and presents only that. shown is the cell the
+// board was drawn for before the move, -1 when its highlight is not known.
+void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, c_Turn shown) {
     const Canvas canvas = CanvasOf(surfaces);
+    std::vector<Rect> parts;
     if (front.Mouse.RedrawBoard) {
         DrawBoard(canvas.Back, canvas.Sprites);
         DrawMarks(canvas.Back, game);
         DrawHoverHighlight(canvas.Back, canvas.Scratch, front, game);
+        if (shown.x == -1) parts.push_back(BoardWithRimArea);
+        else AddParts(parts, HoverStripAreas(shown.x, shown.y));
+        AddParts(parts, HoverStripAreas(front.Mouse.HoverCol, front.Mouse.HoverRow));
     }
     if (front.Mouse.RedrawMovesList) {
         DrawPlayerPanel(canvas.Back, front, game, canvas.Sprites);
         DrawMovesList(canvas.Back, canvas.Scratch, front, game);
+        parts.push_back(PlayerPanelArea);
     }
-    if (front.Mouse.RedrawInfo) DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites);
+    if (front.Mouse.RedrawInfo) {
+        DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites);
+        parts.push_back(PopUpWindowArea);
+    }
     DrawControls(canvas.Back, front, front.ActiveWindow, canvas.Sprites);
     DrawStatusLine(canvas.Back, front, game, canvas.Sprites);
-    PresentScene(canvas.Back);
+    AddParts(parts, ControlAreas(front, front.ActiveWindow));
+    parts.push_back(StatusLineArea);
+    PresentSceneParts(canvas.Back, parts);
 }
 
 // A press lights the control under the pointer; a release over the control that was
@@ -182,7 +206,7 @@ void Form_MouseDown(Session& session, Point point) {
     }
     if (GetHost().QuitRequested()) return;
     DrawControls(*session.Surfaces.Back, front, front.ActiveWindow, *session.Surfaces.Sprite);
-    PresentScene(*session.Surfaces.Back);
+    PresentSceneParts(*session.Surfaces.Back, ControlAreas(front, front.ActiveWindow));
 }
 
 void Form_MouseMove(Session& session, Point point) {
@@ -191,6 +215,7 @@ void Form_MouseMove(Session& session, Point point) {
     MouseState& mouse = front.Mouse;
     GetHost().SetDragCursor(ShowsDragCursor(front, point));
     mouse.RedrawBoard = mouse.RedrawMovesList = mouse.RedrawInfo = false;
+    const c_Turn shown{mouse.LastHoverCol, mouse.LastHoverRow};
     if (mouse.MovesListDragging) {
         FollowDraggedScroll(front, session.Game.MoveList);
         mouse.RedrawMovesList = true;
@@ -201,9 +226,9 @@ void Form_MouseMove(Session& session, Point point) {
         FollowWithWindow(mouse);
         return;
     } else {
-        TrackHover(front, session.Game, point);
+        TrackHover(front, point);
     }
-    RedrawAfterMove(session.Surfaces, front, session.Game);
+    RedrawAfterMove(session.Surfaces, front, session.Game, shown);
 }
 
 void Form_MouseUp(Session& session, Point point) {
@@ -218,7 +243,7 @@ void Form_MouseUp(Session& session, Point point) {
         // Otherwise the status line and the pointer would tell of the drag until the next move.
         GetHost().SetDragCursor(ShowsDragCursor(front, point));
         DrawStatusLine(*session.Surfaces.Back, front, session.Game, *session.Surfaces.Sprite);
-        PresentScene(*session.Surfaces.Back);
+        PresentSceneParts(*session.Surfaces.Back, {StatusLineArea});
     }
 }
 

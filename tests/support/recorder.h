@@ -43,6 +43,7 @@ public:
     void LoadOptions() override { Note("LoadOptions"); }
     void DrawScene() override { Note("DrawScene"); }
     void PresentScene() override { Note("PresentScene"); }
+    void PresentStatus() override { Note("PresentStatus"); }
     void PumpEvents() override { Note("PumpEvents"); }
     void AnimateNewX(const c_Turn& cell) override { Note("AnimateNewX", cell); game.Phase = PhaseAnimation; }
     void AnimateNewO(const c_Turn& cell) override { Note("AnimateNewO", cell); game.Phase = PhaseAnimation; }

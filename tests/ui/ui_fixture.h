@@ -23,12 +23,16 @@
 // The middle of a board cell.
 inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
 
-// Lets a test look at every presented frame and act inside every PumpEvents.
+// Lets a test look at every presented frame, whole or in parts, and act inside every PumpEvents.
 class ProbeHost : public HeadlessHost {
 public:
     std::function<void()> OnPresent, OnPump;
     void Present(const Surface& back) override {
         HeadlessHost::Present(back);
+        if (OnPresent) OnPresent();
+    }
+    void PresentRects(const Surface& back, const std::vector<Rect>& rects) override {
+        HeadlessHost::PresentRects(back, rects);
         if (OnPresent) OnPresent();
     }
     void PumpEvents() override {
