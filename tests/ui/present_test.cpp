@@ -2,6 +2,7 @@
 
 #include "display/animation.h"
 #include "ui/dialogs.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST_F(Present, TheFirstMoveAfterAFullRedrawPresentsTheWholeBoard) {
     MoveTo(CellPoint(7, 7));
     ShowWholeFrame();   // draws the highlight of (7, 7) but no longer knows it
     MoveTo(CellPoint(12, 2));
+    EXPECT_TRUE(WindowEqualsFullFrame());
+}
+
+// The board cursor moves the highlight away from the pointer's cell by a full redraw; the
+// pointer's next move, still within its old cell, must take the cursor's highlight away.
+TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould) {
+    const Point inCell = CellPoint(3, 4);
+    MoveTo(inCell);
+    Form_KeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // shows the cursor at h8
+    Form_KeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // and moves it to i8
+    ASSERT_EQ(front.Mouse.HoverCol, 9);
+    MoveTo(Point{inCell.x + 3, inCell.y + 2});
     EXPECT_TRUE(WindowEqualsFullFrame());
 }
 
