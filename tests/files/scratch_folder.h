@@ -9,14 +9,12 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch.h"
+
 class ScratchFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder = (std::filesystem::temp_directory_path() / ("tumik-files-" + std::to_string(getpid()) + "-" + name)).string();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = MakeScratchFolder("tumik-files-").string();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/scratch.h"
 #include "ui/record_dialogs.h"
 #include "support/recorder.h"
 #include "support/text_files.h"
@@ -49,12 +50,7 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
 class RecordFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A parameterised test's name holds a '/', which would make a folder within a folder.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder = fs::temp_directory_path() / ("tumik-record-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = MakeScratchFolder("tumik-record-");
         FreshGame(game);
     }
     void TearDown() override { fs::remove_all(folder); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/scratch.h"
 #include "ai/movegen.h"
 #include "display/display.h"
 #include "display/scene.h"
@@ -55,10 +56,7 @@ protected:
                                          [] {}, [] {}});
         presentation = MakeWindowPresentation(app);
         SetPresentation(presentation.get());
-        folder = std::filesystem::temp_directory_path() /
-                 ("tumik_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = MakeScratchFolder("tumik_ui_");
 
         InitDisplay(app.Surfaces);
         ResetGame(app.Game);
