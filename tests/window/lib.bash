@@ -40,15 +40,19 @@ start_desktop() {
     sleep 0.5
 }
 
-# Copies the game and its sounds into $WORK/game and starts it there, so that its
-# settings file is its own. Sound goes to a file: the desktop has no sound card.
+# Copies the game and its sounds into $WORK/game, so that its settings file is its own.
 GAME_DIR=
-start_game() {
+copy_game() {
     local bin=$1
     GAME_DIR="$WORK/game"
     mkdir -p "$GAME_DIR"
     cp "$bin" "$GAME_DIR/"
     cp "$(dirname "$bin")"/*.wav "$GAME_DIR/" 2>/dev/null || true
+}
+
+# Copies the game and starts it. Sound goes to a file: the desktop has no sound card.
+start_game() {
+    copy_game "$1"
     launch_game
 }
 

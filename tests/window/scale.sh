@@ -6,10 +6,7 @@ SHOTS=$2
 SCREEN_SIZE=1600x1200
 . "$(dirname "$0")/lib.bash"
 start_desktop
-GAME_DIR="$WORK/game"
-mkdir -p "$GAME_DIR"
-cp "$1" "$GAME_DIR/"
-cp "$(dirname "$1")"/*.wav "$GAME_DIR/" 2>/dev/null || true
+copy_game "$1"
 # Two people play, so that nothing but the click changes the board.
 printf 'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = Human\r\nSecond player = Human\r\n' \
     >"$GAME_DIR/options.ttt"

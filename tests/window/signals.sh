@@ -5,10 +5,7 @@
 SHOTS=$2
 . "$(dirname "$0")/lib.bash"
 start_desktop
-GAME_DIR="$WORK/game"
-mkdir -p "$GAME_DIR"
-cp "$1" "$GAME_DIR/"
-cp "$(dirname "$1")"/*.wav "$GAME_DIR/" 2>/dev/null || true
+copy_game "$1"
 
 # Read as written below; a rewrite spells the values the program's way.
 LOOSE=$'Sound enabled = no\r\nMusic enabled = no\r\nMusic file =  \r\nFirst player = human\r\nSecond player = ai strong\r\n'
