@@ -14,11 +14,6 @@ constexpr std::uint32_t Green = RGB(0, 255, 0);
 constexpr int LineHeight = 15;
 constexpr int ListView = 135;
 
-const std::string& TypeName(std::int32_t type) {
-    static const std::string none;
-    return type >= 0 && type < static_cast<int>(PlayerTypeNames.size()) ? PlayerTypeNames[type] : none;
-}
-
 // The number, the point and spaces up to a width of five, so the move columns align.
 std::string PairNumberText(int number) {
     std::string text = std::to_string(number) + ". ";
@@ -81,8 +76,8 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& ga
     const bool settingsOpen = front.ActiveWindow == SettingsWindow;
     const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : game.MoveList.XPlayer;
     const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : game.MoveList.OPlayer;
-    DrawText(back, 480, 220, ": " + TypeName(xType));
-    DrawText(back, 480, 233, ": " + TypeName(oType));
+    DrawText(back, 480, 220, ": " + PlayerTypeName(xType));
+    DrawText(back, 480, 233, ": " + PlayerTypeName(oType));
 }
 
 void ResetMovesListScroll(FrontState& front, const c_MoveList& list) {

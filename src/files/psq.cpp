@@ -89,9 +89,10 @@ std::string MoveLine(int x, int y) { return std::to_string(x) + ',' + std::to_st
 
 }  // namespace
 
-PsqGame ParsePsq(std::string_view text) {
+PsqGame ParsePsq(std::string_view text) { return ParsePsqLines(SplitLines(text)); }
+
+PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
     PsqGame game;
-    const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.empty() || !IsOurSizeLine(lines[0])) {
         game.Fault = PsqFault::Header;
         return game;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/movelist.h"
 
@@ -23,6 +24,8 @@ struct PsqGame {
 // Reads a whole file's text. The moves are not played: a move off the board, on an
 // occupied cell or after the end is left for the replay of the record to find.
 PsqGame ParsePsq(std::string_view text);
+// The same for a file's lines, already split at their ends.
+PsqGame ParsePsqLines(const std::vector<std::string_view>& lines);
 
 // The text of list's moves, each with the time 0, then the two players' names; lines end
 // in CR LF.

@@ -1,6 +1,7 @@
 #include "files/record.h"
 
 #include <optional>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/line_reader.h"
@@ -45,8 +46,6 @@ std::string PairLine(const c_Move& m) {
 }
 
 const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
-// The name the game shows, which a tournament file keeps for each side.
-std::string PlayerName(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerTypeNames[code] : ""; }
 
 std::string RecordText(const c_MoveList& list) {
     std::string text;
@@ -174,25 +173,27 @@ constexpr std::size_t MaxTournamentFileSize = 8192;
 
 // Its moves in list; the players are left for the caller.
 std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) {
-    std::string text;
+    std::vector<std::string> lines;
+    std::size_t size = 0;
     std::string line;
     for (;;) {
         const LineRead read = in.Next(line, MaxTournamentLineLength);
         if (read == LineRead::End) break;
         if (read == LineRead::Failed) return OpenError;
-        if (read == LineRead::TooLong) return text.empty() ? HeaderError : MovesError;
-        text += line + '\n';
-        if (text.size() > MaxTournamentFileSize) return MovesError;
+        if (read == LineRead::TooLong) return lines.empty() ? HeaderError : MovesError;
+        size += line.size() + 1;
+        if (size > MaxTournamentFileSize) return MovesError;
+        lines.push_back(line);
     }
-    const PsqGame game = ParsePsq(text);
+    const PsqGame game = ParsePsqLines(std::vector<std::string_view>(lines.begin(), lines.end()));
     if (game.Fault == PsqFault::Header) return HeaderError;
     if (game.Fault == PsqFault::Moves) return MovesError;
     list.Moves = game.Record.Moves;
     return std::nullopt;
 }
 
-std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, PlayerType xPlayer,
-                                      PlayerType oPlayer) {
+std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos,
+                                      PlayerType xPlayer, PlayerType oPlayer) {
     LineReader in(path);
     if (!in.IsOpen()) return OpenError;
     if (IsPsqPath(path)) {
@@ -203,7 +204,6 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list,
         if (auto failure = ReadHeader(in, list)) return failure;
         if (auto failure = ReadPairs(in, list)) return failure;
     }
-    c_Position pos;
     if (const int bad = ReplayRecord(list, pos)) return ReadFailure{"Turn #" + std::to_string(bad) + " is invalid!"};
     return std::nullopt;
 }
@@ -211,13 +211,14 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list,
 }  // namespace
 
 bool WriteRecordFile(const std::string& path, const c_MoveList& list) {
-    const std::string text = IsPsqPath(path) ? PsqText(list, PlayerName(list.XPlayer), PlayerName(list.OPlayer))
+    const std::string text = IsPsqPath(path) ? PsqText(list, PlayerTypeName(list.XPlayer), PlayerTypeName(list.OPlayer))
                                              : RecordText(list);
     return WriteFileAtomically(path, text);
 }
 
 RecordRead ReadRecordFile(const std::string& path, PlayerType xPlayer, PlayerType oPlayer) {
     c_MoveList list;
-    if (const auto failure = ReadRecord(path, list, xPlayer, oPlayer)) return RecordRead{std::nullopt, failure->message};
-    return RecordRead{list, ""};
+    c_Position pos;
+    if (const auto failure = ReadRecord(path, list, pos, xPlayer, oPlayer)) return RecordRead{std::nullopt, {}, failure->message};
+    return RecordRead{list, pos, ""};
 }

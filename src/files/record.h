@@ -9,6 +9,7 @@
 // What reading a record file gave: the game, or the message that says why there is none.
 struct RecordRead {
     std::optional<c_MoveList> Record;
+    c_Position Position;          // where Record's moves lead, checked while reading
     std::string FailureMessage;   // "Error during opening", "Error in file header",
                                   // "Error in moves list" or "Turn #n is invalid!"
 };

@@ -4,6 +4,11 @@
 
 const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
 
+const std::string& PlayerTypeName(std::int32_t type) {
+    static const std::string none;
+    return type >= 0 && type < static_cast<int>(PlayerTypeNames.size()) ? PlayerTypeNames[type] : none;
+}
+
 void c_MoveList::AddMove() {
     Moves.emplace_back();
     Moves.back().Number = static_cast<std::int16_t>(Moves.size());

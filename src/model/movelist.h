@@ -11,6 +11,8 @@
 // Player-type codes, shared by the record, the computer player, the settings and both files.
 enum PlayerType : std::int32_t { AIEasy = 0, AIMedium = 1, AIStrong = 2, Human = 3 };
 extern const std::array<std::string, 4> PlayerTypeNames;   // by PlayerType
+// The name of type, or an empty one for a code that is no player type.
+const std::string& PlayerTypeName(std::int32_t type);
 
 // One numbered pair: X's move and O's answer. An empty half has column -1 and row 0.
 struct c_Move {

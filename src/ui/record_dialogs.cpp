@@ -41,14 +41,13 @@ void WriteGameRecord(const c_MoveList& list, const std::string& path) {
 }
 
 bool ReadGameRecord(GameState& game, const std::string& path) {
-    const RecordRead read = ReadRecordFile(path, static_cast<PlayerType>(game.MoveList.XPlayer),
-                                           static_cast<PlayerType>(game.MoveList.OPlayer));
+    const RecordRead read = ReadRecordFile(path, game.MoveList.XPlayer, game.MoveList.OPlayer);
     if (!read.Record) {
         Screen().ShowMessage(read.FailureMessage);
         return false;
     }
     game.MoveList = *read.Record;
-    ReplayRecord(game.MoveList, game.Position);
+    game.Position = read.Position;
     SettleReplayedGame(game);
     return true;
 }
