@@ -106,8 +106,7 @@ void Form_Load(App& app) {
     InitGame(app.Game);
     if (host.QuitRequested()) return;
     app.Active = true;
-    DrawScene(app.Surfaces, app.Front, app.Game);
-    PresentScene(*app.Surfaces.Back);
+    Form_Paint(app);
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();

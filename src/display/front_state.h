@@ -68,6 +68,10 @@ struct MouseState {
 // again, even inside the same cell.
 inline void ForgetShownHover(MouseState& mouse) { mouse.LastHoverCol = mouse.LastHoverRow = -1; }
 
+inline bool AnyDrag(const MouseState& mouse) {
+    return mouse.WindowDragging || mouse.MovesListDragging || mouse.InfoTextDragging;
+}
+
 // The sound options: the effects and the music switched on or off, the music file and what
 // the sound window says of it.
 struct SoundSettings {

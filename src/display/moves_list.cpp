@@ -27,7 +27,8 @@ std::string PairNumberText(int number) {
 std::string CellText(int column, int row) { return static_cast<char>(96 + column) + std::to_string(row); }
 
 std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
-    return static_cast<std::int16_t>(std::clamp(scroll, 0, extent.Content - extent.View));
+    // A text that fits its view is shown from its top.
+    return static_cast<std::int16_t>(std::clamp(scroll, 0, std::max(0, extent.Content - extent.View)));
 }
 
 ScrollExtent MovesListExtent(const c_MoveList& list) {
@@ -81,13 +82,12 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& ga
 }
 
 void ResetMovesListScroll(FrontState& front, const c_MoveList& list) {
-    const int n = static_cast<int>(list.Moves.size());
-    front.MovesListScroll = static_cast<std::int16_t>(LineHeight * n <= ListView ? 0 : LineHeight * n - ListView);
+    const ScrollExtent extent = MovesListExtent(list);
+    front.MovesListScroll = ClampScroll(extent.Content, extent);
 }
 
 std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list) {
-    const ScrollExtent extent = MovesListExtent(list);
-    return extent.Content <= extent.View ? 0 : ClampScroll(scroll, extent);
+    return ClampScroll(scroll, MovesListExtent(list));
 }
 
 void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const GameState& game) {

@@ -37,10 +37,6 @@ private:
     bool firstRedraw_ = true;
 };
 
-PlayerType PlayerToMove(const GameState& game) {
-    return game.Position.Turn == 0 ? game.MoveList.XPlayer : game.MoveList.OPlayer;
-}
-
 void DrawAndPresent() {
     Screen().DrawScene();
     Screen().PresentScene();
@@ -118,6 +114,10 @@ bool ComputerAnswers(GameState& game) {
 
 
 }  // namespace
+
+PlayerType PlayerToMove(const GameState& game) {
+    return game.Position.Turn == 0 ? game.MoveList.XPlayer : game.MoveList.OPlayer;
+}
 
 void InitGame(GameState& game) {
     ResetGame(game);

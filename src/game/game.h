@@ -35,6 +35,9 @@ struct GameState {
 
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 
+// The player type of the side to move in game.Position.
+PlayerType PlayerToMove(const GameState& game);
+
 void InitGame(GameState& game);
 // A new game between a human X and "AI medium" O.
 void ResetGame(GameState& game);

@@ -135,7 +135,8 @@ public:
             SDL_SetWindowPosition(main_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
         // Every pointer motion of a drag, also those SDL drops as repeats.
-        if (DesktopWindowId(main_)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        mainDesktopId_ = DesktopWindowId(main_);
+        if (mainDesktopId_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         return true;
     }
 
@@ -331,7 +332,7 @@ private:
                 break;
             case SDL_SYSWMEVENT: {
                 Point p;
-                if (DesktopMotion(e.syswm.msg, main_, p) && !SdlMotionFollows() && h.Mouse)
+                if (DesktopMotion(e.syswm.msg, mainDesktopId_, p) && !SdlMotionFollows() && h.Mouse)
                     h.Mouse(MouseEventKind::Move, FramePixelAt(p, scale_));
                 break;
             }
@@ -466,6 +467,7 @@ private:
     }
 
     SDL_Window* main_ = nullptr;
+    unsigned long mainDesktopId_ = 0;   // the window system's id of main_
     SDL_Window* splash_ = nullptr;
     std::unique_ptr<Surface> splashPicture_;
     SDL_Cursor* dragCursor_ = nullptr;

@@ -9,11 +9,15 @@
 
 namespace {
 
+// The window's X11 details; false when it has none.
+bool X11InfoOf(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
 Display* XDisplayOf(SDL_Window* window) {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    return info.info.x11.display;
+    return X11InfoOf(window, info) ? info.info.x11.display : nullptr;
 }
 
 }  // namespace
@@ -30,19 +34,17 @@ bool DesktopPointer(SDL_Window* window, Point& p) {
     return true;
 }
 
-bool DesktopMotion(const SDL_SysWMmsg* message, SDL_Window* window, Point& windowPoint) {
-    if (!message || message->subsystem != SDL_SYSWM_X11) return false;
+bool DesktopMotion(const SDL_SysWMmsg* message, unsigned long windowId, Point& windowPoint) {
+    if (!message || message->subsystem != SDL_SYSWM_X11 || windowId == 0) return false;
     const XEvent& event = message->msg.x11.event;
-    if (event.type != MotionNotify || event.xmotion.window != DesktopWindowId(window)) return false;
+    if (event.type != MotionNotify || event.xmotion.window != windowId) return false;
     windowPoint = Point{event.xmotion.x, event.xmotion.y};
     return true;
 }
 
 unsigned long DesktopWindowId(SDL_Window* window) {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return info.info.x11.window;
+    return X11InfoOf(window, info) ? info.info.x11.window : 0;
 }
 
 std::string DesktopResources(SDL_Window* window) {
@@ -67,7 +69,7 @@ void EndQuietlyOnDisplayLoss() {
 #else
 
 bool DesktopPointer(SDL_Window*, Point&) { return false; }
-bool DesktopMotion(const SDL_SysWMmsg*, SDL_Window*, Point&) { return false; }
+bool DesktopMotion(const SDL_SysWMmsg*, unsigned long, Point&) { return false; }
 unsigned long DesktopWindowId(SDL_Window*) { return 0; }
 std::string DesktopResources(SDL_Window*) { return ""; }
 bool DesktopBell(SDL_Window*) { return false; }

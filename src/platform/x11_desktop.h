@@ -15,7 +15,8 @@ bool DesktopPointer(SDL_Window* window, Point& p);
 // A pointer motion over the window, in its own pixels, out of the window system's message.
 // SDL drops motions whose window position repeats the last one, which is every motion of
 // a drag that the window follows; these messages carry them all.
-bool DesktopMotion(const SDL_SysWMmsg* message, SDL_Window* window, Point& windowPoint);
+// windowId is the window's DesktopWindowId, asked once rather than at every motion.
+bool DesktopMotion(const SDL_SysWMmsg* message, unsigned long windowId, Point& windowPoint);
 // The window system's id of the window, for dialogs of other toolkits to sit on; 0 if none.
 unsigned long DesktopWindowId(SDL_Window* window);
 // The X resources of the window's screen (as `xrdb -query` lists them); empty if none.

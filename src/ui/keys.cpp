@@ -54,7 +54,6 @@ std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
 
 bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
-bool AnyDrag(const MouseState& mouse) { return mouse.WindowDragging || mouse.MovesListDragging || mouse.InfoTextDragging; }
 
 void Redraw(Session& session) {
     DrawScene(session.Surfaces, session.Front, session.Game);
@@ -122,10 +121,6 @@ void PlayAtCursor(Session& session) {
     PlayCell(session.Game, c_Turn{session.Front.Cursor.Col, session.Front.Cursor.Row});
 }
 
-bool HumanToMove(const GameState& game) {
-    return (game.XToMove ? game.MoveList.XPlayer : game.MoveList.OPlayer) == Human;
-}
-
 // What "AI strong" would play here, shown on the board cursor and in the status line.
 // The search runs on the position alone: the game, its record and its progress bar stay.
 void ShowHint(Session& session) {
@@ -160,7 +155,7 @@ void MainWindowKey(Session& session, KeyStroke key) {
     if (key.Key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
     else if (const auto step = ArrowStep(key.Key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
     else if ((key.Key == GameKey::Enter || key.Key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
-    else if (key.Key == GameKey::H && Plain(key) && boardOpen && HumanToMove(game)) ShowHint(session);
+    else if (key.Key == GameKey::H && Plain(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
 }
 
 void InfoWindowKey(Session& session, KeyStroke key) {

@@ -60,7 +60,7 @@ void BeginInfoTextDrag(FrontState& front, Point point) {
 }
 
 void EndDrags(MouseState& mouse) {
-    if (mouse.MovesListDragging || mouse.InfoTextDragging || mouse.WindowDragging) GetHost().CaptureMouse(false);
+    if (AnyDrag(mouse)) GetHost().CaptureMouse(false);
     mouse.MovesListDragging = mouse.InfoTextDragging = mouse.WindowDragging = false;
 }
 
@@ -251,9 +251,6 @@ void FollowDraggedScroll(FrontState& front, const c_MoveList& list) {
     const MouseState& mouse = front.Mouse;
     if (mouse.MovesListDragging)
         front.MovesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.MovesListScrollAtPress), list);
-    if (mouse.InfoTextDragging) {
-        const ScrollExtent extent = InfoTextExtent(front);
-        front.InfoScroll =
-            extent.Content <= extent.View ? 0 : ClampScroll(DraggedScroll(mouse, front.InfoScrollAtPress), extent);
-    }
+    if (mouse.InfoTextDragging)
+        front.InfoScroll = ClampScroll(DraggedScroll(mouse, front.InfoScrollAtPress), InfoTextExtent(front));
 }
