@@ -13,10 +13,7 @@ ANSWERS=${3:-4}   # the scripted game has ended by the fifth
 SHOTS=${SHOTS:-/tmp}
 . "$(dirname "$0")/../tests/window/lib.bash"
 start_desktop
-GAME_DIR="$WORK/game"
-mkdir -p "$GAME_DIR"
-cp "$BIN" "$GAME_DIR/tumik"
-cp "$(dirname "$BIN")"/*.wav "$GAME_DIR/" 2>/dev/null || true
+copy_game "$BIN"
 
 # A record of 60 pairs without a four of either side, X (at the mouse) to move, O the
 # computer at "AI strong"; its empty cells go to cells.txt.

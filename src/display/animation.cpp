@@ -50,7 +50,7 @@ void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell) {
-    const int x0 = 25 * (cell.x - 1) + 38, y0 = 25 * (cell.y - 1) + 38;
+    const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left
     Surface& back = *surfaces.Back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
     bool first = true;

@@ -1,6 +1,5 @@
 #include "display/status.h"
 
-#include "ai/search.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
