@@ -21,6 +21,7 @@ enum class CommandCode : std::int32_t {
     SoundOk, SoundCancel, MusicOnOff, ChooseMidiFile, EffectsOnOff,
     SettingsOk, SettingsCancel, CycleX, CycleO,
     InfoOk, RulesPage, OptionsPage, AboutPage,
+    Redo,   // a key's command: no control stands for it
 };
 
 struct UIControl {

@@ -13,3 +13,6 @@ struct AudioPlayers {
 
 // Plays effect on effects when front's sound options have the effects switched on.
 void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect);
+// Plays sound's music file from its start; the sound window then says "Invalid file" when
+// it cannot. True when the music plays.
+bool PlayMusicFile(SoundSettings& sound, Music& music);

@@ -35,11 +35,7 @@ void ToggleMusic(SoundSettings& sound, Music& music) {
         return;
     }
     sound.MusicEnabled = true;
-    if (music.Play(sound.MusicFile)) {
-        sound.MusicFileStatus = "";
-    } else {
-        sound.MusicFileStatus = "Invalid file";
-    }
+    PlayMusicFile(sound, music);
 }
 
 void ChooseMusicFile(FrontState& front, Music& music) {
@@ -50,12 +46,7 @@ void ChooseMusicFile(FrontState& front, Music& music) {
         false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
     if (!chosen || chosen->empty()) return;
     sound.MusicFile = *chosen;
-    if (music.Play(sound.MusicFile)) {
-        sound.MusicFileStatus = "";
-        sound.MusicEnabled = true;
-    } else {
-        sound.MusicFileStatus = "Invalid file";
-    }
+    if (PlayMusicFile(sound, music)) sound.MusicEnabled = true;
 }
 
 // Human, AI easy, AI medium, AI strong, Human...; the other side turns human when
@@ -101,6 +92,7 @@ bool Carry(Session& session, CommandCode code) {
             break;
         case Information: OpenWindow(session, InfoWindow); break;
         case TakeBack: ::TakeBack(game); break;
+        case Redo: ::Redo(game); break;
         case NewGame: StartNewGame(game); break;
         case OpenGame: LoadGameRecord(front, game); break;
         case SaveGame: SaveGameDialog(front, game.MoveList); break;

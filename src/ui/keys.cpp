@@ -65,14 +65,6 @@ bool IsRedo(KeyStroke key) {
            (key.Key == GameKey::Z && key.Modifiers == (KeyCtrl | KeyShift));
 }
 
-// As the take-back control does it, with the click sound and the frame after it.
-void RedoAsCommand(Session& session) {
-    PlayEffect(session, SoundClick);
-    Redo(session.Game);
-    ForgetShownHover(session.Front.Mouse);
-    Redraw(session);
-}
-
 // A new game by key asks first: a key is pressed by mistake far more easily than the button.
 void NewGameAfterQuestion(Session& session) {
     if (GetHost().AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
@@ -179,7 +171,7 @@ void Form_KeyDown(Session& session, KeyStroke key) {
     if (InputBlocked(session.Game) || AnyDrag(front.Mouse)) return;
     // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
     if (front.ActiveWindow == MainBar && IsRedo(key)) {
-        RedoAsCommand(session);
+        ExecuteCommand(session, CommandCode::Redo);   // as the take-back control does it
         return;
     }
     if (const auto command = CommandOf(front.ActiveWindow, key)) {

@@ -2,6 +2,7 @@
 
 #include "files/options.h"
 #include "platform/host.h"
+#include "ui/audio.h"
 
 std::string SettingsProgramFolder(const FrontState& front) {
     return front.ProgramFolder.empty() ? ProgramFolder() : front.ProgramFolder;
@@ -28,7 +29,7 @@ void LoadOptions(FrontState& front, GameState& game, Music& music) {
     if (game.MoveList.XPlayer != Human && game.MoveList.OPlayer != Human) game.MoveList.OPlayer = Human;
     // With no file named there is nothing to try, and the sound options keep saying so.
     if (!read.Complete || !front.Sound.MusicEnabled || front.Sound.MusicFile.empty()) return;
-    front.Sound.MusicFileStatus = music.Play(front.Sound.MusicFile) ? "" : "Invalid file";
+    PlayMusicFile(front.Sound, music);
 }
 
 void SaveOptions(const FrontState& front, const GameState& game) {
