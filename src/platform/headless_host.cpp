@@ -16,19 +16,22 @@ void HeadlessHost::HideSplash() { SplashShown = false; }
 
 void HeadlessHost::ShowMain() { MainShown = true; }
 
-void HeadlessHost::Present(const Surface& back) {
-    if (Minimized) return;
+// Whatever no present has reached yet stays black, as a new surface is.
+Surface& HeadlessHost::FrameLike(const Surface& back) {
     if (!LastFrame || LastFrame->Width() != back.Width() || LastFrame->Height() != back.Height())
         LastFrame = std::make_unique<Surface>(back.Width(), back.Height());
-    BltFast(*LastFrame, 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
+    return *LastFrame;
+}
+
+void HeadlessHost::Present(const Surface& back) {
+    if (Minimized) return;
+    BltFast(FrameLike(back), 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
     ++PresentCount;
 }
 
 void HeadlessHost::PresentRects(const Surface& back, const std::vector<Rect>& rects) {
     if (Minimized) return;
-    // Whatever no present has reached yet stays black, as a new surface is.
-    if (!LastFrame || LastFrame->Width() != back.Width() || LastFrame->Height() != back.Height())
-        LastFrame = std::make_unique<Surface>(back.Width(), back.Height());
+    FrameLike(back);
     for (const Rect& r : rects) BltFast(*LastFrame, r.Left, r.Top, back, r, false);
     PresentedRects.push_back(rects);
     ++PresentCount;

@@ -80,5 +80,8 @@ public:
     std::deque<std::pair<std::size_t, KeyStroke>> Keys;
 
 private:
+    // LastFrame, made again when back has another size.
+    Surface& FrameLike(const Surface& back);
+
     std::size_t mouseQueued_ = 0, mouseHanded_ = 0;
 };
