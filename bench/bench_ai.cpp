@@ -12,14 +12,16 @@
 #include "ai/search.h"
 #include "ai/selfplay.h"
 
+namespace tumik {
+
 namespace {
 
-const std::vector<c_Position>& MidGame() {
-    static const std::vector<c_Position> positions = [] {
+const std::vector<Position>& MidGame() {
+    static const std::vector<Position> positions = [] {
         InitAITables();
-        std::vector<c_Position> out;
-        for (const c_Position& p : aitest::SelfPlayPositions(18, 24))
-            if (p.MarkCount >= 12) out.push_back(p);
+        std::vector<Position> out;
+        for (const Position& p : aitest::SelfPlayPositions(18, 24))
+            if (p.markCount >= 12) out.push_back(p);
         return out;
     }();
     return positions;
@@ -33,7 +35,7 @@ void Move(benchmark::State& state) {
     std::int64_t nodes = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        const c_Position& p = positions[i++ % positions.size()];
+        const Position& p = positions[i++ % positions.size()];
         const auto start = std::chrono::steady_clock::now();
         if constexpr (Fast) {
             const SearchResult result = ChooseAIMove(p, level);
@@ -61,5 +63,7 @@ BENCHMARK(Move<true>)->Name("fast")->Apply(Levels);
 BENCHMARK(Move<false>)->Name("literal")->Apply(Levels);
 
 }  // namespace
+
+}  // namespace tumik
 
 BENCHMARK_MAIN();

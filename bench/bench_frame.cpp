@@ -9,6 +9,8 @@
 #include "ui/controls.h"
 #include "ui/mouse.h"
 
+namespace tumik {
+
 namespace {
 
 void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces) {
@@ -18,17 +20,17 @@ void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces)
     InitInterface(front);
     // Thirty marks spread over the board: fifteen pairs, the list scrolled to its end.
     for (int i = 0; i < 30; ++i) {
-        const c_Turn T{1 + (i * 7) % 15, 1 + (i * 4 + i / 15) % 15};
-        if (!game.Position.CanTurn(T)) continue;
-        const bool oMoves = game.Position.Turn == 1;
-        game.MoveList.AddTurn(game.Position, T);
-        game.Position.MakeFrom(game.Position, T);
-        if (oMoves) game.MoveList.AddMove();
+        const Cell T{1 + (i * 7) % 15, 1 + (i * 4 + i / 15) % 15};
+        if (!game.position.CanTurn(T)) continue;
+        const bool oMoves = game.position.turn == 1;
+        game.record.AddTurn(game.position, T);
+        game.position.MakeFrom(game.position, T);
+        if (oMoves) game.record.AddMove();
     }
-    game.XToMove = game.Position.Turn == 0;
-    ResetMovesListScroll(front, game.MoveList);
-    front.Mouse.HoverCol = 6;
-    front.Mouse.HoverRow = 9;
+    game.xToMove = game.position.turn == 0;
+    ResetMovesListScroll(front, game.record);
+    front.mouse.hoverCol = 6;
+    front.mouse.hoverRow = 9;
 }
 
 void BM_DrawScene(benchmark::State& state) {
@@ -38,11 +40,13 @@ void BM_DrawScene(benchmark::State& state) {
     SetUpMidGame(game, front, surfaces);
     for (auto _ : state) {
         DrawScene(surfaces, front, game);
-        benchmark::DoNotOptimize(surfaces.Back->GetPixel(300, 300));
+        benchmark::DoNotOptimize(surfaces.back->GetPixel(300, 300));
     }
 }
 BENCHMARK(BM_DrawScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace tumik
 
 BENCHMARK_MAIN();

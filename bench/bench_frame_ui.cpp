@@ -12,6 +12,8 @@
 #include "ui/mouse.h"
 #include "ui/session.h"
 
+namespace tumik {
+
 namespace {
 
 // What the handlers act on, fresh for each benchmark.
@@ -41,7 +43,7 @@ void BM_PointerMoveAcrossCells(benchmark::State& state) {
     Screen screen;
     SetUp(screen);
     int i = 0;
-    for (auto _ : state) Form_MouseMove(screen.session, Point{100 + 25 * (i++ & 1), 200});
+    for (auto _ : state) OnMouseMove(screen.session, Point{100 + 25 * (i++ & 1), 200});
 }
 BENCHMARK(BM_PointerMoveAcrossCells);
 
@@ -49,20 +51,20 @@ void BM_PointerMoveWithinACell(benchmark::State& state) {
     Screen screen;
     SetUp(screen);
     int i = 0;
-    for (auto _ : state) Form_MouseMove(screen.session, Point{100 + (i++ & 1), 200});
+    for (auto _ : state) OnMouseMove(screen.session, Point{100 + (i++ & 1), 200});
 }
 BENCHMARK(BM_PointerMoveWithinACell);
 
 void BM_HelpTextDrag(benchmark::State& state) {
     Screen screen;
     HeadlessHost* host = SetUp(screen);
-    screen.front.ActiveWindow = InfoWindow;
-    screen.front.InfoScroll = 630;
-    Form_MouseDown(screen.session, Point{200, 200});
+    screen.front.activeWindow = InfoWindow;
+    screen.front.infoScroll = 630;
+    OnMouseDown(screen.session, Point{200, 200});
     int i = 0;
     for (auto _ : state) {
-        host->Cursor.y = host->Window.y + 200 + (i++ % 40) - 20;
-        Form_MouseMove(screen.session, Point{200, 200});
+        host->cursor.y = host->window.y + 200 + (i++ % 40) - 20;
+        OnMouseMove(screen.session, Point{200, 200});
     }
 }
 BENCHMARK(BM_HelpTextDrag);
@@ -71,10 +73,12 @@ void BM_ShutterStep(benchmark::State& state) {
     Screen screen;
     SetUp(screen);
     int step = 0;
-    for (auto _ : state) DrawShutterStep(*screen.surfaces.Back, *screen.surfaces.Shutter, (step++ % 12) * 3, ShutterPhase::Closing);
+    for (auto _ : state) DrawShutterStep(*screen.surfaces.back, *screen.surfaces.shutter, (step++ % 12) * 3, ShutterPhase::Closing);
 }
 BENCHMARK(BM_ShutterStep);
 
 }  // namespace
+
+}  // namespace tumik
 
 BENCHMARK_MAIN();

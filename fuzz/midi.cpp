@@ -5,6 +5,8 @@
 
 #include "audio/music.h"
 
+namespace tumik {
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
     const std::string_view midi = MidiData(file);
@@ -14,3 +16,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (midi.substr(0, 4) != "MThd") std::abort();
     return 0;
 }
+
+}  // namespace tumik

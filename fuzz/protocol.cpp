@@ -4,6 +4,8 @@
 
 #include "brain/protocol.h"
 
+namespace tumik {
+
 namespace {
 
 // A line that adds stones ran a search; a few of them keep one input fast however it is mutated.
@@ -17,10 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int searches = 0;
     while (!session.empty() && !brain.Finished() && searches < MaxSearches) {
         const std::size_t end = session.find('\n');
-        const int stonesBefore = brain.Position().MarkCount;
+        const int stonesBefore = brain.Position().markCount;
         brain.Handle(session.substr(0, end));
         session.remove_prefix(end == std::string_view::npos ? session.size() : end + 1);
-        if (brain.Position().MarkCount > stonesBefore) ++searches;
+        if (brain.Position().markCount > stonesBefore) ++searches;
     }
     return 0;
 }
+
+}  // namespace tumik

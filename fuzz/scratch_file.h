@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+namespace tumik {
+
 class ScratchFolder {
 public:
     ScratchFolder() {
@@ -33,3 +35,5 @@ public:
 private:
     std::string folder_;
 };
+
+}  // namespace tumik

@@ -5,6 +5,8 @@
 
 #include "ai/evaluate.h"
 
+namespace tumik {
+
 namespace ai {
 
 namespace {
@@ -16,10 +18,10 @@ void BuildLines(Geometry& g) {
     int id = 0;
     for (int d = 0; d < Directions; ++d)
         for (int c = 0; c < Cells; ++c) {
-            const c_Turn first = CellAt(c);
-            if (c_Position::OnBoard(c_Turn{first.x - StepX[d], first.y - StepY[d]})) continue;   // not the first cell of its line
+            const Cell first = CellAt(c);
+            if (Position::OnBoard(Cell{first.x - StepX[d], first.y - StepY[d]})) continue;   // not the first cell of its line
             int length = 0;
-            for (c_Turn at = first; c_Position::OnBoard(at); at = c_Turn{at.x + StepX[d], at.y + StepY[d]}) {
+            for (Cell at = first; Position::OnBoard(at); at = Cell{at.x + StepX[d], at.y + StepY[d]}) {
                 const int cell = CellIndex(at);
                 g.lineOf[d][cell] = static_cast<std::uint8_t>(id);
                 g.posOf[d][cell] = static_cast<std::uint8_t>(length++);
@@ -32,13 +34,13 @@ void BuildLines(Geometry& g) {
 void BuildNeighbours(Geometry& g) {
     for (int c = 0; c < Cells; ++c) {
         for (int i = 0; i < 9; ++i) {
-            const c_Turn at{ColumnOf(c) + NeighbourSteps[i][0], RowOf(c) + NeighbourSteps[i][1]};
-            g.neighbour[c][i] = static_cast<std::int16_t>(c_Position::OnBoard(at) ? CellIndex(at) : -1);
+            const Cell at{ColumnOf(c) + NeighbourSteps[i][0], RowOf(c) + NeighbourSteps[i][1]};
+            g.neighbour[c][i] = static_cast<std::int16_t>(Position::OnBoard(at) ? CellIndex(at) : -1);
         }
         for (int i = 1; i <= 8; ++i)
             for (int k = 1; k <= 4; ++k) {
-                const c_Turn at{ColumnOf(c) + k * NeighbourSteps[i][0], RowOf(c) + k * NeighbourSteps[i][1]};
-                if (c_Position::OnBoard(at)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(at));
+                const Cell at{ColumnOf(c) + k * NeighbourSteps[i][0], RowOf(c) + k * NeighbourSteps[i][1]};
+                if (Position::OnBoard(at)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(at));
             }
     }
 }
@@ -49,12 +51,12 @@ void BuildSpiral(Geometry& g) {
     static constexpr int stepX[4] = {-1, 0, 1, 0};
     static constexpr int stepY[4] = {0, -1, 0, 1};
     int y = 8, x = 8, n = 0;
-    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(c_Turn{x, y}));
+    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(Cell{x, y}));
     for (int run = 1, dir = 0; n < Cells; ++dir) {
         for (int s = 0; s < run && n < Cells; ++s) {
             x += stepX[dir % 4];
             y += stepY[dir % 4];
-            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(c_Turn{x, y}));
+            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(Cell{x, y}));
         }
         if (dir % 2 == 1) ++run;
     }
@@ -90,11 +92,11 @@ const Geometry& Geo() {
     return g;
 }
 
-Board FromPosition(const c_Position& position) {
+Board FromPosition(const Position& position) {
     Board b{};
     for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(CellAt(c)));
-    b.turn = position.Turn;
-    b.markCount = position.MarkCount;
+    b.turn = position.turn;
+    b.markCount = position.markCount;
     for (int id = 0; id < LineCount; ++id) {
         const Line& line = Geo().lines[id];
         for (int k = 0, c = line.start; k < line.length; ++k, c += line.step)
@@ -182,3 +184,5 @@ int FreeCells(const Board& board, int cell) {
 }
 
 }  // namespace ai
+
+}  // namespace tumik

@@ -8,22 +8,24 @@
 
 #include "model/position.h"
 
+namespace tumik {
+
 namespace ai {
 
-constexpr int Cells = c_Position::CellCount;
+constexpr int Cells = Position::CellCount;
 constexpr int Directions = 4;   // horizontal, vertical, south-east, south-west
 constexpr int LineCount = 15 + 15 + 29 + 29;
 
 // Cell index (y - 1) * 15 + (x - 1): reading order.
-inline int CellIndex(const c_Turn& cell) {
-    assert(c_Position::OnBoard(cell));
+inline int CellIndex(const Cell& cell) {
+    assert(Position::OnBoard(cell));
     return (cell.y - 1) * 15 + (cell.x - 1);
 }
 inline int RowOf(int cell) { return cell / 15 + 1; }
 inline int ColumnOf(int cell) { return cell % 15 + 1; }
-inline c_Turn CellAt(int cell) {
-    assert(cell >= 0 && cell < c_Position::CellCount);
-    return c_Turn{ColumnOf(cell), RowOf(cell)};
+inline Cell CellAt(int cell) {
+    assert(cell >= 0 && cell < Position::CellCount);
+    return Cell{ColumnOf(cell), RowOf(cell)};
 }
 
 // The cell itself, then its eight neighbours in reading order, as (dx, dy); steps i and
@@ -64,7 +66,7 @@ struct Board {
     std::array<std::int8_t, Cells> free;          // FreeCells of every cell, in spiral order
 };
 
-Board FromPosition(const c_Position& position);
+Board FromPosition(const Position& position);
 // Empty cells within four steps along the lines through an empty cell; 0 when occupied.
 int FreeCells(const Board& board, int cell);
 // child becomes parent with the side to move's stone on cell.
@@ -73,3 +75,5 @@ void Play(Board& child, const Board& parent, int cell);
 void CountsAfter(const Board& parent, int cell, CodeCounts& counts);
 
 }  // namespace ai
+
+}  // namespace tumik

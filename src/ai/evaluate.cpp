@@ -4,9 +4,11 @@
 
 #include "ai/board.h"
 
+namespace tumik {
+
 namespace {
 
-std::uint8_t RateStr(const c_Position& p, const c_Turn& at, int d) {
+std::uint8_t RateStr(const Position& p, const Cell& at, int d) {
     const ai::Geometry& g = ai::Geo();
     const int cell = ai::CellIndex(at);
     const ai::Line& line = g.lines[g.lineOf[d][cell]];
@@ -38,12 +40,12 @@ float ColourScore(const std::int16_t* n, int t) {
 
 }  // namespace
 
-std::uint8_t RateHorStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 0); }
-std::uint8_t RateVerStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 1); }
-std::uint8_t RateSEStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 2); }
-std::uint8_t RateSWStr(const c_Position& position, const c_Turn& cell) { return RateStr(position, cell, 3); }
+std::uint8_t RateHorStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 0); }
+std::uint8_t RateVerStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 1); }
+std::uint8_t RateSEStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 2); }
+std::uint8_t RateSWStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 3); }
 
-float EvaluatePosition(const c_Position& position) { return ai::Evaluate(ai::FromPosition(position).counts, position.Turn); }
+float EvaluatePosition(const Position& position) { return ai::Evaluate(ai::FromPosition(position).counts, position.turn); }
 
 namespace ai {
 
@@ -57,3 +59,5 @@ float Evaluate(const CodeCounts& counts, int turn) {
 }
 
 }  // namespace ai
+
+}  // namespace tumik

@@ -7,18 +7,20 @@
 
 #include "model/position.h"
 
+namespace tumik {
+
 namespace ai {
 struct CodeCounts;
 }
 
 // Line code (0..9) of the stone on cell in one direction.
-std::uint8_t RateHorStr(const c_Position& position, const c_Turn& cell);
-std::uint8_t RateVerStr(const c_Position& position, const c_Turn& cell);
-std::uint8_t RateSEStr(const c_Position& position, const c_Turn& cell);
-std::uint8_t RateSWStr(const c_Position& position, const c_Turn& cell);
+std::uint8_t RateHorStr(const Position& position, const Cell& cell);
+std::uint8_t RateVerStr(const Position& position, const Cell& cell);
+std::uint8_t RateSEStr(const Position& position, const Cell& cell);
+std::uint8_t RateSWStr(const Position& position, const Cell& cell);
 
 // Score for the side to move: +1.0 / -1.0 for a decided four, otherwise strictly between.
-float EvaluatePosition(const c_Position& position);
+float EvaluatePosition(const Position& position);
 
 namespace ai {
 
@@ -48,3 +50,5 @@ inline std::uint8_t LineCode(unsigned own, unsigned opp, int length, int i) {
 float Evaluate(const CodeCounts& counts, int turn);
 
 }  // namespace ai
+
+}  // namespace tumik

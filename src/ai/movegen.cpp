@@ -5,11 +5,13 @@
 
 #include "ai/board.h"
 
+namespace tumik {
+
 namespace {
 
 void Append(CandidateList& list, int cell) {
-    assert(list.Count < CandidateList::Capacity);
-    list.Moves[list.Count++] = ai::CellAt(cell);
+    assert(list.count < CandidateList::Capacity);
+    list.moves[list.count++] = ai::CellAt(cell);
 }
 
 // The empty cell with the most empty cells along its lines, first in spiral order on ties;
@@ -30,31 +32,31 @@ void InitAITables() { ai::Geo(); }
 
 KillerTable::KillerTable() {
     for (int d = 0; d <= KillerRows; ++d) {
-        for (int s = 0; s <= KillerSlots; ++s) moves_[d][s] = c_Turn{-1, -1};
+        for (int s = 0; s <= KillerSlots; ++s) moves_[d][s] = Cell{-1, -1};
         next_[d] = 1;
     }
 }
 
-void KillerTable::Remember(int depth, const c_Turn& move) {
+void KillerTable::Remember(int depth, const Cell& move) {
     assert(depth >= 1 && depth <= KillerRows);
     moves_[depth][next_[depth]] = move;
     next_[depth] = static_cast<std::uint8_t>(next_[depth] % KillerSlots + 1);
 }
 
-bool NeighboursEmpty(const c_Position& position, const c_Turn& cell, int n) {
+bool NeighboursEmpty(const Position& position, const Cell& cell, int n) {
     assert(n >= 0 && n <= 8);
     for (int i = 0; i <= n; ++i) {
-        const c_Turn at{cell.x + NeighbourOffsets[i][0], cell.y + NeighbourOffsets[i][1]};
-        if (c_Position::OnBoard(at) && position.Field(at) != 0) return false;
+        const Cell at{cell.x + NeighbourOffsets[i][0], cell.y + NeighbourOffsets[i][1]};
+        if (Position::OnBoard(at) && position.Field(at) != 0) return false;
     }
     return true;
 }
 
-std::int16_t CountFreeCells(const c_Position& position, const c_Turn& cell) {
+std::int16_t CountFreeCells(const Position& position, const Cell& cell) {
     return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(cell)));
 }
 
-void GenerateMoves(const c_Position& position, const KillerTable& killers, CandidateList& list, int depth) {
+void GenerateMoves(const Position& position, const KillerTable& killers, CandidateList& list, int depth) {
     const ai::Board board = ai::FromPosition(position);
     ai::GenerateKillerMoves(board, killers, list, depth);
     ai::GenerateOtherMoves(board, list);
@@ -65,8 +67,8 @@ namespace ai {
 void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
-        const c_Turn& k = killers.Move(depth, s);
-        if (k.x > -1 && board.cells[CellIndex(k)] == 0) list.Moves[list.Count++] = k;
+        const Cell& k = killers.Move(depth, s);
+        if (k.x > -1 && board.cells[CellIndex(k)] == 0) list.moves[list.count++] = k;
     }
 }
 
@@ -74,7 +76,7 @@ void GenerateOtherMoves(const Board& board, CandidateList& list) {
     // Every empty cell touching a stone, once, at its first stone in reading order, unless
     // it is already listed as a killer.
     bool listed[Cells] = {};
-    for (int i = 0; i < list.Count; ++i) listed[CellIndex(list.Moves[i])] = true;
+    for (int i = 0; i < list.count; ++i) listed[CellIndex(list.moves[i])] = true;
     const Geometry& g = Geo();
     for (int row = 0; row < 15; ++row)
         for (unsigned bits = board.stones[0][row] | board.stones[1][row]; bits; bits &= bits - 1) {
@@ -90,3 +92,5 @@ void GenerateOtherMoves(const Board& board, CandidateList& list) {
 }
 
 }  // namespace ai
+
+}  // namespace tumik

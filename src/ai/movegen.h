@@ -7,14 +7,16 @@
 #include "ai/board.h"
 #include "model/position.h"
 
+namespace tumik {
+
 // The moves a node tries, in order; the search takes them from the front.
 struct CandidateList {
-    static constexpr int Capacity = 5 + c_Position::CellCount + 1;
-    c_Turn Moves[Capacity];
-    int Count = 0;
+    static constexpr int Capacity = 5 + Position::CellCount + 1;
+    Cell moves[Capacity];
+    int count = 0;
 };
 
-inline void ClearCollection(CandidateList& list) { list.Count = 0; }
+inline void ClearCollection(CandidateList& list) { list.count = 0; }
 
 // Offsets 0..8 of NeighboursEmpty: the board's neighbour steps, [i][0] dx and [i][1] dy.
 inline constexpr const auto& NeighbourOffsets = ai::NeighbourSteps;
@@ -28,8 +30,8 @@ class KillerTable {
 public:
     KillerTable();
     // Stores a node's best move in its depth's row, over the oldest slot.
-    void Remember(int depth, const c_Turn& move);
-    const c_Turn& Move(int depth, int slot) const {   // slot 1..5
+    void Remember(int depth, const Cell& move);
+    const Cell& Move(int depth, int slot) const {   // slot 1..5
         assert(depth >= 1 && depth <= KillerRows && slot >= 1 && slot <= KillerSlots);
         return moves_[depth][slot];
     }
@@ -39,16 +41,16 @@ public:
     }
 
 private:
-    c_Turn moves_[KillerRows + 1][KillerSlots + 1];   // [depth][slot], both 1-based
+    Cell moves_[KillerRows + 1][KillerSlots + 1];   // [depth][slot], both 1-based
     std::uint8_t next_[KillerRows + 1];
 };
 
 void InitAITables();
 
-void GenerateMoves(const c_Position& position, const KillerTable& killers, CandidateList& list, int depth);
+void GenerateMoves(const Position& position, const KillerTable& killers, CandidateList& list, int depth);
 // True when cell and its neighbours at offsets 1..n are empty or off the board.
-bool NeighboursEmpty(const c_Position& position, const c_Turn& cell, int n);
-std::int16_t CountFreeCells(const c_Position& position, const c_Turn& cell);
+bool NeighboursEmpty(const Position& position, const Cell& cell, int n);
+std::int16_t CountFreeCells(const Position& position, const Cell& cell);
 
 namespace ai {
 // The list of GenerateMoves in two steps, so that a node cut off among its killers skips the rest:
@@ -56,3 +58,5 @@ namespace ai {
 void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth);
 void GenerateOtherMoves(const Board& board, CandidateList& list);
 }  // namespace ai
+
+}  // namespace tumik

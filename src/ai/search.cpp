@@ -7,6 +7,8 @@
 #include "ai/movegen.h"
 #include "model/movelist.h"
 
+namespace tumik {
+
 namespace {
 
 // The working state of one computer move.
@@ -52,22 +54,22 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
     bool complete = root;   // the root counts its whole list for the progress bar
     if (complete) ai::GenerateOtherMoves(board, list);
     if (root) {
-        search.result.progressTotal = list.Count;
+        search.result.progressTotal = list.count;
         search.progressDone = 0;
     }
     float best = -2.0f;
-    c_Turn bestMove{};
+    Cell bestMove{};
     ai::Board child;
     ai::CodeCounts leaf;
     bool stopped = false;
     for (int i = 0;; ++i) {
         if (best >= beta) break;
-        if (i == list.Count && !complete) {
+        if (i == list.count && !complete) {
             ai::GenerateOtherMoves(board, list);
             complete = true;
         }
-        if (i == list.Count) break;
-        const c_Turn m = list.Moves[i];
+        if (i == list.count) break;
+        const Cell m = list.moves[i];
         // Only the root's first seven moves spend the extension, keeping their depth.
         const bool extended = extension != 0 && i <= 6;
         const int childDepth = extended ? depth : depth - 1;
@@ -105,7 +107,7 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
     return best;
 }
 
-float SearchMove(Search& search, const c_Position& position, int depth, int extension, float alpha, float beta) {
+float SearchMove(Search& search, const Position& position, int depth, int extension, float alpha, float beta) {
     ++search.result.nodes;
     const EndResult end = position.CheckEnd();
     if (end.code == EndCode::Draw) return 0.0f;
@@ -123,9 +125,11 @@ SearchLevel LevelOf(std::int32_t playerType) {
     }
 }
 
-SearchResult ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+SearchResult ChooseAIMove(const Position& pos, std::int32_t playerType, SearchObserver* observer) {
     // A finished position returns before the root stores a move: the result keeps (0, 0).
     Search search{LevelOf(playerType), KillerTable{}, observer, SearchResult{}};
     search.result.value = SearchMove(search, pos, search.level.depth, search.level.extension, -2.0f, 2.0f);
     return search.result;
 }
+
+}  // namespace tumik

@@ -5,6 +5,8 @@
 
 #include "model/position.h"
 
+namespace tumik {
+
 // Told after every root move of a search; the game uses it to redraw the progress bar.
 class SearchObserver {
 public:
@@ -25,11 +27,13 @@ struct SearchLevel {
 SearchLevel LevelOf(std::int32_t playerType);
 
 struct SearchResult {
-    c_Turn move;                  // (0, 0) for a finished position, which has no move
+    Cell move;                  // (0, 0) for a finished position, which has no move
     float value = 0.0f;           // the root's value for the side to move
     std::int64_t nodes = 0;       // positions searched, the root included
     int progressTotal = 0;        // root moves in the progress bar; 0 when the root had no list
 };
 
 // The move for the side to move in pos, played at playerType's level.
-SearchResult ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+SearchResult ChooseAIMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+
+}  // namespace tumik

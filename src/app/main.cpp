@@ -7,6 +7,8 @@
 #include "app/window.h"
 #include "platform/host.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr const char* Usage =
@@ -34,7 +36,7 @@ int AnswerCommandLine(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
     App app;
     try {
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
         }
         auto presentation = MakeWindowPresentation(app);
         SetPresentation(presentation.get());
-        Form_Load(app);
+        LoadMainWindow(app);
         const int status = RunMainLoop();
         // The settings are written by now; tearing down the synthesiser and the window
         // would only keep a closed game alive for another second.
@@ -59,3 +61,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+}  // namespace tumik
+
+int main(int argc, char** argv) { return tumik::Main(argc, argv); }

@@ -15,6 +15,8 @@
 #include "ui/mouse.h"
 #include "ui/settings.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr std::uint32_t SplashMilliseconds = 300;
@@ -23,24 +25,24 @@ constexpr std::uint32_t SplashMilliseconds = 300;
 class WindowPresentation : public Presentation {
 public:
     explicit WindowPresentation(App& app) : app_(app) {}
-    void InitInterface() override { ::InitInterface(app_.Front); }
-    void InitMusic() override { app_.Audio.Background.Init(); }
-    void InitSound() override { app_.Audio.Effects.Load(); }
-    void LoadOptions() override { ::LoadOptions(app_.Front, app_.Game, app_.Audio.Background); }
-    void DrawScene() override { ::DrawScene(app_.Surfaces, app_.Front, app_.Game); }
-    void PresentScene() override { ::PresentScene(*app_.Surfaces.Back); }
-    void PresentStatus() override { PresentSceneParts(*app_.Surfaces.Back, {StatusLineArea}); }
+    void InitInterface() override { tumik::InitInterface(app_.front); }
+    void InitMusic() override { app_.audio.background.Init(); }
+    void InitSound() override { app_.audio.effects.Load(); }
+    void LoadOptions() override { tumik::LoadOptions(app_.front, app_.game, app_.audio.background); }
+    void DrawScene() override { tumik::DrawScene(app_.surfaces, app_.front, app_.game); }
+    void PresentScene() override { tumik::PresentScene(*app_.surfaces.back); }
+    void PresentStatus() override { PresentSceneParts(*app_.surfaces.back, {StatusLineArea}); }
     void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(const c_Turn& cell) override { ::AnimateNewX(app_.Surfaces, app_.Front, app_.Game, cell); }
-    void AnimateNewO(const c_Turn& cell) override { ::AnimateNewO(app_.Surfaces, app_.Front, app_.Game, cell); }
-    void ResetMovesListScroll() override { ::ResetMovesListScroll(app_.Front, app_.Game.MoveList); }
-    void PlaySoundX() override { PlayEffect(app_.Front, app_.Audio.Effects, SoundX); }
-    void PlaySoundO() override { PlayEffect(app_.Front, app_.Audio.Effects, SoundO); }
+    void AnimateNewX(const Cell& cell) override { tumik::AnimateNewX(app_.surfaces, app_.front, app_.game, cell); }
+    void AnimateNewO(const Cell& cell) override { tumik::AnimateNewO(app_.surfaces, app_.front, app_.game, cell); }
+    void ResetMovesListScroll() override { tumik::ResetMovesListScroll(app_.front, app_.game.record); }
+    void PlaySoundX() override { PlayEffect(app_.front, app_.audio.effects, SoundX); }
+    void PlaySoundO() override { PlayEffect(app_.front, app_.audio.effects, SoundO); }
     void PlayGameEndSound() override {
-        if (!app_.Front.Sound.SoundEnabled) return;
-        app_.Audio.Effects.PlayGameEnd(app_.Game.Position, app_.Game.WinLine, app_.Game.MoveList);
+        if (!app_.front.sound.soundEnabled) return;
+        app_.audio.effects.PlayGameEnd(app_.game.position, app_.game.winLine, app_.game.record);
     }
-    void ShowMessage(const std::string& text) override { GetHost().MessageBox(text); }
+    void ShowMessage(const std::string& text) override { GetHost().ShowMessage(text); }
     bool Ending() const override { return GetHost().QuitRequested(); }
 
 private:
@@ -51,7 +53,7 @@ private:
 std::unique_ptr<Surface> SplashPicture() {
     const Surface& sheet = SpriteSheetPicture();
     auto picture = std::make_unique<Surface>(303, 224);
-    BltFast(*picture, 0, 0, sheet, Rect{0, 236, 303, std::min(460, sheet.Height())}, false);
+    CopyRect(*picture, 0, 0, sheet, Rect{0, 236, 303, std::min(460, sheet.Height())}, false);
     return picture;
 }
 
@@ -59,33 +61,33 @@ void ShowSplashAndWait() {
     Host& host = GetHost();
     host.ShowSplash(*SplashPicture());
     host.PumpEvents();
-    const std::uint32_t t0 = host.GetTickCount();
+    const std::uint32_t t0 = host.Milliseconds();
     // Unsigned difference: a wrap of the tick counter does not end the wait early or never.
     do {
         host.PumpEvents();
-    } while (host.GetTickCount() - t0 < SplashMilliseconds);
+    } while (host.Milliseconds() - t0 < SplashMilliseconds);
 }
 
 }  // namespace
 
 std::unique_ptr<Presentation> MakeWindowPresentation(App& app) { return std::make_unique<WindowPresentation>(app); }
 
-void Form_Load(App& app) {
+void LoadMainWindow(App& app) {
     Host& host = GetHost();
     host.SetHandlers(WindowHandlers{
         [&app](MouseEventKind kind, Point p) {
             Session session = app.View();
             switch (kind) {
-                case MouseEventKind::Down: Form_MouseDown(session, p); break;
-                case MouseEventKind::Move: Form_MouseMove(session, p); break;
-                case MouseEventKind::Up: Form_MouseUp(session, p); break;
+                case MouseEventKind::Down: OnMouseDown(session, p); break;
+                case MouseEventKind::Move: OnMouseMove(session, p); break;
+                case MouseEventKind::Up: OnMouseUp(session, p); break;
             }
         },
-        [&app] { Form_Paint(app); },
+        [&app] { OnPaint(app); },
         [&app] {
             // The desktop's close ends the program the way the "Quit" button does.
             // Changes in an open pop-up window were never confirmed, so they are not kept.
-            if (app.Active) {
+            if (app.active) {
                 Session session = app.View();
                 DiscardPopUpChanges(session);
                 ExecuteCommand(session, CommandCode::Quit);
@@ -94,39 +96,39 @@ void Form_Load(App& app) {
         },
         [&app](KeyStroke key) {
             Session session = app.View();
-            Form_KeyDown(session, key);
+            OnKeyDown(session, key);
         },
     });
-    host.LoadDragCursor(asset_cursor_png, asset_cursor_png_size, asset_cursor_png_hot_x, asset_cursor_png_hot_y);
-    host.SetWindowIcon(asset_window_icon_png, asset_window_icon_png_size);
-    app.Active = false;
+    host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
+    host.SetWindowIcon(WindowIconPng, WindowIconPngSize);
+    app.active = false;
     ShowSplashAndWait();
     if (host.QuitRequested()) return;
-    InitDisplay(app.Surfaces);
-    InitGame(app.Game);
+    InitDisplay(app.surfaces);
+    InitGame(app.game);
     if (host.QuitRequested()) return;
-    app.Active = true;
-    Form_Paint(app);
+    app.active = true;
+    OnPaint(app);
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
-    if (app.Game.MoveList.XPlayer != Human && !host.QuitRequested()) {
-        ComputerOpens(app.Game);
-        AwaitHumanMove(app.Game);
+    if (app.game.record.xPlayer != Human && !host.QuitRequested()) {
+        ComputerOpens(app.game);
+        AwaitHumanMove(app.game);
     }
 }
 
-void Form_Paint(App& app) {
-    if (!app.Active) return;
-    DrawScene(app.Surfaces, app.Front, app.Game);
-    PresentScene(*app.Surfaces.Back);
+void OnPaint(App& app) {
+    if (!app.active) return;
+    DrawScene(app.surfaces, app.front, app.game);
+    PresentScene(*app.surfaces.back);
 }
 
 void SaveSettingsAtEnd(App& app) {
-    if (!app.Active) return;
+    if (!app.active) return;
     Session session = app.View();
     DiscardPopUpChanges(session);
-    SaveOptions(app.Front, app.Game);
+    SaveOptions(app.front, app.game);
 }
 
 int RunMainLoop() {
@@ -137,3 +139,5 @@ int RunMainLoop() {
     }
     return 0;
 }
+
+}  // namespace tumik

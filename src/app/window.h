@@ -11,21 +11,23 @@
 #include "ui/audio.h"
 #include "ui/session.h"
 
+namespace tumik {
+
 struct App {
-    GameState Game;
-    FrontState Front;
-    DisplaySurfaces Surfaces;
-    AudioPlayers Audio;
+    GameState game;
+    FrontState front;
+    DisplaySurfaces surfaces;
+    AudioPlayers audio;
     // False until start-up is done and again once "Quit" has run: painting, the window's
     // close and the end signals then leave the game alone.
-    bool Active = false;
+    bool active = false;
 
-    Session View() { return Session{Game, Front, Surfaces, Active, Audio}; }
+    Session View() { return Session{game, front, surfaces, active, audio}; }
 };
 
 // Runs the whole start-up of app on the host already installed (SetHost).
-void Form_Load(App& app);
-void Form_Paint(App& app);
+void LoadMainWindow(App& app);
+void OnPaint(App& app);
 // Serves events until the program quits; returns the exit status.
 int RunMainLoop();
 // The settings kept as "Quit" keeps them, for an end requested while a message box holds
@@ -35,3 +37,5 @@ void SaveSettingsAtEnd(App& app);
 
 // The presentation of app backed by the real drawing, animations and sound.
 std::unique_ptr<Presentation> MakeWindowPresentation(App& app);
+
+}  // namespace tumik

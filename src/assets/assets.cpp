@@ -1,1 +1,6 @@
 #include "assets/assets.h"
+
+namespace tumik {
+
+
+}  // namespace tumik

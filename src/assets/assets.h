@@ -4,15 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 
-extern const std::uint8_t asset_sprites_png[];   // the 730 x 459 sprite sheet
-extern const std::size_t asset_sprites_png_size;
+namespace tumik {
 
-extern const std::uint8_t asset_cursor_png[];    // the 32 x 32 drag cursor "AAA", with alpha
-extern const std::size_t asset_cursor_png_size;
+extern const std::uint8_t SpriteSheetPng[];   // the 730 x 459 sprite sheet
+extern const std::size_t SpriteSheetPngSize;
 
-extern const std::uint8_t asset_window_icon_png[];   // the 64 x 64 program icon, with alpha
-extern const std::size_t asset_window_icon_png_size;
+extern const std::uint8_t DragCursorPng[];    // the 32 x 32 drag cursor "AAA", with alpha
+extern const std::size_t DragCursorPngSize;
+
+extern const std::uint8_t WindowIconPng[];   // the 64 x 64 program icon, with alpha
+extern const std::size_t WindowIconPngSize;
 
 // The drag cursor's hot spot, the centre of its four-way arrow, in its pixels.
-constexpr int asset_cursor_png_hot_x = 15;
-constexpr int asset_cursor_png_hot_y = 15;
+constexpr int DragCursorHotX = 15;
+constexpr int DragCursorHotY = 15;
+
+}  // namespace tumik

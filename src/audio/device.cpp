@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+namespace tumik {
+
 namespace {
 
 enum class DeviceState { Untried, Open, Failed };
@@ -33,3 +35,5 @@ void CloseAudioDevice() {
     }
     State = DeviceState::Untried;
 }
+
+}  // namespace tumik

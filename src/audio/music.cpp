@@ -11,6 +11,8 @@
 
 #include "audio/device.h"
 
+namespace tumik {
+
 namespace {
 
 // General MIDI sound fonts, the one we depend on first.
@@ -111,3 +113,5 @@ void Music::Release() {
     FreeCurrent();
     playerReady_ = false;
 }
+
+}  // namespace tumik

@@ -7,6 +7,8 @@
 
 typedef struct _Mix_Music Mix_Music;
 
+namespace tumik {
+
 // The music player and the file it plays. One is made at start-up and handed to whoever
 // starts or stops the music.
 class Music {
@@ -36,3 +38,5 @@ private:
 // chunk of a RIFF "RMID" file; empty when the file is neither. The mixer would take any bytes
 // named ".mid" and play silence, so this is what tells a MIDI file from anything else.
 std::string_view MidiData(std::string_view file);
+
+}  // namespace tumik

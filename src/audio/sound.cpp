@@ -8,6 +8,8 @@
 #include "audio/device.h"
 #include "platform/host.h"
 
+namespace tumik {
+
 // Set by the build from the install folders.
 const char* const InstalledSoundsFromProgram = TUMIK_SOUNDS_FROM_PROGRAM;
 
@@ -56,7 +58,7 @@ void SoundEffects::LoadFrom(const std::string& folder) {
         return;
     }
     Release();
-    GetHost().MessageBox(SetUpFailedText);
+    GetHost().ShowMessage(SetUpFailedText);
     unavailable_ = true;
 }
 
@@ -70,11 +72,11 @@ void SoundEffects::Play(SoundEffect effect) {
     if (Mix_PlayChannel(ChannelOf(effect), chunk, 0) >= 0) lastPlayed_ = effect;
 }
 
-void SoundEffects::PlayGameEnd(const c_Position& position, const WinningLine& line,
-                               const c_MoveList& players) {
-    const c_Turn& start = line.start;
-    const int mark = c_Position::OnBoard(start) ? position.Field(start) : 0;
-    const bool computerWon = (players.XPlayer != Human && mark == -1) || (players.OPlayer != Human && mark == 1);
+void SoundEffects::PlayGameEnd(const Position& position, const WinningLine& line,
+                               const GameRecord& players) {
+    const Cell& start = line.start;
+    const int mark = Position::OnBoard(start) ? position.Field(start) : 0;
+    const bool computerWon = (players.xPlayer != Human && mark == -1) || (players.oPlayer != Human && mark == 1);
     Play(computerWon ? SoundHumanLost : SoundHumanWin);
 }
 
@@ -89,3 +91,5 @@ std::string SoundFolder(const std::string& programFolder) {
         (std::filesystem::path(programFolder) / InstalledSoundsFromProgram).lexically_normal();
     return holdsSounds(installed) ? installed.string() : programFolder;
 }
+
+}  // namespace tumik

@@ -7,6 +7,10 @@
 #include "model/movelist.h"
 #include "model/position.h"
 
+struct Mix_Chunk;
+
+namespace tumik {
+
 // The effects in the order they are loaded; each plays on the mixer channel of its number - 1.
 enum SoundEffect : int {
     SoundNone = 0,
@@ -19,8 +23,6 @@ enum SoundEffect : int {
     SoundDisappear,
 };
 constexpr int SoundEffectCount = 7;
-
-struct Mix_Chunk;
 
 // The loaded effects and the mixer channels they play on. One is made at start-up and
 // handed to whoever plays a sound; whether the player wants sound is the caller's to ask.
@@ -43,7 +45,7 @@ public:
     // The end of the game that just ended in position along line between players: the
     // human-lost sound when the mark on the cell the end was found from (the winner's after
     // a five, the last cell's after a full board) is the computer's, else the human-won sound.
-    void PlayGameEnd(const c_Position& position, const WinningLine& line, const c_MoveList& players);
+    void PlayGameEnd(const Position& position, const WinningLine& line, const GameRecord& players);
 
     // True after a load that failed: nothing sounds.
     bool Unavailable() const { return unavailable_; }
@@ -61,3 +63,5 @@ extern const char* const InstalledSoundsFromProgram;
 // The folder of the WAV files: beside the program when they are there (a build tree), else
 // the installed data folder when it holds them, else the program's folder.
 std::string SoundFolder(const std::string& programFolder);
+
+}  // namespace tumik

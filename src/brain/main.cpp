@@ -5,6 +5,8 @@
 
 #include "brain/protocol.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr std::string_view Usage =
@@ -17,7 +19,7 @@ constexpr std::string_view Usage =
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     // Options are looked at before standard input is touched: a manager never passes any.
     if (argc > 1) {
         const std::string_view first = argv[1];
@@ -40,3 +42,7 @@ int main(int argc, char** argv) {
         for (const std::string& answer : brain.Handle(line)) std::cout << answer << '\n' << std::flush;
     return 0;
 }
+
+}  // namespace tumik
+
+int main(int argc, char** argv) { return tumik::Main(argc, argv); }

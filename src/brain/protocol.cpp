@@ -5,6 +5,8 @@
 #include "ai/movegen.h"
 #include "ai/search.h"
 
+namespace tumik {
+
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -31,7 +33,7 @@ std::string Upper(std::string_view s) {
     return u;
 }
 
-c_Turn ToTurn(BrainCell c) { return c_Turn{c.x + 1, c.y + 1}; }
+Cell ToTurn(BrainCell c) { return Cell{c.x + 1, c.y + 1}; }
 
 std::vector<std::string> Error(const std::string& reason) { return {"ERROR " + reason}; }
 
@@ -91,7 +93,7 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
         return {"OK"};
     }
     // BEGIN means "you open": on stones it would play the other side's move.
-    if (command == "BEGIN") return pos_.MarkCount == 0 ? Answer() : Error("BEGIN needs an empty board");
+    if (command == "BEGIN") return pos_.markCount == 0 ? Answer() : Error("BEGIN needs an empty board");
     if (command == "TURN") return Turn(args);
     if (command == "TAKEBACK") return TakeBack(args);
     inBoard_ = true;
@@ -103,7 +105,7 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
 std::vector<std::string> BrainProtocol::Start(std::string_view args) {
     const auto size = ParseNumber(args);
     if (!size) return Error("START needs a board size");
-    if (*size != c_Position::Size) return Error("only a board of 15 is supported");
+    if (*size != Position::Size) return Error("only a board of 15 is supported");
     ClearBoard();
     started_ = true;
     return {"OK"};
@@ -141,12 +143,12 @@ std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     if (f == 0) return Error("no stone there");
     if (moves_.empty() || moves_.back() != *cell) return Error("only the last move can be taken back");
     // A BOARD may list its stones in any order: its last line need not be the last mover's.
-    const int lastMover = pos_.Turn == 0 ? 1 : -1;
+    const int lastMover = pos_.turn == 0 ? 1 : -1;
     if (f != lastMover) return Error("that stone is not the last mover's");
     f = 0;
-    --pos_.MarkCount;
+    --pos_.markCount;
     moves_.pop_back();
-    pos_.Turn = static_cast<std::uint8_t>(1 - pos_.Turn);
+    pos_.turn = static_cast<std::uint8_t>(1 - pos_.turn);
     return {"OK"};
 }
 
@@ -168,14 +170,14 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
     // The side to move owns stones 1: X when both have as many, O when it has one fewer.
     if (own != other && own != other - 1) return Error("stone counts do not fit a side to move");
     const int ownMark = own == other ? -1 : 1;
-    c_Position p;
+    Position p;
     for (const auto& [cell, who] : boardStones_) {
         std::int16_t& f = p.Field(ToTurn(cell));
         if (f != 0) return Error("two stones on one cell");
         f = static_cast<std::int16_t>(who == 1 ? ownMark : -ownMark);
-        ++p.MarkCount;
+        ++p.markCount;
     }
-    p.Turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
+    p.turn = static_cast<std::uint8_t>(ownMark == -1 ? 0 : 1);
     if (p.CheckEnd().Over()) return Error("the game is over");
     pos_ = p;
     moves_.clear();
@@ -185,7 +187,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
 
 std::vector<std::string> BrainProtocol::Answer() {
     if (pos_.CheckEnd().Over()) return Error("the game is over");
-    const c_Turn t = ChooseAIMove(pos_, level_).move;
+    const Cell t = ChooseAIMove(pos_, level_).move;
     const BrainCell cell{t.x - 1, t.y - 1};
     Play(cell);
     return {std::to_string(cell.x) + "," + std::to_string(cell.y)};
@@ -200,3 +202,5 @@ void BrainProtocol::ClearBoard() {
     pos_.Clear();
     moves_.clear();
 }
+
+}  // namespace tumik

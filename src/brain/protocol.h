@@ -9,6 +9,8 @@
 
 #include "model/position.h"
 
+namespace tumik {
+
 // A cell as the protocol writes it: 0-based column x and row y.
 struct BrainCell {
     int x = 0;
@@ -17,7 +19,7 @@ struct BrainCell {
 };
 
 // "x,y" with both in 0..size-1; spaces around the numbers are allowed.
-std::optional<BrainCell> ParseCell(std::string_view text, int size = c_Position::Size);
+std::optional<BrainCell> ParseCell(std::string_view text, int size = Position::Size);
 
 // Input text as an answer repeats it: printable ASCII as it stands, a backslash as \\ and any
 // other byte as \xHH, cut after ShownInputLimit characters with "..." added. A manager's log
@@ -32,7 +34,7 @@ public:
     std::vector<std::string> Handle(std::string_view line);
     bool Finished() const { return finished_; }
     int Level() const { return level_; }
-    const c_Position& Position() const { return pos_; }
+    const Position& CurrentPosition() const { return pos_; }
 
 private:
     std::vector<std::string> Start(std::string_view args);
@@ -45,7 +47,7 @@ private:
     void Play(BrainCell cell);
     void ClearBoard();
 
-    c_Position pos_;
+    Position pos_;
     // The stones of pos_ in the order they were played: TAKEBACK may only lift the last.
     std::vector<BrainCell> moves_;
     bool started_ = false;
@@ -56,3 +58,5 @@ private:
     std::vector<std::pair<BrainCell, int>> boardStones_;
     std::string boardError_;
 };
+
+}  // namespace tumik

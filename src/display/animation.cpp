@@ -9,6 +9,8 @@
 #include "game/game.h"
 #include "platform/host.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
@@ -16,19 +18,19 @@ const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
 // Composes the frame without the new mark and keeps a copy to draw each step over.
 std::uint32_t BeginAnimation(DisplaySurfaces& surfaces, FrontState& front, GameState& game) {
-    game.Phase = PhaseAnimation;
-    ForgetShownHover(front.Mouse);
+    game.phase = PhaseAnimation;
+    ForgetShownHover(front.mouse);
     DrawScene(surfaces, front, game);
-    BltFast(*surfaces.Work, 0, 0, *surfaces.Back, WholeFrame, false);
-    return GetHost().GetTickCount();
+    CopyRect(*surfaces.work, 0, 0, *surfaces.back, WholeFrame, false);
+    return GetHost().Milliseconds();
 }
 
-void RestoreFrame(DisplaySurfaces& surfaces) { BltFast(*surfaces.Back, 0, 0, *surfaces.Work, WholeFrame, false); }
+void RestoreFrame(DisplaySurfaces& surfaces) { CopyRect(*surfaces.back, 0, 0, *surfaces.work, WholeFrame, false); }
 
 // True when more than ms milliseconds passed since t, which then moves on. The unsigned
 // difference stays right across a wrap of the tick counter.
 bool StepDue(std::uint32_t& t, std::uint32_t ms) {
-    const std::uint32_t now = GetHost().GetTickCount();
+    const std::uint32_t now = GetHost().Milliseconds();
     if (now - t <= ms) return false;
     t = now;
     return true;
@@ -36,22 +38,22 @@ bool StepDue(std::uint32_t& t, std::uint32_t ms) {
 
 // The first step shows the frame the animation draws over, which lost the hover
 // highlight; every later step changes only the new mark's cell.
-void PresentStep(const Surface& back, const c_Turn& cell, bool first) {
+void PresentStep(const Surface& back, const Cell& cell, bool first) {
     if (first) PresentScene(back);
     else PresentSceneParts(back, {MarkArea(cell)});
 }
 
 void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
-    back.ForeColor = RGB(255, 255, 255);
-    back.DrawWidth = 3;
+    back.foreColor = Rgb(255, 255, 255);
+    back.drawWidth = 3;
     DrawLine(back, x1, y1, x2, y2);
 }
 
 }  // namespace
 
-void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell) {
+void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const Cell& cell) {
     const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left
-    Surface& back = *surfaces.Back;
+    Surface& back = *surfaces.back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
     bool first = true;
     for (int k = 0, e = 0; k < 10;) {
@@ -70,9 +72,9 @@ void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
     }
 }
 
-void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const c_Turn& cell) {
+void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const Cell& cell) {
     const int cx = CellCentre(cell.x), cy = CellCentre(cell.y);
-    Surface& back = *surfaces.Back;
+    Surface& back = *surfaces.back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
     double a = OStep;
     bool first = true;
@@ -81,8 +83,8 @@ void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
         if (k == 9) {
             // The whole turn is drawn as the mark itself, so nothing moves when the
             // composed frame takes over from the animation.
-            back.DrawWidth = 3;
-            DrawNought(back, cx, cy, RGB(255, 255, 255));
+            back.drawWidth = 3;
+            DrawNought(back, cx, cy, Rgb(255, 255, 255));
         } else {
             const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
             DrawArc(back, cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
@@ -92,3 +94,5 @@ void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
         if (StepDue(t, 50)) a += OStep, ++k;
     }
 }
+
+}  // namespace tumik

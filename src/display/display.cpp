@@ -5,6 +5,8 @@
 #include "assets/assets.h"
 #include "platform/host.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr int SheetWidth = 730;
@@ -12,7 +14,7 @@ constexpr int SheetHeight = 459;
 
 std::unique_ptr<Surface> MakeSurface(int width, int height, bool keyBlack) {
     auto s = std::make_unique<Surface>(width, height);
-    s->KeyBlack = keyBlack;
+    s->keyBlack = keyBlack;
     return s;
 }
 
@@ -24,10 +26,10 @@ void InitDisplay(DisplaySurfaces& surfaces) {
 }
 
 void CreateSurfaces(DisplaySurfaces& surfaces) {
-    surfaces.Back = MakeSurface(WindowWidth, WindowHeight, false);
-    surfaces.Scratch = MakeSurface(410, 410, true);
-    surfaces.Work = MakeSurface(594, 500, true);
-    surfaces.Shutter = MakeSurface(410, 410, false);
+    surfaces.back = MakeSurface(WindowWidth, WindowHeight, false);
+    surfaces.scratch = MakeSurface(410, 410, true);
+    surfaces.work = MakeSurface(594, 500, true);
+    surfaces.shutter = MakeSurface(410, 410, false);
 }
 
 std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size) {
@@ -36,35 +38,35 @@ std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_
     // Every artwork rectangle of the program is laid out on a sheet of this size.
     if (sheet->Width() != SheetWidth || sheet->Height() != SheetHeight)
         throw std::runtime_error("the built-in sprite sheet is not 730 x 459 pixels");
-    sheet->KeyBlack = true;
+    sheet->keyBlack = true;
     return sheet;
 }
 
 const Surface& SpriteSheetPicture() {
-    static const std::unique_ptr<Surface> picture = SpriteSheetFromPng(asset_sprites_png, asset_sprites_png_size);
+    static const std::unique_ptr<Surface> picture = SpriteSheetFromPng(SpriteSheetPng, SpriteSheetPngSize);
     return *picture;
 }
 
 void LoadSpriteSheet(DisplaySurfaces& surfaces) {
     const Surface& picture = SpriteSheetPicture();
-    surfaces.Sprite = MakeSurface(picture.Width(), picture.Height(), true);
-    BltFast(*surfaces.Sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
+    surfaces.sprite = MakeSurface(picture.Width(), picture.Height(), true);
+    CopyRect(*surfaces.sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
 }
 
 void RestoreLostSurfaces(DisplaySurfaces& surfaces) {
     // Contents come back undefined; every surface but the sheet is redrawn before use.
-    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get(), surfaces.Shutter.get(),
-                       surfaces.Sprite.get()})
+    for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
+                       surfaces.sprite.get()})
         if (s && s->IsLost()) s->Restore();
 }
 
 Canvas CanvasOf(DisplaySurfaces& surfaces) {
-    return Canvas{*surfaces.Back, *surfaces.Scratch, *surfaces.Work, *surfaces.Sprite};
+    return Canvas{*surfaces.back, *surfaces.scratch, *surfaces.work, *surfaces.sprite};
 }
 
 Point PointerInWindow() {
     const Host& host = GetHost();
-    return host.FramePointAt(host.GetCursorPos());
+    return host.FramePointAt(host.PointerPosition());
 }
 
 void PresentScene(const Surface& back) {
@@ -79,3 +81,5 @@ void PresentSceneParts(const Surface& back, const std::vector<Rect>& parts) {
     if (host.IsMinimized() || host.QuitRequested()) return;
     host.PresentRects(back, parts);
 }
+
+}  // namespace tumik

@@ -8,6 +8,8 @@
 
 #include "platform/surface.h"
 
+namespace tumik {
+
 constexpr int WindowWidth = 594;
 constexpr int WindowHeight = 444;
 
@@ -24,20 +26,20 @@ constexpr Rect BoardWithRimArea{33, 33, 413, 413};
 
 // Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {
-    std::unique_ptr<Surface> Back;      // the composed frame, 594 x 444
-    std::unique_ptr<Surface> Scratch;   // 410 x 410, black key: moves-list lines, hover strips
-    std::unique_ptr<Surface> Work;      // 594 x 500, black key: animation snapshot, help page
-    std::unique_ptr<Surface> Shutter;   // 410 x 410: pop-up window animation
-    std::unique_ptr<Surface> Sprite;    // the 730 x 459 sprite sheet
+    std::unique_ptr<Surface> back;      // the composed frame, 594 x 444
+    std::unique_ptr<Surface> scratch;   // 410 x 410, black key: moves-list lines, hover strips
+    std::unique_ptr<Surface> work;      // 594 x 500, black key: animation snapshot, help page
+    std::unique_ptr<Surface> shutter;   // 410 x 410: pop-up window animation
+    std::unique_ptr<Surface> sprite;    // the 730 x 459 sprite sheet
 };
 
 // What a frame is drawn with: the frame itself, two scratch surfaces that some layers are
 // composed on before they are copied in, and the artwork.
 struct Canvas {
-    Surface& Back;
-    Surface& Scratch;
-    Surface& Work;
-    const Surface& Sprites;
+    Surface& back;
+    Surface& scratch;
+    Surface& work;
+    const Surface& sprites;
 };
 // The surfaces as a canvas.
 Canvas CanvasOf(DisplaySurfaces& surfaces);
@@ -58,3 +60,5 @@ void PresentScene(const Surface& back);
 void PresentSceneParts(const Surface& back, const std::vector<Rect>& parts);
 // The pointer in window pixels, read from the desktop at the moment of the call.
 Point PointerInWindow();
+
+}  // namespace tumik

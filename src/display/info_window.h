@@ -7,6 +7,8 @@
 #include "display/moves_list.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 // Where the help text's Options and About pages start, as the page buttons show them.
 constexpr std::int16_t OptionsPageScroll = 630;
 constexpr std::int16_t AboutPageScroll = 990;
@@ -18,3 +20,5 @@ std::int16_t ShownInfoScroll(const FrontState& front);
 // The text is composed on work, then copied into its view.
 void DrawInfoWindow(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
 void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
+
+}  // namespace tumik

@@ -7,10 +7,12 @@
 #include "display/text.h"
 #include "game/game.h"
 
+namespace tumik {
+
 namespace {
 
-constexpr std::uint32_t White = RGB(255, 255, 255);
-constexpr std::uint32_t Green = RGB(0, 255, 0);
+constexpr std::uint32_t White = Rgb(255, 255, 255);
+constexpr std::uint32_t Green = Rgb(0, 255, 0);
 constexpr int LineHeight = 15;
 constexpr int ListView = 135;
 
@@ -28,16 +30,16 @@ std::string CellText(int column, int row) { return static_cast<char>(96 + column
 
 std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
     // A text that fits its view is shown from its top.
-    return static_cast<std::int16_t>(std::clamp(scroll, 0, std::max(0, extent.Content - extent.View)));
+    return static_cast<std::int16_t>(std::clamp(scroll, 0, std::max(0, extent.content - extent.view)));
 }
 
-ScrollExtent MovesListExtent(const c_MoveList& list) {
-    return ScrollExtent{LineHeight * static_cast<int>(list.Moves.size()), ListView};
+ScrollExtent MovesListExtent(const GameRecord& list) {
+    return ScrollExtent{LineHeight * static_cast<int>(list.moves.size()), ListView};
 }
 
 void DrawCoordinateLabels(Surface& back) {
-    SetFontFace(back.Font, "Courier", 9, true, false);
-    back.ForeColor = White;
+    SetFontFace(back.font, "Courier", 9, true, false);
+    back.foreColor = White;
     static const std::string letters = "abcdefghijklmno";
     for (int c = 1; c <= 15; ++c) {
         const int x = 45 + 25 * (c - 1);
@@ -53,54 +55,54 @@ void DrawCoordinateLabels(Surface& back) {
 }
 
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
-    BltFast(back, 444, 0, sprites, MakeRect(324, 0, 150, 444), false);
+    CopyRect(back, 444, 0, sprites, MakeRect(324, 0, 150, 444), false);
     DrawControls(back, front, MainBar, sprites);
-    back.DrawWidth = 2;
-    back.FillStyle = FillTransparent;
-    back.ForeColor = Green;
+    back.drawWidth = 2;
+    back.fillStyle = FillTransparent;
+    back.foreColor = Green;
     DrawLine(back, 470, 225, 477, 232);
     DrawLine(back, 477, 225, 470, 232);
-    back.ForeColor = RGB(100, 100, 255);
+    back.foreColor = Rgb(100, 100, 255);
     DrawCircle(back, 474, 242, 4);
-    if (game.XToMove) {
-        back.ForeColor = Green;
+    if (game.xToMove) {
+        back.foreColor = Green;
         DrawLine(back, 464, 275, 472, 283);
         DrawLine(back, 472, 275, 464, 283);
     } else {
-        back.ForeColor = RGB(120, 120, 255);
+        back.foreColor = Rgb(120, 120, 255);
         DrawCircle(back, 468, 280, 4);
     }
-    SetFontFace(back.Font, "Courier", 10, true, false);
-    back.ForeColor = White;
+    SetFontFace(back.font, "Courier", 10, true, false);
+    back.foreColor = White;
     // While the settings window is open its buttons change the types; the panel keeps
     // showing the players of the running game.
-    const bool settingsOpen = front.ActiveWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? front.Saved.XPlayer : game.MoveList.XPlayer;
-    const std::int32_t oType = settingsOpen ? front.Saved.OPlayer : game.MoveList.OPlayer;
+    const bool settingsOpen = front.activeWindow == SettingsWindow;
+    const std::int32_t xType = settingsOpen ? front.saved.xPlayer : game.record.xPlayer;
+    const std::int32_t oType = settingsOpen ? front.saved.oPlayer : game.record.oPlayer;
     DrawText(back, 480, 220, ": " + PlayerTypeName(xType));
     DrawText(back, 480, 233, ": " + PlayerTypeName(oType));
 }
 
-void ResetMovesListScroll(FrontState& front, const c_MoveList& list) {
+void ResetMovesListScroll(FrontState& front, const GameRecord& list) {
     const ScrollExtent extent = MovesListExtent(list);
-    front.MovesListScroll = ClampScroll(extent.Content, extent);
+    front.movesListScroll = ClampScroll(extent.content, extent);
 }
 
-std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list) {
+std::int16_t ShownMovesListScroll(int scroll, const GameRecord& list) {
     return ClampScroll(scroll, MovesListExtent(list));
 }
 
 void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const GameState& game) {
-    lines.ForeColor = 0;
-    lines.FillStyle = FillSolid;
-    lines.FillColor = 0;
+    lines.foreColor = 0;
+    lines.fillStyle = FillSolid;
+    lines.fillColor = 0;
     DrawBox(lines, 0, 0, 100, 150);
-    SetFontFace(lines.Font, "Courier", 10, true, false);
-    lines.ForeColor = White;
+    SetFontFace(lines.font, "Courier", 10, true, false);
+    lines.foreColor = White;
 
-    const auto& moves = game.MoveList.Moves;
+    const auto& moves = game.record.moves;
     const int n = static_cast<int>(moves.size());
-    const int scroll = ShownMovesListScroll(front.MovesListScroll, game.MoveList);
+    const int scroll = ShownMovesListScroll(front.movesListScroll, game.record);
     int first = 1, last = n;
     if (LineHeight * n > ListView) {
         first = scroll / LineHeight + 1;
@@ -109,13 +111,15 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const
 
     int y = 0;
     for (int i = first; i <= last && i <= n; ++i, y += LineHeight) {
-        const c_Move& pair = moves[i - 1];
-        DrawText(lines, 0, y, PairNumberText(pair.Number));
-        if (pair.XHalf.x == -1) break;
-        DrawText(lines, 40, y, CellText(pair.XHalf.x, pair.XHalf.y));
-        if (pair.OHalf.x == -1) break;
-        DrawText(lines, 70, y, CellText(pair.OHalf.x, pair.OHalf.y));
+        const MovePair& pair = moves[i - 1];
+        DrawText(lines, 0, y, PairNumberText(pair.number));
+        if (pair.xHalf.x == -1) break;
+        DrawText(lines, 40, y, CellText(pair.xHalf.x, pair.xHalf.y));
+        if (pair.oHalf.x == -1) break;
+        DrawText(lines, 70, y, CellText(pair.oHalf.x, pair.oHalf.y));
     }
     const int top = scroll - LineHeight * (first - 1);
-    BltFast(back, 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
+    CopyRect(back, 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
 }
+
+}  // namespace tumik

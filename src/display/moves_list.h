@@ -10,20 +10,22 @@
 #include "model/movelist.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 // The heights of a scrolled text and of the view it shows through, in pixels.
 struct ScrollExtent {
-    int Content = 0;
-    int View = 0;
+    int content = 0;
+    int view = 0;
 };
 
-// The offset kept inside 0..Content - View; only for a text longer than its view.
+// The offset kept inside 0..content - View; only for a text longer than its view.
 std::int16_t ClampScroll(int scroll, ScrollExtent extent);
 // The moves list: a line a pair, nine lines in view.
-ScrollExtent MovesListExtent(const c_MoveList& list);
+ScrollExtent MovesListExtent(const GameRecord& list);
 
 // The offset the list is shown at for a kept offset: inside the list, 0 for a list that
 // fits its view. An offset left from a longer list must not show blank lines.
-std::int16_t ShownMovesListScroll(int scroll, const c_MoveList& list);
+std::int16_t ShownMovesListScroll(int scroll, const GameRecord& list);
 
 // A cell's name as the list writes it: "h8", "a15", the column letter and the row number.
 std::string CellText(int column, int row);
@@ -33,4 +35,6 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& ga
 // The list's lines are composed on scratch, then copied into the panel.
 void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
 // The last pair at the bottom of the view.
-void ResetMovesListScroll(FrontState& front, const c_MoveList& list);
+void ResetMovesListScroll(FrontState& front, const GameRecord& list);
+
+}  // namespace tumik

@@ -5,6 +5,8 @@
 #include "display/text.h"
 #include "platform/paths.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr int TileSize = 75;
@@ -29,9 +31,9 @@ std::size_t CharacterStart(const std::string& text, std::size_t k) {
 }  // namespace
 
 void DrawShutterStep(Surface& back, const Surface& shutter, int offset, ShutterPhase phase) {
-    back.ForeColor = back.FillColor = RGB(0, 0, 0);
-    back.FillStyle = FillSolid;
-    back.DrawWidth = 1;
+    back.foreColor = back.fillColor = Rgb(0, 0, 0);
+    back.fillStyle = FillSolid;
+    back.drawWidth = 1;
     const int edge = phase == ShutterPhase::Closing ? 410 : 409;
     DrawBox(back, 36, 36, edge, edge);
     for (int i = 1; i <= 5; ++i)
@@ -41,27 +43,27 @@ void DrawShutterStep(Surface& back, const Surface& shutter, int offset, ShutterP
             if (squeezed <= 0) continue;
             const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TileSize)
                                              : MakeRect(x0, y0 + offset, TileSize, squeezed);
-            Blt(back, to, shutter, MakeRect(x0, y0, TileSize, TileSize));
+            StretchCopy(back, to, shutter, MakeRect(x0, y0, TileSize, TileSize));
         }
 }
 
 void DrawDoubleRule(Surface& surface, int x1, int x2, int y) {
-    surface.ForeColor = RGB(57, 0, 0);
+    surface.foreColor = Rgb(57, 0, 0);
     DrawLine(surface, x1, y, x2, y);
-    surface.ForeColor = RGB(203, 113, 92);
+    surface.foreColor = Rgb(203, 113, 92);
     DrawLine(surface, x1, y + 2, x2, y + 2);
 }
 
 void DrawWindowFrame(Surface& surface, const Surface& sprites) {
-    BltFast(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
-    BltFast(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
-    BltFast(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
-    BltFast(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
+    CopyRect(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
+    CopyRect(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
+    CopyRect(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
+    CopyRect(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
 }
 
 std::string SoundFileLine(const SoundSettings& sound) {
-    std::string text = sound.MusicFileStatus;
-    if (text.empty()) text = SplitPath(sound.MusicFile).Name;
+    std::string text = sound.musicFileStatus;
+    if (text.empty()) text = SplitPath(sound.musicFile).name;
     if (text.empty()) text = "No file!";
     if (CharacterCount(text) > 18) text = text.substr(0, CharacterStart(text, 15)) + "...";
     return text;
@@ -73,16 +75,16 @@ void DrawSoundWindow(Surface& surface, const FrontState& front, const Surface& s
     DrawWindowFrame(surface, sprites);
     DrawControls(surface, front, SoundWindow, sprites);
     // The titles use the caption font the controls were just painted with.
-    surface.ForeColor = RGB(255, 255, 255);
+    surface.foreColor = Rgb(255, 255, 255);
     DrawText(surface, 45, 67, "MIDI Music");
     DrawText(surface, 45, 187, "Sound effects");
 
-    SetFontFace(surface.Font, "Courier", 14, true, false);
-    DrawText(surface, 65, 99, front.Sound.MusicEnabled ? "Music enabled" : "Music disabled");
-    DrawText(surface, 65, 144, SoundFileLine(front.Sound));
-    DrawText(surface, 65, 229, front.Sound.SoundEnabled ? "Effects enabled" : "Effects disabled");
+    SetFontFace(surface.font, "Courier", 14, true, false);
+    DrawText(surface, 65, 99, front.sound.musicEnabled ? "Music enabled" : "Music disabled");
+    DrawText(surface, 65, 144, SoundFileLine(front.sound));
+    DrawText(surface, 65, 229, front.sound.soundEnabled ? "Effects enabled" : "Effects disabled");
 
-    surface.DrawWidth = 2;
+    surface.drawWidth = 2;
     DrawDoubleRule(surface, 170, 395, 78);
     DrawDoubleRule(surface, 195, 395, 198);
     DrawDoubleRule(surface, 45, 395, 285);
@@ -90,13 +92,15 @@ void DrawSoundWindow(Surface& surface, const FrontState& front, const Surface& s
 
 void DrawSettingsWindow(Surface& surface, const Surface& sprites) {
     DrawWindowFrame(surface, sprites);
-    surface.DrawWidth = 3;
-    surface.ForeColor = RGB(0, 255, 0);
+    surface.drawWidth = 3;
+    surface.foreColor = Rgb(0, 255, 0);
     for (int x : {191, 222, 253}) {
         DrawLine(surface, x - 10, 105, x + 10, 125);
         DrawLine(surface, x - 10, 125, x + 10, 105);
     }
-    surface.FillStyle = FillTransparent;
-    surface.ForeColor = RGB(100, 100, 255);
+    surface.fillStyle = FillTransparent;
+    surface.foreColor = Rgb(100, 100, 255);
     for (int x : {191, 222, 253}) DrawCircle(surface, x, 207, 10);
 }
+
+}  // namespace tumik

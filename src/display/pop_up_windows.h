@@ -7,6 +7,8 @@
 #include "display/front_state.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 enum class ShutterPhase { Closing, Opening };
 
 // The shutter's picture of the board area squeezed by offset pixels over black.
@@ -23,3 +25,5 @@ void DrawSettingsWindow(Surface& surface, const Surface& sprites);
 // The file line of the sound-options window: the status, else the music file's name,
 // cut to 15 characters and "..." when longer than 18.
 std::string SoundFileLine(const SoundSettings& sound);
+
+}  // namespace tumik

@@ -9,11 +9,13 @@
 #include "display/win_outline.h"
 #include "game/game.h"
 
+namespace tumik {
+
 namespace {
 
-constexpr std::uint32_t White = RGB(255, 255, 255);
-constexpr std::uint32_t XColour = RGB(0, 255, 0);
-constexpr std::uint32_t OColour = RGB(0, 0, 255);
+constexpr std::uint32_t White = Rgb(255, 255, 255);
+constexpr std::uint32_t XColour = Rgb(0, 255, 0);
+constexpr std::uint32_t OColour = Rgb(0, 0, 255);
 
 // A piece of the sprite sheet (left, top, width, height) copied opaquely to (x, y).
 struct Piece {
@@ -32,31 +34,31 @@ constexpr Piece FramePieces[] = {
 };
 
 void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
-    switch (front.ActiveWindow) {
-        case SoundWindow: DrawSoundWindow(canvas.Back, front, canvas.Sprites); break;
-        case SettingsWindow: DrawSettingsWindow(canvas.Back, canvas.Sprites); break;
-        case InfoWindow: DrawInfoWindow(canvas.Back, canvas.Work, front, canvas.Sprites); break;
+    switch (front.activeWindow) {
+        case SoundWindow: DrawSoundWindow(canvas.back, front, canvas.sprites); break;
+        case SettingsWindow: DrawSettingsWindow(canvas.back, canvas.sprites); break;
+        case InfoWindow: DrawInfoWindow(canvas.back, canvas.work, front, canvas.sprites); break;
         case MainBar: break;
     }
 }
 
 // Draws the last move of the record again in white; false when nothing was played yet.
-bool DrawLastMoveMarker(Surface& back, const c_MoveList& list) {
-    const auto& moves = list.Moves;
-    if (moves.empty() || moves[0].XHalf.x == -1) return false;
+bool DrawLastMoveMarker(Surface& back, const GameRecord& list) {
+    const auto& moves = list.moves;
+    if (moves.empty() || moves[0].xHalf.x == -1) return false;
     const int n = static_cast<int>(moves.size());
     for (int i = 1; i <= n; ++i) {
-        const c_Move& pair = moves[i - 1];
-        if (pair.XHalf.x == -1) {
-            const c_Move& prev = moves[i - 2];
-            if (prev.OHalf.x != -1) DrawNought(back, CellCentre(prev.OHalf.x), CellCentre(prev.OHalf.y), White);
+        const MovePair& pair = moves[i - 1];
+        if (pair.xHalf.x == -1) {
+            const MovePair& prev = moves[i - 2];
+            if (prev.oHalf.x != -1) DrawNought(back, CellCentre(prev.oHalf.x), CellCentre(prev.oHalf.y), White);
             break;
         }
-        if (pair.OHalf.x == -1) {
-            DrawCross(back, CellCentre(pair.XHalf.x), CellCentre(pair.XHalf.y), White);
+        if (pair.oHalf.x == -1) {
+            DrawCross(back, CellCentre(pair.xHalf.x), CellCentre(pair.xHalf.y), White);
             break;
         }
-        if (i == n) DrawNought(back, CellCentre(pair.OHalf.x), CellCentre(pair.OHalf.y), White);
+        if (i == n) DrawNought(back, CellCentre(pair.oHalf.x), CellCentre(pair.oHalf.y), White);
     }
     return true;
 }
@@ -65,7 +67,7 @@ bool DrawLastMoveMarker(Surface& back, const c_MoveList& list) {
 
 int CellCentre(int index) { return 25 * index + 23; }
 
-Rect MarkArea(const c_Turn& cell) {
+Rect MarkArea(const Cell& cell) {
     const int left = 35 + 25 * (cell.x - 1), top = 35 + 25 * (cell.y - 1);
     return Rect{left, top, left + 25, top + 25};
 }
@@ -73,85 +75,85 @@ Rect MarkArea(const c_Turn& cell) {
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
     RestoreLostSurfaces(surfaces);
     const Canvas canvas = CanvasOf(surfaces);
-    Surface& back = canvas.Back;
+    Surface& back = canvas.back;
     // The outline keeps the last fore colour; it lies under the frame and panel art.
-    back.DrawWidth = 10;
-    back.FillColor = 0;
-    back.FillStyle = FillSolid;
+    back.drawWidth = 10;
+    back.fillColor = 0;
+    back.fillStyle = FillSolid;
     DrawBox(back, 0, 0, 630, 445);
-    DrawBoardFrame(back, canvas.Sprites);
-    DrawBoard(back, canvas.Sprites);
+    DrawBoardFrame(back, canvas.sprites);
+    DrawBoard(back, canvas.sprites);
     DrawCoordinateLabels(back);
     DrawMarks(back, game);
-    DrawPlayerPanel(back, front, game, canvas.Sprites);
-    DrawMovesList(back, canvas.Scratch, front, game);
+    DrawPlayerPanel(back, front, game, canvas.sprites);
+    DrawMovesList(back, canvas.scratch, front, game);
     DrawPopUpWindow(canvas, front);
-    DrawControls(back, front, front.ActiveWindow, canvas.Sprites);
-    DrawHoverHighlight(back, canvas.Scratch, front, game);
-    DrawStatusLine(back, front, game, canvas.Sprites);
+    DrawControls(back, front, front.activeWindow, canvas.sprites);
+    DrawHoverHighlight(back, canvas.scratch, front, game);
+    DrawStatusLine(back, front, game, canvas.sprites);
 }
 
 void DrawBoardFrame(Surface& back, const Surface& sprites) {
     for (const Piece& p : FramePieces)
         for (int i = 0; i < p.repeat; ++i)
-            BltFast(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.left, p.top, p.width, p.height), false);
+            CopyRect(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.left, p.top, p.width, p.height), false);
 }
 
 void DrawBoard(Surface& back, const Surface& sprites) {
     const Rect tileA = MakeRect(175, 0, 75, 75), tileB = MakeRect(250, 0, 75, 75);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            BltFast(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
-    back.DrawWidth = 1;
-    back.ForeColor = RGB(180, 180, 200);
+            CopyRect(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
+    back.drawWidth = 1;
+    back.foreColor = Rgb(180, 180, 200);
     for (int k = 0; k <= 13; ++k) {
         DrawLine(back, 35, 60 + 25 * k, 410, 60 + 25 * k);
         DrawLine(back, 59 + 25 * k, 35, 59 + 25 * k, 410);
     }
-    back.FillStyle = FillTransparent;
-    back.ForeColor = RGB(150, 150, 80);
+    back.fillStyle = FillTransparent;
+    back.foreColor = Rgb(150, 150, 80);
     DrawBox(back, 35, 35, 410, 410);
-    back.ForeColor = RGB(250, 250, 150);
+    back.foreColor = Rgb(250, 250, 150);
     DrawBox(back, 34, 34, 411, 411);
-    back.ForeColor = RGB(150, 150, 150);
+    back.foreColor = Rgb(150, 150, 150);
     DrawBox(back, 33, 33, 412, 412);
 }
 
 void DrawMarks(Surface& back, const GameState& game) {
-    const c_Position& position = game.Position;
-    back.DrawWidth = 3;
-    for (int r = 1; r <= c_Position::Size; ++r)
-        for (int c = 1; c <= c_Position::Size; ++c) {
-            const int v = position.Field(c_Turn{c, r});
+    const Position& position = game.position;
+    back.drawWidth = 3;
+    for (int r = 1; r <= Position::Size; ++r)
+        for (int c = 1; c <= Position::Size; ++c) {
+            const int v = position.Field(Cell{c, r});
             if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
             else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
         }
-    if (!DrawLastMoveMarker(back, game.MoveList)) return;
-    if (game.GameOver && game.Winner != 0) DrawWinOutline(back, game.WinLine);
+    if (!DrawLastMoveMarker(back, game.record)) return;
+    if (game.gameOver && game.winner != 0) DrawWinOutline(back, game.winLine);
 }
 
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour) {
-    back.ForeColor = colour;
+    back.foreColor = colour;
     DrawLine(back, x - 10, y - 10, x + 10, y + 10);
     DrawLine(back, x - 10, y + 10, x + 10, y - 10);
 }
 
 void DrawNought(Surface& back, int x, int y, std::uint32_t colour) {
-    back.ForeColor = colour;
+    back.foreColor = colour;
     DrawCircle(back, x, y, 10);
 }
 
 void DrawWinOutline(Surface& back, const WinningLine& line) {
-    back.ForeColor = White;
+    back.foreColor = White;
     const int cx = CellCentre(line.start.x), cy = CellCentre(line.start.y);
-    back.DrawWidth = 4;
+    back.drawWidth = 4;
     switch (static_cast<int>(line.direction)) {
         case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
         case 1: DrawEllipse(back, cx - 20, cy - 20, cx + 120, cy + 20); break;
         case 2:
         case 3:
             for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(line.direction)))
-                DrawArc(back, a.Left, a.Top, a.Right, a.Bottom, a.Start.x, a.Start.y, a.End.x, a.End.y);
+                DrawArc(back, a.left, a.top, a.right, a.bottom, a.start.x, a.start.y, a.end.x, a.end.y);
             break;
         default: break;
     }
@@ -163,25 +165,27 @@ void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t ri
 }
 
 bool HoverHighlightShows(const FrontState& front, const GameState& game) {
-    return !front.Mouse.MovesListDragging && !front.Mouse.InfoTextDragging && game.Phase == PhaseHumanMove &&
-           front.ActiveWindow == MainBar;
+    return !front.mouse.movesListDragging && !front.mouse.infoTextDragging && game.phase == PhaseHumanMove &&
+           front.activeWindow == MainBar;
 }
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
     if (!HoverHighlightShows(front, game)) return;
-    if (!c_Position::OnBoard(c_Turn{front.Mouse.HoverCol, front.Mouse.HoverRow})) return;
-    scratch.DrawWidth = 1;
-    scratch.FillStyle = FillSolid;
-    scratch.FillColor = RGB(224, 224, 224);
-    scratch.ForeColor = RGB(224, 255, 224);
+    if (!Position::OnBoard(Cell{front.mouse.hoverCol, front.mouse.hoverRow})) return;
+    scratch.drawWidth = 1;
+    scratch.fillStyle = FillSolid;
+    scratch.fillColor = Rgb(224, 224, 224);
+    scratch.foreColor = Rgb(224, 255, 224);
     DrawBox(scratch, 0, 0, 25, 375);
     DrawBox(scratch, 0, 0, 375, 25);
-    for (const Rect& strip : HoverStripAreas(front.Mouse.HoverCol, front.Mouse.HoverRow))
-        BitBltAnd(back, strip.Left, strip.Top, strip.Right - strip.Left, strip.Bottom - strip.Top, scratch, 0, 0);
+    for (const Rect& strip : HoverStripAreas(front.mouse.hoverCol, front.mouse.hoverRow))
+        CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, scratch, 0, 0);
 }
 
 std::vector<Rect> HoverStripAreas(int column, int row) {
-    if (!c_Position::OnBoard(c_Turn{column, row})) return {};
+    if (!Position::OnBoard(Cell{column, row})) return {};
     const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
     return {Rect{left, 35, left + 25, 410}, Rect{35, top, 410, top + 25}};
 }
+
+}  // namespace tumik

@@ -8,11 +8,13 @@
 #include "display/front_state.h"
 #include "game/game.h"
 
+namespace tumik {
+
 // The pixel centre of board column or row index (1..15), 13 pixels into the cell.
 int CellCentre(int index);
 
 // The square of a board cell; its mark, drawn or animated, stays inside it.
-Rect MarkArea(const c_Turn& cell);
+Rect MarkArea(const Cell& cell);
 
 // Restores lost surfaces first, then draws every layer on them.
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game);
@@ -33,3 +35,5 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game);
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
 // The column and row strips the highlight of the cell covers; none for a cell off the board.
 std::vector<Rect> HoverStripAreas(int column, int row);
+
+}  // namespace tumik

@@ -6,15 +6,17 @@
 #include "display/text.h"
 #include "game/game.h"
 
+namespace tumik {
+
 namespace {
 
 std::string PhaseText(const GameState& game, const std::string& sofar, Point pointer) {
-    switch (game.Phase) {
+    switch (game.phase) {
         case PhaseGameOver:
-            if (!game.GameOver) return "Start new game";
-            if (game.Winner == -1) return "X wins!";
-            if (game.Winner == 0) return "draw...";
-            if (game.Winner == 1) return "O wins!";
+            if (!game.gameOver) return "Start new game";
+            if (game.winner == -1) return "X wins!";
+            if (game.winner == 0) return "draw...";
+            if (game.winner == 1) return "O wins!";
             return sofar;
         case PhaseHumanMove: return PointInRect(pointer, BoardArea) ? "Human player turn" : sofar;
         case PhaseThinking: return "AI thinking...";
@@ -23,7 +25,7 @@ std::string PhaseText(const GameState& game, const std::string& sofar, Point poi
 }
 
 std::string WindowText(const FrontState& front, const std::string& sofar) {
-    switch (front.ActiveWindow) {
+    switch (front.activeWindow) {
         case SoundWindow: return "Sound options";
         case SettingsWindow: return "Game settings";
         case InfoWindow: return "information";
@@ -34,41 +36,43 @@ std::string WindowText(const FrontState& front, const std::string& sofar) {
 }  // namespace
 
 bool HintShows(const FrontState& front, const GameState& game) {
-    const MoveHint& hint = front.Hint;
-    const MouseState& mouse = front.Mouse;
+    const MoveHint& hint = front.hint;
+    const MouseState& mouse = front.mouse;
     // A command forgets the shown highlight, and with it a hint that may no longer fit.
-    return c_Position::OnBoard(c_Turn{hint.Col, hint.Row}) && HoverHighlightShows(front, game) &&
-           mouse.HoverCol == hint.Col && mouse.HoverRow == hint.Row && mouse.LastHoverCol == hint.Col &&
-           mouse.LastHoverRow == hint.Row && game.Position.Field(c_Turn{hint.Col, hint.Row}) == 0;
+    return Position::OnBoard(Cell{hint.col, hint.row}) && HoverHighlightShows(front, game) &&
+           mouse.hoverCol == hint.col && mouse.hoverRow == hint.row && mouse.lastHoverCol == hint.col &&
+           mouse.lastHoverRow == hint.row && game.position.Field(Cell{hint.col, hint.row}) == 0;
 }
 
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
-    if (front.Mouse.MovesListDragging) return "drag moves list";
-    if (front.Mouse.InfoTextDragging) return "drag text";
+    if (front.mouse.movesListDragging) return "drag moves list";
+    if (front.mouse.infoTextDragging) return "drag text";
     // Asked for by a key, so it outranks whatever the pointer rests on.
-    if (HintShows(front, game)) return "Hint: " + CellText(front.Hint.Col, front.Hint.Row);
+    if (HintShows(front, game)) return "Hint: " + CellText(front.hint.col, front.hint.row);
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
     t = WindowText(front, PhaseText(game, t, pointer));
-    for (int slot = 1; slot <= front.ControlCount[front.ActiveWindow]; ++slot)
-        if (front.Controls[front.ActiveWindow][slot].Hover) return front.Controls[front.ActiveWindow][slot].Hint;
+    for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
+        if (front.Controls[front.activeWindow][slot].hover) return front.Controls[front.activeWindow][slot].hint;
     return t;
 }
 
 void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
-    BltFast(back, 444, 415, sprites, MakeRect(324, 415, 150, 29), false);
+    CopyRect(back, 444, 415, sprites, MakeRect(324, 415, 150, 29), false);
     // A search that has not counted its moves yet shows no bar.
-    if (game.Phase == PhaseThinking && game.Progress.total > 0) {
-        back.ForeColor = RGB(0, 0, 255);
-        back.FillColor = RGB(0, 0, 255);
-        back.FillStyle = FillSolid;
-        DrawBox(back, 460, 414, 460 + RoundEven(game.Progress.done * 119.0 / game.Progress.total), 429);
+    if (game.phase == PhaseThinking && game.progress.total > 0) {
+        back.foreColor = Rgb(0, 0, 255);
+        back.fillColor = Rgb(0, 0, 255);
+        back.fillStyle = FillSolid;
+        DrawBox(back, 460, 414, 460 + RoundEven(game.progress.done * 119.0 / game.progress.total), 429);
         // Marks and circles drawn after this layer rely on hollow shapes.
-        back.FillStyle = FillTransparent;
+        back.fillStyle = FillTransparent;
     }
     const std::string t = StatusText(front, game, PointerInWindow());
-    StdFont font;
+    TextFont font;
     SetFontFace(font, "Arial", 8, true, false);
-    back.ForeColor = RGB(255, 255, 255);
+    back.foreColor = Rgb(255, 255, 255);
     DrawTextOnSurface(back, 522, 414, t, font, CaptionFormat);
 }
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 #include "display/display.h"
 #include "display/front_state.h"
 
+namespace tumik {
+
 namespace {
 
 std::int16_t Sum16(std::int16_t a, std::int16_t b) {
@@ -21,51 +23,52 @@ Rect MakeRect(std::int16_t left, std::int16_t top, std::int16_t width, std::int1
 }
 
 bool PointInRect(const Point& point, const Rect& rect) {
-    return rect.Left <= point.x && point.x <= rect.Right && rect.Top <= point.y && point.y <= rect.Bottom;
+    return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
 }
 
-void SetFontFace(StdFont& font, const std::string& name, std::int16_t size, bool bold, bool italic) {
-    font.Name = name;
-    font.Size = size;
-    font.Bold = bold;
-    font.Italic = italic;
+void SetFontFace(TextFont& font, const std::string& name, std::int16_t size, bool bold, bool italic) {
+    font.name = name;
+    font.size = size;
+    font.bold = bold;
+    font.italic = italic;
 }
 
-void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const std::string& text, StdFont& font,
+void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const std::string& text, const TextFont& font,
                        std::uint32_t format) {
     if (text.empty()) return;
-    font.Charset = 204;
     // An empty rectangle: with the centring flags it is the anchor of the text.
-    DrawTextA(surface, text, MakeRect(x, y, 0, 0), format, font);
+    DrawTextInRect(surface, text, MakeRect(x, y, 0, 0), format, font);
 }
 
 int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-StdFont ControlCaptionFont(WindowCode window) {
-    StdFont font;
+TextFont ControlCaptionFont(WindowCode window) {
+    TextFont font;
     SetFontFace(font, "Bookman Old style", 16, window != MainBar, true);
     return font;
 }
 
 void DrawControls(Surface& surface, const FrontState& front, WindowCode window, const Surface& sprites) {
-    surface.Font = ControlCaptionFont(window);
-    surface.ForeColor = RGB(255, 255, 255);
-    for (int slot = 1; slot <= front.ControlCount[window]; ++slot) DrawControl(surface, front, window, slot, sprites);
+    surface.font = ControlCaptionFont(window);
+    surface.foreColor = Rgb(255, 255, 255);
+    for (int slot = 1; slot <= front.controlCount[window]; ++slot) DrawControl(surface, front, window, slot, sprites);
 }
 
 void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites) {
     const UIControl& c = front.Control(window, slot);
-    const Rect& sprite = !c.Hover ? c.SpriteNormal : c.Pressed ? c.SpritePressed : c.SpriteHover;
-    BltFast(surface, c.Screen.Left, c.Screen.Top, sprites, sprite, false);
-    int x = RoundEven((c.Screen.Left + c.Screen.Right) / 2.0);
-    int y = c.Screen.Top + 8;
-    if (c.Hover) {
+    const Rect& sprite = !c.hover ? c.spriteNormal : c.pressed ? c.spritePressed : c.spriteHover;
+    CopyRect(surface, c.screen.left, c.screen.top, sprites, sprite, false);
+    int x = RoundEven((c.screen.left + c.screen.right) / 2.0);
+    int y = c.screen.top + 8;
+    if (c.hover) {
         // The caption sinks with the pressed image and rises with the hovered one.
-        const int shift = c.Pressed ? 2 : -2;
+        const int shift = c.pressed ? 2 : -2;
         x += shift;
         y += shift;
     }
-    StdFont font = ControlCaptionFont(window);
-    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.Caption, font,
+    TextFont font = ControlCaptionFont(window);
+    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.caption, font,
                       CaptionFormat);
 }
+
+}  // namespace tumik

@@ -4,6 +4,8 @@
 
 #include "display/text.h"
 
+namespace tumik {
+
 namespace {
 
 using I16 = std::int16_t;
@@ -60,3 +62,5 @@ std::array<OutlineArc, 4> DiagonalOutline(int cx, int cy, int direction) {
     return {Arc(c1, R, P, Q), Arc(At(cx, cy), Cap, P2, P), Arc(At(cx - 100, cy + 100), Cap, Q, Q2),
             Arc(c2, R, E, F)};
 }
+
+}  // namespace tumik

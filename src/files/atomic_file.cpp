@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 
+namespace tumik {
+
 namespace {
 
 // The kernel gives up on a chain of links at the same length.
@@ -130,3 +132,5 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     }
     return SyncFolder(FolderOf(*target));
 }
+
+}  // namespace tumik

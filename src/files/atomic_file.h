@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace tumik {
+
 // Writes contents to the file path names and flushes it to the disk. A symbolic link at path
 // is followed, so the file it points to is replaced (a dangling link's target is created),
 // and a replaced file keeps its permission bits.
@@ -12,3 +14,5 @@
 // file behind. Only when no file can be made in the target's folder but the target itself
 // is writable is it rewritten in place. False when anything failed.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
+
+}  // namespace tumik

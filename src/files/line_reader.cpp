@@ -6,44 +6,46 @@
 
 #include <cerrno>
 
+namespace tumik {
+
 LineReader::LineReader(const std::string& path) {
     // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
-    File = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (File < 0) return;
+    file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return;
     struct stat info;
-    if (fstat(File, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(File);
-        File = -1;
+    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(file);
+        file = -1;
     }
 }
 
 LineReader::~LineReader() {
-    if (File >= 0) close(File);
+    if (file >= 0) close(file);
 }
 
 LineReader::ByteRead LineReader::PeekByte(char& c) {
-    if (Used == Filled) {
+    if (used == filled) {
         ssize_t n;
-        do n = read(File, Buffer, sizeof Buffer);
+        do n = read(file, buffer, sizeof buffer);
         while (n < 0 && errno == EINTR);
         if (n < 0) return ByteRead::Failed;
         if (n == 0) return ByteRead::End;
-        Filled = static_cast<std::size_t>(n);
-        Used = 0;
+        filled = static_cast<std::size_t>(n);
+        used = 0;
     }
-    c = Buffer[Used];
+    c = buffer[used];
     return ByteRead::Ok;
 }
 
 LineReader::ByteRead LineReader::NextByte(char& c) {
     const ByteRead result = PeekByte(c);
-    if (result == ByteRead::Ok) ++Used;
+    if (result == ByteRead::Ok) ++used;
     return result;
 }
 
 LineRead LineReader::Next(std::string& line, std::size_t maxLength) {
     line.clear();
-    if (File < 0) return LineRead::Failed;
+    if (file < 0) return LineRead::Failed;
     char c;
     for (;;) {
         switch (NextByte(c)) {
@@ -56,10 +58,12 @@ LineRead LineReader::Next(std::string& line, std::size_t maxLength) {
             char after;
             const ByteRead next = PeekByte(after);
             if (next == ByteRead::Failed) return LineRead::Failed;
-            if (next == ByteRead::Ok && after == '\n') ++Used;
+            if (next == ByteRead::Ok && after == '\n') ++used;
             return LineRead::Ok;
         }
         if (line.size() == maxLength) return LineRead::TooLong;
         line += c;
     }
 }
+
+}  // namespace tumik

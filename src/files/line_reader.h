@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace tumik {
+
 enum class LineRead { Ok, End, TooLong, Failed };
 
 class LineReader {
@@ -15,7 +17,7 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    bool IsOpen() const { return File >= 0; }
+    bool IsOpen() const { return file >= 0; }
 
     // The next line without its end, which may be LF, CR LF or a lone CR; a last line may lack
     // it. A line longer than maxLength is TooLong and no more of it is read, so a huge file
@@ -27,8 +29,10 @@ private:
     ByteRead NextByte(char& c);
     ByteRead PeekByte(char& c);
 
-    int File = -1;
-    char Buffer[512];
-    std::size_t Filled = 0;
-    std::size_t Used = 0;
+    int file = -1;
+    char buffer[512];
+    std::size_t filled = 0;
+    std::size_t used = 0;
 };
+
+}  // namespace tumik

@@ -13,6 +13,8 @@
 #include "files/line_reader.h"
 #include "platform/paths.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr const char* FileName = "options.ttt";
@@ -91,13 +93,13 @@ bool ApplyLine(int index, const std::string& line, const std::string& program, S
     if (mark == std::string::npos || mark + 2 == line.size()) return false;
     const std::string value = line.substr(mark + 2);
     switch (index) {
-    case 0: settings.SoundEnabled = IsYes(value); return true;
-    case 1: settings.MusicEnabled = IsYes(value); return true;
-    case 2: settings.MusicFile = ReadMusicFile(value, program); return true;
+    case 0: settings.soundEnabled = IsYes(value); return true;
+    case 1: settings.musicEnabled = IsYes(value); return true;
+    case 2: settings.musicFile = ReadMusicFile(value, program); return true;
     default: {
         const auto type = PlayerTypeOf(value);
         if (!type) return false;
-        (index == 3 ? settings.XPlayer : settings.OPlayer) = *type;
+        (index == 3 ? settings.xPlayer : settings.oPlayer) = *type;
         return true;
     }
     }
@@ -116,11 +118,11 @@ bool WriteSettings(const std::string& program, const Settings& settings) {
     const std::string path = OptionsPath(program);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string text = std::string("Sound enabled = ") + YesNo(settings.SoundEnabled) + "\r\n" +
-                             "Music enabled = " + YesNo(settings.MusicEnabled) + "\r\n" +
-                             "Music file = " + StoredMusicFile(settings.MusicFile, program) + " \r\n" +
-                             "First player = " + NameOf(settings.XPlayer) + "\r\n" +
-                             "Second player = " + NameOf(settings.OPlayer) + "\r\n";
+    const std::string text = std::string("Sound enabled = ") + YesNo(settings.soundEnabled) + "\r\n" +
+                             "Music enabled = " + YesNo(settings.musicEnabled) + "\r\n" +
+                             "Music file = " + StoredMusicFile(settings.musicFile, program) + " \r\n" +
+                             "First player = " + NameOf(settings.xPlayer) + "\r\n" +
+                             "Second player = " + NameOf(settings.oPlayer) + "\r\n";
     return WriteFileAtomically(path, text);
 }
 
@@ -143,8 +145,10 @@ SettingsRead ReadSettings(const std::string& program, const Settings& current) {
     for (int index = 0; index < 5; ++index) {
         std::string line;
         if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return read;
-        if (!ApplyLine(index, line, program, read.Values)) return read;
+        if (!ApplyLine(index, line, program, read.values)) return read;
     }
-    read.Complete = true;
+    read.complete = true;
     return read;
 }
+
+}  // namespace tumik

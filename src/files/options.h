@@ -5,18 +5,20 @@
 
 #include "model/movelist.h"
 
+namespace tumik {
+
 // The five settings the file keeps.
 struct Settings {
-    bool SoundEnabled = false;
-    bool MusicEnabled = false;
-    std::string MusicFile;   // a full path, or empty for none
-    PlayerType XPlayer = Human;
-    PlayerType OPlayer = AIMedium;
+    bool soundEnabled = false;
+    bool musicEnabled = false;
+    std::string musicFile;   // a full path, or empty for none
+    PlayerType xPlayer = Human;
+    PlayerType oPlayer = AIMedium;
 };
 
 struct SettingsRead {
-    Settings Values;
-    bool Complete = false;   // all five lines were read
+    Settings values;
+    bool complete = false;   // all five lines were read
 };
 
 // Each function takes the program's folder, which the file's place and a music file stored
@@ -32,3 +34,5 @@ std::string DialogFolder(const std::string& programFolder);
 SettingsRead ReadSettings(const std::string& programFolder, const Settings& current);
 // Writes settings to OptionsPath, making its folder when needed; false when it cannot.
 bool WriteSettings(const std::string& programFolder, const Settings& settings);
+
+}  // namespace tumik

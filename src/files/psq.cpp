@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace tumik {
+
 namespace {
 
 constexpr std::string_view SizeWord = "Piskvorky ";
@@ -54,32 +56,32 @@ bool IsOurSizeLine(std::string_view line) {
     const auto width = TakeNumber(line, CoordinateCap);
     if (!width || !TakeChar(line, 'x')) return false;
     const auto height = TakeNumber(line, CoordinateCap);
-    return height && *width == c_Position::Size && *height == c_Position::Size &&
+    return height && *width == Position::Size && *height == Position::Size &&
            (line.empty() || line.front() == ',');
 }
 
 // "x,y,time", three fields of digits and nothing else.
-std::optional<c_Turn> ParseMoveLine(std::string_view line) {
+std::optional<Cell> ParseMoveLine(std::string_view line) {
     const auto x = TakeNumber(line, CoordinateCap);
     if (!x || !TakeChar(line, ',')) return std::nullopt;
     const auto y = TakeNumber(line, CoordinateCap);
     if (!y || !TakeChar(line, ',')) return std::nullopt;
     if (!TakeNumber(line, CoordinateCap) || !line.empty()) return std::nullopt;
-    return c_Turn{static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y)};
+    return Cell{static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y)};
 }
 
 // The moves in pairs: X plays the odd moves, O the even ones, and a last pair stays open.
-std::vector<c_Move> PairsOf(const std::vector<c_Turn>& moves) {
-    std::vector<c_Move> pairs(moves.size() / 2 + 1);
-    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].Number = static_cast<std::int16_t>(i + 1);
+std::vector<MovePair> PairsOf(const std::vector<Cell>& moves) {
+    std::vector<MovePair> pairs(moves.size() / 2 + 1);
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].number = static_cast<std::int16_t>(i + 1);
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        c_Move& pair = pairs[i / 2];
+        MovePair& pair = pairs[i / 2];
         if (i % 2 == 0) {
-            pair.XHalf.x = moves[i].x;
-            pair.XHalf.y = moves[i].y;
+            pair.xHalf.x = moves[i].x;
+            pair.xHalf.y = moves[i].y;
         } else {
-            pair.OHalf.x = moves[i].x;
-            pair.OHalf.y = moves[i].y;
+            pair.oHalf.x = moves[i].x;
+            pair.oHalf.y = moves[i].y;
         }
     }
     return pairs;
@@ -94,31 +96,31 @@ PsqGame ParsePsq(std::string_view text) { return ParsePsqLines(SplitLines(text))
 PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
     PsqGame game;
     if (lines.empty() || !IsOurSizeLine(lines[0])) {
-        game.Fault = PsqFault::Header;
+        game.fault = PsqFault::Header;
         return game;
     }
-    std::vector<c_Turn> moves;
+    std::vector<Cell> moves;
     bool trailing = false;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto move = ParseMoveLine(lines[i]);
         if (!move) {
             trailing = true;   // names, a result: nothing the game keeps
         } else if (trailing) {
-            game.Fault = PsqFault::Moves;
+            game.fault = PsqFault::Moves;
             return game;
         } else {
             moves.push_back(*move);
         }
     }
-    game.Record.Moves = PairsOf(moves);
+    game.record.moves = PairsOf(moves);
     return game;
 }
 
-std::string PsqText(const c_MoveList& list, const std::string& xName, const std::string& oName) {
+std::string PsqText(const GameRecord& list, const std::string& xName, const std::string& oName) {
     std::string text = std::string(SizeLine) + EndOfLine;
-    for (const c_Move& m : list.Moves) {
-        if (m.XHalf.x != -1) text += MoveLine(m.XHalf.x, m.XHalf.y);
-        if (m.OHalf.x != -1) text += MoveLine(m.OHalf.x, m.OHalf.y);
+    for (const MovePair& m : list.moves) {
+        if (m.xHalf.x != -1) text += MoveLine(m.xHalf.x, m.xHalf.y);
+        if (m.oHalf.x != -1) text += MoveLine(m.oHalf.x, m.oHalf.y);
     }
     return text + xName + EndOfLine + oName + EndOfLine;
 }
@@ -130,3 +132,5 @@ bool IsPsqPath(std::string_view path) {
         if (std::tolower(static_cast<unsigned char>(end[i])) != Extension[i]) return false;
     return true;
 }
+
+}  // namespace tumik

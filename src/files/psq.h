@@ -8,6 +8,8 @@
 
 #include "model/movelist.h"
 
+namespace tumik {
+
 enum class PsqFault {
     None,
     Header,   // no size line, or a board other than 15 by 15
@@ -15,10 +17,10 @@ enum class PsqFault {
 };
 
 struct PsqGame {
-    PsqFault Fault = PsqFault::None;
+    PsqFault fault = PsqFault::None;
     // The moves in numbered pairs, the last pair partly or wholly empty as in every
     // record; the player types are left at their defaults for the caller to set.
-    c_MoveList Record;
+    GameRecord record;
 };
 
 // Reads a whole file's text. The moves are not played: a move off the board, on an
@@ -29,7 +31,9 @@ PsqGame ParsePsqLines(const std::vector<std::string_view>& lines);
 
 // The text of list's moves, each with the time 0, then the two players' names; lines end
 // in CR LF.
-std::string PsqText(const c_MoveList& list, const std::string& xName, const std::string& oName);
+std::string PsqText(const GameRecord& list, const std::string& xName, const std::string& oName);
 
 // True when path names a tournament file: it ends in ".psq", in any letter case.
 bool IsPsqPath(std::string_view path);
+
+}  // namespace tumik

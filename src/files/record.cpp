@@ -7,6 +7,8 @@
 #include "files/line_reader.h"
 #include "files/psq.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr const char* Title = "Tumik game record";
@@ -21,7 +23,7 @@ const std::string FrameLines[] = {Title, "", Year};
 constexpr std::size_t FreeFrameLine = 1;
 
 // 225 marks fill 112 pairs and half of the 113th, so no record has more pairs.
-constexpr int MaxPairs = (c_Position::CellCount + 1) / 2;
+constexpr int MaxPairs = (Position::CellCount + 1) / 2;
 // Longer than any line of the format: "Player 2: AI average" has 20 characters.
 constexpr std::size_t MaxLineLength = 32;
 // A title on the free frame line may be long, but not without end.
@@ -41,19 +43,19 @@ std::string PairPrefix(int number) {
     return text + std::to_string(number) + ". ";
 }
 
-std::string PairLine(const c_Move& m) {
-    return PairPrefix(m.Number) + HalfText(m.XHalf.x, m.XHalf.y) + '\t' + HalfText(m.OHalf.x, m.OHalf.y);
+std::string PairLine(const MovePair& m) {
+    return PairPrefix(m.number) + HalfText(m.xHalf.x, m.xHalf.y) + '\t' + HalfText(m.oHalf.x, m.oHalf.y);
 }
 
 const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
 
-std::string RecordText(const c_MoveList& list) {
+std::string RecordText(const GameRecord& list) {
     std::string text;
     auto line = [&text](const std::string& s) { text += s + EndOfLine; };
     for (const std::string& s : FrameLines) line(s);
-    line(PlayerLabels[0] + std::string(PlayerWord(list.XPlayer)));
-    line(PlayerLabels[1] + std::string(PlayerWord(list.OPlayer)));
-    for (const c_Move& m : list.Moves) line(PairLine(m));
+    line(PlayerLabels[0] + std::string(PlayerWord(list.xPlayer)));
+    line(PlayerLabels[1] + std::string(PlayerWord(list.oPlayer)));
+    for (const MovePair& m : list.moves) line(PairLine(m));
     for (const std::string& s : FrameLines) line(s);
     return text;
 }
@@ -82,20 +84,20 @@ bool ParseHalf(const std::string& text, std::int16_t& x, std::int16_t& y) {
         if (text[2] < '0' || text[2] > '9') return false;
         row = row * 10 + (text[2] - '0');
     }
-    if (row > c_Position::Size) return false;
+    if (row > Position::Size) return false;
     x = static_cast<std::int16_t>(text[0] - 96);
     y = static_cast<std::int16_t>(row);
     return true;
 }
 
-bool ParsePair(const std::string& line, int number, c_Move& m) {
+bool ParsePair(const std::string& line, int number, MovePair& m) {
     const std::string prefix = PairPrefix(number);
     if (line.compare(0, prefix.size(), prefix) != 0) return false;
     const std::size_t tab = line.find('\t', prefix.size());
     if (tab == std::string::npos) return false;
-    m.Number = static_cast<std::int16_t>(number);
-    return ParseHalf(line.substr(prefix.size(), tab - prefix.size()), m.XHalf.x, m.XHalf.y) &&
-           ParseHalf(line.substr(tab + 1), m.OHalf.x, m.OHalf.y);
+    m.number = static_cast<std::int16_t>(number);
+    return ParseHalf(line.substr(prefix.size(), tab - prefix.size()), m.xHalf.x, m.xHalf.y) &&
+           ParseHalf(line.substr(tab + 1), m.oHalf.x, m.oHalf.y);
 }
 
 struct ReadFailure {
@@ -126,7 +128,7 @@ std::optional<ReadFailure> ReadFrameLine(LineReader& in, std::size_t index, cons
     return std::nullopt;
 }
 
-std::optional<ReadFailure> ReadHeader(LineReader& in, c_MoveList& list) {
+std::optional<ReadFailure> ReadHeader(LineReader& in, GameRecord& list) {
     std::string line;
     for (std::size_t i = 0; i < std::size(FrameLines); ++i)
         if (auto failure = ReadFrameLine(in, i, HeaderError)) return failure;
@@ -139,27 +141,27 @@ std::optional<ReadFailure> ReadHeader(LineReader& in, c_MoveList& list) {
     }
     // The game always keeps one side at the mouse.
     if (players[0] != Human && players[1] != Human) return HeaderError;
-    list.XPlayer = players[0];
-    list.OPlayer = players[1];
+    list.xPlayer = players[0];
+    list.oPlayer = players[1];
     return std::nullopt;
 }
 
 // Pair lines up to the repeated title, then the rest of the closing lines and the end.
-std::optional<ReadFailure> ReadPairs(LineReader& in, c_MoveList& list) {
+std::optional<ReadFailure> ReadPairs(LineReader& in, GameRecord& list) {
     std::string line;
     for (;;) {
         if (auto failure = NextLine(in, line, MovesError)) return failure;
         if (line == Title) break;
-        c_Move m;
-        if (static_cast<int>(list.Moves.size()) == MaxPairs) return MovesError;
-        if (!ParsePair(line, static_cast<int>(list.Moves.size()) + 1, m)) return MovesError;
+        MovePair m;
+        if (static_cast<int>(list.moves.size()) == MaxPairs) return MovesError;
+        if (!ParsePair(line, static_cast<int>(list.moves.size()) + 1, m)) return MovesError;
         // Only the last pair may have an empty half.
-        if (!list.Moves.empty() && (list.Moves.back().XHalf.x == -1 || list.Moves.back().OHalf.x == -1))
+        if (!list.moves.empty() && (list.moves.back().xHalf.x == -1 || list.moves.back().oHalf.x == -1))
             return MovesError;
-        list.Moves.push_back(m);
+        list.moves.push_back(m);
     }
     // The pair being filled: empty, or X's half only.
-    if (list.Moves.empty() || list.Moves.back().OHalf.x != -1) return MovesError;
+    if (list.moves.empty() || list.moves.back().oHalf.x != -1) return MovesError;
     for (std::size_t i = 1; i < std::size(FrameLines); ++i)
         if (auto failure = ReadFrameLine(in, i, MovesError)) return failure;
     if (in.Next(line, MaxLineLength) != LineRead::End) return MovesError;
@@ -172,7 +174,7 @@ constexpr std::size_t MaxTournamentLineLength = 128;
 constexpr std::size_t MaxTournamentFileSize = 8192;
 
 // Its moves in list; the players are left for the caller.
-std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) {
+std::optional<ReadFailure> ReadTournamentFile(LineReader& in, GameRecord& list) {
     std::vector<std::string> lines;
     std::size_t size = 0;
     std::string line;
@@ -186,20 +188,20 @@ std::optional<ReadFailure> ReadTournamentFile(LineReader& in, c_MoveList& list) 
         lines.push_back(line);
     }
     const PsqGame game = ParsePsqLines(std::vector<std::string_view>(lines.begin(), lines.end()));
-    if (game.Fault == PsqFault::Header) return HeaderError;
-    if (game.Fault == PsqFault::Moves) return MovesError;
-    list.Moves = game.Record.Moves;
+    if (game.fault == PsqFault::Header) return HeaderError;
+    if (game.fault == PsqFault::Moves) return MovesError;
+    list.moves = game.record.moves;
     return std::nullopt;
 }
 
-std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list, c_Position& pos,
+std::optional<ReadFailure> ReadRecord(const std::string& path, GameRecord& list, Position& pos,
                                       PlayerType xPlayer, PlayerType oPlayer) {
     LineReader in(path);
     if (!in.IsOpen()) return OpenError;
     if (IsPsqPath(path)) {
         if (auto failure = ReadTournamentFile(in, list)) return failure;
-        list.XPlayer = xPlayer;
-        list.OPlayer = oPlayer;
+        list.xPlayer = xPlayer;
+        list.oPlayer = oPlayer;
     } else {
         if (auto failure = ReadHeader(in, list)) return failure;
         if (auto failure = ReadPairs(in, list)) return failure;
@@ -210,15 +212,17 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, c_MoveList& list,
 
 }  // namespace
 
-bool WriteRecordFile(const std::string& path, const c_MoveList& list) {
-    const std::string text = IsPsqPath(path) ? PsqText(list, PlayerTypeName(list.XPlayer), PlayerTypeName(list.OPlayer))
+bool WriteRecordFile(const std::string& path, const GameRecord& list) {
+    const std::string text = IsPsqPath(path) ? PsqText(list, PlayerTypeName(list.xPlayer), PlayerTypeName(list.oPlayer))
                                              : RecordText(list);
     return WriteFileAtomically(path, text);
 }
 
 RecordRead ReadRecordFile(const std::string& path, PlayerType xPlayer, PlayerType oPlayer) {
-    c_MoveList list;
-    c_Position pos;
+    GameRecord list;
+    Position pos;
     if (const auto failure = ReadRecord(path, list, pos, xPlayer, oPlayer)) return RecordRead{std::nullopt, {}, failure->message};
     return RecordRead{list, pos, ""};
 }
+
+}  // namespace tumik

@@ -7,6 +7,8 @@
 #include "ai/search.h"
 #include "game/presentation.h"
 
+namespace tumik {
+
 const std::array<float, 13> WindowOpenCurve = [] {
     std::array<float, 13> curve{};
     for (int i = 1; i <= 12; ++i)
@@ -21,7 +23,7 @@ class RedrawObserver : public SearchObserver {
 public:
     explicit RedrawObserver(GameState& game) : game_(game) {}
     void OnRootProgress(int done, int total, bool pump) override {
-        game_.Progress = {done, total};
+        game_.progress = {done, total};
         Screen().DrawScene();
         // The first redraw may also take the hover highlight off the board; later ones
         // change only the progress bar and the status line.
@@ -44,9 +46,9 @@ void DrawAndPresent() {
 
 // Sounds and animates the new mark of the side to move, then records and plays it.
 // The animation draws over a frame that does not hold the mark yet.
-void PlaceMark(GameState& game, const c_Turn& cell) {
-    assert(game.Position.CanTurn(cell));
-    const bool xMoves = game.XToMove;
+void PlaceMark(GameState& game, const Cell& cell) {
+    assert(game.position.CanTurn(cell));
+    const bool xMoves = game.xToMove;
     if (xMoves) {
         Screen().PlaySoundX();
         Screen().AnimateNewX(cell);
@@ -54,44 +56,44 @@ void PlaceMark(GameState& game, const c_Turn& cell) {
         Screen().PlaySoundO();
         Screen().AnimateNewO(cell);
     }
-    // AddTurn reads Position.Turn, so it must see the position before the move.
-    game.MoveList.AddTurn(game.Position, cell);
-    game.Position.MakeFrom(game.Position, cell);
-    if (!xMoves) game.MoveList.AddMove();
+    // AddTurn reads Position.turn, so it must see the position before the move.
+    game.record.AddTurn(game.position, cell);
+    game.position.MakeFrom(game.position, cell);
+    if (!xMoves) game.record.AddMove();
 }
 
 void EndGame(GameState& game, const EndResult& end) {
     SetWinnerFrom(game, end);
-    game.Phase = PhaseGameOver;
-    game.GameOver = true;
+    game.phase = PhaseGameOver;
+    game.gameOver = true;
     Screen().PlayGameEndSound();
     DrawAndPresent();
 }
 
 // PlaceMark and the end test after it. True when the mark ended the game; otherwise the
 // other side is to move.
-bool PlaceMarkAndTestEnd(GameState& game, const c_Turn& cell) {
+bool PlaceMarkAndTestEnd(GameState& game, const Cell& cell) {
     PlaceMark(game, cell);
-    const EndResult end = game.Position.CheckEnd();
+    const EndResult end = game.position.CheckEnd();
     if (end.Over()) {
         EndGame(game, end);
         return true;
     }
-    game.XToMove = !game.XToMove;
+    game.xToMove = !game.xToMove;
     return false;
 }
 
 // A new move makes what was taken back another line of play.
-void ForgetTakenBack(GameState& game) { game.TakenBack.clear(); }
+void ForgetTakenBack(GameState& game) { game.takenBack.clear(); }
 
 // The side to move and the end of the game from a Position just rebuilt from MoveList,
 // shown from the end of the moves list.
 void ShowRebuiltPosition(GameState& game) {
-    game.XToMove = game.Position.Turn == 0;
-    const EndResult end = game.Position.CheckEnd();
-    game.GameOver = end.Over();
-    if (game.GameOver) SetWinnerFrom(game, end);
-    game.Phase = game.GameOver ? PhaseGameOver : PhaseHumanMove;
+    game.xToMove = game.position.turn == 0;
+    const EndResult end = game.position.CheckEnd();
+    game.gameOver = end.Over();
+    if (game.gameOver) SetWinnerFrom(game, end);
+    game.phase = game.gameOver ? PhaseGameOver : PhaseHumanMove;
     Screen().ResetMovesListScroll();
     DrawAndPresent();
 }
@@ -102,11 +104,11 @@ bool ComputerAnswers(GameState& game) {
     if (Screen().Ending()) return true;
     // For X the thinking phase shows in the frame drawn before the search; for O it
     // starts with the search itself.
-    if (game.XToMove) game.Phase = PhaseThinking;
+    if (game.xToMove) game.phase = PhaseThinking;
     DrawAndPresent();
     Screen().PumpEvents();
     if (Screen().Ending()) return true;
-    const c_Turn T = ChooseAIMove(game);
+    const Cell T = ChooseAIMove(game);
     if (Screen().Ending()) return true;
     ForgetTakenBack(game);
     return PlaceMarkAndTestEnd(game, T);
@@ -116,7 +118,7 @@ bool ComputerAnswers(GameState& game) {
 }  // namespace
 
 PlayerType PlayerToMove(const GameState& game) {
-    return game.Position.Turn == 0 ? game.MoveList.XPlayer : game.MoveList.OPlayer;
+    return game.position.turn == 0 ? game.record.xPlayer : game.record.oPlayer;
 }
 
 void InitGame(GameState& game) {
@@ -131,36 +133,36 @@ void InitGame(GameState& game) {
 
 void ResetGame(GameState& game) {
     game = GameState{};
-    game.MoveList.Init(Human, AIMedium);
+    game.record.Init(Human, AIMedium);
 }
 
 void StartNewGame(GameState& game) {
     ForgetTakenBack(game);
-    game.Position.Clear();
-    game.MoveList.Init(game.MoveList.XPlayer, game.MoveList.OPlayer);
+    game.position.Clear();
+    game.record.Init(game.record.xPlayer, game.record.oPlayer);
     DrawAndPresent();
-    game.GameOver = false;
-    game.XToMove = true;
-    if (game.MoveList.XPlayer != Human) ComputerOpens(game);
-    game.Phase = PhaseHumanMove;
+    game.gameOver = false;
+    game.xToMove = true;
+    if (game.record.xPlayer != Human) ComputerOpens(game);
+    game.phase = PhaseHumanMove;
 }
 
 void AwaitHumanMove(GameState& game) {
     Screen().ResetMovesListScroll();
     DrawAndPresent();
-    game.Phase = PhaseHumanMove;
+    game.phase = PhaseHumanMove;
 }
 
 void ComputerOpens(GameState& game) {
     // No end test: one mark cannot end a game.
-    const c_Turn T = ChooseAIMove(game);
+    const Cell T = ChooseAIMove(game);
     if (Screen().Ending()) return;
     ForgetTakenBack(game);
     PlaceMark(game, T);
-    game.XToMove = false;
+    game.xToMove = false;
 }
 
-void PlayHumanMove(GameState& game, const c_Turn& cell) {
+void PlayHumanMove(GameState& game, const Cell& cell) {
     ForgetTakenBack(game);
     Screen().ResetMovesListScroll();
     if (PlaceMarkAndTestEnd(game, cell)) return;
@@ -171,58 +173,58 @@ void PlayHumanMove(GameState& game, const c_Turn& cell) {
 }
 
 void TakeBack(GameState& game) {
-    const int halves = game.Position.MarkCount;
+    const int halves = game.position.markCount;
     // One mark, or two when one would leave a computer to move against a human, so that
     // a human always moves next. A lone computer opening stays.
     const bool xToMoveAfterOne = (halves - 1) % 2 == 0;
-    const PlayerType next = xToMoveAfterOne ? game.MoveList.XPlayer : game.MoveList.OPlayer;
-    const PlayerType other = xToMoveAfterOne ? game.MoveList.OPlayer : game.MoveList.XPlayer;
+    const PlayerType next = xToMoveAfterOne ? game.record.xPlayer : game.record.oPlayer;
+    const PlayerType other = xToMoveAfterOne ? game.record.oPlayer : game.record.xPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
 
-    auto& moves = game.MoveList.Moves;
+    auto& moves = game.record.moves;
     for (int i = 0; i < count; ++i) {
-        c_Turn* half = &moves.back().XHalf;
+        Cell* half = &moves.back().xHalf;
         if (half->x == -1) {
             // O has just moved: the last pair is the empty one opened after O's half.
             moves.pop_back();
-            half = &moves.back().OHalf;
+            half = &moves.back().oHalf;
         }
-        game.TakenBack.push_back(*half);
-        *half = c_Turn{-1, 0};
+        game.takenBack.push_back(*half);
+        *half = Cell{-1, 0};
     }
-    ReplayRecord(game.MoveList, game.Position);
+    ReplayRecord(game.record, game.position);
     ShowRebuiltPosition(game);
 }
 
-bool CanRedo(const GameState& game) { return !game.GameOver && !game.TakenBack.empty(); }
+bool CanRedo(const GameState& game) { return !game.gameOver && !game.takenBack.empty(); }
 
 void Redo(GameState& game) {
     if (!CanRedo(game)) return;
     Screen().ResetMovesListScroll();
     do {
-        const c_Turn T = game.TakenBack.back();
-        game.TakenBack.pop_back();
+        const Cell T = game.takenBack.back();
+        game.takenBack.pop_back();
         if (PlaceMarkAndTestEnd(game, T)) return;
         // Each mark is shown before the next one comes, as after a human move.
         DrawAndPresent();
         Screen().PumpEvents();
         if (Screen().Ending()) return;
-    } while (!game.TakenBack.empty() && PlayerToMove(game) != Human);
+    } while (!game.takenBack.empty() && PlayerToMove(game) != Human);
     AwaitHumanMove(game);
 }
 
 void ContinueAfterLoad(GameState& game) {
-    if (game.GameOver || game.Phase != PhaseHumanMove || PlayerToMove(game) == Human) return;
+    if (game.gameOver || game.phase != PhaseHumanMove || PlayerToMove(game) == Human) return;
     // Clicks that arrive while the answer is prepared must find the board closed.
-    game.Phase = PhaseThinking;
+    game.phase = PhaseThinking;
     if (!ComputerAnswers(game)) AwaitHumanMove(game);
 }
 
 void SetWinnerFrom(GameState& game, const EndResult& end) {
     assert(end.Over());
-    game.WinLine = end.line;
-    game.Winner = end.code == EndCode::Draw ? 0 : game.Position.Field(end.line.start);
+    game.winLine = end.line;
+    game.winner = end.code == EndCode::Draw ? 0 : game.position.Field(end.line.start);
 }
 
 void SettleReplayedGame(GameState& game) {
@@ -230,12 +232,14 @@ void SettleReplayedGame(GameState& game) {
     ShowRebuiltPosition(game);
 }
 
-c_Turn ChooseAIMove(GameState& game) {
+Cell ChooseAIMove(GameState& game) {
     const PlayerType level = PlayerToMove(game);
-    game.Phase = PhaseThinking;
+    game.phase = PhaseThinking;
     RedrawObserver observer(game);
-    const c_Turn T = ChooseAIMove(game.Position, level, &observer).move;
-    game.Progress.done = 0;
-    game.Phase = PhaseHumanMove;
+    const Cell T = ChooseAIMove(game.position, level, &observer).move;
+    game.progress.done = 0;
+    game.phase = PhaseHumanMove;
     return T;
 }
+
+}  // namespace tumik

@@ -8,6 +8,8 @@
 #include "model/movelist.h"
 #include "model/position.h"
 
+namespace tumik {
+
 enum GamePhaseCode : std::int32_t { PhaseGameOver = 0, PhaseHumanMove = 1, PhaseThinking = 2, PhaseAnimation = 3 };
 
 // The root moves the computer's search has done of its total; done is 0 between searches,
@@ -19,22 +21,22 @@ struct SearchProgress {
 
 // Everything the flow keeps about the game being played.
 struct GameState {
-    c_Position Position;
-    c_MoveList MoveList;
-    GamePhaseCode Phase = PhaseHumanMove;
-    bool XToMove = true;
-    bool GameOver = false;
-    std::int16_t Winner = 0;   // -1 X won, +1 O won, 0 draw; set when the game ends
-    WinningLine WinLine;       // where the end test of Position stopped when the game ended
-    SearchProgress Progress;
+    Position position;
+    GameRecord record;
+    GamePhaseCode phase = PhaseHumanMove;
+    bool xToMove = true;
+    bool gameOver = false;
+    std::int16_t winner = 0;   // -1 X won, +1 O won, 0 draw; set when the game ends
+    WinningLine winLine;       // where the end test of Position stopped when the game ended
+    SearchProgress progress;
     // The halves taken back since the last new move, the latest taken back first, so the
     // next one to play again is the last.
-    std::vector<c_Turn> TakenBack;
+    std::vector<Cell> takenBack;
 };
 
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 
-// The player type of the side to move in game.Position.
+// The player type of the side to move in game.position.
 PlayerType PlayerToMove(const GameState& game);
 
 void InitGame(GameState& game);
@@ -46,7 +48,7 @@ void ComputerOpens(GameState& game);
 // The end of a turn: the moves list scrolled to its end, the frame shown, and the board
 // open for the next human move.
 void AwaitHumanMove(GameState& game);
-void PlayHumanMove(GameState& game, const c_Turn& cell);
+void PlayHumanMove(GameState& game, const Cell& cell);
 // Takes back the last mark, and the one before it when the computer would be left to
 // move against a human; what it removes can be played again by Redo.
 void TakeBack(GameState& game);
@@ -60,7 +62,7 @@ void Redo(GameState& game);
 // human is to move or the game is over.
 void ContinueAfterLoad(GameState& game);
 
-// Winner and WinLine from an end result of game.Position that is over.
+// Winner and WinLine from an end result of game.position that is over.
 void SetWinnerFrom(GameState& game, const EndResult& end);
 // After Position was rebuilt from a record that replaces the game: the side to move and
 // the end of the game follow from it, nothing can be redone, and the frame shows it
@@ -70,4 +72,6 @@ void SettleReplayedGame(GameState& game);
 // The computer's move for the side to move in Position, at the level MoveList gives it.
 // Phase is 2 while it searches and 1 when it returns; the search redraws through the
 // presentation after every root move.
-c_Turn ChooseAIMove(GameState& game);
+Cell ChooseAIMove(GameState& game);
+
+}  // namespace tumik

@@ -1,10 +1,12 @@
 #include "game/presentation.h"
 
+namespace tumik {
+
 namespace {
 class SilentPresentation : public Presentation {
 public:
-    void AnimateNewX(const c_Turn&) override {}
-    void AnimateNewO(const c_Turn&) override {}
+    void AnimateNewX(const Cell&) override {}
+    void AnimateNewO(const Cell&) override {}
 };
 SilentPresentation silent;
 Presentation* current = &silent;
@@ -12,3 +14,5 @@ Presentation* current = &silent;
 
 Presentation& Screen() { return *current; }
 void SetPresentation(Presentation* presentation) { current = presentation ? presentation : &silent; }
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 
 #include "model/position.h"
 
+namespace tumik {
+
 class Presentation {
 public:
     virtual ~Presentation() = default;
@@ -23,8 +25,8 @@ public:
     virtual void PresentStatus() {}
     virtual void PumpEvents() {}
     // Both set the game's phase to PhaseAnimation and leave it so.
-    virtual void AnimateNewX(const c_Turn& cell) = 0;
-    virtual void AnimateNewO(const c_Turn& cell) = 0;
+    virtual void AnimateNewX(const Cell& cell) = 0;
+    virtual void AnimateNewO(const Cell& cell) = 0;
     virtual void ResetMovesListScroll() {}
     virtual void PlaySoundX() {}
     virtual void PlaySoundO() {}
@@ -38,3 +40,5 @@ public:
 // The presentation in use; a silent one until SetPresentation is called.
 Presentation& Screen();
 void SetPresentation(Presentation* presentation);
+
+}  // namespace tumik

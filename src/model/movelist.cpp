@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+namespace tumik {
+
 const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
 
 const std::string& PlayerTypeName(std::int32_t type) {
@@ -9,33 +11,35 @@ const std::string& PlayerTypeName(std::int32_t type) {
     return type >= 0 && type < static_cast<int>(PlayerTypeNames.size()) ? PlayerTypeNames[type] : none;
 }
 
-void c_MoveList::AddMove() {
-    Moves.emplace_back();
-    Moves.back().Number = static_cast<std::int16_t>(Moves.size());
+void GameRecord::AddMove() {
+    moves.emplace_back();
+    moves.back().number = static_cast<std::int16_t>(moves.size());
 }
 
-void c_MoveList::AddTurn(const c_Position& pos, const c_Turn& cell) {
-    assert(!Moves.empty());
-    c_Move& last = Moves.back();
-    (pos.Turn == 0 ? last.XHalf : last.OHalf) = cell;
+void GameRecord::AddTurn(const Position& pos, const Cell& cell) {
+    assert(!moves.empty());
+    MovePair& last = moves.back();
+    (pos.turn == 0 ? last.xHalf : last.oHalf) = cell;
 }
 
-void c_MoveList::Init(PlayerType P1, PlayerType P2) {
-    XPlayer = P1;
-    OPlayer = P2;
-    ClearCollection(Moves);
+void GameRecord::Init(PlayerType P1, PlayerType P2) {
+    xPlayer = P1;
+    oPlayer = P2;
+    ClearCollection(moves);
     AddMove();
 }
 
-int ReplayRecord(const c_MoveList& list, c_Position& pos) {
+int ReplayRecord(const GameRecord& list, Position& pos) {
     pos.Clear();
-    for (const c_Move& m : list.Moves) {
-        const c_Turn halves[2] = {m.XHalf, m.OHalf};
-        for (const c_Turn& T : halves) {
+    for (const MovePair& m : list.moves) {
+        const Cell halves[2] = {m.xHalf, m.oHalf};
+        for (const Cell& T : halves) {
             if (T.x == -1) continue;
-            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.Number;
+            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.number;
             pos.MakeFrom(pos, T);
         }
     }
     return 0;
 }
+
+}  // namespace tumik

@@ -5,18 +5,20 @@
 #include <cassert>
 #include <cstdint>
 
+namespace tumik {
+
 // One move or cell: column x and row y, both 1..15 on the board. Every function of the
 // board takes its cells this way, so a column and a row cannot change places.
-struct c_Turn {
-    constexpr c_Turn() = default;
-    constexpr c_Turn(int column, int row)
+struct Cell {
+    constexpr Cell() = default;
+    constexpr Cell(int column, int row)
         : x(static_cast<std::int16_t>(column)), y(static_cast<std::int16_t>(row)) {}
 
     std::int16_t x = 0;
     std::int16_t y = 0;
 };
 
-inline bool operator==(const c_Turn& a, const c_Turn& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const Cell& a, const Cell& b) { return a.x == b.x && a.y == b.y; }
 
 // How a position stands, seen from its side to move.
 enum class EndCode : std::int8_t {
@@ -31,7 +33,7 @@ enum class LineDirection : std::int8_t { None = -1, Vertical = 0, Horizontal = 1
 // Where the end test stopped: the first cell of the five and its direction; without a
 // five, the last mark it looked at (the bottom-right corner of a full board) and None.
 struct WinningLine {
-    c_Turn start;   // (0, 0) on an empty board
+    Cell start;   // (0, 0) on an empty board
     LineDirection direction = LineDirection::None;
 };
 
@@ -43,44 +45,46 @@ struct EndResult {
     bool Five() const { return code == EndCode::LastMoverFive || code == EndCode::ToMoveFive; }
 };
 
-class c_Position {
+class Position {
 public:
     static constexpr int Size = 15;
     static constexpr int CellCount = Size * Size;
 
-    static bool OnBoard(const c_Turn& cell) {
+    static bool OnBoard(const Cell& cell) {
         return cell.y >= 1 && cell.y <= Size && cell.x >= 1 && cell.x <= Size;
     }
 
     // Cell values: 0 empty, -1 X, +1 O.
-    std::int16_t Field(const c_Turn& cell) const { return cells_[Index(cell)]; }
-    std::int16_t& Field(const c_Turn& cell) { return cells_[Index(cell)]; }
+    std::int16_t Field(const Cell& cell) const { return cells_[Index(cell)]; }
+    std::int16_t& Field(const Cell& cell) { return cells_[Index(cell)]; }
 
     void Clear();
-    bool CanTurn(const c_Turn& T) const;
+    bool CanTurn(const Cell& T) const;
     // Makes this object the position reached by playing Turn in pos; pos may be *this.
-    void MakeFrom(const c_Position& pos, const c_Turn& Turn);
+    void MakeFrom(const Position& pos, const Cell& Turn);
 
     // True when cell and the four cells after it across, down, down-right or down-left hold
     // the same value and the cell before it does not.
-    bool CheckHorStr(const c_Turn& cell) const;
-    bool CheckVerStr(const c_Turn& cell) const;
-    bool CheckSEStr(const c_Turn& cell) const;
-    bool CheckSWStr(const c_Turn& cell) const;
+    bool CheckHorStr(const Cell& cell) const;
+    bool CheckVerStr(const Cell& cell) const;
+    bool CheckSEStr(const Cell& cell) const;
+    bool CheckSWStr(const Cell& cell) const;
     // Scans the rows from the top, each from the left; of the fives starting at a cell,
     // horizontal comes first, then vertical, down-left and down-right.
     EndResult CheckEnd() const;
 
-    std::int16_t MarkCount = 0;   // occupied cells
-    std::uint8_t Turn = 0;    // 0 X to move, 1 O to move
+    std::int16_t markCount = 0;   // occupied cells
+    std::uint8_t turn = 0;    // 0 X to move, 1 O to move
 
 private:
     // The row index varies fastest.
-    static int Index(const c_Turn& cell) {
+    static int Index(const Cell& cell) {
         assert(OnBoard(cell));
         return (cell.x - 1) * Size + (cell.y - 1);
     }
-    bool RunFrom(const c_Turn& cell, int dx, int dy) const;
+    bool RunFrom(const Cell& cell, int dx, int dy) const;
 
     std::array<std::int16_t, CellCount> cells_{};
 };
+
+}  // namespace tumik

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace tumik {
+
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -28,8 +30,8 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
         FileFilterEntry entry{fields[i], {}};
         for (const std::string& p : Split(fields[i + 1], ';'))
-            if (!Trim(p).empty()) entry.Patterns.push_back(Trim(p));
-        if (!entry.Patterns.empty()) entries.push_back(std::move(entry));
+            if (!Trim(p).empty()) entry.patterns.push_back(Trim(p));
+        if (!entry.patterns.empty()) entries.push_back(std::move(entry));
     }
     return entries;
 }
@@ -50,3 +52,5 @@ std::string CaseInsensitiveGlob(const std::string& pattern) {
     }
     return glob;
 }
+
+}  // namespace tumik

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace tumik {
+
 struct FileFilterEntry {
-    std::string Description;
-    std::vector<std::string> Patterns;   // as written, without surrounding blanks
+    std::string description;
+    std::vector<std::string> patterns;   // as written, without surrounding blanks
 };
 
 // Description and pattern alternate; a description left without a pattern is dropped,
@@ -16,3 +18,5 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter);
 // A glob that matches the pattern in any letter case: "*.mid" becomes "*.[mM][iI][dD]";
 // "*.*" matches every file, as it does in such filters, and becomes "*".
 std::string CaseInsensitiveGlob(const std::string& pattern);
+
+}  // namespace tumik

@@ -8,6 +8,8 @@
 #include "platform/file_filter.h"
 #include "platform/x11_desktop.h"
 
+namespace tumik {
+
 namespace {
 
 enum class GtkState { Untried, Ready, Failed };
@@ -27,15 +29,15 @@ void OnResponse(GObject*, gint response, gpointer data) {
 void AddFilters(GtkFileChooser* chooser, const std::string& filter) {
     for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
         GtkFileFilter* f = gtk_file_filter_new();
-        gtk_file_filter_set_name(f, entry.Description.c_str());
-        for (const std::string& p : entry.Patterns) gtk_file_filter_add_pattern(f, CaseInsensitiveGlob(p).c_str());
+        gtk_file_filter_set_name(f, entry.description.c_str());
+        for (const std::string& p : entry.patterns) gtk_file_filter_add_pattern(f, CaseInsensitiveGlob(p).c_str());
         gtk_file_chooser_add_filter(chooser, f);
     }
 }
 
 // The file name may carry a folder of its own, which then wins over the initial folder.
 void SetStartingPlace(GtkFileChooser* chooser, const FileDialogRequest& request) {
-    std::string folder = request.InitialFolder, name = request.FileName;
+    std::string folder = request.initialFolder, name = request.fileName;
     const std::size_t slash = name.rfind('/');
     if (slash != std::string::npos) {
         folder = name.substr(0, slash == 0 ? 1 : slash);
@@ -44,7 +46,7 @@ void SetStartingPlace(GtkFileChooser* chooser, const FileDialogRequest& request)
     if (!folder.empty() && g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR))
         gtk_file_chooser_set_current_folder(chooser, folder.c_str());
     if (name.empty()) return;
-    if (request.Save) {
+    if (request.save) {
         gtk_file_chooser_set_current_name(chooser, name.c_str());
         return;
     }
@@ -64,15 +66,15 @@ const char* IconNameOf(MessageBoxKind kind) {
 // beside the text.
 GtkWidget* NewMessageDialog(const MessageBoxRequest& request) {
     GtkWidget* dialog = gtk_dialog_new();
-    gtk_window_set_title(GTK_WINDOW(dialog), request.Title.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
     gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
     gtk_container_set_border_width(GTK_CONTAINER(row), 12);
-    gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_icon_name(IconNameOf(request.Kind), GTK_ICON_SIZE_DIALOG),
+    gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_icon_name(IconNameOf(request.kind), GTK_ICON_SIZE_DIALOG),
                        FALSE, FALSE, 0);
-    GtkWidget* text = gtk_label_new(request.Text.c_str());
+    GtkWidget* text = gtk_label_new(request.text.c_str());
     gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
     gtk_label_set_max_width_chars(GTK_LABEL(text), 60);
     gtk_label_set_xalign(GTK_LABEL(text), 0);
@@ -137,12 +139,12 @@ bool GtkBeep() {
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen) {
     if (!EnsureGtk()) return std::nullopt;
     GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-        request.Title.c_str(), nullptr, request.Save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
-        request.Save ? "_Save" : "_Open", "_Cancel");
+        request.title.c_str(), nullptr, request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+        request.save ? "_Save" : "_Open", "_Cancel");
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
-    AddFilters(chooser, request.Filter);
+    AddFilters(chooser, request.filter);
     gtk_file_chooser_set_local_only(chooser, TRUE);
-    if (request.Save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    if (request.save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     SetStartingPlace(chooser, request);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
 
@@ -171,12 +173,12 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const
 std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen) {
     if (!EnsureGtk()) return std::nullopt;
     GtkWidget* dialog = NewMessageDialog(request);
-    const bool question = request.Kind == MessageBoxKind::Question;
+    const bool question = request.kind == MessageBoxKind::Question;
     if (question) gtk_dialog_add_button(GTK_DIALOG(dialog), "_No", GTK_RESPONSE_NO);
     const gint defaultResponse = question ? GTK_RESPONSE_YES : GTK_RESPONSE_OK;
     gtk_dialog_add_button(GTK_DIALOG(dialog), question ? "_Yes" : "_OK", defaultResponse);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), defaultResponse);
-    SitOnForeignWindow(dialog, request.ParentWindowId);
+    SitOnForeignWindow(dialog, request.parentWindowId);
 
     DialogOutcome outcome;
     g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
@@ -193,3 +195,5 @@ std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, con
     if (outcome.response == GTK_RESPONSE_YES) return MessageAnswer::Yes;
     return question ? MessageAnswer::No : MessageAnswer::Ok;
 }
+
+}  // namespace tumik

@@ -8,6 +8,8 @@
 
 #include "platform/host.h"
 
+namespace tumik {
+
 // Handles every GTK event that is waiting, if GTK was started.
 void PumpGtkEvents();
 // The desktop's bell; false when GTK is not available.
@@ -20,13 +22,15 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const
 enum class MessageBoxKind { Information, Warning, Question };
 
 struct MessageBoxRequest {
-    MessageBoxKind Kind = MessageBoxKind::Information;
-    std::string Title;
-    std::string Text;
-    unsigned long ParentWindowId = 0;   // the X window the box is modal over; 0 for none
+    MessageBoxKind kind = MessageBoxKind::Information;
+    std::string title;
+    std::string text;
+    unsigned long parentWindowId = 0;   // the X window the box is modal over; 0 for none
 };
 
 // Shows a modal message box until the user answers, calling whileOpen often meanwhile.
 // A question has No and Yes, Yes the default; other boxes have OK. Esc answers No. Nothing
 // when GTK is not available, so the caller can fall back to another box.
 std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen);
+
+}  // namespace tumik

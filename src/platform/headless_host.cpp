@@ -1,90 +1,94 @@
 #include "platform/headless_host.h"
 
+namespace tumik {
+
 bool HeadlessHost::CreateMainWindow(int width, int height, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "the window needs a positive size";
         return false;
     }
-    Width = width;
-    Height = height;
+    width = width;
+    height = height;
     return true;
 }
 
-void HeadlessHost::ShowSplash(const Surface&) { SplashShown = true; }
+void HeadlessHost::ShowSplash(const Surface&) { splashShown = true; }
 
-void HeadlessHost::HideSplash() { SplashShown = false; }
+void HeadlessHost::HideSplash() { splashShown = false; }
 
-void HeadlessHost::ShowMain() { MainShown = true; }
+void HeadlessHost::ShowMain() { mainShown = true; }
 
 // Whatever no present has reached yet stays black, as a new surface is.
 Surface& HeadlessHost::FrameLike(const Surface& back) {
-    if (!LastFrame || LastFrame->Width() != back.Width() || LastFrame->Height() != back.Height())
-        LastFrame = std::make_unique<Surface>(back.Width(), back.Height());
-    return *LastFrame;
+    if (!lastFrame || lastFrame->Width() != back.Width() || lastFrame->Height() != back.Height())
+        lastFrame = std::make_unique<Surface>(back.Width(), back.Height());
+    return *lastFrame;
 }
 
 void HeadlessHost::Present(const Surface& back) {
-    if (Minimized) return;
-    BltFast(FrameLike(back), 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
-    ++PresentCount;
+    if (minimized) return;
+    CopyRect(FrameLike(back), 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
+    ++presentCount;
 }
 
 void HeadlessHost::PresentRects(const Surface& back, const std::vector<Rect>& rects) {
-    if (Minimized) return;
+    if (minimized) return;
     FrameLike(back);
-    for (const Rect& r : rects) BltFast(*LastFrame, r.Left, r.Top, back, r, false);
-    PresentedRects.push_back(rects);
-    ++PresentCount;
+    for (const Rect& r : rects) CopyRect(*lastFrame, r.left, r.top, back, r, false);
+    presentedRects.push_back(rects);
+    ++presentCount;
 }
 
 void HeadlessHost::MoveWindowBy(int dx, int dy) {
-    Window.x += dx;
-    Window.y += dy;
+    window.x += dx;
+    window.y += dy;
 }
 
 void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) {
-    Events.emplace_back(kind, windowPoint);
+    events.emplace_back(kind, windowPoint);
     ++mouseQueued_;
 }
 
-void HeadlessHost::QueueKey(KeyStroke key) { Keys.emplace_back(mouseQueued_, key); }
+void HeadlessHost::QueueKey(KeyStroke key) { keys.emplace_back(mouseQueued_, key); }
 
 void HeadlessHost::PumpEvents() {
-    ++PumpCount;
+    ++pumpCount;
     // Handlers may queue more events or pump again; each event is taken off before it runs.
-    while (!Events.empty() || !Keys.empty()) {
-        if (!Keys.empty() && (Events.empty() || Keys.front().first <= mouseHanded_)) {
-            const KeyStroke key = Keys.front().second;
-            Keys.pop_front();
-            if (Handlers().Key) Handlers().Key(key);
+    while (!events.empty() || !keys.empty()) {
+        if (!keys.empty() && (events.empty() || keys.front().first <= mouseHanded_)) {
+            const KeyStroke key = keys.front().second;
+            keys.pop_front();
+            if (Handlers().key) Handlers().key(key);
             continue;
         }
-        const auto [kind, p] = Events.front();
-        Events.pop_front();
+        const auto [kind, p] = events.front();
+        events.pop_front();
         ++mouseHanded_;
-        Cursor = Point{Window.x + p.x, Window.y + p.y};
-        if (Handlers().Mouse) Handlers().Mouse(kind, p);
+        cursor = Point{window.x + p.x, window.y + p.y};
+        if (Handlers().mouse) Handlers().mouse(kind, p);
     }
 }
 
-std::uint32_t HeadlessHost::GetTickCount() {
-    const std::uint32_t t = Now;
-    Now += TickStep;
+std::uint32_t HeadlessHost::Milliseconds() {
+    const std::uint32_t t = now;
+    now += tickStep;
     return t;
 }
 
 MessageAnswer HeadlessHost::AskYesNo(const std::string& text) {
-    Questions.push_back(text);
-    if (YesNoAnswers.empty()) return MessageAnswer::No;
-    const MessageAnswer a = YesNoAnswers.front();
-    YesNoAnswers.pop_front();
+    questions.push_back(text);
+    if (yesNoAnswers.empty()) return MessageAnswer::No;
+    const MessageAnswer a = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
     return a;
 }
 
 std::optional<std::string> HeadlessHost::FileDialog(const FileDialogRequest& request) {
-    Dialogs.push_back(request);
-    if (DialogAnswers.empty()) return std::nullopt;
-    auto a = DialogAnswers.front();
-    DialogAnswers.pop_front();
+    dialogs.push_back(request);
+    if (dialogAnswers.empty()) return std::nullopt;
+    auto a = dialogAnswers.front();
+    dialogAnswers.pop_front();
     return a;
 }
+
+}  // namespace tumik

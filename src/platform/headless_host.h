@@ -8,6 +8,8 @@
 
 #include "platform/host.h"
 
+namespace tumik {
+
 class HeadlessHost : public Host {
 public:
     bool CreateMainWindow(int width, int height, std::string& error) override;
@@ -16,31 +18,31 @@ public:
     void ShowMain() override;
     void Present(const Surface& back) override;
     void PresentRects(const Surface& back, const std::vector<Rect>& rects) override;
-    int ScaleFactor() const override { return Scale; }
-    bool IsMinimized() const override { return Minimized; }
-    void Minimize() override { Minimized = true; }
-    Point WindowPosition() const override { return Window; }
+    int ScaleFactor() const override { return scale; }
+    bool IsMinimized() const override { return minimized; }
+    void Minimize() override { minimized = true; }
+    Point WindowPosition() const override { return window; }
     void MoveWindowBy(int dx, int dy) override;
-    Point GetCursorPos() const override { return Cursor; }
+    Point PointerPosition() const override { return cursor; }
     void LoadDragCursor(const std::uint8_t* png, std::size_t size, int, int) override {
-        DragCursorLoaded = png != nullptr && size > 0;
+        dragCursorLoaded = png != nullptr && size > 0;
     }
     void SetWindowIcon(const std::uint8_t*, std::size_t) override {}   // no desktop to show it
-    void SetDragCursor(bool drag) override { DragCursorShown = drag; }
-    void CaptureMouse(bool capture) override { Captured = capture; }
+    void SetDragCursor(bool drag) override { dragCursorShown = drag; }
+    void CaptureMouse(bool capture) override { captured = capture; }
     void PumpEvents() override;
     void WaitEvent() override {}
-    std::uint32_t GetTickCount() override;
-    void Beep() override { ++Beeps; }
-    using Host::MessageBox;
-    void MessageBox(const std::string& text, MessageIcon icon) override {
-        Messages.push_back(text);
-        MessageIcons.push_back(icon);
+    std::uint32_t Milliseconds() override;
+    void Beep() override { ++beeps; }
+    using Host::ShowMessage;
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        messages.push_back(text);
+        messageIcons.push_back(icon);
     }
     MessageAnswer AskYesNo(const std::string& text) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
-    void Quit() override { QuitCalled = true; }
-    bool QuitRequested() const override { return QuitCalled; }
+    void Quit() override { quitCalled = true; }
+    bool QuitRequested() const override { return quitCalled; }
 
     // A mouse event handed to the handlers by the next PumpEvents; also moves Cursor
     // to the event's screen position.
@@ -48,36 +50,36 @@ public:
     // A key handed to the handlers by the next PumpEvents, in turn with the mouse events.
     void QueueKey(KeyStroke key);
 
-    // Every GetTickCount advances the clock by TickStep milliseconds.
-    std::uint32_t Now = 1000;
-    std::uint32_t TickStep = 1;
+    // Every Milliseconds advances the clock by TickStep milliseconds.
+    std::uint32_t now = 1000;
+    std::uint32_t tickStep = 1;
 
-    Point Window{100, 100};
-    Point Cursor{0, 0};
-    bool Minimized = false;
-    bool MainShown = false;
-    bool SplashShown = false;
-    bool DragCursorShown = false;
-    bool DragCursorLoaded = false;
-    bool Captured = false;
-    bool QuitCalled = false;
-    int Width = 0, Height = 0;
-    int Scale = 1;
+    Point window{100, 100};
+    Point cursor{0, 0};
+    bool minimized = false;
+    bool mainShown = false;
+    bool splashShown = false;
+    bool dragCursorShown = false;
+    bool dragCursorLoaded = false;
+    bool captured = false;
+    bool quitCalled = false;
+    int width = 0, height = 0;
+    int scale = 1;
 
-    int PresentCount = 0;   // full presents and partial ones
-    std::vector<std::vector<Rect>> PresentedRects;   // the rectangles of each partial present
-    int PumpCount = 0;
-    int Beeps = 0;
-    std::unique_ptr<Surface> LastFrame;   // copy of the last presented frame
-    std::vector<std::string> Messages;
-    std::vector<MessageIcon> MessageIcons;
-    std::vector<std::string> Questions;
-    std::deque<MessageAnswer> YesNoAnswers;   // empty: No
-    std::vector<FileDialogRequest> Dialogs;
-    std::deque<std::optional<std::string>> DialogAnswers;   // empty: cancelled
-    std::deque<std::pair<MouseEventKind, Point>> Events;
+    int presentCount = 0;   // full presents and partial ones
+    std::vector<std::vector<Rect>> presentedRects;   // the rectangles of each partial present
+    int pumpCount = 0;
+    int beeps = 0;
+    std::unique_ptr<Surface> lastFrame;   // copy of the last presented frame
+    std::vector<std::string> messages;
+    std::vector<MessageIcon> messageIcons;
+    std::vector<std::string> questions;
+    std::deque<MessageAnswer> yesNoAnswers;   // empty: No
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<std::optional<std::string>> dialogAnswers;   // empty: cancelled
+    std::deque<std::pair<MouseEventKind, Point>> events;
     // Keys queued, each with the number of mouse events queued before it.
-    std::deque<std::pair<std::size_t, KeyStroke>> Keys;
+    std::deque<std::pair<std::size_t, KeyStroke>> keys;
 
 private:
     // LastFrame, made again when back has another size.
@@ -85,3 +87,5 @@ private:
 
     std::size_t mouseQueued_ = 0, mouseHanded_ = 0;
 };
+
+}  // namespace tumik

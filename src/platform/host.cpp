@@ -7,6 +7,8 @@
 #include "platform/headless_host.h"
 #include "platform/window_scale.h"
 
+namespace tumik {
+
 namespace {
 
 std::unique_ptr<Host>& CurrentHost() {
@@ -46,3 +48,5 @@ std::string ProgramFolder() {
     if (slash == 0) return "/";
     return exe.substr(0, slash);
 }
+
+}  // namespace tumik

@@ -13,22 +13,24 @@
 #include "platform/keys.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 enum class MouseEventKind { Down, Move, Up };
 
 // What the window's events are handed to.
 struct WindowHandlers {
-    std::function<void(MouseEventKind, Point)> Mouse;   // window pixels
-    std::function<void()> Paint;
-    std::function<void()> Close;   // the desktop's close or Alt+F4; also SIGTERM and SIGINT
-    std::function<void(KeyStroke)> Key = nullptr;   // a key pressed while the main window has the focus
+    std::function<void(MouseEventKind, Point)> mouse;   // window pixels
+    std::function<void()> paint;
+    std::function<void()> close;   // the desktop's close or Alt+F4; also SIGTERM and SIGINT
+    std::function<void(KeyStroke)> key = nullptr;   // a key pressed while the main window has the focus
 };
 
 struct FileDialogRequest {
-    bool Save = false;
-    std::string Title;
-    std::string Filter;   // "Description|*.a;*.b|Other|*.*"
-    std::string FileName;
-    std::string InitialFolder;
+    bool save = false;
+    std::string title;
+    std::string filter;   // "Description|*.a;*.b|Other|*.*"
+    std::string fileName;
+    std::string initialFolder;
 };
 
 enum class MessageAnswer { Ok, Yes, No };
@@ -61,7 +63,7 @@ public:
     virtual void Minimize() = 0;
     virtual Point WindowPosition() const = 0;   // screen pixels of the client area's corner
     virtual void MoveWindowBy(int dx, int dy) = 0;
-    virtual Point GetCursorPos() const = 0;     // screen pixels
+    virtual Point PointerPosition() const = 0;     // screen pixels
     // The drag cursor's image (a PNG with alpha) and hot spot; a failure is not fatal,
     // the arrow then stays.
     virtual void LoadDragCursor(const std::uint8_t* png, std::size_t size, int hotX, int hotY) = 0;
@@ -75,13 +77,13 @@ public:
     virtual void PumpEvents() = 0;
     // Blocks until at least one event is waiting (or the program should end).
     virtual void WaitEvent() = 0;
-    virtual std::uint32_t GetTickCount() = 0;   // milliseconds
+    virtual std::uint32_t Milliseconds() = 0;   // milliseconds
 
     virtual void Beep() = 0;
     // OK, title "Tumik". Every message the game shows today tells of a failure, hence
     // the warning icon of the short form.
-    virtual void MessageBox(const std::string& text, MessageIcon icon) = 0;
-    void MessageBox(const std::string& text) { MessageBox(text, MessageIcon::Warning); }
+    virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
+    void ShowMessage(const std::string& text) { ShowMessage(text, MessageIcon::Warning); }
     virtual MessageAnswer AskYesNo(const std::string& text) = 0;   // question icon, No and Yes
     virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
 
@@ -105,3 +107,5 @@ std::unique_ptr<Host> MakeSdlHost();
 
 // The folder of the running executable, without a trailing separator.
 std::string ProgramFolder();
+
+}  // namespace tumik

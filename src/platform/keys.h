@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumik {
+
 enum class GameKey {
     Left, Right, Up, Down, PageUp, PageDown,
     Enter, Space, Escape, Tab, F1,
@@ -15,8 +17,10 @@ enum class GameKey {
 enum KeyModifier : unsigned { KeyNoModifier = 0, KeyCtrl = 1u << 0, KeyShift = 1u << 1, KeyAlt = 1u << 2 };
 
 struct KeyStroke {
-    GameKey Key = GameKey::Escape;
-    unsigned Modifiers = KeyNoModifier;   // KeyModifier flags
+    GameKey key = GameKey::Escape;
+    unsigned modifiers = KeyNoModifier;   // KeyModifier flags
 
     bool operator==(const KeyStroke&) const = default;
 };
+
+}  // namespace tumik

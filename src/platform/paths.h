@@ -3,9 +3,13 @@
 
 #include <string>
 
+namespace tumik {
+
 struct SplitPathResult {
-    std::string Folder;
-    std::string Name;
+    std::string folder;
+    std::string name;
 };
 // Splits at the last path separator; both parts empty when there is none.
 SplitPathResult SplitPath(const std::string& path);
+
+}  // namespace tumik

@@ -10,6 +10,8 @@
 
 #include "platform/pixels.h"
 
+namespace tumik {
+
 namespace {
 
 template <class Key, class Build>
@@ -144,3 +146,5 @@ PixelRuns ArcBandRuns(double cx, double cy, double inner, double outer, double a
         return !(cross(u2x, u2y, dx, dy) < 0 && cross(dx, dy, u1x, u1y) < 0);
     });
 }
+
+}  // namespace tumik

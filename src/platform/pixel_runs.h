@@ -9,6 +9,8 @@
 
 #include "platform/surface.h"
 
+namespace tumik {
+
 struct PixelRun {
     int y, x0, x1;   // row y, pixels x0..x1-1
 };
@@ -27,3 +29,5 @@ const PixelRuns& BandRuns(double cx, double cy, double inner, double outer);
 // The part of that band on the way from angle a1 counterclockwise on screen to a2
 // (Cairo's angles, y pointing down).
 PixelRuns ArcBandRuns(double cx, double cy, double inner, double outer, double a1, double a2);
+
+}  // namespace tumik

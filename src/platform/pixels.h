@@ -9,6 +9,8 @@
 
 #include "platform/surface.h"
 
+namespace tumik {
+
 // Swaps red and blue; the same swap goes both ways. The top byte of an RGB24 pixel is
 // unused, so it is dropped.
 constexpr std::uint32_t SwapRedBlue(std::uint32_t p) {
@@ -55,3 +57,5 @@ inline void SetSourceColour(cairo_t* cr, std::uint32_t colour) {
 
 // Fills x1..x2-1, y1..y2-1 in one colour, clipped to the surface.
 void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour);
+
+}  // namespace tumik

@@ -21,6 +21,8 @@
 #include "platform/sdl_keys.h"
 #include "platform/x11_desktop.h"
 
+namespace tumik {
+
 namespace {
 
 // The program's texts break lines the Windows way; the desktop's boxes want '\n' alone.
@@ -39,33 +41,33 @@ bool HasDesktop() {
 
 // The part of area that lies inside the picture and, scaled, inside the target.
 Rect ClippedArea(const Rect& area, const Surface& picture, const SDL_Surface* target, int scale) {
-    return Rect{std::max(area.Left, 0), std::max(area.Top, 0),
-                std::min({area.Right, picture.Width(), target->w / scale}),
-                std::min({area.Bottom, picture.Height(), target->h / scale})};
+    return Rect{std::max(area.left, 0), std::max(area.top, 0),
+                std::min({area.right, picture.Width(), target->w / scale}),
+                std::min({area.bottom, picture.Height(), target->h / scale})};
 }
 
 SDL_Rect ScaledRect(const Rect& r, int scale) {
-    return SDL_Rect{r.Left * scale, r.Top * scale, (r.Right - r.Left) * scale, (r.Bottom - r.Top) * scale};
+    return SDL_Rect{r.left * scale, r.top * scale, (r.right - r.left) * scale, (r.bottom - r.top) * scale};
 }
 
 // Copies an area of the picture into an SDL surface, each pixel as a square of scale by
 // scale: rows of the same 32-bit layout directly, other formats through a blit.
 void CopyToWindow(SDL_Surface* target, const Surface& picture, const Rect& area, int scale) {
     const Rect r = ClippedArea(area, picture, target, scale);
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    if (r.right <= r.left || r.bottom <= r.top) return;
     if (target->format->format == SDL_PIXELFORMAT_RGB888) {
         if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-        const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(r.Right - r.Left) * scale;
-        for (int y = r.Top; y < r.Bottom; ++y) {
+        const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(r.right - r.left) * scale;
+        for (int y = r.top; y < r.bottom; ++y) {
             auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                            static_cast<std::ptrdiff_t>(y) * scale * target->pitch) +
-                          r.Left * scale;
-            const std::uint32_t* source = picture.Row(y) + r.Left;
+                          r.left * scale;
+            const std::uint32_t* source = picture.Row(y) + r.left;
             if (scale == 1) {
                 std::memcpy(first, source, rowBytes);
                 continue;
             }
-            for (int x = 0; x < r.Right - r.Left; ++x) std::fill_n(first + x * scale, scale, source[x]);
+            for (int x = 0; x < r.right - r.left; ++x) std::fill_n(first + x * scale, scale, source[x]);
             for (int copy = 1; copy < scale; ++copy)
                 std::memcpy(reinterpret_cast<std::uint8_t*>(first) + static_cast<std::ptrdiff_t>(copy) * target->pitch,
                             first, rowBytes);
@@ -147,7 +149,7 @@ public:
             if (!splash_) return;
         }
         splashPicture_ = std::make_unique<Surface>(picture.Width(), picture.Height());
-        BltFast(*splashPicture_, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
+        CopyRect(*splashPicture_, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
         SDL_ShowWindow(splash_);
         PaintSplash();
     }
@@ -177,7 +179,7 @@ public:
         std::vector<SDL_Rect> shown;
         for (const Rect& r : rects) {
             const Rect clipped = ClippedArea(r, back, target, scale_);
-            if (clipped.Right <= clipped.Left || clipped.Bottom <= clipped.Top) continue;
+            if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) continue;
             CopyToWindow(target, back, clipped, scale_);
             shown.push_back(ScaledRect(clipped, scale_));
         }
@@ -205,7 +207,7 @@ public:
     }
 
     // The desktop's pointer, not the event's: event positions lag while the window moves.
-    Point GetCursorPos() const override {
+    Point PointerPosition() const override {
         Point p;
         if (DesktopPointer(main_, p)) return p;
         SDL_GetGlobalMouseState(&p.x, &p.y);
@@ -259,7 +261,7 @@ public:
         if (endSignalled_) Close();
     }
 
-    std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
+    std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
 
     void Beep() override {
         if (!DesktopBell(main_) && !GtkBeep()) {
@@ -268,7 +270,7 @@ public:
         }
     }
 
-    void MessageBox(const std::string& text, MessageIcon icon) override {
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
         if (quit_) return;
         ShowBox(icon == MessageIcon::Warning ? MessageBoxKind::Warning : MessageBoxKind::Information, text);
     }
@@ -317,28 +319,28 @@ private:
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED) PaintSplash();
                 } else if (e.window.windowID == mainId) {
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
-                    else if (IsRepaint(e.window.event) && h.Paint) h.Paint();
+                    else if (IsRepaint(e.window.event) && h.paint) h.paint();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.windowID == mainId && h.Mouse)
-                    h.Mouse(e.type == SDL_MOUSEBUTTONDOWN ? MouseEventKind::Down : MouseEventKind::Up,
+                if (e.button.windowID == mainId && h.mouse)
+                    h.mouse(e.type == SDL_MOUSEBUTTONDOWN ? MouseEventKind::Down : MouseEventKind::Up,
                             FramePixelAt(Point{e.button.x, e.button.y}, scale_));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.windowID == mainId && h.Mouse)
-                    h.Mouse(MouseEventKind::Move, FramePixelAt(Point{e.motion.x, e.motion.y}, scale_));
+                if (e.motion.windowID == mainId && h.mouse)
+                    h.mouse(MouseEventKind::Move, FramePixelAt(Point{e.motion.x, e.motion.y}, scale_));
                 break;
             case SDL_SYSWMEVENT: {
                 Point p;
-                if (DesktopMotion(e.syswm.msg, mainDesktopId_, p) && !SdlMotionFollows() && h.Mouse)
-                    h.Mouse(MouseEventKind::Move, FramePixelAt(p, scale_));
+                if (DesktopMotion(e.syswm.msg, mainDesktopId_, p) && !SdlMotionFollows() && h.mouse)
+                    h.mouse(MouseEventKind::Move, FramePixelAt(p, scale_));
                 break;
             }
             case SDL_KEYDOWN:
-                if (e.key.windowID == mainId && h.Key)
-                    if (const auto key = KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0)) h.Key(*key);
+                if (e.key.windowID == mainId && h.key)
+                    if (const auto key = KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0)) h.key(*key);
                 break;
             default:
                 break;
@@ -385,7 +387,7 @@ private:
 
     void Close() {
         if (quit_) return;
-        if (Handlers().Close) Handlers().Close();
+        if (Handlers().close) Handlers().close();
         else quit_ = true;
     }
 
@@ -486,3 +488,5 @@ private:
 }  // namespace
 
 std::unique_ptr<Host> MakeSdlHost() { return std::make_unique<SdlHost>(); }
+
+}  // namespace tumik

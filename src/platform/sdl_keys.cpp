@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace tumik {
+
 namespace {
 
 std::optional<GameKey> CodeOf(std::int32_t sym) {
@@ -50,3 +52,5 @@ std::optional<KeyStroke> KeyFromSdl(std::int32_t sym, std::uint16_t modifiers, b
     if (modifiers & (KMOD_ALT | KMOD_GUI)) flags |= KeyAlt;
     return KeyStroke{*key, flags};
 }
+
+}  // namespace tumik

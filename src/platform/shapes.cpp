@@ -11,6 +11,8 @@
 #include "platform/pixels.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 namespace {
 
 int PenWidth(int width) { return std::max(width, 1); }
@@ -42,8 +44,8 @@ void ThinLine(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) 
 // A circle's outline inside the box (x1, y1)-(x1 + size, y1 + size), and its inside when filled.
 void CircleInBox(Surface& s, int x1, int y1, int size, int w) {
     const double c = size / 2.0, radius = (size - w) / 2.0;
-    if (s.FillStyle == FillSolid) PaintRuns(s, x1, y1, BandRuns(c, c, 0, radius), s.FillColor);
-    PaintRuns(s, x1, y1, BandRuns(c, c, std::max(radius - w / 2.0, 0.0), radius + w / 2.0), s.ForeColor);
+    if (s.fillStyle == FillSolid) PaintRuns(s, x1, y1, BandRuns(c, c, 0, radius), s.fillColor);
+    PaintRuns(s, x1, y1, BandRuns(c, c, std::max(radius - w / 2.0, 0.0), radius + w / 2.0), s.foreColor);
 }
 
 // The path of the ellipse with centre (cx, cy) and radii rx, ry, from angle a1 going
@@ -62,7 +64,7 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double
 void EllipseInBox(Surface& s, int x1, int y1, int x2, int y2) {
     Order(x1, x2), Order(y1, y2);
     if (x1 == x2 || y1 == y2) return;
-    const int w = PenWidth(s.DrawWidth);
+    const int w = PenWidth(s.drawWidth);
     cairo_t* cr = s.Context();
     const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
     const double rx = (x2 - x1 - w) / 2.0, ry = (y2 - y1 - w) / 2.0;
@@ -70,16 +72,16 @@ void EllipseInBox(Surface& s, int x1, int y1, int x2, int y2) {
     if (rx <= 0 || ry <= 0) {
         // The pen is wider than the box: all of it is outline.
         EllipsePath(cr, cx, cy, (x2 - x1) / 2.0, (y2 - y1) / 2.0, 0, 0, true);
-        SetSourceColour(cr, s.ForeColor);
+        SetSourceColour(cr, s.foreColor);
         cairo_fill(cr);
         return;
     }
     EllipsePath(cr, cx, cy, rx, ry, 0, 0, true);
-    if (s.FillStyle == FillSolid) {
-        SetSourceColour(cr, s.FillColor);
+    if (s.fillStyle == FillSolid) {
+        SetSourceColour(cr, s.fillColor);
         cairo_fill_preserve(cr);
     }
-    SetSourceColour(cr, s.ForeColor);
+    SetSourceColour(cr, s.foreColor);
     cairo_set_line_width(cr, w);
     cairo_stroke(cr);
 }
@@ -98,19 +100,19 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) 
 
 void DrawBox(Surface& s, int x1, int y1, int x2, int y2) {
     Order(x1, x2), Order(y1, y2);
-    const int w = PenWidth(s.DrawWidth);
-    if (s.FillStyle == FillSolid) FillRect(s, x1 + w, y1 + w, x2 - w, y2 - w, s.FillColor);
-    FillRect(s, x1, y1, x2, std::min(y1 + w, y2), s.ForeColor);
-    FillRect(s, x1, std::max(y2 - w, y1), x2, y2, s.ForeColor);
-    FillRect(s, x1, y1, std::min(x1 + w, x2), y2, s.ForeColor);
-    FillRect(s, std::max(x2 - w, x1), y1, x2, y2, s.ForeColor);
+    const int w = PenWidth(s.drawWidth);
+    if (s.fillStyle == FillSolid) FillRect(s, x1 + w, y1 + w, x2 - w, y2 - w, s.fillColor);
+    FillRect(s, x1, y1, x2, std::min(y1 + w, y2), s.foreColor);
+    FillRect(s, x1, std::max(y2 - w, y1), x2, y2, s.foreColor);
+    FillRect(s, x1, y1, std::min(x1 + w, x2), y2, s.foreColor);
+    FillRect(s, std::max(x2 - w, x1), y1, x2, y2, s.foreColor);
 }
 
 void DrawLine(Surface& s, int x1, int y1, int x2, int y2) {
-    const int w = PenWidth(s.DrawWidth);
-    if (w == 1) return ThinLine(s, x1, y1, x2, y2, s.ForeColor);
+    const int w = PenWidth(s.drawWidth);
+    if (w == 1) return ThinLine(s, x1, y1, x2, y2, s.foreColor);
     if (x1 == x2 && y1 == y2) return;
-    PaintRuns(s, x1, y1, WideLineRuns(x2 - x1, y2 - y1, w), s.ForeColor);
+    PaintRuns(s, x1, y1, WideLineRuns(x2 - x1, y2 - y1, w), s.foreColor);
 }
 
 void DrawCircle(Surface& s, int cx, int cy, int r) { EllipseInBox(s, cx - r, cy - r, cx + r + 1, cy + r + 1); }
@@ -139,3 +141,5 @@ void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int to
     cairo_set_line_width(cr, w);
     cairo_stroke(cr);
 }
+
+}  // namespace tumik

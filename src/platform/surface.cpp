@@ -9,6 +9,8 @@
 
 #include "platform/pixels.h"
 
+namespace tumik {
+
 Surface::Surface(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
       image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
@@ -60,26 +62,26 @@ struct PixelBlock {
 
 PixelBlock CopyBlock(const Surface& s, const Rect& r) {
     PixelBlock b;
-    b.width = r.Right - r.Left;
-    b.pixels.resize(static_cast<std::size_t>(b.width) * (r.Bottom - r.Top));
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::memcpy(b.pixels.data() + static_cast<std::size_t>(y - r.Top) * b.width, s.Row(y) + r.Left,
+    b.width = r.right - r.left;
+    b.pixels.resize(static_cast<std::size_t>(b.width) * (r.bottom - r.top));
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memcpy(b.pixels.data() + static_cast<std::size_t>(y - r.top) * b.width, s.Row(y) + r.left,
                     sizeof(std::uint32_t) * b.width);
     return b;
 }
 
 }  // namespace
 
-void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed) {
-    const int w = srcRect.Right - srcRect.Left, h = srcRect.Bottom - srcRect.Top;
-    if (!InsideSurface(src, srcRect.Left, srcRect.Top, srcRect.Right, srcRect.Bottom)) return;
+void CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed) {
+    const int w = srcRect.right - srcRect.left, h = srcRect.bottom - srcRect.top;
+    if (!InsideSurface(src, srcRect.left, srcRect.top, srcRect.right, srcRect.bottom)) return;
     if (!InsideSurface(dst, x, y, x + w, y + h)) return;
     PixelBlock block;
     if (&dst == &src) block = CopyBlock(src, srcRect);
     auto sourceRow = [&](int row) {
-        return block.width ? block.Row(row) : src.Row(srcRect.Top + row) + srcRect.Left;
+        return block.width ? block.Row(row) : src.Row(srcRect.top + row) + srcRect.left;
     };
-    const bool skipBlack = keyed && src.KeyBlack;
+    const bool skipBlack = keyed && src.keyBlack;
     cairo_surface_flush(dst.Cairo());
     for (int row = 0; row < h; ++row) {
         const std::uint32_t* from = sourceRow(row);
@@ -97,32 +99,32 @@ void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
     cairo_surface_mark_dirty(dst.Cairo());
 }
 
-void Blt(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect) {
-    const int dw = dstRect.Right - dstRect.Left, dh = dstRect.Bottom - dstRect.Top;
-    const int sw = srcRect.Right - srcRect.Left, sh = srcRect.Bottom - srcRect.Top;
+void StretchCopy(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect) {
+    const int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
+    const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
     if (dw <= 0 || dh <= 0) return;
-    if (!InsideSurface(src, srcRect.Left, srcRect.Top, srcRect.Right, srcRect.Bottom)) return;
+    if (!InsideSurface(src, srcRect.left, srcRect.top, srcRect.right, srcRect.bottom)) return;
     // The destination is clipped to the surface; the scale stays that of the whole rectangle.
-    const int x0 = std::max(dstRect.Left, 0), x1 = std::min(dstRect.Right, dst.Width());
-    const int y0 = std::max(dstRect.Top, 0), y1 = std::min(dstRect.Bottom, dst.Height());
+    const int x0 = std::max(dstRect.left, 0), x1 = std::min(dstRect.right, dst.Width());
+    const int y0 = std::max(dstRect.top, 0), y1 = std::min(dstRect.bottom, dst.Height());
     if (x0 >= x1 || y0 >= y1) return;
     PixelBlock block;
     if (&dst == &src) block = CopyBlock(src, srcRect);
     // Nearest neighbour: each destination pixel takes the source pixel under its centre.
     std::vector<int> column(x1 - x0);
     for (int x = x0; x < x1; ++x)
-        column[x - x0] = static_cast<int>((2LL * (x - dstRect.Left) + 1) * sw / (2LL * dw));
+        column[x - x0] = static_cast<int>((2LL * (x - dstRect.left) + 1) * sw / (2LL * dw));
     cairo_surface_flush(dst.Cairo());
     for (int y = y0; y < y1; ++y) {
-        const int sy = static_cast<int>((2LL * (y - dstRect.Top) + 1) * sh / (2LL * dh));
-        const std::uint32_t* from = block.width ? block.Row(sy) : src.Row(srcRect.Top + sy) + srcRect.Left;
+        const int sy = static_cast<int>((2LL * (y - dstRect.top) + 1) * sh / (2LL * dh));
+        const std::uint32_t* from = block.width ? block.Row(sy) : src.Row(srcRect.top + sy) + srcRect.left;
         std::uint32_t* to = dst.Row(y);
         for (int x = x0; x < x1; ++x) to[x] = from[column[x - x0]];
     }
     cairo_surface_mark_dirty(dst.Cairo());
 }
 
-void BitBltAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+void CopyAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
     // Clip to both surfaces, moving the two corners together.
     const int left = std::max({0, -sx, -x}), top = std::max({0, -sy, -y});
     const int right = std::min({w, dst.Width() - x, src.Width() - sx});
@@ -215,3 +217,5 @@ bool SavePng(const Surface& s, const std::string& path) {
     cairo_surface_flush(s.Cairo());
     return cairo_surface_write_to_png(s.Cairo(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
+
+}  // namespace tumik

@@ -12,14 +12,16 @@
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
 
+namespace tumik {
+
 // Colours are 0x00BBGGRR, red in the low byte.
-constexpr std::uint32_t RGB(int r, int g, int b) {
+constexpr std::uint32_t Rgb(int r, int g, int b) {
     return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
 }
 
 // Left, Top, Right, Bottom; Right and Bottom are exclusive for copies and boxes.
 struct Rect {
-    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
 struct Point {
@@ -27,12 +29,11 @@ struct Point {
 };
 
 // The one font object of all text drawing.
-struct StdFont {
-    std::string Name = "Arial";
-    std::int16_t Size = 8;   // points at 96 DPI
-    bool Bold = false;
-    bool Italic = false;
-    std::int16_t Charset = 0;
+struct TextFont {
+    std::string name = "Arial";
+    std::int16_t size = 8;   // points at 96 DPI
+    bool bold = false;
+    bool italic = false;
 };
 
 enum FillStyleCode : int { FillSolid = 0, FillTransparent = 1 };
@@ -60,14 +61,14 @@ public:
     cairo_t* Context();
 
     // Drawing state kept between calls.
-    std::uint32_t ForeColor = 0;
-    std::uint32_t FillColor = 0;
-    int FillStyle = FillTransparent;
-    int DrawWidth = 1;
-    StdFont Font;
-    bool FontTransparent = true;
-    std::uint32_t TextBackColor = 0;
-    bool KeyBlack = false;   // source colour key: black pixels are skipped by keyed copies
+    std::uint32_t foreColor = 0;
+    std::uint32_t fillColor = 0;
+    int fillStyle = FillTransparent;
+    int drawWidth = 1;
+    TextFont font;
+    bool fontTransparent = true;
+    std::uint32_t textBackColor = 0;
+    bool keyBlack = false;   // source colour key: black pixels are skipped by keyed copies
 
     // Lost memory: tests can mark a surface lost; Restore gives it back (contents undefined).
     bool IsLost() const { return lost_; }
@@ -86,12 +87,12 @@ private:
 // Copy src's rectangle with its top-left corner at (x, y). keyed skips black source
 // pixels when src has KeyBlack, and blends the smoothed edges of text drawn over that
 // black onto dst. A rectangle that does not fit inside src or dst changes nothing.
-void BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed);
+void CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool keyed);
 // Stretch copy, nearest neighbour, opaque; an empty or inverted destination draws nothing,
 // a source rectangle outside src draws nothing, a destination partly outside dst is clipped.
-void Blt(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect);
+void StretchCopy(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect);
 // dst AND src, per bit, w x h pixels, clipped to both surfaces.
-void BitBltAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
+void CopyAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
 // Shapes use ForeColor and DrawWidth for outlines, FillColor when FillStyle is solid; all
 // are clipped to the surface.
@@ -114,14 +115,14 @@ void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int to
 // read as Latin-1. On a KeyBlack surface the edges over black stay partly see-through
 // for keyed copies.
 void DrawText(Surface& s, int x, int y, const std::string& text);
-// DrawTextA format bits.
-constexpr std::uint32_t DT_CENTER = 0x1;        // centre on rect.Left..rect.Right
-constexpr std::uint32_t DT_SINGLELINE = 0x20;   // else '\n' starts a new line
-constexpr std::uint32_t DT_NOCLIP = 0x100;      // else clipped to rect
+// DrawTextInRect format bits.
+constexpr std::uint32_t TextCentred = 0x1;        // centre on rect.left..rect.right
+constexpr std::uint32_t TextSingleLine = 0x20;   // else '\n' starts a new line
+constexpr std::uint32_t TextNoClip = 0x100;      // else clipped to rect
 // Text in the given font, laid out in rect by the format bits.
-void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font);
+void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const TextFont& font);
 // Text extent in pixels of the given font, for layout checks.
-int TextWidth(const StdFont& font, const std::string& text);
+int TextWidth(const TextFont& font, const std::string& text);
 
 // Reads a PNG held in memory; nullptr when it is not a PNG.
 std::unique_ptr<Surface> LoadPngSurface(const std::uint8_t* data, std::size_t size);
@@ -129,3 +130,5 @@ bool SavePng(const Surface& s, const std::string& path);
 // Reads a PNG held in memory into straight (not premultiplied) 0xAARRGGBB pixels, row by
 // row; empty when it is not a PNG.
 std::vector<std::uint32_t> DecodePngArgb(const std::uint8_t* data, std::size_t size, int& width, int& height);
+
+}  // namespace tumik

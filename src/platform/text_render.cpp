@@ -14,23 +14,25 @@
 #include "platform/pixels.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 namespace {
 
 // Faces are made once per name and style and kept for the whole run.
-cairo_font_face_t* FontFace(const StdFont& font) {
+cairo_font_face_t* FontFace(const TextFont& font) {
     static std::map<std::tuple<std::string, bool, bool>, cairo_font_face_t*> faces;
-    auto key = std::make_tuple(font.Name, font.Bold, font.Italic);
+    auto key = std::make_tuple(font.name, font.bold, font.italic);
     auto it = faces.find(key);
     if (it != faces.end()) return it->second;
     cairo_font_face_t* face = cairo_toy_font_face_create(
-        font.Name.c_str(), font.Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-        font.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        font.name.c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     faces.emplace(key, face);
     return face;
 }
 
 // Points at 96 DPI.
-double PixelSize(const StdFont& font) { return std::round(std::max<int>(font.Size, 1) * 96.0 / 72.0); }
+double PixelSize(const TextFont& font) { return std::round(std::max<int>(font.size, 1) * 96.0 / 72.0); }
 
 void SelectFont(cairo_t* cr, cairo_font_face_t* face, double size) {
     cairo_set_font_face(cr, face);
@@ -153,12 +155,12 @@ const TextImage& RenderedText(cairo_font_face_t* face, double size, const std::s
 // Blends the string's coverage in the fore colour with its top-left corner at (x, y),
 // inside the clip box.
 void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
-    const int x0 = std::max({clip.Left, 0, x + image.left});
-    const int x1 = std::min({clip.Right, s.Width(), x + image.left + image.width});
-    const int y0 = std::max({clip.Top, 0, y + image.top});
-    const int y1 = std::min({clip.Bottom, s.Height(), y + image.top + image.height});
+    const int x0 = std::max({clip.left, 0, x + image.left});
+    const int x1 = std::min({clip.right, s.Width(), x + image.left + image.width});
+    const int y0 = std::max({clip.top, 0, y + image.top});
+    const int y1 = std::min({clip.bottom, s.Height(), y + image.top + image.height});
     if (x0 >= x1 || y0 >= y1) return;
-    const std::uint32_t colour = SwapRedBlue(s.ForeColor);
+    const std::uint32_t colour = SwapRedBlue(s.foreColor);
     for (int py = y0; py < y1; ++py) {
         const std::uint8_t* cover = image.coverage.data() + (py - y - image.top) * image.width - (x + image.left);
         std::uint32_t* row = s.Row(py);
@@ -169,7 +171,7 @@ void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
             } else if (a) {
                 // On a keyed surface an edge over the key, or over another edge, stays
                 // partly see-through: its coverage adds to what was there.
-                const std::uint32_t under = !s.KeyBlack ? 255 : (below & 0xFFFFFFu) ? CoverageOf(below) : 0;
+                const std::uint32_t under = !s.keyBlack ? 255 : (below & 0xFFFFFFu) ? CoverageOf(below) : 0;
                 const std::uint32_t mixed = Mix(colour, below, a);
                 row[px] = under == 255 ? mixed : WithCoverage(mixed, a + (under * (255 - a) + 127) / 255);
             }
@@ -182,10 +184,10 @@ constexpr Rect Unclipped{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX 
 // One line with its top-left corner at (x, y), the background painted when opaque.
 void ShowLine(Surface& s, const TextImage& image, const LineMetrics& m, int x, int y, Rect clip) {
     cairo_surface_flush(s.Cairo());
-    if (!s.FontTransparent) {
+    if (!s.fontTransparent) {
         const int right = x + static_cast<int>(std::ceil(image.advance)), bottom = y + m.ascent + m.descent;
-        FillRect(s, std::max(x, clip.Left), std::max(y, clip.Top), std::min(right, clip.Right),
-                 std::min(bottom, clip.Bottom), s.TextBackColor);
+        FillRect(s, std::max(x, clip.left), std::max(y, clip.top), std::min(right, clip.right),
+                 std::min(bottom, clip.bottom), s.textBackColor);
     }
     Blend(s, image, x, y, clip);
     cairo_surface_mark_dirty(s.Cairo());
@@ -205,28 +207,30 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
 
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
-    cairo_font_face_t* face = FontFace(s.Font);
-    const double size = PixelSize(s.Font);
+    cairo_font_face_t* face = FontFace(s.font);
+    const double size = PixelSize(s.font);
     ShowLine(s, RenderedText(face, size, ValidUtf8(text)), Metrics(face, size), x, y, Unclipped);
 }
 
-void DrawTextA(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const StdFont& font) {
+void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const TextFont& font) {
     if (text.empty()) return;
     cairo_font_face_t* face = FontFace(font);
     const double size = PixelSize(font);
     const LineMetrics& m = Metrics(face, size);
-    const Rect clip = format & DT_NOCLIP ? Unclipped : rect;
-    int y = rect.Top;
-    for (const std::string& line : Lines(ValidUtf8(text), format & DT_SINGLELINE)) {
+    const Rect clip = format & TextNoClip ? Unclipped : rect;
+    int y = rect.top;
+    for (const std::string& line : Lines(ValidUtf8(text), format & TextSingleLine)) {
         const TextImage& image = RenderedText(face, size, line);
-        int x = rect.Left;
-        if (format & DT_CENTER) x = static_cast<int>(std::lround((rect.Left + rect.Right - image.advance) / 2.0));
+        int x = rect.left;
+        if (format & TextCentred) x = static_cast<int>(std::lround((rect.left + rect.right - image.advance) / 2.0));
         ShowLine(s, image, m, x, y, clip);
         y += m.height;
     }
 }
 
-int TextWidth(const StdFont& font, const std::string& text) {
+int TextWidth(const TextFont& font, const std::string& text) {
     if (text.empty()) return 0;
     return static_cast<int>(std::lround(RenderedText(FontFace(font), PixelSize(font), ValidUtf8(text)).advance));
 }
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace tumik {
+
 namespace {
 
 std::optional<int> WholeFactor(std::optional<std::string_view> text) {
@@ -35,11 +37,11 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 int ChooseScaleFactor(const ScaleSources& sources) {
-    if (auto factor = WholeFactor(sources.TumikScale)) return *factor;
-    if (auto factor = WholeFactor(sources.GdkScale)) return *factor;
-    if (sources.XftDpi) {
-        if (*sources.XftDpi >= 288) return 3;
-        if (*sources.XftDpi >= 192) return 2;
+    if (auto factor = WholeFactor(sources.tumikScale)) return *factor;
+    if (auto factor = WholeFactor(sources.gdkScale)) return *factor;
+    if (sources.xftDpi) {
+        if (*sources.xftDpi >= 288) return 3;
+        if (*sources.xftDpi >= 192) return 2;
     }
     return 1;
 }
@@ -71,3 +73,5 @@ int DesktopScaleFactor(std::string_view resources) {
 Point FramePixelAt(Point windowPixel, int scale) {
     return Point{FloorDivide(windowPixel.x, scale), FloorDivide(windowPixel.y, scale)};
 }
+
+}  // namespace tumik

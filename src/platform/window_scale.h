@@ -4,11 +4,13 @@
 #include <optional>
 #include <string_view>
 
+namespace tumik {
+
 // What the factor is chosen from; each is absent when the desktop does not say.
 struct ScaleSources {
-    std::optional<std::string_view> TumikScale;   // TUMIK_SCALE
-    std::optional<std::string_view> GdkScale;     // GDK_SCALE
-    std::optional<double> XftDpi;                 // the X resource Xft.dpi
+    std::optional<std::string_view> tumikScale;   // TUMIK_SCALE
+    std::optional<std::string_view> gdkScale;     // GDK_SCALE
+    std::optional<double> xftDpi;                 // the X resource Xft.dpi
 };
 
 constexpr int MaxScaleFactor = 8;
@@ -26,3 +28,5 @@ int DesktopScaleFactor(std::string_view resources);
 struct Point;
 // The frame pixel shown at a pixel of the scaled window (which may lie outside it).
 Point FramePixelAt(Point windowPixel, int scale);
+
+}  // namespace tumik

@@ -7,6 +7,8 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
+namespace tumik {
+
 namespace {
 
 // The window's X11 details; false when it has none.
@@ -76,3 +78,5 @@ bool DesktopBell(SDL_Window*) { return false; }
 void EndQuietlyOnDisplayLoss() {}
 
 #endif
+
+}  // namespace tumik

@@ -10,6 +10,8 @@
 struct SDL_Window;
 struct SDL_SysWMmsg;
 
+namespace tumik {
+
 // The pointer's position on the desktop at the moment of the call.
 bool DesktopPointer(SDL_Window* window, Point& p);
 // A pointer motion over the window, in its own pixels, out of the window system's message.
@@ -27,3 +29,5 @@ bool DesktopBell(SDL_Window* window);
 // own handler calls exit(), whose clean-up would reach for the display that is gone.
 // Applies to every connection of the process; call again after anything installs its own.
 void EndQuietlyOnDisplayLoss();
+
+}  // namespace tumik

@@ -1,11 +1,15 @@
 #include "ui/audio.h"
 
+namespace tumik {
+
 void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect) {
-    if (front.Sound.SoundEnabled) effects.Play(effect);
+    if (front.sound.soundEnabled) effects.Play(effect);
 }
 
 bool PlayMusicFile(SoundSettings& sound, Music& music) {
-    const bool playing = music.Play(sound.MusicFile);
-    sound.MusicFileStatus = playing ? "" : "Invalid file";
+    const bool playing = music.Play(sound.musicFile);
+    sound.musicFileStatus = playing ? "" : "Invalid file";
     return playing;
 }
+
+}  // namespace tumik

@@ -5,10 +5,12 @@
 #include "audio/sound.h"
 #include "display/front_state.h"
 
+namespace tumik {
+
 // Made once by the app and handed down with the session.
 struct AudioPlayers {
-    SoundEffects Effects;
-    Music Background;
+    SoundEffects effects;
+    Music background;
 };
 
 // Plays effect on effects when front's sound options have the effects switched on.
@@ -16,3 +18,5 @@ void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effe
 // Plays sound's music file from its start; the sound window then says "Invalid file" when
 // it cannot. True when the music plays.
 bool PlayMusicFile(SoundSettings& sound, Music& music);
+
+}  // namespace tumik

@@ -12,41 +12,43 @@
 #include "ui/record_dialogs.h"
 #include "ui/settings.h"
 
+namespace tumik {
+
 namespace {
 
-void SaveSoundSettings(FrontState& front) { front.Saved.Sound = front.Sound; }
+void SaveSoundSettings(FrontState& front) { front.saved.sound = front.sound; }
 
-void RestoreSoundSettings(FrontState& front) { front.Sound = front.Saved.Sound; }
+void RestoreSoundSettings(FrontState& front) { front.sound = front.saved.sound; }
 
-void SavePlayerTypes(SavedSettings& saved, const c_MoveList& players) {
-    saved.XPlayer = players.XPlayer;
-    saved.OPlayer = players.OPlayer;
+void SavePlayerTypes(SavedSettings& saved, const GameRecord& players) {
+    saved.xPlayer = players.xPlayer;
+    saved.oPlayer = players.oPlayer;
 }
 
-void RestorePlayerTypes(const SavedSettings& saved, c_MoveList& players) {
-    players.XPlayer = saved.XPlayer;
-    players.OPlayer = saved.OPlayer;
+void RestorePlayerTypes(const SavedSettings& saved, GameRecord& players) {
+    players.xPlayer = saved.xPlayer;
+    players.oPlayer = saved.oPlayer;
 }
 
 void ToggleMusic(SoundSettings& sound, Music& music) {
-    if (sound.MusicEnabled) {
-        sound.MusicEnabled = false;
+    if (sound.musicEnabled) {
+        sound.musicEnabled = false;
         music.Stop();
         return;
     }
-    sound.MusicEnabled = true;
+    sound.musicEnabled = true;
     PlayMusicFile(sound, music);
 }
 
 void ChooseMusicFile(FrontState& front, Music& music) {
-    SoundSettings& sound = front.Sound;
-    auto [folder, name] = SplitPath(sound.MusicFile);
+    SoundSettings& sound = front.sound;
+    auto [folder, name] = SplitPath(sound.musicFile);
     if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
     const auto chosen = GetHost().FileDialog(FileDialogRequest{
         false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
     if (!chosen || chosen->empty()) return;
-    sound.MusicFile = *chosen;
-    if (PlayMusicFile(sound, music)) sound.MusicEnabled = true;
+    sound.musicFile = *chosen;
+    if (PlayMusicFile(sound, music)) sound.musicEnabled = true;
 }
 
 // Human, AI easy, AI medium, AI strong, Human...; the other side turns human when
@@ -58,28 +60,28 @@ void CyclePlayer(PlayerType& side, PlayerType& other) {
 
 // False when the user keeps the window open instead of starting a new game.
 bool ConfirmSettings(Session& session) {
-    const SavedSettings& saved = session.Front.Saved;
-    const c_MoveList& players = session.Game.MoveList;
-    if (players.XPlayer == saved.XPlayer && players.OPlayer == saved.OPlayer) {
+    const SavedSettings& saved = session.front.saved;
+    const GameRecord& players = session.game.record;
+    if (players.xPlayer == saved.xPlayer && players.oPlayer == saved.oPlayer) {
         CloseWindow(session);
         return true;
     }
     if (GetHost().AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
     CloseWindow(session);
-    StartNewGame(session.Game);
+    StartNewGame(session.game);
     return true;
 }
 
 // Carries out one command; false when nothing more may be drawn.
 bool Carry(Session& session, CommandCode code) {
     using enum CommandCode;
-    FrontState& front = session.Front;
-    GameState& game = session.Game;
+    FrontState& front = session.front;
+    GameState& game = session.game;
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
             SaveOptions(front, game);
-            session.Active = false;
+            session.active = false;
             GetHost().Quit();
             return false;
         case SoundOptions:
@@ -87,36 +89,36 @@ bool Carry(Session& session, CommandCode code) {
             OpenWindow(session, SoundWindow);
             break;
         case GameSettings:
-            SavePlayerTypes(front.Saved, game.MoveList);
+            SavePlayerTypes(front.saved, game.record);
             OpenWindow(session, SettingsWindow);
             break;
         case Information: OpenWindow(session, InfoWindow); break;
-        case TakeBack: ::TakeBack(game); break;
-        case Redo: ::Redo(game); break;
+        case TakeBack: tumik::TakeBack(game); break;
+        case Redo: tumik::Redo(game); break;
         case NewGame: StartNewGame(game); break;
         case OpenGame: LoadGameRecord(front, game); break;
-        case SaveGame: SaveGameDialog(front, game.MoveList); break;
+        case SaveGame: SaveGameDialog(front, game.record); break;
         case SoundOk: CloseWindow(session); break;
         case SoundCancel:
             RestoreSoundSettings(front);
             CloseWindow(session);
-            if (front.Sound.MusicEnabled) session.Audio.Background.Play(front.Sound.MusicFile);
-            else session.Audio.Background.Stop();
+            if (front.sound.musicEnabled) session.audio.background.Play(front.sound.musicFile);
+            else session.audio.background.Stop();
             break;
-        case MusicOnOff: ToggleMusic(front.Sound, session.Audio.Background); break;
-        case ChooseMidiFile: ChooseMusicFile(front, session.Audio.Background); break;
-        case EffectsOnOff: front.Sound.SoundEnabled = !front.Sound.SoundEnabled; break;
+        case MusicOnOff: ToggleMusic(front.sound, session.audio.background); break;
+        case ChooseMidiFile: ChooseMusicFile(front, session.audio.background); break;
+        case EffectsOnOff: front.sound.soundEnabled = !front.sound.soundEnabled; break;
         case SettingsOk: return ConfirmSettings(session);
         case SettingsCancel:
-            RestorePlayerTypes(front.Saved, game.MoveList);
+            RestorePlayerTypes(front.saved, game.record);
             CloseWindow(session);
             break;
-        case CycleX: CyclePlayer(game.MoveList.XPlayer, game.MoveList.OPlayer); break;
-        case CycleO: CyclePlayer(game.MoveList.OPlayer, game.MoveList.XPlayer); break;
+        case CycleX: CyclePlayer(game.record.xPlayer, game.record.oPlayer); break;
+        case CycleO: CyclePlayer(game.record.oPlayer, game.record.xPlayer); break;
         case InfoOk: CloseWindow(session); break;
-        case RulesPage: front.InfoScroll = 0; break;
-        case OptionsPage: front.InfoScroll = OptionsPageScroll; break;
-        case AboutPage: front.InfoScroll = AboutPageScroll; break;
+        case RulesPage: front.infoScroll = 0; break;
+        case OptionsPage: front.infoScroll = OptionsPageScroll; break;
+        case AboutPage: front.infoScroll = AboutPageScroll; break;
     }
     return true;
 }
@@ -125,17 +127,19 @@ bool Carry(Session& session, CommandCode code) {
 
 void ExecuteCommand(Session& session, CommandCode code) {
     PlayEffect(session, SoundClick);
-    FrontState& front = session.Front;
+    FrontState& front = session.front;
     if (!Carry(session, code)) return;
-    ShowSettingsOnControls(front, session.Game.MoveList);
+    ShowSettingsOnControls(front, session.game.record);
     // A command may have shown frames without the hover highlight.
-    ForgetShownHover(front.Mouse);
-    DrawScene(session.Surfaces, front, session.Game);
-    PresentScene(*session.Surfaces.Back);
+    ForgetShownHover(front.mouse);
+    DrawScene(session.surfaces, front, session.game);
+    PresentScene(*session.surfaces.back);
 }
 
 void DiscardPopUpChanges(Session& session) {
-    FrontState& front = session.Front;
-    if (front.ActiveWindow == SoundWindow) RestoreSoundSettings(front);
-    if (front.ActiveWindow == SettingsWindow) RestorePlayerTypes(front.Saved, session.Game.MoveList);
+    FrontState& front = session.front;
+    if (front.activeWindow == SoundWindow) RestoreSoundSettings(front);
+    if (front.activeWindow == SettingsWindow) RestorePlayerTypes(front.saved, session.game.record);
 }
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 #include "display/text.h"
 #include "ui/info.h"
 
+namespace tumik {
+
 namespace {
 
 using I16 = std::int16_t;
@@ -19,13 +21,13 @@ Rect R(const Box& b) { return MakeRect(b.left, b.top, b.width, b.height); }
 void Fill(UIControl& c, CommandCode command, Box screen, Box normal, Box hover, Box pressed, const char* caption,
           const char* hint) {
     c = UIControl{};
-    c.Command = command;
-    c.Screen = R(screen);
-    c.SpriteNormal = R(normal);
-    c.SpriteHover = R(hover);
-    c.SpritePressed = R(pressed);
-    c.Caption = caption;
-    c.Hint = hint;
+    c.command = command;
+    c.screen = R(screen);
+    c.spriteNormal = R(normal);
+    c.spriteHover = R(hover);
+    c.spritePressed = R(pressed);
+    c.caption = caption;
+    c.hint = hint;
 }
 
 // The 125 x 40 button of the pop-up windows.
@@ -42,10 +44,10 @@ void FillPopUpButton(FrontState& front, WindowCode window, int slot, CommandCode
 
 void InitInterface(FrontState& front) {
     // The folder the settings go by is given by whoever made the front state.
-    std::string programFolder = std::move(front.ProgramFolder);
+    std::string programFolder = std::move(front.programFolder);
     front = FrontState{};
-    front.ProgramFolder = std::move(programFolder);
-    front.ControlCount = {9, 5, 4, 4};
+    front.programFolder = std::move(programFolder);
+    front.controlCount = {9, 5, 4, 4};
     InitMainBarControls(front);
     InitSoundWindowControls(front);
     InitSettingsWindowControls(front);
@@ -83,7 +85,7 @@ void InitMainBarControls(FrontState& front) {
              icons[k].hint);
     }
     // "Take back" stands apart from the other three.
-    bar[MainBarSlot::TakeBack].Screen = MakeRect(464, 189, 24, 24);
+    bar[MainBarSlot::TakeBack].screen = MakeRect(464, 189, 24, 24);
 }
 
 void InitSoundWindowControls(FrontState& front) {
@@ -124,7 +126,9 @@ void InitInfoWindowControls(FrontState& front) {
         {28, {300, 99, 24, 24}, 38}, {34, {300, 75, 24, 24}, 38},  {47, {472, 376, 80, 83}, 10},
         {61, {552, 376, 80, 80}, 10}, {70, {632, 376, 80, 80}, 10}, {94, {16, 35, 142, 64}, 10},
     };
-    front.HelpPictureCount = 0;
+    front.helpPictureCount = 0;
     for (const PictureRow& p : pictures)
-        front.HelpPictures[front.HelpPictureCount++] = HelpPicture{p.line, R(p.source), p.x};
+        front.helpPictures[front.helpPictureCount++] = HelpPicture{p.line, R(p.source), p.x};
 }
+
+}  // namespace tumik

@@ -3,6 +3,8 @@
 
 #include "display/front_state.h"
 
+namespace tumik {
+
 // A fresh front state: the main bar open, every window's controls in place, the help
 // text split into lines.
 void InitInterface(FrontState& front);
@@ -10,3 +12,5 @@ void InitMainBarControls(FrontState& front);
 void InitSoundWindowControls(FrontState& front);
 void InitSettingsWindowControls(FrontState& front);
 void InitInfoWindowControls(FrontState& front);
+
+}  // namespace tumik

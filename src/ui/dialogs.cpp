@@ -10,17 +10,19 @@
 #include "platform/host.h"
 #include "ui/audio.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr int ShutterSteps = 12;
 
-void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { BltFast(*surfaces.Shutter, 35, 35, *surfaces.Back, BoardArea, false); }
+void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { CopyRect(*surfaces.shutter, 35, 35, *surfaces.back, BoardArea, false); }
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
 void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
     Host& host = GetHost();
-    std::uint32_t t = host.GetTickCount();
+    std::uint32_t t = host.Milliseconds();
     // The frame the shutter starts from is new as a whole (another window, status line and
     // no hover highlight); after it only the board area moves.
     bool first = true;
@@ -29,12 +31,12 @@ void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms)
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
-            DrawShutterStep(*surfaces.Back, *surfaces.Shutter, offset, phase);
-            if (first) PresentScene(*surfaces.Back);
-            else PresentSceneParts(*surfaces.Back, {PopUpWindowArea});
+            DrawShutterStep(*surfaces.back, *surfaces.shutter, offset, phase);
+            if (first) PresentScene(*surfaces.back);
+            else PresentSceneParts(*surfaces.back, {PopUpWindowArea});
             first = false;
             host.PumpEvents();
-            const std::uint32_t now = host.GetTickCount();
+            const std::uint32_t now = host.Milliseconds();
             if (now - t > ms) {
                 t = now;
                 break;
@@ -46,19 +48,19 @@ void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms)
 // Shrinks the board area's picture to nothing, switches the pop-up window, and grows
 // the new picture back. Mouse input is ignored meanwhile.
 void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
-    FrontState& front = session.Front;
-    GameState& game = session.Game;
-    const GamePhaseCode phase = game.Phase;
-    game.Phase = PhaseAnimation;
-    ShowSettingsOnControls(front, game.MoveList);   // "Cancel" may have just brought old settings back
-    DrawScene(session.Surfaces, front, game);
-    CopyBoardAreaToShutter(session.Surfaces);
-    RunShutter(session.Surfaces, ShutterPhase::Closing, ms);
-    front.ActiveWindow = window;
-    DrawScene(session.Surfaces, front, game);
-    CopyBoardAreaToShutter(session.Surfaces);
-    RunShutter(session.Surfaces, ShutterPhase::Opening, ms);
-    game.Phase = phase;
+    FrontState& front = session.front;
+    GameState& game = session.game;
+    const GamePhaseCode phase = game.phase;
+    game.phase = PhaseAnimation;
+    ShowSettingsOnControls(front, game.record);   // "Cancel" may have just brought old settings back
+    DrawScene(session.surfaces, front, game);
+    CopyBoardAreaToShutter(session.surfaces);
+    RunShutter(session.surfaces, ShutterPhase::Closing, ms);
+    front.activeWindow = window;
+    DrawScene(session.surfaces, front, game);
+    CopyBoardAreaToShutter(session.surfaces);
+    RunShutter(session.surfaces, ShutterPhase::Opening, ms);
+    game.phase = phase;
 }
 
 }  // namespace
@@ -73,9 +75,11 @@ void CloseWindow(Session& session) {
     SwitchWindow(session, MainBar, 50);
 }
 
-void ShowSettingsOnControls(FrontState& front, const c_MoveList& players) {
-    front.Control(SoundWindow, SoundSlot::Music).Caption = OnOffCaption(front.Sound.MusicEnabled);
-    front.Control(SoundWindow, SoundSlot::Effects).Caption = OnOffCaption(front.Sound.SoundEnabled);
-    front.Control(SettingsWindow, SettingsSlot::XPlayer).Caption = PlayerTypeNames[players.XPlayer];
-    front.Control(SettingsWindow, SettingsSlot::OPlayer).Caption = PlayerTypeNames[players.OPlayer];
+void ShowSettingsOnControls(FrontState& front, const GameRecord& players) {
+    front.Control(SoundWindow, SoundSlot::Music).caption = OnOffCaption(front.sound.musicEnabled);
+    front.Control(SoundWindow, SoundSlot::Effects).caption = OnOffCaption(front.sound.soundEnabled);
+    front.Control(SettingsWindow, SettingsSlot::XPlayer).caption = PlayerTypeNames[players.xPlayer];
+    front.Control(SettingsWindow, SettingsSlot::OPlayer).caption = PlayerTypeNames[players.oPlayer];
 }
+
+}  // namespace tumik

@@ -5,8 +5,12 @@
 #include "model/movelist.h"
 #include "ui/session.h"
 
+namespace tumik {
+
 void OpenWindow(Session& session, WindowCode window);
 void CloseWindow(Session& session);
 // The captions of the sound window's on/off buttons and of the settings window's player
 // buttons, from the settings they change; the windows show them as they are.
-void ShowSettingsOnControls(FrontState& front, const c_MoveList& players);
+void ShowSettingsOnControls(FrontState& front, const GameRecord& players);
+
+}  // namespace tumik

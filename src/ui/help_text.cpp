@@ -2,6 +2,8 @@
 
 #include "ui/info.h"
 
+namespace tumik {
+
 namespace {
 
 // One entry per line of the information window. Pictures stand beside lines 3, 13, 17,
@@ -120,3 +122,5 @@ const std::string& HelpText() {
     static const std::string text = Join();
     return text;
 }
+
+}  // namespace tumik

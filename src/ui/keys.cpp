@@ -15,15 +15,17 @@
 #include "ui/commands.h"
 #include "ui/mouse.h"
 
+namespace tumik {
+
 namespace {
 
 constexpr int InfoLine = 15;
 
 struct KeyCommand {
-    WindowCode Window;
-    GameKey Key;
-    unsigned Modifiers;
-    CommandCode Command;
+    WindowCode window;
+    GameKey key;
+    unsigned modifiers;
+    CommandCode command;
 };
 
 // The keys that stand for a control, by the window whose control it is.
@@ -44,11 +46,11 @@ constexpr KeyCommand KeyCommands[] = {
 };
 
 // Shift changes no key but Ctrl+Z, which it makes redo; Ctrl and Alt make other keys.
-unsigned HeldBesidesShift(KeyStroke key) { return key.Modifiers & ~unsigned{KeyShift}; }
+unsigned HeldBesidesShift(KeyStroke key) { return key.modifiers & ~unsigned{KeyShift}; }
 
 std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
     for (const KeyCommand& k : KeyCommands)
-        if (k.Window == window && k.Key == key.Key && k.Modifiers == HeldBesidesShift(key)) return k.Command;
+        if (k.window == window && k.key == key.key && k.modifiers == HeldBesidesShift(key)) return k.command;
     return std::nullopt;
 }
 
@@ -56,13 +58,13 @@ bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
 
 void Redraw(Session& session) {
-    DrawScene(session.Surfaces, session.Front, session.Game);
-    PresentScene(*session.Surfaces.Back);
+    DrawScene(session.surfaces, session.front, session.game);
+    PresentScene(*session.surfaces.back);
 }
 
 bool IsRedo(KeyStroke key) {
-    return (key.Key == GameKey::Y && HeldBesidesShift(key) == KeyCtrl) ||
-           (key.Key == GameKey::Z && key.Modifiers == (KeyCtrl | KeyShift));
+    return (key.key == GameKey::Y && HeldBesidesShift(key) == KeyCtrl) ||
+           (key.key == GameKey::Z && key.modifiers == (KeyCtrl | KeyShift));
 }
 
 // A new game by key asks first: a key is pressed by mistake far more easily than the button.
@@ -72,12 +74,12 @@ void NewGameAfterQuestion(Session& session) {
 
 // The highlight on cell (col, row) as if the pointer had moved there.
 void PutHighlight(MouseState& mouse, std::int16_t col, std::int16_t row) {
-    mouse.HoverCol = mouse.LastHoverCol = col;
-    mouse.HoverRow = mouse.LastHoverRow = row;
+    mouse.hoverCol = mouse.lastHoverCol = col;
+    mouse.hoverRow = mouse.lastHoverRow = row;
 }
 
 bool CursorShown(const FrontState& front) {
-    return front.Mouse.HoverCol == front.Cursor.Col && front.Mouse.HoverRow == front.Cursor.Row;
+    return front.mouse.hoverCol == front.cursor.col && front.mouse.hoverRow == front.cursor.row;
 }
 
 std::optional<std::pair<int, int>> ArrowStep(GameKey key) {
@@ -90,46 +92,46 @@ std::optional<std::pair<int, int>> ArrowStep(GameKey key) {
     }
 }
 
-std::int16_t OnBoardIndex(int index) { return static_cast<std::int16_t>(std::clamp(index, 1, c_Position::Size)); }
+std::int16_t OnBoardIndex(int index) { return static_cast<std::int16_t>(std::clamp(index, 1, Position::Size)); }
 
 // The first key shows the cursor where it was left; later ones move it, up to the edges.
 void MoveCursor(Session& session, std::pair<int, int> step) {
-    FrontState& front = session.Front;
-    front.Hint = MoveHint{};
+    FrontState& front = session.front;
+    front.hint = MoveHint{};
     if (CursorShown(front)) {
-        front.Cursor.Col = OnBoardIndex(front.Cursor.Col + step.first);
-        front.Cursor.Row = OnBoardIndex(front.Cursor.Row + step.second);
+        front.cursor.col = OnBoardIndex(front.cursor.col + step.first);
+        front.cursor.row = OnBoardIndex(front.cursor.row + step.second);
     }
-    PutHighlight(front.Mouse, front.Cursor.Col, front.Cursor.Row);
+    PutHighlight(front.mouse, front.cursor.col, front.cursor.row);
     Redraw(session);
 }
 
 // Enter or Space: a click on the cursor's cell, once the cursor is in sight.
 void PlayAtCursor(Session& session) {
-    if (!CursorShown(session.Front)) {
+    if (!CursorShown(session.front)) {
         MoveCursor(session, {0, 0});
         return;
     }
-    PlayCell(session.Game, c_Turn{session.Front.Cursor.Col, session.Front.Cursor.Row});
+    PlayCell(session.game, Cell{session.front.cursor.col, session.front.cursor.row});
 }
 
 // What "AI strong" would play here, shown on the board cursor and in the status line.
 // The search runs on the position alone: the game, its record and its progress bar stay.
 void ShowHint(Session& session) {
-    const SearchResult best = ChooseAIMove(session.Game.Position, AIStrong);
-    if (!c_Position::OnBoard(best.move)) return;   // a finished position
-    FrontState& front = session.Front;
-    front.Hint = MoveHint{best.move.x, best.move.y};
-    front.Cursor = BoardCursor{best.move.x, best.move.y};
-    PutHighlight(front.Mouse, best.move.x, best.move.y);
+    const SearchResult best = ChooseAIMove(session.game.position, AIStrong);
+    if (!Position::OnBoard(best.move)) return;   // a finished position
+    FrontState& front = session.front;
+    front.hint = MoveHint{best.move.x, best.move.y};
+    front.cursor = BoardCursor{best.move.x, best.move.y};
+    PutHighlight(front.mouse, best.move.x, best.move.y);
     Redraw(session);
 }
 
 void ScrollInfoText(Session& session, int by) {
-    FrontState& front = session.Front;
+    FrontState& front = session.front;
     const ScrollExtent extent = InfoTextExtent(front);
-    if (extent.Content <= extent.View) return;
-    front.InfoScroll = ClampScroll(ShownInfoScroll(front) + by, extent);
+    if (extent.content <= extent.view) return;
+    front.infoScroll = ClampScroll(ShownInfoScroll(front) + by, extent);
     Redraw(session);
 }
 
@@ -142,42 +144,44 @@ CommandCode NextInfoPage(const FrontState& front) {
 }
 
 void MainWindowKey(Session& session, KeyStroke key) {
-    GameState& game = session.Game;
-    const bool boardOpen = HoverHighlightShows(session.Front, game);
-    if (key.Key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
-    else if (const auto step = ArrowStep(key.Key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
-    else if ((key.Key == GameKey::Enter || key.Key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
-    else if (key.Key == GameKey::H && Plain(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
+    GameState& game = session.game;
+    const bool boardOpen = HoverHighlightShows(session.front, game);
+    if (key.key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
+    else if (const auto step = ArrowStep(key.key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
+    else if ((key.key == GameKey::Enter || key.key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
+    else if (key.key == GameKey::H && Plain(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
 }
 
 void InfoWindowKey(Session& session, KeyStroke key) {
     if (!Plain(key)) return;
     // A page keeps one line of the last view in sight.
-    const int page = InfoTextExtent(session.Front).View - InfoLine;
-    switch (key.Key) {
+    const int page = InfoTextExtent(session.front).view - InfoLine;
+    switch (key.key) {
         case GameKey::Up: ScrollInfoText(session, -InfoLine); break;
         case GameKey::Down: ScrollInfoText(session, InfoLine); break;
         case GameKey::PageUp: ScrollInfoText(session, -page); break;
         case GameKey::PageDown: ScrollInfoText(session, page); break;
-        case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.Front)); break;
+        case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.front)); break;
         default: break;
     }
 }
 
 }  // namespace
 
-void Form_KeyDown(Session& session, KeyStroke key) {
-    FrontState& front = session.Front;
-    if (InputBlocked(session.Game) || AnyDrag(front.Mouse)) return;
+void OnKeyDown(Session& session, KeyStroke key) {
+    FrontState& front = session.front;
+    if (InputBlocked(session.game) || AnyDrag(front.mouse)) return;
     // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
-    if (front.ActiveWindow == MainBar && IsRedo(key)) {
+    if (front.activeWindow == MainBar && IsRedo(key)) {
         ExecuteCommand(session, CommandCode::Redo);   // as the take-back control does it
         return;
     }
-    if (const auto command = CommandOf(front.ActiveWindow, key)) {
+    if (const auto command = CommandOf(front.activeWindow, key)) {
         ExecuteCommand(session, *command);
         return;
     }
-    if (front.ActiveWindow == MainBar) MainWindowKey(session, key);
-    if (front.ActiveWindow == InfoWindow) InfoWindowKey(session, key);
+    if (front.activeWindow == MainBar) MainWindowKey(session, key);
+    if (front.activeWindow == InfoWindow) InfoWindowKey(session, key);
 }
+
+}  // namespace tumik

@@ -6,4 +6,8 @@
 #include "platform/keys.h"
 #include "ui/session.h"
 
-void Form_KeyDown(Session& session, KeyStroke key);
+namespace tumik {
+
+void OnKeyDown(Session& session, KeyStroke key);
+
+}  // namespace tumik

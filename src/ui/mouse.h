@@ -5,16 +5,20 @@
 #include "platform/surface.h"
 #include "ui/session.h"
 
+namespace tumik {
+
 // Events that arrive while the computer thinks or an animation runs change nothing.
 bool InputBlocked(const GameState& game);
 // A human's press on a board cell while a move is awaited: a beep on an occupied cell,
 // else the move.
-void PlayCell(GameState& game, const c_Turn& cell);
+void PlayCell(GameState& game, const Cell& cell);
 
-void Form_MouseDown(Session& session, Point point);
-void Form_MouseMove(Session& session, Point point);
-void Form_MouseUp(Session& session, Point point);
+void OnMouseDown(Session& session, Point point);
+void OnMouseMove(Session& session, Point point);
+void OnMouseUp(Session& session, Point point);
 
 // While the list or the text is dragged, its offset follows the pointer from where the
 // drag began (moving up by d pixels raises it by d), kept inside the list or text.
-void FollowDraggedScroll(FrontState& front, const c_MoveList& list);
+void FollowDraggedScroll(FrontState& front, const GameRecord& list);
+
+}  // namespace tumik

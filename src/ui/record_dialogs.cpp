@@ -11,6 +11,8 @@
 #include "platform/paths.h"
 #include "ui/settings.h"
 
+namespace tumik {
+
 namespace {
 
 // The game's own records first, so they stay what the dialog shows and a bare name saves.
@@ -18,7 +20,7 @@ const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files
 
 // The dialog offers the folder and name of the last saved record, else the usual folder.
 FileDialogRequest RecordDialog(const FrontState& front, bool save, const char* title) {
-    auto [folder, name] = SplitPath(front.LastRecordPath);
+    auto [folder, name] = SplitPath(front.lastRecordPath);
     if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
     return FileDialogRequest{save, title, RecordFilter, name, folder};
 }
@@ -36,28 +38,28 @@ bool AddExtension(std::string& path) {
 
 }  // namespace
 
-void WriteGameRecord(const c_MoveList& list, const std::string& path) {
+void WriteGameRecord(const GameRecord& list, const std::string& path) {
     if (!WriteRecordFile(path, list)) Screen().ShowMessage("Can't create or write this file");
 }
 
 bool ReadGameRecord(GameState& game, const std::string& path) {
-    const RecordRead read = ReadRecordFile(path, game.MoveList.XPlayer, game.MoveList.OPlayer);
-    if (!read.Record) {
-        Screen().ShowMessage(read.FailureMessage);
+    const RecordRead read = ReadRecordFile(path, game.record.xPlayer, game.record.oPlayer);
+    if (!read.record) {
+        Screen().ShowMessage(read.failureMessage);
         return false;
     }
-    game.MoveList = *read.Record;
-    game.Position = read.Position;
+    game.record = *read.record;
+    game.position = read.position;
     SettleReplayedGame(game);
     return true;
 }
 
-void SaveGameDialog(FrontState& front, const c_MoveList& list) {
+void SaveGameDialog(FrontState& front, const GameRecord& list) {
     auto chosen = GetHost().FileDialog(RecordDialog(front, true, "Save the game"));
     if (!chosen || chosen->empty()) return;
     if (!AddExtension(*chosen)) return;
-    front.LastRecordPath = *chosen;
-    WriteGameRecord(list, front.LastRecordPath);
+    front.lastRecordPath = *chosen;
+    WriteGameRecord(list, front.lastRecordPath);
 }
 
 void LoadGameRecord(const FrontState& front, GameState& game) {
@@ -66,3 +68,5 @@ void LoadGameRecord(const FrontState& front, GameState& game) {
     // A failed read shows its message and leaves the game as it was.
     if (ReadGameRecord(game, *chosen)) ContinueAfterLoad(game);
 }
+
+}  // namespace tumik

@@ -7,16 +7,20 @@
 #include "game/game.h"
 #include "ui/audio.h"
 
+namespace tumik {
+
 struct Session {
-    GameState& Game;
-    FrontState& Front;
-    DisplaySurfaces& Surfaces;
+    GameState& game;
+    FrontState& front;
+    DisplaySurfaces& surfaces;
     // True from the end of start-up until "Quit" has run; "Quit" clears it.
-    bool& Active;
-    AudioPlayers& Audio;
+    bool& active;
+    AudioPlayers& audio;
 };
 
 // Plays effect when the sound options have the effects switched on.
 inline void PlayEffect(const Session& session, SoundEffect effect) {
-    PlayEffect(session.Front, session.Audio.Effects, effect);
+    PlayEffect(session.front, session.audio.effects, effect);
 }
+
+}  // namespace tumik

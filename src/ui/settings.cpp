@@ -4,34 +4,38 @@
 #include "platform/host.h"
 #include "ui/audio.h"
 
+namespace tumik {
+
 std::string SettingsProgramFolder(const FrontState& front) {
-    return front.ProgramFolder.empty() ? ProgramFolder() : front.ProgramFolder;
+    return front.programFolder.empty() ? ProgramFolder() : front.programFolder;
 }
 
 namespace {
 
 Settings CurrentSettings(const FrontState& front, const GameState& game) {
-    return Settings{front.Sound.SoundEnabled, front.Sound.MusicEnabled, front.Sound.MusicFile,
-                    static_cast<PlayerType>(game.MoveList.XPlayer), static_cast<PlayerType>(game.MoveList.OPlayer)};
+    return Settings{front.sound.soundEnabled, front.sound.musicEnabled, front.sound.musicFile,
+                    static_cast<PlayerType>(game.record.xPlayer), static_cast<PlayerType>(game.record.oPlayer)};
 }
 
 }  // namespace
 
 void LoadOptions(FrontState& front, GameState& game, Music& music) {
     const SettingsRead read = ReadSettings(SettingsProgramFolder(front), CurrentSettings(front, game));
-    front.Sound.SoundEnabled = read.Values.SoundEnabled;
-    front.Sound.MusicEnabled = read.Values.MusicEnabled;
-    front.Sound.MusicFile = read.Values.MusicFile;
-    game.MoveList.XPlayer = read.Values.XPlayer;
-    game.MoveList.OPlayer = read.Values.OPlayer;
+    front.sound.soundEnabled = read.values.soundEnabled;
+    front.sound.musicEnabled = read.values.musicEnabled;
+    front.sound.musicFile = read.values.musicFile;
+    game.record.xPlayer = read.values.xPlayer;
+    game.record.oPlayer = read.values.oPlayer;
     // A hand-edited file may name two computer players; the game always keeps one side
     // human, as the player buttons do.
-    if (game.MoveList.XPlayer != Human && game.MoveList.OPlayer != Human) game.MoveList.OPlayer = Human;
+    if (game.record.xPlayer != Human && game.record.oPlayer != Human) game.record.oPlayer = Human;
     // With no file named there is nothing to try, and the sound options keep saying so.
-    if (!read.Complete || !front.Sound.MusicEnabled || front.Sound.MusicFile.empty()) return;
-    PlayMusicFile(front.Sound, music);
+    if (!read.complete || !front.sound.musicEnabled || front.sound.musicFile.empty()) return;
+    PlayMusicFile(front.sound, music);
 }
 
 void SaveOptions(const FrontState& front, const GameState& game) {
     WriteSettings(SettingsProgramFolder(front), CurrentSettings(front, game));
 }
+
+}  // namespace tumik

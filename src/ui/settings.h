@@ -7,9 +7,13 @@
 #include "display/front_state.h"
 #include "game/game.h"
 
-// The program's folder the settings go by: front.ProgramFolder, else ProgramFolder().
+namespace tumik {
+
+// The program's folder the settings go by: front.programFolder, else ProgramFolder().
 std::string SettingsProgramFolder(const FrontState& front);
 // Reads the settings file over the current settings; the game keeps one side human, and
 // the music starts when the whole file was read and it is switched on with a file named.
 void LoadOptions(FrontState& front, GameState& game, Music& music);
 void SaveOptions(const FrontState& front, const GameState& game);
+
+}  // namespace tumik

@@ -9,10 +9,12 @@
 #include "ai/reference/literal.h"
 #include "selfplay.h"
 
+namespace tumik {
+
 namespace {
 
-const std::vector<c_Position>& Positions() {
-    static const std::vector<c_Position> positions = [] {
+const std::vector<Position>& Positions() {
+    static const std::vector<Position> positions = [] {
         InitAITables();
         return aitest::SelfPlayPositions(18, 24);
     }();
@@ -22,12 +24,12 @@ const std::vector<c_Position>& Positions() {
 TEST(Differential, EnoughVariedPositions) {
     ASSERT_GE(Positions().size(), 300u);
     int midGame = 0;
-    for (const c_Position& p : Positions()) midGame += p.MarkCount >= 12;
+    for (const Position& p : Positions()) midGame += p.markCount >= 12;
     EXPECT_GE(midGame, 150);
 }
 
 TEST(Differential, SameEvaluationAndCandidates) {
-    for (const c_Position& p : Positions()) {
+    for (const Position& p : Positions()) {
         ASSERT_EQ(EvaluatePosition(p), literal::EvaluatePosition(p));
         for (int y = 1; y <= 15; ++y)
             for (int x = 1; x <= 15; ++x) {
@@ -42,14 +44,14 @@ TEST(Differential, SameEvaluationAndCandidates) {
         literal::ResetKillerMoves();
         GenerateMoves(p, KillerTable{}, fast, 1);
         literal::GenerateMoves(p, plain, 1);
-        ASSERT_EQ(std::vector<c_Turn>(fast.Moves, fast.Moves + fast.Count),
-                  std::vector<c_Turn>(plain.Moves, plain.Moves + plain.Count));
+        ASSERT_EQ(std::vector<Cell>(fast.moves, fast.moves + fast.count),
+                  std::vector<Cell>(plain.moves, plain.moves + plain.count));
     }
 }
 
 TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
     // The counts kept up to date move by move equal those counted from scratch.
-    for (const c_Position& p : Positions()) {
+    for (const Position& p : Positions()) {
         const ai::Board b = ai::FromPosition(p);
         for (int cell = 0; cell < ai::Cells; ++cell) {
             if (b.cells[cell] != 0) continue;
@@ -58,8 +60,8 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
             ai::CodeCounts leaf;
             ai::CountsAfter(b, cell, leaf);
             ASSERT_EQ(std::memcmp(&leaf, &child.counts, sizeof leaf), 0);
-            c_Position q;
-            q.MakeFrom(p, c_Turn{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
+            Position q;
+            q.MakeFrom(p, Cell{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
             const ai::Board fresh = ai::FromPosition(q);
             ASSERT_EQ(std::memcmp(&child.counts, &fresh.counts, sizeof child.counts), 0);
             ASSERT_EQ(std::memcmp(child.stones, fresh.stones, sizeof child.stones), 0);
@@ -72,14 +74,14 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
 
 TEST(Differential, SameMoveValueAndRootCount) {
     for (int level : {0, 1, 2}) {
-        for (const c_Position& p : Positions()) {
+        for (const Position& p : Positions()) {
             const SearchResult fast = ChooseAIMove(p, level);
             const float value = fast.value;
-            const c_Turn move = fast.move;
+            const Cell move = fast.move;
             const int total = fast.progressTotal;
             const auto nodes = fast.nodes;
             const float plainValue = literal::SearchRootMove(p, level);
-            ASSERT_EQ(move, (c_Turn{literal::AIMoveX, literal::AIMoveY})) << level;
+            ASSERT_EQ(move, (Cell{literal::AIMoveX, literal::AIMoveY})) << level;
             ASSERT_EQ(value, plainValue) << level;
             ASSERT_EQ(total, literal::AIProgressTotal) << level;
             ASSERT_EQ(nodes, literal::AISearchNodes) << level;
@@ -88,3 +90,5 @@ TEST(Differential, SameMoveValueAndRootCount) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -3,6 +3,8 @@
 #include "ai/evaluate.h"
 #include "setup.h"
 
+namespace tumik {
+
 using aitest::Board;
 using boards::Run;
 
@@ -17,11 +19,11 @@ float LoneStoneScore() {
 }
 
 TEST(Evaluate, LoneCentreStone) {
-    c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
+    Position p = Board({{{8, 8}, 0, 0, 1, -1}});
     for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(p, {8, 8}), 2);
     const float x = LoneStoneScore();
     EXPECT_EQ(EvaluatePosition(p), static_cast<float>(0.0 - x + 0.2));   // O to move
-    p.Turn = 0;
+    p.turn = 0;
     EXPECT_EQ(EvaluatePosition(p), static_cast<float>(x - 0.0 + 0.2));
     EXPECT_NEAR(EvaluatePosition(p), 0.375, 1e-6);
 }
@@ -29,7 +31,7 @@ TEST(Evaluate, LoneCentreStone) {
 struct CodeCase {
     const char* name;
     std::vector<Run> runs;
-    c_Turn cell;
+    Cell cell;
     std::uint8_t hor;
 };
 
@@ -48,14 +50,14 @@ TEST(Evaluate, HorizontalLineCodes) {
         {"room full but blocked after", {{{2, 9}, 1, 0, 4, -1}, {{6, 9}, 0, 0, 1, 1}}, {2, 9}, 7},
     };
     for (const CodeCase& c : cases) {
-        const c_Position p = Board(c.runs);
+        const Position p = Board(c.runs);
         EXPECT_EQ(RateHorStr(p, c.cell), c.hor) << c.name;
     }
 }
 
 TEST(Evaluate, DirectionsFollowTheirSteps) {
     // One run per direction, each shut at its far end by the board's edge.
-    const c_Position p = Board({{{15, 1}, -1, 1, 2, 1}, {{3, 14}, 0, 1, 2, -1}, {{1, 14}, 1, 1, 2, -1}});
+    const Position p = Board({{{15, 1}, -1, 1, 2, 1}, {{3, 14}, 0, 1, 2, -1}, {{1, 14}, 1, 1, 2, -1}});
     EXPECT_EQ(RateSWStr(p, {15, 1}), 3);
     EXPECT_EQ(RateVerStr(p, {3, 14}), 3);
     EXPECT_EQ(RateSEStr(p, {1, 14}), 0);   // a diagonal of two cells
@@ -64,18 +66,18 @@ TEST(Evaluate, DirectionsFollowTheirSteps) {
 
 TEST(Evaluate, FoursDecide) {
     // X (to move after O's extra stone below) with a limited four, O with an open four.
-    c_Position both = Board({{{1, 2}, 1, 0, 4, -1}, {{4, 6}, 1, 0, 4, 1}, {{12, 12}, 0, 0, 1, 1}});
-    both.Turn = 0;
+    Position both = Board({{{1, 2}, 1, 0, 4, -1}, {{4, 6}, 1, 0, 4, 1}, {{12, 12}, 0, 0, 1, 1}});
+    both.turn = 0;
     EXPECT_EQ(EvaluatePosition(both), 1.0f);
-    both.Turn = 1;
+    both.turn = 1;
     EXPECT_EQ(EvaluatePosition(both), 1.0f);
 
-    c_Position openFour = Board({{{4, 6}, 1, 0, 4, 1}, {{12, 12}, 1, 0, 3, -1}});
-    openFour.Turn = 0;
+    Position openFour = Board({{{4, 6}, 1, 0, 4, 1}, {{12, 12}, 1, 0, 3, -1}});
+    openFour.turn = 0;
     EXPECT_EQ(EvaluatePosition(openFour), -1.0f);
 
-    c_Position limitedFour = Board({{{1, 6}, 1, 0, 4, 1}, {{12, 12}, 1, 0, 3, -1}});
-    limitedFour.Turn = 0;
+    Position limitedFour = Board({{{1, 6}, 1, 0, 4, 1}, {{12, 12}, 1, 0, 3, -1}});
+    limitedFour.turn = 0;
     const float v = EvaluatePosition(limitedFour);
     EXPECT_GT(v, -1.0f);
     EXPECT_LT(v, 1.0f);
@@ -83,9 +85,11 @@ TEST(Evaluate, FoursDecide) {
 
 TEST(Evaluate, WalledCornerStoneIsDead) {
     for (int v : {-1, 1}) {
-        const c_Position walled = Board({{{1, 1}, 0, 0, 1, v}, {{2, 1}, 0, 0, 1, -v}, {{1, 2}, 0, 0, 1, -v}, {{2, 2}, 0, 0, 1, -v}});
+        const Position walled = Board({{{1, 1}, 0, 0, 1, v}, {{2, 1}, 0, 0, 1, -v}, {{1, 2}, 0, 0, 1, -v}, {{2, 2}, 0, 0, 1, -v}});
         for (auto rate : {RateHorStr, RateVerStr, RateSEStr, RateSWStr}) EXPECT_EQ(rate(walled, {1, 1}), 0) << v;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -7,6 +7,8 @@
 #include "ai/movegen.h"
 #include "setup.h"
 
+namespace tumik {
+
 using aitest::Board;
 
 namespace {
@@ -14,10 +16,10 @@ namespace {
 class MoveGen : public ::testing::Test {
 protected:
     void SetUp() override { InitAITables(); }
-    std::vector<c_Turn> List(const c_Position& p, int depth = 1) const {
+    std::vector<Cell> List(const Position& p, int depth = 1) const {
         CandidateList list;
         GenerateMoves(p, killers, list, depth);
-        return {list.Moves, list.Moves + list.Count};
+        return {list.moves, list.moves + list.count};
     }
     KillerTable killers;
 };
@@ -35,15 +37,15 @@ TEST_F(MoveGen, OffsetsPairOpposite) {
 }
 
 TEST_F(MoveGen, EmptyBoardGivesTheCentre) {
-    c_Position p;
+    Position p;
     EXPECT_EQ(CountFreeCells(p, {8, 8}), 32);
-    EXPECT_EQ(List(p), (std::vector<c_Turn>{c_Turn{8, 8}}));
+    EXPECT_EQ(List(p), (std::vector<Cell>{Cell{8, 8}}));
 }
 
 TEST_F(MoveGen, CentreStoneNeighboursThenFallback) {
-    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
-    const std::vector<c_Turn> expected = {c_Turn{7, 7}, c_Turn{8, 7}, c_Turn{9, 7}, c_Turn{7, 8}, c_Turn{9, 8},
-                                          c_Turn{7, 9}, c_Turn{8, 9}, c_Turn{9, 9}, c_Turn{6, 9}};
+    const Position p = Board({{{8, 8}, 0, 0, 1, -1}});
+    const std::vector<Cell> expected = {Cell{7, 7}, Cell{8, 7}, Cell{9, 7}, Cell{7, 8}, Cell{9, 8},
+                                          Cell{7, 9}, Cell{8, 9}, Cell{9, 9}, Cell{6, 9}};
     EXPECT_EQ(List(p), expected);
     EXPECT_EQ(CountFreeCells(p, {6, 9}), 32);
     EXPECT_EQ(CountFreeCells(p, {7, 8}), 31);
@@ -51,16 +53,16 @@ TEST_F(MoveGen, CentreStoneNeighboursThenFallback) {
 }
 
 TEST_F(MoveGen, FreeCellsLookPastStones) {
-    const c_Position p = Board({{{9, 8}, 0, 0, 1, -1}});
+    const Position p = Board({{{9, 8}, 0, 0, 1, -1}});
     EXPECT_EQ(CountFreeCells(p, {8, 8}), 31);
-    EXPECT_EQ(CountFreeCells(c_Position{}, {1, 1}), 12);
-    EXPECT_EQ(CountFreeCells(c_Position{}, {8, 2}), 23);
+    EXPECT_EQ(CountFreeCells(Position{}, {1, 1}), 12);
+    EXPECT_EQ(CountFreeCells(Position{}, {8, 2}), 23);
 }
 
 TEST_F(MoveGen, NeighboursEmptyLooksAtTheFirstOffsets) {
-    const c_Position p = Board({{{5, 5}, 0, 0, 1, -1}});
+    const Position p = Board({{{5, 5}, 0, 0, 1, -1}});
     struct Case {
-        c_Turn cell;
+        Cell cell;
         int n;
         bool empty;
     };
@@ -76,47 +78,47 @@ TEST_F(MoveGen, NeighboursEmptyLooksAtTheFirstOffsets) {
 
 TEST_F(MoveGen, SharedNeighbourListedOnceAtFirstStone) {
     // Stones at (5, 5) and (7, 5) share (6, 4), (6, 5) and (6, 6), as (column, row).
-    const c_Position p = Board({{{5, 5}, 0, 0, 1, -1}, {{7, 5}, 0, 0, 1, 1}});
-    const std::vector<c_Turn> list = List(p);
-    const std::vector<c_Turn> expected = {c_Turn{4, 4}, c_Turn{5, 4}, c_Turn{6, 4}, c_Turn{4, 5}, c_Turn{6, 5},
-                                          c_Turn{4, 6}, c_Turn{5, 6}, c_Turn{6, 6}, c_Turn{7, 4}, c_Turn{8, 4},
-                                          c_Turn{8, 5}, c_Turn{7, 6}, c_Turn{8, 6}};
+    const Position p = Board({{{5, 5}, 0, 0, 1, -1}, {{7, 5}, 0, 0, 1, 1}});
+    const std::vector<Cell> list = List(p);
+    const std::vector<Cell> expected = {Cell{4, 4}, Cell{5, 4}, Cell{6, 4}, Cell{4, 5}, Cell{6, 5},
+                                          Cell{4, 6}, Cell{5, 6}, Cell{6, 6}, Cell{7, 4}, Cell{8, 4},
+                                          Cell{8, 5}, Cell{7, 6}, Cell{8, 6}};
     ASSERT_EQ(list.size(), expected.size() + 1);
-    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.end() - 1), expected);
+    EXPECT_EQ(std::vector<Cell>(list.begin(), list.end() - 1), expected);
 }
 
 TEST_F(MoveGen, EdgeStoneListsOnlyCellsOnTheBoard) {
-    const c_Position p = Board({{{1, 1}, 0, 0, 1, -1}});
-    const std::vector<c_Turn> list = List(p);
+    const Position p = Board({{{1, 1}, 0, 0, 1, -1}});
+    const std::vector<Cell> list = List(p);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{c_Turn{2, 1}, c_Turn{1, 2}, c_Turn{2, 2}}));
+    EXPECT_EQ(std::vector<Cell>(list.begin(), list.begin() + 3), (std::vector<Cell>{Cell{2, 1}, Cell{1, 2}, Cell{2, 2}}));
 }
 
 TEST_F(MoveGen, KillerMovesComeFirst) {
-    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{3, 3}, 0, 0, 1, 1}});
-    killers.Remember(2, c_Turn{9, 9});    // also a neighbour: listed once, among the killers
-    killers.Remember(2, c_Turn{8, 8});    // taken: not listed
-    killers.Remember(2, c_Turn{2, 12});   // far from every stone
-    killers.Remember(2, c_Turn{2, 12});   // stored twice: listed twice
-    const std::vector<c_Turn> list = List(p, 2);
-    EXPECT_EQ(std::vector<c_Turn>(list.begin(), list.begin() + 3), (std::vector<c_Turn>{c_Turn{9, 9}, c_Turn{2, 12}, c_Turn{2, 12}}));
-    EXPECT_EQ(std::count(list.begin(), list.end(), (c_Turn{9, 9})), 1);
+    const Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{3, 3}, 0, 0, 1, 1}});
+    killers.Remember(2, Cell{9, 9});    // also a neighbour: listed once, among the killers
+    killers.Remember(2, Cell{8, 8});    // taken: not listed
+    killers.Remember(2, Cell{2, 12});   // far from every stone
+    killers.Remember(2, Cell{2, 12});   // stored twice: listed twice
+    const std::vector<Cell> list = List(p, 2);
+    EXPECT_EQ(std::vector<Cell>(list.begin(), list.begin() + 3), (std::vector<Cell>{Cell{9, 9}, Cell{2, 12}, Cell{2, 12}}));
+    EXPECT_EQ(std::count(list.begin(), list.end(), (Cell{9, 9})), 1);
     // Row 1 stays empty.
-    EXPECT_EQ(List(p, 1).front(), (c_Turn{2, 2}));
+    EXPECT_EQ(List(p, 1).front(), (Cell{2, 2}));
     // The sixth move overwrites the oldest slot.
-    for (int i = 0; i < 2; ++i) killers.Remember(2, c_Turn{14, 14});
+    for (int i = 0; i < 2; ++i) killers.Remember(2, Cell{14, 14});
     EXPECT_EQ(killers.NextSlot(2), 2);
-    EXPECT_EQ(killers.Move(2, 1), (c_Turn{14, 14}));
-    EXPECT_EQ(List(p, 2).front(), (c_Turn{14, 14}));
+    EXPECT_EQ(killers.Move(2, 1), (Cell{14, 14}));
+    EXPECT_EQ(List(p, 2).front(), (Cell{14, 14}));
 }
 
 TEST_F(MoveGen, CrowdedBoardHasNoFallback) {
-    c_Position p;
-    for (const c_Turn& t : boards::DrawGameMoves()) p.MakeFrom(p, t);
+    Position p;
+    for (const Cell& t : boards::DrawGameMoves()) p.MakeFrom(p, t);
     p.Field({8, 8}) = 0;
     p.Field({15, 1}) = 0;
     EXPECT_EQ(CountFreeCells(p, {8, 8}), 0);
-    EXPECT_EQ(List(p), (std::vector<c_Turn>{c_Turn{15, 1}, c_Turn{8, 8}}));
+    EXPECT_EQ(List(p), (std::vector<Cell>{Cell{15, 1}, Cell{8, 8}}));
 }
 
 }  // namespace
@@ -125,11 +127,11 @@ namespace {
 
 TEST(Spiral, VisitsEveryCellOnceFromTheCentre) {
     const auto& spiral = ai::Geo().spiral;
-    const std::vector<c_Turn> start = {c_Turn{8, 8}, c_Turn{7, 8}, c_Turn{7, 7}, c_Turn{8, 7}, c_Turn{9, 7}, c_Turn{9, 8}, c_Turn{9, 9},
-                                       c_Turn{8, 9}, c_Turn{7, 9}, c_Turn{6, 9}, c_Turn{6, 8}, c_Turn{6, 7}, c_Turn{6, 6}, c_Turn{7, 6}};
+    const std::vector<Cell> start = {Cell{8, 8}, Cell{7, 8}, Cell{7, 7}, Cell{8, 7}, Cell{9, 7}, Cell{9, 8}, Cell{9, 9},
+                                       Cell{8, 9}, Cell{7, 9}, Cell{6, 9}, Cell{6, 8}, Cell{6, 7}, Cell{6, 6}, Cell{7, 6}};
     for (size_t i = 0; i < start.size(); ++i)
         EXPECT_EQ(ai::CellAt(spiral[i]), start[i]) << i;
-    EXPECT_EQ(ai::CellAt(spiral.back()), (c_Turn{1, 15}));
+    EXPECT_EQ(ai::CellAt(spiral.back()), (Cell{1, 15}));
     std::vector<bool> seen(ai::Cells);
     for (auto c : spiral) {
         EXPECT_FALSE(seen[c]);
@@ -138,3 +140,5 @@ TEST(Spiral, VisitsEveryCellOnceFromTheCentre) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 #include "ai/search.h"
 #include "setup.h"
 
+namespace tumik {
+
 using aitest::Board;
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 class Search : public ::testing::Test {
 protected:
     void SetUp() override { InitAITables(); }
-    static float RootValue(const c_Position& p, int level) { return ChooseAIMove(p, level).value; }
+    static float RootValue(const Position& p, int level) { return ChooseAIMove(p, level).value; }
 };
 
 TEST_F(Search, LevelsSetDepthAndExtension) {
@@ -26,14 +28,14 @@ TEST_F(Search, LevelsSetDepthAndExtension) {
 }
 
 TEST_F(Search, EmptyBoardOpensInTheCentre) {
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(c_Position{}, level).move, (c_Turn{8, 8})) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(Position{}, level).move, (Cell{8, 8})) << level;
 }
 
 TEST_F(Search, AnswerToTheCentreStone) {
-    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}});
-    EXPECT_EQ(ChooseAIMove(p, 0).move, (c_Turn{6, 9}));
-    EXPECT_EQ(ChooseAIMove(p, 1).move, (c_Turn{6, 9}));
-    EXPECT_EQ(ChooseAIMove(p, 2).move, (c_Turn{7, 7}));
+    const Position p = Board({{{8, 8}, 0, 0, 1, -1}});
+    EXPECT_EQ(ChooseAIMove(p, 0).move, (Cell{6, 9}));
+    EXPECT_EQ(ChooseAIMove(p, 1).move, (Cell{6, 9}));
+    EXPECT_EQ(ChooseAIMove(p, 2).move, (Cell{7, 7}));
     EXPECT_NEAR(RootValue(p, 0), -0.016, 1e-6);
     EXPECT_NEAR(RootValue(p, 2), -0.2, 1e-6);
 }
@@ -41,7 +43,7 @@ TEST_F(Search, AnswerToTheCentreStone) {
 struct FourCase {
     const char* name;
     std::vector<boards::Run> runs;
-    c_Turn five;
+    Cell five;
     int level;
     double value;
 };
@@ -52,13 +54,13 @@ TEST_F(Search, CompletesABlockedFour) {
     const std::vector<boards::Run> column = {{{8, 8}, 0, 1, 4, 1}, {{8, 12}, 0, 0, 1, -1}, {{1, 14}, 2, 0, 4, -1}};
     const std::vector<boards::Run> row = {{{8, 8}, 1, 0, 4, 1}, {{7, 8}, 0, 0, 1, -1}, {{1, 14}, 2, 0, 4, -1}};
     const std::vector<FourCase> cases = {
-        {"column, easy", column, c_Turn{8, 7}, 0, 1.01},  {"column, medium", column, c_Turn{8, 7}, 1, 1.02},
-        {"column, strong", column, c_Turn{8, 7}, 2, 1.02}, {"row, easy", row, c_Turn{12, 8}, 0, 1.01},
-        {"row, medium", row, c_Turn{12, 8}, 1, 1.01},      {"row, strong", row, c_Turn{12, 8}, 2, 1.02},
+        {"column, easy", column, Cell{8, 7}, 0, 1.01},  {"column, medium", column, Cell{8, 7}, 1, 1.02},
+        {"column, strong", column, Cell{8, 7}, 2, 1.02}, {"row, easy", row, Cell{12, 8}, 0, 1.01},
+        {"row, medium", row, Cell{12, 8}, 1, 1.01},      {"row, strong", row, Cell{12, 8}, 2, 1.02},
     };
     for (const FourCase& c : cases) {
-        const c_Position p = Board(c.runs);
-        ASSERT_EQ(p.Turn, 1) << c.name;
+        const Position p = Board(c.runs);
+        ASSERT_EQ(p.turn, 1) << c.name;
         EXPECT_EQ(ChooseAIMove(p, c.level).move, c.five) << c.name;
         EXPECT_EQ(RootValue(p, c.level), static_cast<float>(c.value)) << c.name;
     }
@@ -66,16 +68,16 @@ TEST_F(Search, CompletesABlockedFour) {
 
 TEST_F(Search, BlocksTheOpponentsFour) {
     // X's four in row 8 is shut on the left by O; O has nothing to match it.
-    const c_Position p = Board({{{8, 8}, 1, 0, 4, -1}, {{7, 8}, 0, 0, 1, 1}, {{1, 14}, 0, 0, 1, 1}, {{15, 14}, 0, 0, 1, 1}});
-    ASSERT_EQ(p.Turn, 1);
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, (c_Turn{12, 8})) << level;
+    const Position p = Board({{{8, 8}, 1, 0, 4, -1}, {{7, 8}, 0, 0, 1, 1}, {{1, 14}, 0, 0, 1, 1}, {{15, 14}, 0, 0, 1, 1}});
+    ASSERT_EQ(p.turn, 1);
+    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, (Cell{12, 8})) << level;
 }
 
 TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
-    const c_Position p = Board({{{8, 8}, 1, 0, 4, 1}, {{1, 14}, 2, 0, 5, -1}});
-    ASSERT_EQ(p.Turn, 1);
+    const Position p = Board({{{8, 8}, 1, 0, 4, 1}, {{1, 14}, 2, 0, 5, -1}});
+    ASSERT_EQ(p.turn, 1);
     for (int level : {0, 1, 2}) {
-        EXPECT_EQ(ChooseAIMove(p, level).move, (c_Turn{7, 7})) << level;
+        EXPECT_EQ(ChooseAIMove(p, level).move, (Cell{7, 7})) << level;
         EXPECT_GT(ChooseAIMove(p, level).progressTotal, 1);   // more than one candidate, yet the first wins
         EXPECT_EQ(RootValue(p, level), 1.0f) << level;
     }
@@ -92,7 +94,7 @@ public:
 };
 
 TEST_F(Search, ProgressCountsRootMoves) {
-    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}});
+    const Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}});
     for (int level : {0, 1, 2}) {
         Recorder r;
         const SearchResult result = ChooseAIMove(p, level, &r);
@@ -110,9 +112,9 @@ TEST_F(Search, ProgressCountsRootMoves) {
 }
 
 TEST_F(Search, RepeatedCallsAgree) {
-    const c_Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}, {{9, 7}, 1, 1, 2, 1}});
+    const Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}, {{9, 7}, 1, 1, 2, 1}});
     for (int level : {0, 1, 2}) {
-        const c_Turn first = ChooseAIMove(p, level).move;
+        const Cell first = ChooseAIMove(p, level).move;
         ChooseAIMove(Board({{{3, 3}, 1, 0, 3, -1}, {{4, 4}, 1, 0, 2, 1}}), 2);   // leaves other killers behind
         EXPECT_EQ(ChooseAIMove(p, level).move, first) << level;
         EXPECT_TRUE(p.CanTurn(first));
@@ -121,11 +123,13 @@ TEST_F(Search, RepeatedCallsAgree) {
 
 TEST_F(Search, FinishedPositionHasNoMove) {
     ChooseAIMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
-    const c_Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});
-    EXPECT_EQ(ChooseAIMove(won, 2).move, (c_Turn{0, 0}));
-    c_Position full;
-    for (const c_Turn& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
-    EXPECT_EQ(ChooseAIMove(full, 1).move, (c_Turn{0, 0}));
+    const Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});
+    EXPECT_EQ(ChooseAIMove(won, 2).move, (Cell{0, 0}));
+    Position full;
+    for (const Cell& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
+    EXPECT_EQ(ChooseAIMove(full, 1).move, (Cell{0, 0}));
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -7,29 +7,33 @@
 
 #include "ai/search.h"
 
+namespace tumik {
+
 namespace aitest {
 
 // Every position of each game before each computer move, up to maxMoves moves a game.
-inline std::vector<c_Position> SelfPlayPositions(int games, int maxMoves, std::uint32_t seed = 12345) {
-    std::vector<c_Position> out;
+inline std::vector<Position> SelfPlayPositions(int games, int maxMoves, std::uint32_t seed = 12345) {
+    std::vector<Position> out;
     auto next = [&seed](int n) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
     };
     for (int g = 0; g < games; ++g) {
-        c_Position p;
+        Position p;
         const int opening = 1 + next(4);
-        while (p.MarkCount < opening) {
-            const c_Turn t{static_cast<std::int16_t>(5 + next(7)), static_cast<std::int16_t>(5 + next(7))};
+        while (p.markCount < opening) {
+            const Cell t{static_cast<std::int16_t>(5 + next(7)), static_cast<std::int16_t>(5 + next(7))};
             if (p.CanTurn(t)) p.MakeFrom(p, t);
         }
         const int levels[2] = {g % 3, (g / 3 + 1) % 3};
         for (int m = 0; m < maxMoves && !p.CheckEnd().Over(); ++m) {
             out.push_back(p);
-            p.MakeFrom(p, ChooseAIMove(p, levels[p.Turn]).move);
+            p.MakeFrom(p, ChooseAIMove(p, levels[p.turn]).move);
         }
     }
     return out;
 }
 
 }  // namespace aitest
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace tumik {
+
 namespace {
 
 struct CommandLineCase {
@@ -39,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                          [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace tumik

@@ -5,22 +5,24 @@
 
 #include "ui/ui_fixture.h"
 
+namespace tumik {
+
 namespace {
 
 // Notes the clock when the splash and the main window appear.
 class StartupHost : public ProbeHost {
 public:
-    std::uint32_t SplashAt = 0, MainAt = 0;
+    std::uint32_t splashAt = 0, mainAt = 0;
     void ShowSplash(const Surface& picture) override {
         ProbeHost::ShowSplash(picture);
-        SplashAt = Now;
-        SplashSize = Point{picture.Width(), picture.Height()};
+        splashAt = now;
+        splashSize = Point{picture.Width(), picture.Height()};
     }
     void ShowMain() override {
         ProbeHost::ShowMain();
-        MainAt = Now;
+        mainAt = now;
     }
-    Point SplashSize;
+    Point splashSize;
 };
 
 class Startup : public UiTest {
@@ -31,8 +33,8 @@ protected:
         auto owned = std::make_unique<StartupHost>();
         startup = owned.get();
         SetHost(std::move(owned));
-        startup->TickStep = 7;
-        app.Active = false;
+        startup->tickStep = 7;
+        app.active = false;
     }
     void WriteOptions(const std::string& first, const std::string& second) {
         std::ofstream(folder / "options.ttt", std::ios::binary)
@@ -49,49 +51,49 @@ protected:
 };
 
 TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
-    Form_Load(app);
-    EXPECT_TRUE(app.Active);
-    EXPECT_TRUE(startup->MainShown);
-    EXPECT_FALSE(startup->SplashShown);
-    EXPECT_EQ(startup->SplashSize.x, 303);
-    EXPECT_EQ(startup->SplashSize.y, 224);
-    EXPECT_GE(startup->MainAt - startup->SplashAt, 300u);
-    EXPECT_EQ(game.MoveList.XPlayer, Human);
-    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
-    EXPECT_EQ(game.Position.MarkCount, 0);
-    EXPECT_TRUE(game.XToMove);
-    EXPECT_EQ(game.Phase, PhaseHumanMove);
-    EXPECT_GT(startup->PresentCount, 0);
-    EXPECT_TRUE(startup->DragCursorLoaded);
+    LoadMainWindow(app);
+    EXPECT_TRUE(app.active);
+    EXPECT_TRUE(startup->mainShown);
+    EXPECT_FALSE(startup->splashShown);
+    EXPECT_EQ(startup->splashSize.x, 303);
+    EXPECT_EQ(startup->splashSize.y, 224);
+    EXPECT_GE(startup->mainAt - startup->splashAt, 300u);
+    EXPECT_EQ(game.record.xPlayer, Human);
+    EXPECT_EQ(game.record.oPlayer, AIMedium);
+    EXPECT_EQ(game.position.markCount, 0);
+    EXPECT_TRUE(game.xToMove);
+    EXPECT_EQ(game.phase, PhaseHumanMove);
+    EXPECT_GT(startup->presentCount, 0);
+    EXPECT_TRUE(startup->dragCursorLoaded);
 }
 
 TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     WriteOptions("AI strong", "Human");
-    Form_Load(app);
-    EXPECT_EQ(game.Position.MarkCount, 1);
-    EXPECT_EQ(game.Position.Field({8, 8}), -1);
-    EXPECT_FALSE(game.XToMove);
-    EXPECT_EQ(game.Phase, PhaseHumanMove);
-    EXPECT_EQ(game.MoveList.Moves[0].XHalf.x, 8);
+    LoadMainWindow(app);
+    EXPECT_EQ(game.position.markCount, 1);
+    EXPECT_EQ(game.position.Field({8, 8}), -1);
+    EXPECT_FALSE(game.xToMove);
+    EXPECT_EQ(game.phase, PhaseHumanMove);
+    EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
 }
 
 TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {
-    Form_Paint(app);
-    EXPECT_EQ(startup->PresentCount, 0);
-    Form_Load(app);
-    const int presents = startup->PresentCount;
-    startup->Handlers().Paint();
-    EXPECT_EQ(startup->PresentCount, presents + 1);
+    OnPaint(app);
+    EXPECT_EQ(startup->presentCount, 0);
+    LoadMainWindow(app);
+    const int presents = startup->presentCount;
+    startup->Handlers().paint();
+    EXPECT_EQ(startup->presentCount, presents + 1);
 }
 
 TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
-    Form_Load(app);
+    LoadMainWindow(app);
     ExecuteCommand(session, CommandCode::GameSettings);
     ExecuteCommand(session, CommandCode::CycleX);   // X: Human -> AI easy, O becomes human
-    ASSERT_EQ(game.MoveList.XPlayer, AIEasy);
-    startup->Handlers().Close();
-    EXPECT_TRUE(startup->QuitCalled);
-    EXPECT_FALSE(app.Active);
+    ASSERT_EQ(game.record.xPlayer, AIEasy);
+    startup->Handlers().close();
+    EXPECT_TRUE(startup->quitCalled);
+    EXPECT_FALSE(app.active);
     EXPECT_NE(Options().find("First player = Human\r\nSecond player = AI medium\r\n"), std::string::npos) << Options();
 }
 
@@ -118,19 +120,19 @@ TEST_P(CloseDuring, EndsAtTheNextStepAndDrawsNoMore) {
     startup->OnPresent = [&] { presentsAfter += closed; };
     startup->OnPump = [&] {
         if (closed) ++pumpsAfter;
-        else if (app.Active && game.Phase == c.closeInPhase) {
+        else if (app.active && game.phase == c.closeInPhase) {
             closed = true;
-            startup->Handlers().Close();
+            startup->Handlers().close();
         }
     };
-    Form_Load(app);
-    if (c.act == AfterStartUp::PressTheCentre) Form_MouseDown(session, CellPoint(8, 8));
+    LoadMainWindow(app);
+    if (c.act == AfterStartUp::PressTheCentre) OnMouseDown(session, CellPoint(8, 8));
     if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(session, CommandCode::SoundOptions);
     ASSERT_TRUE(closed);
-    EXPECT_TRUE(startup->QuitCalled);
+    EXPECT_TRUE(startup->quitCalled);
     EXPECT_EQ(presentsAfter, 0);
     EXPECT_EQ(pumpsAfter, 0);
-    EXPECT_EQ(game.Position.MarkCount, c.marksLeft);
+    EXPECT_EQ(game.position.markCount, c.marksLeft);
     const std::string players =
         std::string("First player = ") + c.firstPlayer + "\r\nSecond player = " + c.secondPlayer + "\r\n";
     EXPECT_NE(Options().find(players), std::string::npos) << Options();
@@ -145,3 +147,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace tumik

@@ -14,15 +14,17 @@
 #include "assets/assets.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 namespace {
 
 TEST(DragCursor, IsA32PixelImageOpaqueAtItsHotSpotAndClearInItsCorners) {
     int width = 0, height = 0;
-    const std::vector<std::uint32_t> pixels = DecodePngArgb(asset_cursor_png, asset_cursor_png_size, width, height);
+    const std::vector<std::uint32_t> pixels = DecodePngArgb(DragCursorPng, DragCursorPngSize, width, height);
     ASSERT_EQ(width, 32);
     ASSERT_EQ(height, 32);
     auto alpha = [&](int x, int y) { return pixels[y * width + x] >> 24; };
-    EXPECT_EQ(alpha(asset_cursor_png_hot_x, asset_cursor_png_hot_y), 255u);
+    EXPECT_EQ(alpha(DragCursorHotX, DragCursorHotY), 255u);
     for (int x : {0, 31})
         for (int y : {0, 31}) EXPECT_EQ(alpha(x, y), 0u) << x << "," << y;
 }
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(EverySize, ThemedIcon, testing::Values(16, 32, 48, 64, 
 TEST(WindowIcon, IsThe64PixelIcon) {
     int width = 0, height = 0;
     const std::vector<std::uint32_t> pixels =
-        DecodePngArgb(asset_window_icon_png, asset_window_icon_png_size, width, height);
+        DecodePngArgb(WindowIconPng, WindowIconPngSize, width, height);
     ExpectIconShape(pixels, width, height, 64);
 }
 
@@ -74,7 +76,7 @@ TEST(BoardTiles, TheHoverStripsTintEachTileEvenlyAndTheGrainStays) {
         {"B", 250, 324},
     };
     int width = 0, height = 0;
-    const std::vector<std::uint32_t> sheet = DecodePngArgb(asset_sprites_png, asset_sprites_png_size, width, height);
+    const std::vector<std::uint32_t> sheet = DecodePngArgb(SpriteSheetPng, SpriteSheetPngSize, width, height);
     ASSERT_EQ(width, 730);
     for (const Case& c : cases) {
         std::set<std::uint32_t> tints;
@@ -151,3 +153,5 @@ INSTANTIATE_TEST_SUITE_P(Effects, SoundFile,
                          });
 
 }  // namespace
+
+}  // namespace tumik

@@ -20,6 +20,8 @@
 #include "audio/sound.h"
 #include "platform/headless_host.h"
 
+namespace tumik {
+
 namespace audio_test {
 
 constexpr int Rate = 44100;
@@ -119,3 +121,5 @@ inline HeadlessHost& InstallHeadlessHost() {
 }
 
 }  // namespace audio_test
+
+}  // namespace tumik

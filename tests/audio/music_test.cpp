@@ -5,6 +5,8 @@
 #include "audio/music.h"
 #include "disk_audio.h"
 
+namespace tumik {
+
 using namespace audio_test;
 
 namespace {
@@ -35,29 +37,29 @@ protected:
         Folder = NewFolder("music");
         Output = Folder + "/out.raw";
         UseDriver("disk", Output);
-        Player.Init();
-        Tune = Folder + "/tune.mid";
-        WriteBytes(Tune, TinyMidi());
+        player.Init();
+        tune = Folder + "/tune.mid";
+        WriteBytes(tune, TinyMidi());
     }
     void TearDown() override {
-        Player.Release();
+        player.Release();
         UseDriver("", "");
     }
 
     std::vector<std::int64_t> OnsetsSince(std::int64_t from) { return Onsets(LeftSamples(Output, from)); }
 
-    std::string Folder, Output, Tune;
-    Music Player;
+    std::string Folder, Output, tune;
+    Music player;
 };
 
 TEST_F(MusicOnDisk, EveryPlayStartsOverAndRepeatsTenTimes) {
     const std::int64_t start = RenderedFrames(Output);
-    ASSERT_TRUE(Player.Play(Tune));
+    ASSERT_TRUE(player.Play(tune));
     EXPECT_EQ(Mix_VolumeMusic(-1), 40);   // 10 dB down
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 5, [&] { return OnsetsSince(start).size() >= 2; }));
     const size_t before = OnsetsSince(start).size();
     const std::int64_t again = RenderedFrames(Output);
-    ASSERT_TRUE(Player.Play(Tune));
+    ASSERT_TRUE(player.Play(tune));
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 13));
     EXPECT_EQ(OnsetsSince(start).size(), before + 11);
     EXPECT_EQ(OnsetsSince(again).size(), 11u);
@@ -67,9 +69,9 @@ TEST_F(MusicOnDisk, FileThatIsNotMidiFailsAndStopsTheOldMusic) {
     const std::string text = Folder + "/text.mid";
     WriteBytes(text, "certainly not a tune\n");
     const std::int64_t start = RenderedFrames(Output);
-    ASSERT_TRUE(Player.Play(Tune));
+    ASSERT_TRUE(player.Play(tune));
     ASSERT_TRUE(WaitRendered(Output, NoteFrames * 5, [&] { return !OnsetsSince(start).empty(); }));
-    EXPECT_FALSE(Player.Play(text));
+    EXPECT_FALSE(player.Play(text));
     // Skip what was mixed before the call but not yet written out.
     const std::int64_t quiet = RenderedFrames(Output) + 4096;
     ASSERT_TRUE(WaitRendered(Output, 4096 + NoteFrames * 2));
@@ -81,9 +83,9 @@ TEST_F(MusicOnDisk, FileThatIsNotMidiFailsAndStopsTheOldMusic) {
 TEST_F(MusicOnDisk, OnlyMidiDataIsAccepted) {
     const std::string midi = TinyMidi();
     const struct {
-        const char* Name;
-        std::string Bytes;
-        bool Plays;
+        const char* name;
+        std::string bytes;
+        bool plays;
     } cases[] = {
         {"plain.midi", midi, true},
         {"wrapped.rmi", Rmid(midi), true},
@@ -92,14 +94,16 @@ TEST_F(MusicOnDisk, OnlyMidiDataIsAccepted) {
         {"cut.rmi", Rmid(midi).substr(0, 40), false},
         {"text-inside.rmi", Rmid("not a tune"), false},
     };
-    Player.Stop();   // before anything ever played: nothing happens
+    player.Stop();   // before anything ever played: nothing happens
     for (const auto& c : cases) {
-        const std::string path = Folder + "/" + c.Name;
-        WriteBytes(path, c.Bytes);
-        EXPECT_EQ(Player.Play(path), c.Plays) << c.Name;
-        EXPECT_EQ(Mix_PlayingMusic() != 0, c.Plays) << c.Name;
+        const std::string path = Folder + "/" + c.name;
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(player.Play(path), c.plays) << c.name;
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.plays) << c.name;
     }
-    EXPECT_FALSE(Player.Play(Folder + "/missing.mid"));
+    EXPECT_FALSE(player.Play(Folder + "/missing.mid"));
 }
 
 }  // namespace
+
+}  // namespace tumik

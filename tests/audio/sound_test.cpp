@@ -9,6 +9,8 @@
 #include "model/movelist.h"
 #include "support/boards.h"
 
+namespace tumik {
+
 using namespace audio_test;
 
 namespace {
@@ -32,28 +34,28 @@ std::string EffectsFolder(const std::string& name, const std::string& missing = 
 class SoundOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        Output = NewFolder("sound") + "/out.raw";
-        UseDriver("disk", Output);
-        Host = &InstallHeadlessHost();
-        Effects.LoadFrom(EffectsFolder("effects"));
-        ASSERT_FALSE(Effects.Unavailable());
+        output = NewFolder("sound") + "/out.raw";
+        UseDriver("disk", output);
+        host = &InstallHeadlessHost();
+        effects.LoadFrom(EffectsFolder("effects"));
+        ASSERT_FALSE(effects.Unavailable());
     }
     void TearDown() override {
-        Effects.Release();
+        effects.Release();
         UseDriver("", "");
     }
 
     // What was rendered from now until the effects have finished and a little silence follows.
     std::vector<int> RenderAfter(const std::function<void()>& act) {
-        const std::int64_t from = RenderedFrames(Output);
+        const std::int64_t from = RenderedFrames(output);
         act();
-        EXPECT_TRUE(WaitRendered(Output, EffectFrames * 3 + 4096));
-        return LeftSamples(Output, from);
+        EXPECT_TRUE(WaitRendered(output, EffectFrames * 3 + 4096));
+        return LeftSamples(output, from);
     }
 
-    std::string Output;
-    HeadlessHost* Host = nullptr;
-    SoundEffects Effects;
+    std::string output;
+    HeadlessHost* host = nullptr;
+    SoundEffects effects;
 };
 
 std::vector<int> NonSilent(const std::vector<int>& samples) {
@@ -67,19 +69,19 @@ constexpr SoundEffect AllEffects[] = {SoundX,         SoundO,      SoundHumanWin
 
 TEST_F(SoundOnDisk, EachEffectRendersItsOwnFileWhole) {
     for (const SoundEffect effect : AllEffects) {
-        const std::vector<int> heard = NonSilent(RenderAfter([&] { Effects.Play(effect); }));
+        const std::vector<int> heard = NonSilent(RenderAfter([&] { effects.Play(effect); }));
         ASSERT_EQ(heard.size(), static_cast<size_t>(EffectFrames)) << "effect " << effect;
         for (int i = 0; i < EffectFrames; ++i) ASSERT_EQ(heard[i], FirstSample(effect) + i) << "effect " << effect;
-        EXPECT_EQ(Effects.LastPlayed(), effect);
+        EXPECT_EQ(effects.LastPlayed(), effect);
     }
 }
 
 TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
     const std::vector<int> heard = NonSilent(RenderAfter([&] {
-        Effects.Play(SoundClick);
+        effects.Play(SoundClick);
         // Play again once the first has started sounding but long before it ends.
-        WaitRendered(Output, EffectFrames, [&] { return !NonSilent(LeftSamples(Output)).empty(); });
-        Effects.Play(SoundClick);
+        WaitRendered(output, EffectFrames, [&] { return !NonSilent(LeftSamples(output)).empty(); });
+        effects.Play(SoundClick);
     }));
     const int first = FirstSample(SoundClick);
     int restarts = 0;
@@ -92,31 +94,31 @@ TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
 }
 
 TEST_F(SoundOnDisk, MissingEffectIsReportedOnceAndSilencesAll) {
-    Effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav"));
-    ASSERT_EQ(Host->Messages.size(), 1u);
-    EXPECT_EQ(Host->Messages[0],
+    effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav"));
+    ASSERT_EQ(host->messages.size(), 1u);
+    EXPECT_EQ(host->messages[0],
               "Unable to create Direct Sound object.\r\n"
               "Check to ensure that a sound card is installed and working properly.");
-    EXPECT_TRUE(Effects.Unavailable());
+    EXPECT_TRUE(effects.Unavailable());
     const std::vector<int> heard = RenderAfter([&] {
-        Effects.Play(SoundX);
-        Effects.Play(SoundHumanWin);
+        effects.Play(SoundX);
+        effects.Play(SoundHumanWin);
     });
     EXPECT_TRUE(NonSilent(heard).empty());
 }
 
 TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
-    Effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
-    ASSERT_FALSE(Effects.Unavailable());
-    EXPECT_TRUE(Host->Messages.empty());
-    EXPECT_FALSE(NonSilent(RenderAfter([&] { Effects.Play(SoundClick); })).empty());
+    effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
+    ASSERT_FALSE(effects.Unavailable());
+    EXPECT_TRUE(host->messages.empty());
+    EXPECT_FALSE(NonSilent(RenderAfter([&] { effects.Play(SoundClick); })).empty());
 }
 
 TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
     struct Case {
-        const char* Name;
-        bool Beside, Installed;
-        bool ExpectInstalled;
+        const char* name;
+        bool beside, installed;
+        bool expectInstalled;
     };
     const Case cases[] = {
         {"build tree", true, false, false},
@@ -131,9 +133,9 @@ TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
         ASSERT_EQ(installed.string().rfind(root.string(), 0), 0u) << installed << " leaves the test's folder";
         std::filesystem::create_directories(program);
         std::filesystem::create_directories(installed);
-        if (c.Beside) WriteBytes(program / "X.wav", RampWav(1, 10));
-        if (c.Installed) WriteBytes(installed / "X.wav", RampWav(1, 10));
-        EXPECT_EQ(std::filesystem::path(SoundFolder(program.string())), c.ExpectInstalled ? installed : program) << c.Name;
+        if (c.beside) WriteBytes(program / "X.wav", RampWav(1, 10));
+        if (c.installed) WriteBytes(installed / "X.wav", RampWav(1, 10));
+        EXPECT_EQ(std::filesystem::path(SoundFolder(program.string())), c.expectInstalled ? installed : program) << c.name;
     }
 }
 
@@ -144,7 +146,7 @@ TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
     SoundEffects effects;
     music.Init();
     effects.LoadFrom(EffectsFolder("effects"));
-    EXPECT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(effects.Unavailable());
     effects.Play(SoundClick);
     EXPECT_NE(effects.LastPlayed(), SoundClick);
@@ -159,10 +161,10 @@ TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
 
 // Who owns the cell the end of the game was found from decides between the two sounds.
 struct EndCase {
-    const char* Name;
-    PlayerType XPlayer, OPlayer;
-    int Winner;   // -1 X has five, +1 O has five, 0 the drawn full board
-    SoundEffect Expected;
+    const char* name;
+    PlayerType xPlayer, oPlayer;
+    int winner;   // -1 X has five, +1 O has five, 0 the drawn full board
+    SoundEffect expected;
 };
 constexpr EndCase EndCases[] = {
     {"human X beats the computer", Human, AIMedium, -1, SoundHumanWin},
@@ -177,22 +179,24 @@ constexpr EndCase EndCases[] = {
 
 TEST_F(SoundOnDisk, GameEndSoundFollowsTheWinnersPlayer) {
     for (const EndCase& c : EndCases) {
-        c_Position position;
-        c_MoveList players;
-        if (c.Winner == 0) {
-            for (const c_Turn& t : boards::DrawGameMoves()) position.MakeFrom(position, t);
-            ASSERT_EQ(position.CheckEnd().code, EndCode::Draw) << c.Name;
-            ASSERT_EQ(position.Field({15, 15}), 1) << c.Name;   // the corner is O's
+        Position position;
+        GameRecord players;
+        if (c.winner == 0) {
+            for (const Cell& t : boards::DrawGameMoves()) position.MakeFrom(position, t);
+            ASSERT_EQ(position.CheckEnd().code, EndCode::Draw) << c.name;
+            ASSERT_EQ(position.Field({15, 15}), 1) << c.name;   // the corner is O's
         } else {
-            boards::Place(position, {{{4, 3}, 1, 1, 5, c.Winner}});
-            ASSERT_TRUE(position.CheckEnd().Five()) << c.Name;
+            boards::Place(position, {{{4, 3}, 1, 1, 5, c.winner}});
+            ASSERT_TRUE(position.CheckEnd().Five()) << c.name;
         }
-        players.XPlayer = c.XPlayer;
-        players.OPlayer = c.OPlayer;
-        Effects.Play(SoundClick);
-        Effects.PlayGameEnd(position, position.CheckEnd().line, players);
-        EXPECT_EQ(Effects.LastPlayed(), c.Expected) << c.Name;
+        players.xPlayer = c.xPlayer;
+        players.oPlayer = c.oPlayer;
+        effects.Play(SoundClick);
+        effects.PlayGameEnd(position, position.CheckEnd().line, players);
+        EXPECT_EQ(effects.LastPlayed(), c.expected) << c.name;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

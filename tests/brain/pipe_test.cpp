@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tumik {
+
 namespace {
 
 // Standard output of the brain run with the arguments on the script; the exit status must be the given one.
@@ -122,3 +124,5 @@ TEST(BrainPipe, AnswersBeforeTheNextCommand) {
 }
 
 }  // namespace
+
+}  // namespace tumik

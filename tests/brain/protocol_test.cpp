@@ -6,6 +6,8 @@
 #include "ai/search.h"
 #include "brain/protocol.h"
 
+namespace tumik {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -85,13 +87,13 @@ TEST(Brain, NothingBeforeStart) {
         ASSERT_EQ(out.size(), 1u) << line;
         EXPECT_TRUE(IsError(out[0])) << line;
     }
-    EXPECT_EQ(brain.Position().MarkCount, 0);
+    EXPECT_EQ(brain.CurrentPosition().markCount, 0);
 }
 
 TEST(Brain, BeginOpensInTheCentre) {
     BrainProtocol brain;
     EXPECT_EQ(Feed(brain, {"START 15\r", "begin\r"}), (Lines{"OK", "7,7"}));
-    EXPECT_EQ(brain.Position().Field({8, 8}), -1);
+    EXPECT_EQ(brain.CurrentPosition().Field({8, 8}), -1);
 }
 
 TEST(Brain, BeginOnlyOnAnEmptyBoard) {
@@ -110,12 +112,12 @@ TEST(Brain, BeginOnlyOnAnEmptyBoard) {
         Lines input = {"START 15"};
         input.insert(input.end(), c.before.begin(), c.before.end());
         Feed(brain, input);
-        const c_Position before = brain.Position();
+        const Position before = brain.CurrentPosition();
         const Lines out = brain.Handle("BEGIN");
         ASSERT_EQ(out.size(), 1u) << c.name;
         EXPECT_TRUE(IsError(out[0])) << c.name << ": " << out[0];
-        EXPECT_EQ(brain.Position().MarkCount, c.stones) << c.name;
-        EXPECT_EQ(brain.Position().Turn, before.Turn) << c.name;
+        EXPECT_EQ(brain.CurrentPosition().markCount, c.stones) << c.name;
+        EXPECT_EQ(brain.CurrentPosition().turn, before.turn) << c.name;
     }
     // RESTART empties the board, so BEGIN opens again.
     BrainProtocol brain;
@@ -130,12 +132,12 @@ TEST(Brain, TurnAnswersAsTheComputerPlayer) {
         Feed(brain, {"START 15", "INFO tumik_level " + std::to_string(level), "INFO timeout_turn 5000"});
         EXPECT_EQ(brain.Level(), level);
         const Lines out = Feed(brain, {"TURN 7,7"});
-        c_Position p;
-        p.MakeFrom(p, c_Turn{8, 8});
-        const c_Turn expected = ChooseAIMove(p, level).move;
+        Position p;
+        p.MakeFrom(p, Cell{8, 8});
+        const Cell expected = ChooseAIMove(p, level).move;
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
-        EXPECT_EQ(brain.Position().MarkCount, 2);
+        EXPECT_EQ(brain.CurrentPosition().markCount, 2);
     }
 }
 
@@ -147,7 +149,7 @@ TEST(Brain, BadTurnsAreErrors) {
         ASSERT_EQ(out.size(), 1u) << line;
         EXPECT_TRUE(IsError(out[0])) << line;
     }
-    EXPECT_EQ(brain.Position().MarkCount, 2);
+    EXPECT_EQ(brain.CurrentPosition().markCount, 2);
 }
 
 TEST(Brain, BoardGivesTheSideToMove) {
@@ -168,17 +170,17 @@ TEST(Brain, BoardGivesTheSideToMove) {
         input.push_back("DONE");
         const Lines out = Feed(brain, input);
         ASSERT_EQ(out.size(), 2u);
-        c_Position p;
+        Position p;
         for (const std::string& stone : c.stones) {
             const auto cell = ParseCell(stone.substr(0, stone.rfind(',')));
             ASSERT_TRUE(cell.has_value());
             p.Field({cell->x + 1, cell->y + 1}) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
-            ++p.MarkCount;
+            ++p.markCount;
         }
-        p.Turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
-        const c_Turn expected = ChooseAIMove(p, 2).move;
+        p.turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
+        const Cell expected = ChooseAIMove(p, 2).move;
         EXPECT_EQ(out[1], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
-        EXPECT_EQ(brain.Position().Field(expected), c.ownMark);
+        EXPECT_EQ(brain.CurrentPosition().Field(expected), c.ownMark);
     }
 }
 
@@ -199,7 +201,7 @@ TEST(Brain, BadBoardsAreErrors) {
         const Lines out = Feed(brain, input);
         ASSERT_EQ(out.size(), 2u) << stones[0];
         EXPECT_TRUE(IsError(out[1])) << out[1];
-        EXPECT_EQ(brain.Position().MarkCount, 0);
+        EXPECT_EQ(brain.CurrentPosition().markCount, 0);
         // The brain goes on: a turn after the bad board is answered.
         EXPECT_FALSE(IsError(Feed(brain, {"TURN 0,0"}).at(0)));
     }
@@ -221,7 +223,7 @@ TEST(Brain, EndStopsEvenInsideBoard) {
         const Lines out = Feed(brain, c.input);
         EXPECT_TRUE(brain.Finished()) << c.name;
         EXPECT_EQ(out.size(), c.input.size() > 1 ? 1u : 0u) << c.name;   // only START's OK
-        EXPECT_EQ(brain.Position().MarkCount, 0) << c.name;
+        EXPECT_EQ(brain.CurrentPosition().markCount, 0) << c.name;
     }
 }
 
@@ -249,8 +251,8 @@ TEST(Brain, TakebackLiftsOnlyTheLastMove) {
             EXPECT_EQ(brain.Handle("TAKEBACK " + order.back()), Lines{"OK"}) << c.name << " " << order.back();
             order.pop_back();
         }
-        EXPECT_EQ(brain.Position().MarkCount, 0) << c.name;
-        EXPECT_EQ(brain.Position().Turn, 0) << c.name;
+        EXPECT_EQ(brain.CurrentPosition().markCount, 0) << c.name;
+        EXPECT_EQ(brain.CurrentPosition().turn, 0) << c.name;
     }
 }
 
@@ -279,11 +281,11 @@ TEST(Brain, TakebackRestartAboutInfoEnd) {
     EXPECT_EQ(out[2], "OK");
     EXPECT_TRUE(IsError(out[3]));
     EXPECT_TRUE(IsError(out[4]));
-    EXPECT_EQ(brain.Position().MarkCount, 0);
-    EXPECT_EQ(brain.Position().Turn, 0);
+    EXPECT_EQ(brain.CurrentPosition().markCount, 0);
+    EXPECT_EQ(brain.CurrentPosition().turn, 0);
     out = Feed(brain, {"TURN 3,3", "RESTART"});
     EXPECT_EQ(out.back(), "OK");
-    EXPECT_EQ(brain.Position().MarkCount, 0);
+    EXPECT_EQ(brain.CurrentPosition().markCount, 0);
     out = Feed(brain, {"ABOUT", "INFO max_memory 100", "INFO tumik_level 7", "FOO bar"});
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].rfind("name=\"Tumik\", version=\"1.0\", author=\"Tumik developers\", country=", 0), 0u);
@@ -296,3 +298,5 @@ TEST(Brain, TakebackRestartAboutInfoEnd) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -3,6 +3,8 @@
 
 #include "fixture.h"
 
+namespace tumik {
+
 namespace {
 
 class Display : public Frame {};
@@ -14,52 +16,52 @@ TEST_F(Display, SurfacesHaveTheirSizesAndKeys) {
         int w, h;
         bool key;
     };
-    const Case cases[] = {{"back", surfaces.Back.get(), 594, 444, false},
-                          {"scratch", surfaces.Scratch.get(), 410, 410, true},
-                          {"work", surfaces.Work.get(), 594, 500, true},
-                          {"shutter", surfaces.Shutter.get(), 410, 410, false},
-                          {"sprite", surfaces.Sprite.get(), 730, 459, true}};
+    const Case cases[] = {{"back", surfaces.back.get(), 594, 444, false},
+                          {"scratch", surfaces.scratch.get(), 410, 410, true},
+                          {"work", surfaces.work.get(), 594, 500, true},
+                          {"shutter", surfaces.shutter.get(), 410, 410, false},
+                          {"sprite", surfaces.sprite.get(), 730, 459, true}};
     for (const Case& c : cases) {
         ASSERT_NE(c.s, nullptr) << c.name;
         EXPECT_EQ(c.s->Width(), c.w) << c.name;
         EXPECT_EQ(c.s->Height(), c.h) << c.name;
-        EXPECT_EQ(c.s->KeyBlack, c.key) << c.name;
+        EXPECT_EQ(c.s->keyBlack, c.key) << c.name;
     }
 }
 
 TEST_F(Display, AFullFrameRestoresLostSurfacesFirst) {
-    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get(), surfaces.Shutter.get(),
-                       surfaces.Sprite.get()})
+    for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
+                       surfaces.sprite.get()})
         s->MarkLost();
     DrawScene(surfaces, front, game);
-    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get(), surfaces.Shutter.get(),
-                       surfaces.Sprite.get()})
+    for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
+                       surfaces.sprite.get()})
         EXPECT_FALSE(s->IsLost());
 }
 
 TEST_F(Display, PresentShowsTheBackSurfaceUnlessMinimised) {
     DrawScene(surfaces, front, game);
-    host->Minimized = true;
-    PresentScene(*surfaces.Back);
-    EXPECT_EQ(host->PresentCount, 0);
-    host->Minimized = false;
-    PresentScene(*surfaces.Back);
-    ASSERT_EQ(host->PresentCount, 1);
-    ASSERT_NE(host->LastFrame, nullptr);
-    EXPECT_TRUE(SameBlock(*host->LastFrame, 0, 0, *surfaces.Back, 0, 0, 594, 444));
+    host->minimized = true;
+    PresentScene(*surfaces.back);
+    EXPECT_EQ(host->presentCount, 0);
+    host->minimized = false;
+    PresentScene(*surfaces.back);
+    ASSERT_EQ(host->presentCount, 1);
+    ASSERT_NE(host->lastFrame, nullptr);
+    EXPECT_TRUE(SameBlock(*host->lastFrame, 0, 0, *surfaces.back, 0, 0, 594, 444));
 }
 
 TEST_F(Display, SceneIsComposedFromTheGameStateAlone) {
     Play({{8, 8}, {9, 9}});
     DrawScene(surfaces, front, game);
     Surface first(594, 444);
-    BltFast(first, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    CopyRect(first, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     // Garbage on every working surface must not show through the next frame.
-    for (Surface* s : {surfaces.Back.get(), surfaces.Scratch.get(), surfaces.Work.get()})
+    for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get()})
         for (int y = 0; y < s->Height(); y += 3)
-            for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, RGB(x & 255, 77, y & 255));
+            for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, Rgb(x & 255, 77, y & 255));
     DrawScene(surfaces, front, game);
-    EXPECT_TRUE(SameBlock(*surfaces.Back, 0, 0, first, 0, 0, 594, 444));
+    EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, first, 0, 0, 594, 444));
 }
 
 }  // namespace
@@ -83,11 +85,13 @@ TEST(SpriteSheet, OnlyAReadablePictureOfTheSheetsSizeServes) {
     const auto small = PngOf(Surface(100, 50));
     EXPECT_THROW(SpriteSheetFromPng(small.data(), small.size()), std::runtime_error);
     Surface full(730, 459);
-    full.SetPixel(729, 458, RGB(1, 2, 3));
+    full.SetPixel(729, 458, Rgb(1, 2, 3));
     const auto png = PngOf(full);
     const auto sheet = SpriteSheetFromPng(png.data(), png.size());
-    EXPECT_EQ(sheet->GetPixel(729, 458), RGB(1, 2, 3));
-    EXPECT_TRUE(sheet->KeyBlack);
+    EXPECT_EQ(sheet->GetPixel(729, 458), Rgb(1, 2, 3));
+    EXPECT_TRUE(sheet->keyBlack);
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -18,34 +18,36 @@
 #include "ui/controls.h"
 #include "ui/mouse.h"
 
+namespace tumik {
+
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         auto h = std::make_unique<HeadlessHost>();
         host = h.get();
         SetHost(std::move(h));
-        host->Window = Point{100, 100};
-        host->Cursor = Point{0, 0};
+        host->window = Point{100, 100};
+        host->cursor = Point{0, 0};
         InitDisplay(surfaces);
         ResetGame(game);
         InitInterface(front);
     }
 
     // Plays (column, row) moves alternately from X, recording them as the game does.
-    void Play(const std::vector<c_Turn>& moves) {
-        for (const c_Turn& T : moves) {
-            const bool oMoves = game.Position.Turn == 1;
-            game.MoveList.AddTurn(game.Position, T);
-            game.Position.MakeFrom(game.Position, T);
-            if (oMoves) game.MoveList.AddMove();
-            game.XToMove = game.Position.Turn == 0;
+    void Play(const std::vector<Cell>& moves) {
+        for (const Cell& T : moves) {
+            const bool oMoves = game.position.turn == 1;
+            game.record.AddTurn(game.position, T);
+            game.position.MakeFrom(game.position, T);
+            if (oMoves) game.record.AddMove();
+            game.xToMove = game.position.turn == 0;
         }
     }
 
     // The pointer at a window position.
-    void PointAt(Point p) { host->Cursor = Point{host->Window.x + p.x, host->Window.y + p.y}; }
+    void PointAt(Point p) { host->cursor = Point{host->window.x + p.x, host->window.y + p.y}; }
 
-    std::uint32_t At(int x, int y) const { return surfaces.Back->GetPixel(x, y); }
+    std::uint32_t At(int x, int y) const { return surfaces.back->GetPixel(x, y); }
     static int Centre(int cell) { return 25 * cell + 23; }
 
     HeadlessHost* host = nullptr;
@@ -55,14 +57,14 @@ protected:
 };
 
 // A sheet whose every pixel tells where it came from, so a copy can be traced to its source.
-inline std::uint32_t SheetPattern(int x, int y) { return RGB(x & 255, y & 255, 128 + 32 * (x >> 8) + 8 * (y >> 8)); }
+inline std::uint32_t SheetPattern(int x, int y) { return Rgb(x & 255, y & 255, 128 + 32 * (x >> 8) + 8 * (y >> 8)); }
 
 inline void InstallPatternSheet(DisplaySurfaces& surfaces) {
     auto sheet = std::make_unique<Surface>(730, 459);
     for (int y = 0; y < 459; ++y)
         for (int x = 0; x < 730; ++x) sheet->SetPixel(x, y, SheetPattern(x, y));
-    sheet->KeyBlack = true;
-    surfaces.Sprite = std::move(sheet);
+    sheet->keyBlack = true;
+    surfaces.sprite = std::move(sheet);
 }
 
 // True when the w x h block of a at (ax, ay) equals the block of b at (bx, by).
@@ -72,3 +74,5 @@ inline bool SameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx
             if (a.GetPixel(ax + x, ay + y) != b.GetPixel(bx + x, by + y)) return false;
     return true;
 }
+
+}  // namespace tumik

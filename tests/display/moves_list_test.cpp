@@ -2,36 +2,38 @@
 
 #include "fixture.h"
 
+namespace tumik {
+
 namespace {
 
 class MovesList : public Frame {
 protected:
     // n pairs with both halves, then, when open, one pair holding only its number.
     void Record(int n, bool open) {
-        game.MoveList.Init(Human, Human);
-        game.MoveList.Moves.clear();
+        game.record.Init(Human, Human);
+        game.record.moves.clear();
         for (int i = 1; i <= n + (open ? 1 : 0); ++i) {
-            game.MoveList.AddMove();
+            game.record.AddMove();
             if (i > n) break;
-            c_Move& m = game.MoveList.Moves.back();
-            m.XHalf.x = static_cast<std::int16_t>(1 + i % 15);
-            m.XHalf.y = static_cast<std::int16_t>(1 + (i / 15) % 15);
-            m.OHalf.x = static_cast<std::int16_t>(1 + (i * 7) % 15);
-            m.OHalf.y = 15;
+            MovePair& m = game.record.moves.back();
+            m.xHalf.x = static_cast<std::int16_t>(1 + i % 15);
+            m.xHalf.y = static_cast<std::int16_t>(1 + (i / 15) % 15);
+            m.oHalf.x = static_cast<std::int16_t>(1 + (i * 7) % 15);
+            m.oHalf.y = 15;
         }
     }
     // The list's lines as they should be on the scratch surface, first line at the top.
     void ExpectLines(int first, int last, const std::vector<std::array<std::string, 3>>& texts) {
         Surface want(410, 410);
-        SetFontFace(want.Font, "Courier", 10, true, false);
-        want.ForeColor = RGB(255, 255, 255);
+        SetFontFace(want.font, "Courier", 10, true, false);
+        want.foreColor = Rgb(255, 255, 255);
         for (int i = first, y = 0; i <= last; ++i, y += 15) {
             const auto& t = texts[i - 1];
             DrawText(want, 0, y, t[0]);
             DrawText(want, 40, y, t[1]);
             DrawText(want, 70, y, t[2]);
         }
-        EXPECT_TRUE(SameBlock(*surfaces.Scratch, 0, 0, want, 0, 0, 100, 150)) << "lines " << first << ".." << last;
+        EXPECT_TRUE(SameBlock(*surfaces.scratch, 0, 0, want, 0, 0, 100, 150)) << "lines " << first << ".." << last;
     }
     static std::string Cell(int column, int row) {
         std::string text(1, 'a');
@@ -40,10 +42,10 @@ protected:
     }
     std::vector<std::array<std::string, 3>> TextsOf(int n, bool open) {
         std::vector<std::array<std::string, 3>> texts;
-        for (const c_Move& m : game.MoveList.Moves) {
-            std::string num = std::to_string(m.Number) + (m.Number < 10 ? ".   " : m.Number < 100 ? ".  " : ". ");
-            if (m.XHalf.x == -1) texts.push_back({num, "", ""});
-            else texts.push_back({num, Cell(m.XHalf.x, m.XHalf.y), Cell(m.OHalf.x, m.OHalf.y)});
+        for (const MovePair& m : game.record.moves) {
+            std::string num = std::to_string(m.number) + (m.number < 10 ? ".   " : m.number < 100 ? ".  " : ". ");
+            if (m.xHalf.x == -1) texts.push_back({num, "", ""});
+            else texts.push_back({num, Cell(m.xHalf.x, m.xHalf.y), Cell(m.oHalf.x, m.oHalf.y)});
         }
         EXPECT_EQ(static_cast<int>(texts.size()), n + open);
         return texts;
@@ -54,10 +56,10 @@ TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
     const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 15}, {11, 30}, {120, 1665}};
     for (auto [pairs, scroll] : cases) {
         Record(pairs, false);
-        ResetMovesListScroll(front, game.MoveList);
-        EXPECT_EQ(front.MovesListScroll, scroll) << pairs;
-        EXPECT_EQ(MovesListExtent(game.MoveList).Content, 15 * pairs);
-        EXPECT_EQ(MovesListExtent(game.MoveList).View, 135);
+        ResetMovesListScroll(front, game.record);
+        EXPECT_EQ(front.movesListScroll, scroll) << pairs;
+        EXPECT_EQ(MovesListExtent(game.record).content, 15 * pairs);
+        EXPECT_EQ(MovesListExtent(game.record).view, 135);
     }
 }
 
@@ -73,29 +75,29 @@ TEST_F(MovesList, ShowsTheLinesInViewWithAlignedColumns) {
     for (const Case& c : cases) {
         Record(c.pairs, c.open);
         const auto texts = TextsOf(c.pairs, c.open);
-        ResetMovesListScroll(front, game.MoveList);
-        DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
+        ResetMovesListScroll(front, game.record);
+        DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
         Surface want(WindowWidth, WindowHeight);
-        BltFast(want, 0, 0, *surfaces.Back, Rect{0, 0, WindowWidth, WindowHeight}, false);
-        DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
+        CopyRect(want, 0, 0, *surfaces.back, Rect{0, 0, WindowWidth, WindowHeight}, false);
+        DrawMovesList(*surfaces.back, *surfaces.scratch, front, game);
         ExpectLines(c.first, c.last, texts);
         // The view shows the scratch lines shifted by the scroll, keyed over the panel art.
-        const int top = front.MovesListScroll - 15 * (c.first - 1);
-        BltFast(want, 480, 272, *surfaces.Scratch, Rect{0, top, 100, top + 135}, true);
-        EXPECT_TRUE(SameBlock(*surfaces.Back, 470, 262, want, 470, 262, 120, 155)) << c.pairs;
+        const int top = front.movesListScroll - 15 * (c.first - 1);
+        CopyRect(want, 480, 272, *surfaces.scratch, Rect{0, top, 100, top + 135}, true);
+        EXPECT_TRUE(SameBlock(*surfaces.back, 470, 262, want, 470, 262, 120, 155)) << c.pairs;
     }
 }
 
 TEST_F(MovesList, TheWhiteTextHasNoDarkFringeOnThePanel) {
     Record(8, true);
-    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
+    DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
     Surface panel(WindowWidth, WindowHeight);
-    BltFast(panel, 0, 0, *surfaces.Back, Rect{0, 0, WindowWidth, WindowHeight}, false);
-    DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
+    CopyRect(panel, 0, 0, *surfaces.back, Rect{0, 0, WindowWidth, WindowHeight}, false);
+    DrawMovesList(*surfaces.back, *surfaces.scratch, front, game);
     int text = 0, darker = 0;
     for (int y = 272; y < 272 + 135; ++y)
         for (int x = 480; x < 580; ++x) {
-            const std::uint32_t got = surfaces.Back->GetPixel(x, y), below = panel.GetPixel(x, y);
+            const std::uint32_t got = surfaces.back->GetPixel(x, y), below = panel.GetPixel(x, y);
             text += got != below;
             for (int shift = 0; shift < 24; shift += 8) darker += int((got >> shift) & 255) < int((below >> shift) & 255) - 1;
         }
@@ -113,13 +115,13 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
     };
     for (const Case& c : cases) {
         Record(c.pairs, false);
-        front.MovesListScroll = front.MovesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
-        front.Mouse.MovesListDragging = true;
-        front.Mouse.PressPoint = Point{500, 300};
+        front.movesListScroll = front.movesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
+        front.mouse.movesListDragging = true;
+        front.mouse.pressPoint = Point{500, 300};
         PointAt(Point{510, 300 + c.dy});
-        FollowDraggedScroll(front, game.MoveList);
-        DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
-        EXPECT_EQ(front.MovesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        FollowDraggedScroll(front, game.record);
+        DrawMovesList(*surfaces.back, *surfaces.scratch, front, game);
+        EXPECT_EQ(front.movesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
         const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
         ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
     }
@@ -127,9 +129,9 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
 
 TEST_F(MovesList, AStaleOffsetIsBroughtBackIntoTheList) {
     Record(12, false);
-    front.MovesListScroll = 400;
-    DrawMovesList(*surfaces.Back, *surfaces.Scratch, front, game);
-    EXPECT_EQ(ShownMovesListScroll(front.MovesListScroll, game.MoveList), 45);
+    front.movesListScroll = 400;
+    DrawMovesList(*surfaces.back, *surfaces.scratch, front, game);
+    EXPECT_EQ(ShownMovesListScroll(front.movesListScroll, game.record), 45);
 }
 
 class Panel : public Frame {};
@@ -137,33 +139,33 @@ class Panel : public Frame {};
 TEST_F(Panel, SideToMoveIndicator) {
     InstallPatternSheet(surfaces);   // the panel art holds none of the symbols' colours
     for (bool xToMove : {true, false}) {
-        game.XToMove = xToMove;
-        DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
-        EXPECT_EQ(At(468, 279) == RGB(0, 255, 0), xToMove);
-        EXPECT_EQ(At(472, 280) == RGB(120, 120, 255), !xToMove);
+        game.xToMove = xToMove;
+        DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
+        EXPECT_EQ(At(468, 279) == Rgb(0, 255, 0), xToMove);
+        EXPECT_EQ(At(472, 280) == Rgb(120, 120, 255), !xToMove);
     }
-    EXPECT_EQ(At(473, 228), RGB(0, 255, 0));
-    EXPECT_EQ(At(478, 242), RGB(100, 100, 255));
+    EXPECT_EQ(At(473, 228), Rgb(0, 255, 0));
+    EXPECT_EQ(At(478, 242), Rgb(100, 100, 255));
 }
 
 TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
     // The panel of a running Human-against-"AI strong" game...
-    game.MoveList.XPlayer = Human;
-    game.MoveList.OPlayer = AIStrong;
-    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
+    game.record.xPlayer = Human;
+    game.record.oPlayer = AIStrong;
+    DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
     Surface running(594, 444);
-    BltFast(running, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    CopyRect(running, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     // ...stays while the settings window has changed the types but not confirmed them.
-    front.Saved.XPlayer = Human;
-    front.Saved.OPlayer = AIStrong;
-    game.MoveList.XPlayer = AIEasy;
-    game.MoveList.OPlayer = Human;
-    front.ActiveWindow = SettingsWindow;
-    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
-    EXPECT_TRUE(SameBlock(*surfaces.Back, 444, 215, running, 444, 215, 150, 35));
-    front.ActiveWindow = MainBar;
-    DrawPlayerPanel(*surfaces.Back, front, game, *surfaces.Sprite);
-    EXPECT_FALSE(SameBlock(*surfaces.Back, 444, 215, running, 444, 215, 150, 35));
+    front.saved.xPlayer = Human;
+    front.saved.oPlayer = AIStrong;
+    game.record.xPlayer = AIEasy;
+    game.record.oPlayer = Human;
+    front.activeWindow = SettingsWindow;
+    DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
+    EXPECT_TRUE(SameBlock(*surfaces.back, 444, 215, running, 444, 215, 150, 35));
+    front.activeWindow = MainBar;
+    DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
+    EXPECT_FALSE(SameBlock(*surfaces.back, 444, 215, running, 444, 215, 150, 35));
 }
 
 TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
@@ -176,10 +178,10 @@ TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
                             {"12", 412, 315}};
     for (const Label& l : labels) {
         Surface want(594, 444);
-        SetFontFace(want.Font, "Courier", 9, true, false);
-        want.ForeColor = RGB(255, 255, 255);
+        SetFontFace(want.font, "Courier", 9, true, false);
+        want.foreColor = Rgb(255, 255, 255);
         DrawText(want, l.x, l.y, l.text);
-        EXPECT_TRUE(SameBlock(*surfaces.Back, l.x, l.y, want, l.x, l.y, 11, 13)) << l.text;
+        EXPECT_TRUE(SameBlock(*surfaces.back, l.x, l.y, want, l.x, l.y, 11, 13)) << l.text;
         int lit = 0;
         for (int y = 0; y < 13; ++y)
             for (int x = 0; x < 11; ++x) lit += want.GetPixel(l.x + x, l.y + y) != 0;
@@ -188,3 +190,5 @@ TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -1,6 +1,8 @@
 #include "display/pop_up_windows.h"
 #include "fixture.h"
 
+namespace tumik {
+
 namespace {
 
 class PopUpWindows : public Frame {};
@@ -22,8 +24,8 @@ TEST_F(PopUpWindows, TheFileLineIsCutPastEighteenCharacters) {
     };
     for (const Case& c : cases) {
         SoundSettings sound;
-        sound.MusicFile = c.file;
-        sound.MusicFileStatus = c.status;
+        sound.musicFile = c.file;
+        sound.musicFileStatus = c.status;
         EXPECT_EQ(SoundFileLine(sound), c.line) << c.file;
     }
 }
@@ -37,12 +39,12 @@ TEST_F(PopUpWindows, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneRea
         bool reaches;
     } cases[] = {{"closing", ShutterPhase::Closing, true}, {"opening", ShutterPhase::Opening, false}};
     for (const Case& c : cases) {
-        Surface& back = *surfaces.Back;
-        back.FillStyle = FillSolid;
-        back.ForeColor = back.FillColor = RGB(255, 255, 255);
+        Surface& back = *surfaces.back;
+        back.fillStyle = FillSolid;
+        back.foreColor = back.fillColor = Rgb(255, 255, 255);
         DrawBox(back, 0, 0, WindowWidth, WindowHeight);
         // Every tile squeezed away: only the black remains.
-        DrawShutterStep(back, *surfaces.Shutter, 38, c.phase);
+        DrawShutterStep(back, *surfaces.shutter, 38, c.phase);
         EXPECT_EQ(back.GetPixel(408, 200), 0u) << c.name;
         EXPECT_EQ(back.GetPixel(200, 408), 0u) << c.name;
         EXPECT_EQ(back.GetPixel(409, 200) == 0, c.reaches) << c.name;
@@ -52,3 +54,5 @@ TEST_F(PopUpWindows, AnOpeningFrameStopsShortOfTheLastColumnAndRowAClosingOneRea
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -1,10 +1,12 @@
 #include "display/win_outline.h"
 #include "fixture.h"
 
+namespace tumik {
+
 namespace {
 
-constexpr std::uint32_t White = RGB(255, 255, 255);
-constexpr std::uint32_t Grid = RGB(180, 180, 200);
+constexpr std::uint32_t White = Rgb(255, 255, 255);
+constexpr std::uint32_t Grid = Rgb(180, 180, 200);
 
 class Scene : public Frame {};
 
@@ -23,7 +25,7 @@ TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
 TEST_F(Scene, BoardHasThreeOutlines) {
     DrawScene(surfaces, front, game);
     const std::pair<int, std::uint32_t> rings[] = {
-        {0, RGB(150, 150, 80)}, {1, RGB(250, 250, 150)}, {2, RGB(150, 150, 150)}};
+        {0, Rgb(150, 150, 80)}, {1, Rgb(250, 250, 150)}, {2, Rgb(150, 150, 150)}};
     for (auto [d, colour] : rings) {
         EXPECT_EQ(At(35 - d, 200), colour) << d;
         EXPECT_EQ(At(409 + d, 200), colour) << d;
@@ -50,8 +52,8 @@ TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
 
 TEST_F(Scene, MarksAndTheLastMoveMarker) {
     struct Case {
-        std::vector<c_Turn> moves;
-        c_Turn whiteX, whiteO;   // x 0: none
+        std::vector<Cell> moves;
+        Cell whiteX, whiteO;   // x 0: none
     };
     const Case cases[] = {
         {{}, {0, 0}, {0, 0}},
@@ -64,10 +66,10 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
         Play(c.moves);
         DrawScene(surfaces, front, game);
         for (size_t i = 0; i < c.moves.size(); ++i) {
-            const c_Turn T = c.moves[i];
+            const Cell T = c.moves[i];
             const bool isX = i % 2 == 0;
             const bool last = isX ? T == c.whiteX : T == c.whiteO;
-            const std::uint32_t colour = last ? White : isX ? RGB(0, 255, 0) : RGB(0, 0, 255);
+            const std::uint32_t colour = last ? White : isX ? Rgb(0, 255, 0) : Rgb(0, 0, 255);
             // An X's strokes cross at the centre; an O's ring passes 10 pixels right of it.
             const int px = Centre(T.x) + (isX ? 0 : 10), py = Centre(T.y);
             EXPECT_EQ(At(px, py), colour) << "move " << i << " of " << c.moves.size();
@@ -83,11 +85,11 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     Play({{4, 6}});
     DrawScene(surfaces, front, game);
     Surface before(594, 444);
-    BltFast(before, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
-    front.Mouse.HoverCol = 7;
-    front.Mouse.HoverRow = 3;
+    CopyRect(before, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
+    front.mouse.hoverCol = 7;
+    front.mouse.hoverRow = 3;
     DrawScene(surfaces, front, game);
-    constexpr std::uint32_t fill = RGB(224, 224, 224), edge = RGB(224, 255, 224);
+    constexpr std::uint32_t fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
     struct Probe {
         int x, y;
         std::uint32_t mask;
@@ -124,50 +126,50 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
         {5, 5, 1, 0, true, false, false},   {5, 5, 1, 0, false, true, false},
     };
     for (const Case& c : cases) {
-        game.Phase = static_cast<GamePhaseCode>(c.phase);
-        front.ActiveWindow = static_cast<WindowCode>(c.window);
-        front.Mouse.MovesListDragging = c.listDrag;
-        front.Mouse.InfoTextDragging = c.textDrag;
-        front.Mouse.HoverCol = front.Mouse.HoverRow = -1;
+        game.phase = static_cast<GamePhaseCode>(c.phase);
+        front.activeWindow = static_cast<WindowCode>(c.window);
+        front.mouse.movesListDragging = c.listDrag;
+        front.mouse.infoTextDragging = c.textDrag;
+        front.mouse.hoverCol = front.mouse.hoverRow = -1;
         DrawScene(surfaces, front, game);
         Surface plain(594, 444);
-        BltFast(plain, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
-        front.Mouse.HoverCol = static_cast<std::int16_t>(c.col);
-        front.Mouse.HoverRow = static_cast<std::int16_t>(c.row);
+        CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
+        front.mouse.hoverCol = static_cast<std::int16_t>(c.col);
+        front.mouse.hoverRow = static_cast<std::int16_t>(c.row);
         DrawScene(surfaces, front, game);
-        EXPECT_EQ(!SameBlock(*surfaces.Back, 35, 35, plain, 35, 35, 375, 375), c.lit)
+        EXPECT_EQ(!SameBlock(*surfaces.back, 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
 }
 
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
-    front.ActiveWindow = SoundWindow;
+    front.activeWindow = SoundWindow;
     DrawScene(surfaces, front, game);
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);
-    BltFast(open, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
-    DrawStatusLine(*surfaces.Back, front, game, *surfaces.Sprite);
-    EXPECT_TRUE(SameBlock(*surfaces.Back, 0, 0, open, 0, 0, 594, 444));
+    CopyRect(open, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
+    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
+    EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, open, 0, 0, 594, 444));
 }
 
 TEST(WinOutline, DownRightFromTheCornerCell) {
     const auto arcs = DiagonalOutline(48, 48, 3);
-    auto centre = [](const OutlineArc& a) { return Point{(a.Left + a.Right) / 2, (a.Top + a.Bottom) / 2}; };
+    auto centre = [](const OutlineArc& a) { return Point{(a.left + a.right) / 2, (a.top + a.bottom) / 2}; };
     auto same = [](ArcPoint p, int x, int y) { return p.x == x && p.y == y; };
     // Side arc, start cap, end cap, other side: A, A', B, B' shared end to end.
-    EXPECT_TRUE(same(arcs[0].Start, 165, 142) && same(arcs[0].End, 54, 31));
-    EXPECT_TRUE(same(arcs[1].Start, 54, 31) && same(arcs[1].End, 31, 54));
-    EXPECT_TRUE(same(arcs[2].Start, 142, 165) && same(arcs[2].End, 165, 142));
-    EXPECT_TRUE(same(arcs[3].Start, 31, 54) && same(arcs[3].End, 142, 165));
+    EXPECT_TRUE(same(arcs[0].start, 165, 142) && same(arcs[0].end, 54, 31));
+    EXPECT_TRUE(same(arcs[1].start, 54, 31) && same(arcs[1].end, 31, 54));
+    EXPECT_TRUE(same(arcs[2].start, 142, 165) && same(arcs[2].end, 165, 142));
+    EXPECT_TRUE(same(arcs[3].start, 31, 54) && same(arcs[3].end, 142, 165));
     EXPECT_EQ(centre(arcs[0]).x, -26);
     EXPECT_EQ(centre(arcs[0]).y, 222);
     EXPECT_EQ(centre(arcs[3]).x, 222);
     EXPECT_EQ(centre(arcs[3]).y, -26);
-    EXPECT_EQ(arcs[0].Right - arcs[0].Left, 414);   // R = 207.08 each side of the centre
-    EXPECT_EQ(arcs[1].Left, 30);
-    EXPECT_EQ(arcs[1].Bottom, 66);
-    EXPECT_EQ(arcs[2].Left, 130);
+    EXPECT_EQ(arcs[0].right - arcs[0].left, 414);   // R = 207.08 each side of the centre
+    EXPECT_EQ(arcs[1].left, 30);
+    EXPECT_EQ(arcs[1].bottom, 66);
+    EXPECT_EQ(arcs[2].left, 130);
 }
 
 TEST(WinOutline, DownLeftMirrorsDownRight) {
@@ -179,15 +181,15 @@ TEST(WinOutline, DownLeftMirrorsDownRight) {
         {&left[0], &right[0]}, {&left[1], &right[1]}, {&left[2], &right[2]}, {&left[3], &right[3]}};
     for (auto& pr : pairs) {
         const OutlineArc &l = *pr[0], &r = *pr[1];
-        EXPECT_EQ(l.Left, 196 - r.Right);
-        EXPECT_EQ(l.Right, 196 - r.Left);
-        EXPECT_EQ(l.Top, r.Top);
-        EXPECT_EQ(l.Bottom, r.Bottom);
+        EXPECT_EQ(l.left, 196 - r.right);
+        EXPECT_EQ(l.right, 196 - r.left);
+        EXPECT_EQ(l.top, r.top);
+        EXPECT_EQ(l.bottom, r.bottom);
         // A mirror turns counterclockwise into clockwise: start and end change places.
-        EXPECT_EQ(l.Start.x, mirrored(r.End).x);
-        EXPECT_EQ(l.Start.y, mirrored(r.End).y);
-        EXPECT_EQ(l.End.x, mirrored(r.Start).x);
-        EXPECT_EQ(l.End.y, mirrored(r.Start).y);
+        EXPECT_EQ(l.start.x, mirrored(r.end).x);
+        EXPECT_EQ(l.start.y, mirrored(r.end).y);
+        EXPECT_EQ(l.end.x, mirrored(r.start).x);
+        EXPECT_EQ(l.end.y, mirrored(r.start).y);
     }
 }
 
@@ -195,7 +197,7 @@ class Outline : public Frame {};
 
 TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
     struct Case {
-        std::vector<c_Turn> moves;
+        std::vector<Cell> moves;
         int direction;
         std::vector<Point> joints;
     };
@@ -211,12 +213,12 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
     for (const Case& c : cases) {
         ResetGame(game);
         Play(c.moves);
-        const EndResult end = game.Position.CheckEnd();
+        const EndResult end = game.position.CheckEnd();
         ASSERT_EQ(end.code, EndCode::LastMoverFive);
         ASSERT_EQ(static_cast<int>(end.line.direction), c.direction);
         SetWinnerFrom(game, end);
-        game.GameOver = true;
-        game.Phase = PhaseGameOver;
+        game.gameOver = true;
+        game.phase = PhaseGameOver;
         DrawScene(surfaces, front, game);
         // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
         for (Point p : c.joints) {
@@ -231,12 +233,12 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
 TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     // A five in row 4, columns 11..15; O plays far away.
     Play({{11, 4}, {1, 12}, {12, 4}, {2, 12}, {13, 4}, {4, 12}, {14, 4}, {5, 12}, {15, 4}});
-    const EndResult end = game.Position.CheckEnd();
+    const EndResult end = game.position.CheckEnd();
     ASSERT_EQ(end.code, EndCode::LastMoverFive);
     ASSERT_EQ(end.line.direction, LineDirection::Horizontal);
     SetWinnerFrom(game, end);
-    game.GameOver = true;
-    game.Phase = PhaseGameOver;
+    game.gameOver = true;
+    game.phase = PhaseGameOver;
     DrawScene(surfaces, front, game);
     const int cy = Centre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
@@ -245,25 +247,25 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     EXPECT_TRUE(whiteAt(Centre(11) - 20) || whiteAt(Centre(11) - 19));
 
     Surface won(594, 444);
-    BltFast(won, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
-    game.Winner = 0;
+    CopyRect(won, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
+    game.winner = 0;
     DrawScene(surfaces, front, game);
     EXPECT_FALSE(whiteAt(417) || whiteAt(418));
-    game.GameOver = false;
+    game.gameOver = false;
     Surface playing(594, 444);
-    BltFast(playing, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
-    game.GameOver = true;
+    CopyRect(playing, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
+    game.gameOver = true;
     DrawScene(surfaces, front, game);
-    EXPECT_TRUE(SameBlock(*surfaces.Back, 0, 0, playing, 0, 0, 444, 444));
+    EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, playing, 0, 0, 444, 444));
 }
 
 TEST_F(Outline, VerticalFiveOutline) {
     Play({{6, 2}, {1, 12}, {6, 3}, {2, 12}, {6, 4}, {4, 12}, {6, 5}, {5, 12}, {6, 6}});
-    const EndResult end = game.Position.CheckEnd();
+    const EndResult end = game.position.CheckEnd();
     ASSERT_EQ(end.code, EndCode::LastMoverFive);
     ASSERT_EQ(end.line.direction, LineDirection::Vertical);
     SetWinnerFrom(game, end);
-    game.GameOver = true;
+    game.gameOver = true;
     DrawScene(surfaces, front, game);
     const int cx = Centre(6), cy = Centre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
@@ -273,3 +275,5 @@ TEST_F(Outline, VerticalFiveOutline) {
 }
 
 }  // namespace
+
+}  // namespace tumik

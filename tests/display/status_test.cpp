@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+namespace tumik {
+
 namespace {
 
 class Status : public Frame {};
@@ -40,44 +42,44 @@ TEST_F(Status, TextFollowsThePriorities) {
         {2, false, 0, 0, 0, true, true, OnList, "drag moves list"},
     };
     for (const Case& c : cases) {
-        game.Phase = static_cast<GamePhaseCode>(c.phase);
-        game.GameOver = c.over;
-        game.Winner = static_cast<std::int16_t>(c.winner);
-        front.ActiveWindow = static_cast<WindowCode>(c.window);
+        game.phase = static_cast<GamePhaseCode>(c.phase);
+        game.gameOver = c.over;
+        game.winner = static_cast<std::int16_t>(c.winner);
+        front.activeWindow = static_cast<WindowCode>(c.window);
         for (auto& window : front.Controls)
-            for (UIControl& ctl : window) ctl.Hover = false;
-        if (c.hoverSlot) front.Controls[c.window][c.hoverSlot].Hover = true;
-        front.Mouse.MovesListDragging = c.listDrag;
-        front.Mouse.InfoTextDragging = c.textDrag;
+            for (UIControl& ctl : window) ctl.hover = false;
+        if (c.hoverSlot) front.Controls[c.window][c.hoverSlot].hover = true;
+        front.mouse.movesListDragging = c.listDrag;
+        front.mouse.infoTextDragging = c.textDrag;
         EXPECT_EQ(StatusText(front, game, c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
                                                           << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
     }
 }
 
 TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
-    front.Controls[InfoWindow][5].Hover = true;
-    front.Controls[InfoWindow][5].Hint = "stray";
-    front.ActiveWindow = InfoWindow;
+    front.Controls[InfoWindow][5].hover = true;
+    front.Controls[InfoWindow][5].hint = "stray";
+    front.activeWindow = InfoWindow;
     EXPECT_EQ(StatusText(front, game, OnBoard), "information");
 }
 
 TEST_F(Status, DrawnTextReadsThePointerThroughTheWindowPosition) {
-    host->Window = Point{300, 200};
+    host->window = Point{300, 200};
     PointAt(OnBoard);
-    DrawStatusLine(*surfaces.Back, front, game, *surfaces.Sprite);
+    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
     Surface withText(594, 444);
-    BltFast(withText, 0, 0, *surfaces.Back, Rect{0, 0, 594, 444}, false);
+    CopyRect(withText, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     PointAt(Outside);
-    DrawStatusLine(*surfaces.Back, front, game, *surfaces.Sprite);
-    EXPECT_FALSE(SameBlock(*surfaces.Back, 444, 415, withText, 444, 415, 150, 29));
+    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
+    EXPECT_FALSE(SameBlock(*surfaces.back, 444, 415, withText, 444, 415, 150, 29));
     // The empty text leaves the strip as copied from the sheet.
-    EXPECT_TRUE(SameBlock(*surfaces.Back, 444, 415, *surfaces.Sprite, 324, 415, 150, 29));
+    EXPECT_TRUE(SameBlock(*surfaces.back, 444, 415, *surfaces.sprite, 324, 415, 150, 29));
 }
 
 TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     InstallPatternSheet(surfaces);   // no strip pixel is pure blue
-    game.Phase = PhaseThinking;
-    constexpr std::uint32_t Blue = RGB(0, 0, 255);
+    game.phase = PhaseThinking;
+    constexpr std::uint32_t Blue = Rgb(0, 0, 255);
     struct Case {
         int done, total, right;   // R, the box's exclusive right edge
     };
@@ -85,18 +87,20 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     // the text drawn over it.
     const Case cases[] = {{30, 30, 579}, {1, 2, 520}, {1, 14, 468}, {0, 30, 460}, {5, 0, 460}};
     for (const Case& c : cases) {
-        game.Progress = {c.done, c.total};
-        DrawStatusLine(*surfaces.Back, front, game, *surfaces.Sprite);
+        game.progress = {c.done, c.total};
+        DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
         EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
         EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
         if (c.right > 461) {
             EXPECT_EQ(At(461, 428), Blue);
         }
     }
-    game.Phase = PhaseHumanMove;
-    game.Progress = {10, 10};
-    DrawStatusLine(*surfaces.Back, front, game, *surfaces.Sprite);
+    game.phase = PhaseHumanMove;
+    game.progress = {10, 10};
+    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
     EXPECT_NE(At(500, 428), Blue);
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -2,6 +2,8 @@
 
 #include "fixture.h"
 
+namespace tumik {
+
 namespace {
 
 TEST(Rectangles, MakeRectAddsWidthAndHeight) {
@@ -17,10 +19,10 @@ TEST(Rectangles, MakeRectAddsWidthAndHeight) {
     };
     for (const Case& c : cases) {
         const Rect r = MakeRect(c.l, c.t, c.w, c.h);
-        EXPECT_EQ(r.Left, c.want.Left);
-        EXPECT_EQ(r.Top, c.want.Top);
-        EXPECT_EQ(r.Right, c.want.Right);
-        EXPECT_EQ(r.Bottom, c.want.Bottom);
+        EXPECT_EQ(r.left, c.want.left);
+        EXPECT_EQ(r.top, c.want.top);
+        EXPECT_EQ(r.right, c.want.right);
+        EXPECT_EQ(r.bottom, c.want.bottom);
     }
     EXPECT_THROW(MakeRect(32000, 0, 768, 0), std::overflow_error);
     EXPECT_THROW(MakeRect(0, -32768, 0, -1), std::overflow_error);
@@ -50,42 +52,39 @@ class Text : public Frame {};
 
 TEST_F(Text, EmptyTextTouchesNothing) {
     Surface s(60, 30);
-    StdFont font;
-    font.Charset = 0;
+    TextFont font;
     DrawTextOnSurface(s, 5, 5, "", font, CaptionFormat);
-    EXPECT_EQ(font.Charset, 0);
     Surface blank(60, 30);
     EXPECT_TRUE(SameBlock(s, 0, 0, blank, 0, 0, 60, 30));
 }
 
 TEST_F(Text, TextUsesTheGivenFontAndLeavesTheSurfaceFont) {
     Surface s(60, 30);
-    s.ForeColor = RGB(255, 255, 255);
-    SetFontFace(s.Font, "Courier", 10, false, false);
-    StdFont font;
+    s.foreColor = Rgb(255, 255, 255);
+    SetFontFace(s.font, "Courier", 10, false, false);
+    TextFont font;
     SetFontFace(font, "Arial", 14, true, false);
     DrawTextOnSurface(s, 30, 5, "Wg", font, CaptionFormat);
-    EXPECT_EQ(font.Charset, 204);
-    EXPECT_EQ(s.Font.Name, "Courier");
+    EXPECT_EQ(s.font.name, "Courier");
     Surface want(60, 30);
-    want.ForeColor = RGB(255, 255, 255);
-    DrawTextA(want, "Wg", MakeRect(30, 5, 0, 0), CaptionFormat, font);
+    want.foreColor = Rgb(255, 255, 255);
+    DrawTextInRect(want, "Wg", MakeRect(30, 5, 0, 0), CaptionFormat, font);
     EXPECT_TRUE(SameBlock(s, 0, 0, want, 0, 0, 60, 30));
     int lit = 0;
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 60; ++x) lit += s.GetPixel(x, y) == RGB(255, 255, 255);
+        for (int x = 0; x < 60; ++x) lit += s.GetPixel(x, y) == Rgb(255, 255, 255);
     EXPECT_GT(lit, 10);
 }
 
 TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
     for (int window = 0; window <= 3; ++window) {
         Surface s(594, 444);
-        DrawControls(s, front, static_cast<WindowCode>(window), *surfaces.Sprite);
-        EXPECT_EQ(s.Font.Name, "Bookman Old style");
-        EXPECT_EQ(s.Font.Size, 16);
-        EXPECT_TRUE(s.Font.Italic);
-        EXPECT_EQ(s.Font.Bold, window != MainBar) << window;
-        EXPECT_EQ(s.ForeColor, RGB(255, 255, 255));
+        DrawControls(s, front, static_cast<WindowCode>(window), *surfaces.sprite);
+        EXPECT_EQ(s.font.name, "Bookman Old style");
+        EXPECT_EQ(s.font.size, 16);
+        EXPECT_TRUE(s.font.italic);
+        EXPECT_EQ(s.font.bold, window != MainBar) << window;
+        EXPECT_EQ(s.foreColor, Rgb(255, 255, 255));
     }
 }
 
@@ -93,7 +92,7 @@ TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
 TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
     InstallPatternSheet(surfaces);
     // "Minimize" gets a caption here to show the centring of Left 530, Right 555.
-    front.Controls[MainBar][1].Caption.assign(1, 'M');
+    front.Controls[MainBar][1].caption.assign(1, 'M');
     struct Case {
         int slot;
         bool hover, pressed;
@@ -101,26 +100,28 @@ TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
         Rect UIControl::*sprite;
     };
     const Case cases[] = {
-        {1, false, false, 542, 13, &UIControl::SpriteNormal},  {5, false, false, 520, 143, &UIControl::SpriteNormal},
-        {5, true, false, 518, 141, &UIControl::SpriteHover},   {5, true, true, 522, 145, &UIControl::SpritePressed},
-        {5, false, true, 520, 143, &UIControl::SpriteNormal},
+        {1, false, false, 542, 13, &UIControl::spriteNormal},  {5, false, false, 520, 143, &UIControl::spriteNormal},
+        {5, true, false, 518, 141, &UIControl::spriteHover},   {5, true, true, 522, 145, &UIControl::spritePressed},
+        {5, false, true, 520, 143, &UIControl::spriteNormal},
     };
     for (const Case& c : cases) {
         UIControl& ctl = front.Controls[MainBar][c.slot];
-        ctl.Hover = c.hover;
-        ctl.Pressed = c.pressed;
+        ctl.hover = c.hover;
+        ctl.pressed = c.pressed;
         Surface got(594, 444), want(594, 444);
-        got.ForeColor = RGB(255, 255, 255);
-        DrawControl(got, front, MainBar, c.slot, *surfaces.Sprite);
-        want.ForeColor = RGB(255, 255, 255);
-        BltFast(want, ctl.Screen.Left, ctl.Screen.Top, *surfaces.Sprite, ctl.*c.sprite, false);
-        DrawTextA(want, ctl.Caption, MakeRect(c.x, c.y, 0, 0), CaptionFormat, ControlCaptionFont(MainBar));
-        const int w = ctl.Screen.Right - ctl.Screen.Left, h = ctl.Screen.Bottom - ctl.Screen.Top;
-        EXPECT_TRUE(SameBlock(got, ctl.Screen.Left - 4, ctl.Screen.Top - 4, want, ctl.Screen.Left - 4,
-                              ctl.Screen.Top - 4, w + 8, h + 8))
+        got.foreColor = Rgb(255, 255, 255);
+        DrawControl(got, front, MainBar, c.slot, *surfaces.sprite);
+        want.foreColor = Rgb(255, 255, 255);
+        CopyRect(want, ctl.screen.left, ctl.screen.top, *surfaces.sprite, ctl.*c.sprite, false);
+        DrawTextInRect(want, ctl.caption, MakeRect(c.x, c.y, 0, 0), CaptionFormat, ControlCaptionFont(MainBar));
+        const int w = ctl.screen.right - ctl.screen.left, h = ctl.screen.bottom - ctl.screen.top;
+        EXPECT_TRUE(SameBlock(got, ctl.screen.left - 4, ctl.screen.top - 4, want, ctl.screen.left - 4,
+                              ctl.screen.top - 4, w + 8, h + 8))
             << "slot " << c.slot << " hover " << c.hover << " pressed " << c.pressed;
-        ctl.Hover = ctl.Pressed = false;
+        ctl.hover = ctl.pressed = false;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

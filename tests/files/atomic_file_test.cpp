@@ -12,6 +12,8 @@
 #include "child_process.h"
 #include "support/text_files.h"
 
+namespace tumik {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,28 +33,28 @@ protected:
         // A parameterised test's name holds a '/', which would make a folder within a folder.
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        Folder = fs::path(testing::TempDir()) / ("tumik-atomic-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-        OldMask = umask(022);
+        folder = fs::path(testing::TempDir()) / ("tumik-atomic-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        oldMask = umask(022);
     }
     void TearDown() override {
-        umask(OldMask);
+        umask(oldMask);
         std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(Folder, ignored))
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
             if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(Folder, ignored);
+        fs::remove_all(folder, ignored);
     }
 
-    std::string At(const std::string& name) const { return (Folder / name).string(); }
+    std::string At(const std::string& name) const { return (folder / name).string(); }
     // Every entry under the folder, sorted: "name", "folder/" or "link -> target", where "@"
     // stands for the folder in a link's absolute target.
     std::vector<std::string> Listing() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(Folder)) {
-            std::string name = entry.path().lexically_relative(Folder).string();
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            std::string name = entry.path().lexically_relative(folder).string();
             std::string target = entry.is_symlink() ? fs::read_symlink(entry.path()).string() : "";
-            if (target.starts_with(Folder.string())) target = "@" + target.substr(Folder.string().size());
+            if (target.starts_with(folder.string())) target = "@" + target.substr(folder.string().size());
             if (entry.is_symlink()) name += " -> " + target;
             else if (entry.is_directory()) name += "/";
             names.push_back(name);
@@ -62,8 +64,8 @@ protected:
     }
     fs::perms ModeOf(const std::string& name) const { return fs::status(At(name)).permissions() & fs::perms::mask; }
 
-    fs::path Folder;
-    mode_t OldMask = 0;
+    fs::path folder;
+    mode_t oldMask = 0;
 };
 
 using fs::perms;
@@ -71,11 +73,11 @@ constexpr perms rw_r__r__ = perms::owner_read | perms::owner_write | perms::grou
 constexpr perms rw_______ = perms::owner_read | perms::owner_write;
 
 struct TargetCase {
-    const char* Name;
+    const char* name;
     void (*Prepare)(const fs::path& folder);
-    const char* Changed;                 // the file that gets the new contents
-    perms Mode;                          // its mode afterwards
-    std::vector<std::string> Listing;    // the folder afterwards
+    const char* changed;                 // the file that gets the new contents
+    perms mode;                          // its mode afterwards
+    std::vector<std::string> listing;    // the folder afterwards
 };
 
 class AtomicFileTargets : public AtomicFile, public testing::WithParamInterface<TargetCase> {};
@@ -111,27 +113,27 @@ const TargetCase targetCases[] = {
 
 TEST_P(AtomicFileTargets, SaveWritesTheFileThePathLeadsTo) {
     const TargetCase& c = GetParam();
-    c.Prepare(Folder);
+    c.Prepare(folder);
     ASSERT_TRUE(WriteFileAtomically(At("game.mlf"), NewContents));
-    EXPECT_EQ(FileText(At(c.Changed)), NewContents);
-    EXPECT_EQ(ModeOf(c.Changed), c.Mode);
-    EXPECT_EQ(Listing(), c.Listing);
-    for (const auto& entry : fs::recursive_directory_iterator(Folder))
-        if (entry.is_regular_file() && !entry.is_symlink() && entry.path() != Folder / c.Changed) {
+    EXPECT_EQ(FileText(At(c.changed)), NewContents);
+    EXPECT_EQ(ModeOf(c.changed), c.mode);
+    EXPECT_EQ(Listing(), c.listing);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !entry.is_symlink() && entry.path() != folder / c.changed) {
             EXPECT_EQ(FileText(entry.path().string()), "old") << entry.path();
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, AtomicFileTargets, testing::ValuesIn(targetCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A folder the player cannot write to; root is bound by its mode only as another user.
 TEST_F(AtomicFile, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSavedInPlace) {
     const struct {
-        const char* Name;
-        bool Exists;
-        perms Mode;
-        bool Saved;
+        const char* name;
+        bool exists;
+        perms mode;
+        bool saved;
     } cases[] = {
         {"writable file", true, perms::all & ~(perms::owner_exec | perms::group_exec | perms::others_exec), true},
         {"read-only file", true, perms::owner_read | perms::group_read | perms::others_read, false},
@@ -139,20 +141,20 @@ TEST_F(AtomicFile, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSavedInPlace) 
     };
     for (const auto& c : cases) {
         const std::string locked = "locked-" + std::to_string(&c - cases);
-        fs::create_directory(Folder / locked);
-        if (c.Exists) Put(Folder / locked / "game.mlf", c.Mode);
-        fs::permissions(Folder / locked, perms::owner_read | perms::owner_exec | perms::group_read |
+        fs::create_directory(folder / locked);
+        if (c.exists) Put(folder / locked / "game.mlf", c.mode);
+        fs::permissions(folder / locked, perms::owner_read | perms::owner_exec | perms::group_read |
                                              perms::group_exec | perms::others_read | perms::others_exec);
         const std::string path = At(locked + "/game.mlf");
         const ChildResult child = RunInChild(DropToUnprivilegedUser, [&] {
-            ASSERT_NE(access((Folder / locked).c_str(), W_OK), 0) << "the folder can be written";
-            EXPECT_EQ(WriteFileAtomically(path, NewContents), c.Saved) << c.Name;
+            ASSERT_NE(access((folder / locked).c_str(), W_OK), 0) << "the folder can be written";
+            EXPECT_EQ(WriteFileAtomically(path, NewContents), c.saved) << c.name;
         });
-        if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
-        EXPECT_EQ(child.Outcome, ChildOutcome::Passed) << c.Name;
-        EXPECT_EQ(FileText(path), c.Saved ? NewContents : c.Exists ? "old" : "") << c.Name;
-        if (c.Exists) {
-            EXPECT_EQ(ModeOf(locked + "/game.mlf"), c.Mode) << c.Name;
+        if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
+        EXPECT_EQ(child.outcome, ChildOutcome::Passed) << c.name;
+        EXPECT_EQ(FileText(path), c.saved ? NewContents : c.exists ? "old" : "") << c.name;
+        if (c.exists) {
+            EXPECT_EQ(ModeOf(locked + "/game.mlf"), c.mode) << c.name;
         }
     }
     EXPECT_EQ(Listing(), (std::vector<std::string>{"locked-0/", "locked-0/game.mlf", "locked-1/", "locked-1/game.mlf",
@@ -160,7 +162,7 @@ TEST_F(AtomicFile, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSavedInPlace) 
 }
 
 TEST_F(AtomicFile, FullFileSystemKeepsTheOldFile) {
-    fs::create_directory(Folder / "disk");
+    fs::create_directory(folder / "disk");
     const std::string disk = At("disk");
     const ChildResult child = RunInChild([&] { return MountSmallTmpfs(disk, "64k"); }, [&] {
         std::ofstream(disk + "/game.mlf") << "old";
@@ -177,23 +179,23 @@ TEST_F(AtomicFile, FullFileSystemKeepsTheOldFile) {
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"filler", "game.mlf"}));
     });
-    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
-    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
+    if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
+    EXPECT_EQ(child.outcome, ChildOutcome::Passed);
 }
 
 // A file size limit stops the save in the middle of its write: with its signal the process
 // dies there, without it the write fails.
 TEST_F(AtomicFile, InterruptedSaveLeavesTheOldFileAndNothingElse) {
     const struct {
-        const char* Name;
+        const char* name;
         void (*OnLimit)(int);
-        ChildOutcome Outcome;
+        ChildOutcome outcome;
     } cases[] = {
         {"killed", SIG_DFL, ChildOutcome::Killed},
         {"refused", SIG_IGN, ChildOutcome::Passed},
     };
     for (const auto& c : cases) {
-        Put(Folder / "game.mlf", rw_r__r__);
+        Put(folder / "game.mlf", rw_r__r__);
         const ChildResult child = RunInChild(
             [&] {
                 const rlimit noCore{0, 0}, small{16, 16};
@@ -202,15 +204,17 @@ TEST_F(AtomicFile, InterruptedSaveLeavesTheOldFileAndNothingElse) {
                            ? std::string()
                            : WhyFailed("no file size limit");
             },
-            [&] { EXPECT_FALSE(WriteFileAtomically(At("game.mlf"), std::string(4096, 'x'))) << c.Name; });
-        if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
-        EXPECT_EQ(child.Outcome, c.Outcome) << c.Name;
-        if (c.Outcome == ChildOutcome::Killed) {
-            EXPECT_EQ(child.Signal, SIGXFSZ) << c.Name;
+            [&] { EXPECT_FALSE(WriteFileAtomically(At("game.mlf"), std::string(4096, 'x'))) << c.name; });
+        if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
+        EXPECT_EQ(child.outcome, c.outcome) << c.name;
+        if (c.outcome == ChildOutcome::Killed) {
+            EXPECT_EQ(child.signal, SIGXFSZ) << c.name;
         }
-        EXPECT_EQ(FileText(At("game.mlf")), "old") << c.Name;
-        EXPECT_EQ(Listing(), std::vector<std::string>{"game.mlf"}) << c.Name;
+        EXPECT_EQ(FileText(At("game.mlf")), "old") << c.name;
+        EXPECT_EQ(Listing(), std::vector<std::string>{"game.mlf"}) << c.name;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

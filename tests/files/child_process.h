@@ -17,12 +17,14 @@
 #include <functional>
 #include <string>
 
+namespace tumik {
+
 enum class ChildOutcome { Passed, Failed, NotPrepared, Killed };
 
 struct ChildResult {
-    ChildOutcome Outcome;
-    int Signal = 0;        // what killed the child
-    std::string Reason;    // why it could not be prepared
+    ChildOutcome outcome;
+    int signal = 0;        // what killed the child
+    std::string reason;    // why it could not be prepared
 };
 
 // Runs body in a child after prepare, which returns why it failed or "" when it did not.
@@ -92,3 +94,5 @@ inline std::string MountSmallTmpfs(const std::string& folder, const std::string&
     if (mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0) return WhyFailed("cannot mount a tmpfs");
     return "";
 }
+
+}  // namespace tumik

@@ -3,6 +3,8 @@
 #include "files/psq.h"
 #include "support/records.h"
 
+namespace tumik {
+
 namespace {
 
 const std::string Size = "Piskvorky 15x15, 11:11, 0\r\n";
@@ -11,7 +13,7 @@ struct ParseCase {
     const char* name;
     std::string text;
     PsqFault fault;
-    std::vector<c_Turn> moves;   // (column, row)
+    std::vector<Cell> moves;   // (column, row)
 };
 
 const ParseCase parseCases[] = {
@@ -44,32 +46,32 @@ class ParseTable : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseTable, ReadsTheMovesInPairsOrFindsTheFault) {
     const ParseCase& c = GetParam();
     const PsqGame game = ParsePsq(c.text);
-    ASSERT_EQ(game.Fault, c.fault);
+    ASSERT_EQ(game.fault, c.fault);
     if (c.fault != PsqFault::None) return;
-    EXPECT_TRUE(WellFormedPairs(game.Record));
-    EXPECT_EQ(game.Record.Moves.size(), c.moves.size() / 2 + 1);
-    EXPECT_EQ(TurnsText(Halves(game.Record)), TurnsText(c.moves));
+    EXPECT_TRUE(WellFormedPairs(game.record));
+    EXPECT_EQ(game.record.moves.size(), c.moves.size() / 2 + 1);
+    EXPECT_EQ(TurnsText(Halves(game.record)), TurnsText(c.moves));
 }
 
 INSTANTIATE_TEST_SUITE_P(Psq, ParseTable, ::testing::ValuesIn(parseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PsqText, WritesTheSizeTheMovesWithTimeZeroAndTheNames) {
-    c_MoveList list;
-    list.Moves = {{{8, 8}, {9, 7}, 1}, {{1, 15}, {-1, 0}, 2}};
+    GameRecord list;
+    list.moves = {{{8, 8}, {9, 7}, 1}, {{1, 15}, {-1, 0}, 2}};
     EXPECT_EQ(PsqText(list, "Human", "AI strong"),
               Size + "8,8,0\r\n9,7,0\r\n1,15,0\r\nHuman\r\nAI strong\r\n");
-    list.Moves = {{{-1, 0}, {-1, 0}, 1}};
+    list.moves = {{{-1, 0}, {-1, 0}, 1}};
     EXPECT_EQ(PsqText(list, "AI easy", "Human"), Size + "AI easy\r\nHuman\r\n");
 }
 
 // A record as the game keeps it after these moves, played by two humans.
-c_MoveList Played(const std::vector<c_Turn>& moves) {
-    c_MoveList list;
+GameRecord Played(const std::vector<Cell>& moves) {
+    GameRecord list;
     list.Init(Human, Human);
-    c_Position pos;
-    for (const c_Turn& t : moves) {
-        const bool oMoves = pos.Turn != 0;
+    Position pos;
+    for (const Cell& t : moves) {
+        const bool oMoves = pos.turn != 0;
         list.AddTurn(pos, t);
         pos.MakeFrom(pos, t);
         if (oMoves) list.AddMove();
@@ -78,16 +80,16 @@ c_MoveList Played(const std::vector<c_Turn>& moves) {
 }
 
 TEST(PsqText, WrittenTextReadsBackToTheSameRecord) {
-    const std::vector<std::vector<c_Turn>> games = {
+    const std::vector<std::vector<Cell>> games = {
         {}, {{8, 8}}, {{8, 8}, {15, 1}}, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}}};
     for (const auto& moves : games) {
-        const c_MoveList list = Played(moves);
+        const GameRecord list = Played(moves);
         const PsqGame back = ParsePsq(PsqText(list, "Human", "AI medium"));
-        ASSERT_EQ(back.Fault, PsqFault::None);
-        EXPECT_EQ(TurnsText(Halves(back.Record)), TurnsText(moves));
+        ASSERT_EQ(back.fault, PsqFault::None);
+        EXPECT_EQ(TurnsText(Halves(back.record)), TurnsText(moves));
         // Well-formed pairs holding the same halves are the same pairs.
-        EXPECT_TRUE(WellFormedPairs(back.Record)) << TurnsText(moves);
-        EXPECT_EQ(back.Record.Moves.size(), list.Moves.size()) << TurnsText(moves);
+        EXPECT_TRUE(WellFormedPairs(back.record)) << TurnsText(moves);
+        EXPECT_EQ(back.record.moves.size(), list.moves.size()) << TurnsText(moves);
     }
 }
 
@@ -101,3 +103,5 @@ TEST(PsqPath, OnlyTheExtensionInAnyCaseCounts) {
 }
 
 }  // namespace
+
+}  // namespace tumik

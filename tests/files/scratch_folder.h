@@ -11,6 +11,8 @@
 
 #include "support/scratch.h"
 
+namespace tumik {
+
 class ScratchFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,3 +25,5 @@ protected:
 
     std::string folder;
 };
+
+}  // namespace tumik

@@ -3,6 +3,8 @@
 #include "scratch_folder.h"
 #include "support/text_files.h"
 
+namespace tumik {
+
 namespace {
 
 using SettingsFile = ScratchFolderTest;
@@ -10,25 +12,25 @@ using SettingsFile = ScratchFolderTest;
 const Settings Current{true, true, "/music/now.mid", AIStrong, Human};
 
 void ExpectSame(const Settings& a, const Settings& b, const std::string& what) {
-    EXPECT_EQ(a.SoundEnabled, b.SoundEnabled) << what;
-    EXPECT_EQ(a.MusicEnabled, b.MusicEnabled) << what;
-    EXPECT_EQ(a.MusicFile, b.MusicFile) << what;
-    EXPECT_EQ(a.XPlayer, b.XPlayer) << what;
-    EXPECT_EQ(a.OPlayer, b.OPlayer) << what;
+    EXPECT_EQ(a.soundEnabled, b.soundEnabled) << what;
+    EXPECT_EQ(a.musicEnabled, b.musicEnabled) << what;
+    EXPECT_EQ(a.musicFile, b.musicFile) << what;
+    EXPECT_EQ(a.xPlayer, b.xPlayer) << what;
+    EXPECT_EQ(a.oPlayer, b.oPlayer) << what;
 }
 
 TEST_F(SettingsFile, LinesOverrideTheCurrentValuesUpToTheFirstBadOne) {
     const struct {
-        const char* Name;
-        std::string Text;
-        Settings Expected;
-        bool Complete;
+        const char* name;
+        std::string text;
+        Settings expected;
+        bool complete;
     } cases[] = {
         {"no file", "", Current, false},
         {"whole", Lines({"Sound enabled = No", "Music enabled = No", "Music file = a.mid ", "First player = AI easy", "Second player = Human"}),
          {false, false, folder + "/a.mid", AIEasy, Human}, true},
         {"cut after two lines", Lines({"Sound enabled = No", "Music enabled = No"}),
-         {false, false, Current.MusicFile, AIStrong, Human}, false},
+         {false, false, Current.musicFile, AIStrong, Human}, false},
         {"bad second player", Lines({"Sound enabled = No", "Music enabled = Yes", "Music file = /m/b.mid ", "First player = Human", "Second player = Computer"}),
          {false, true, "/m/b.mid", Human, Human}, false},
         // Two computer players are read as they stand: keeping one side human is the game's.
@@ -37,10 +39,10 @@ TEST_F(SettingsFile, LinesOverrideTheCurrentValuesUpToTheFirstBadOne) {
     };
     for (const auto& c : cases) {
         std::filesystem::remove(PathOf("options.ttt"));
-        if (!c.Text.empty()) Put(PathOf("options.ttt"), c.Text);
+        if (!c.text.empty()) Put(PathOf("options.ttt"), c.text);
         const SettingsRead read = ReadSettings(folder, Current);
-        ExpectSame(read.Values, c.Expected, c.Name);
-        EXPECT_EQ(read.Complete, c.Complete) << c.Name;
+        ExpectSame(read.values, c.expected, c.name);
+        EXPECT_EQ(read.complete, c.complete) << c.name;
     }
 }
 
@@ -51,7 +53,9 @@ TEST_F(SettingsFile, WritesTheFiveLinesWithTheMusicByNameBesideTheProgram) {
                      "Second player = Human"}));
     const Settings elsewhere{false, true, "/music/tune.mid", Human, AIEasy};
     ASSERT_TRUE(WriteSettings(folder, elsewhere));
-    ExpectSame(ReadSettings(folder, Settings{}).Values, elsewhere, "read back");
+    ExpectSame(ReadSettings(folder, Settings{}).values, elsewhere, "read back");
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -5,28 +5,30 @@
 #include "support/boards.h"
 #include "support/recorder.h"
 
+namespace tumik {
+
 namespace {
 
 class Flow : public ::testing::Test {
 protected:
     void SetUp() override {
         FreshGame(game);
-        game.Winner = 7;
+        game.winner = 7;
     }
 
     // Sets the player types and starts a game with them.
     void NewGame(PlayerType xType, PlayerType oType) {
-        game.MoveList.Init(xType, oType);
+        game.record.Init(xType, oType);
         StartNewGame(game);
         screen.calls.clear();
     }
     // Plays moves as if both sides were human, then restores the player types.
-    void PlayBoth(const std::vector<c_Turn>& moves) {
-        const auto x = game.MoveList.XPlayer, o = game.MoveList.OPlayer;
-        game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
-        for (const c_Turn& T : moves) PlayHumanMove(game, T);
-        game.MoveList.XPlayer = x;
-        game.MoveList.OPlayer = o;
+    void PlayBoth(const std::vector<Cell>& moves) {
+        const auto x = game.record.xPlayer, o = game.record.oPlayer;
+        game.record.xPlayer = game.record.oPlayer = Human;
+        for (const Cell& T : moves) PlayHumanMove(game, T);
+        game.record.xPlayer = x;
+        game.record.oPlayer = o;
         screen.calls.clear();
     }
 
@@ -34,10 +36,10 @@ protected:
     Recorder screen{game};
 };
 
-// c_Turn is column first; these read as (column, row).
-const std::vector<c_Turn> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
+// Cell is column first; these read as (column, row).
+const std::vector<Cell> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
 // O holds row 3, columns 2..5, blocked by X at column 1; X to move.
-const std::vector<c_Turn> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
+const std::vector<Cell> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
 
 TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
     struct Probe : Recorder {
@@ -48,24 +50,24 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
         void InitSound() override { Look("InitSound"); }
         void LoadOptions() override {
             Look("LoadOptions");
-            game.MoveList.XPlayer = AIStrong;   // as a settings file would
+            game.record.xPlayer = AIStrong;   // as a settings file would
         }
         void Look(const std::string& step) {
             seen.push_back(step +
-                           (game.Phase == 1 && game.Position.MarkCount == 0 && game.MoveList.Moves.size() == 1 ? " reset" : ""));
+                           (game.phase == 1 && game.position.markCount == 0 && game.record.moves.size() == 1 ? " reset" : ""));
         }
     } probe{game};
-    game.Phase = PhaseGameOver;
-    game.Position.Field({1, 1}) = 1;
-    game.Position.MarkCount = 1;
-    game.MoveList.AddMove();
+    game.phase = PhaseGameOver;
+    game.position.Field({1, 1}) = 1;
+    game.position.markCount = 1;
+    game.record.AddMove();
     InitGame(game);
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface reset", "InitMusic reset", "InitSound reset",
                                                      "LoadOptions reset"}));
-    EXPECT_EQ(game.MoveList.XPlayer, AIStrong);
-    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
-    EXPECT_TRUE(game.XToMove);
-    EXPECT_FALSE(game.GameOver);
+    EXPECT_EQ(game.record.xPlayer, AIStrong);
+    EXPECT_EQ(game.record.oPlayer, AIMedium);
+    EXPECT_TRUE(game.xToMove);
+    EXPECT_FALSE(game.gameOver);
 }
 
 TEST_F(Flow, TablesHoldNamesAndTheOpeningCurve) {
@@ -91,26 +93,26 @@ TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
     EXPECT_EQ(screen.calls[2].cell.x, 9);
     EXPECT_EQ(screen.calls[3].halves, 1);
     EXPECT_EQ(screen.calls[3].marks, 1);
-    EXPECT_EQ(game.Position.Field({9, 8}), -1);
-    EXPECT_EQ(game.Phase, 1);
-    EXPECT_FALSE(game.XToMove);
+    EXPECT_EQ(game.position.Field({9, 8}), -1);
+    EXPECT_EQ(game.phase, 1);
+    EXPECT_FALSE(game.xToMove);
 }
 
 TEST_F(Flow, HumansAlternateOneMarkPerClick) {
     NewGame(Human, Human);
-    const std::vector<c_Turn> moves = {{8, 8}, {9, 9}, {1, 15}, {15, 1}, {2, 2}};
+    const std::vector<Cell> moves = {{8, 8}, {9, 9}, {1, 15}, {15, 1}, {2, 2}};
     for (size_t i = 0; i < moves.size(); ++i) {
         PlayHumanMove(game, moves[i]);
-        EXPECT_EQ(game.Position.Field(moves[i]), i % 2 == 0 ? -1 : 1);
-        EXPECT_EQ(RecordedHalves(game.MoveList), static_cast<int>(i + 1));
-        EXPECT_EQ(game.MoveList.Moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
-        EXPECT_EQ(game.XToMove, i % 2 == 1);
-        EXPECT_EQ(game.Phase, 1);
+        EXPECT_EQ(game.position.Field(moves[i]), i % 2 == 0 ? -1 : 1);
+        EXPECT_EQ(RecordedHalves(game.record), static_cast<int>(i + 1));
+        EXPECT_EQ(game.record.moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
+        EXPECT_EQ(game.xToMove, i % 2 == 1);
+        EXPECT_EQ(game.phase, 1);
     }
-    EXPECT_EQ(game.MoveList.Moves[2].XHalf.x, 2);
-    EXPECT_EQ(game.MoveList.Moves[2].XHalf.y, 2);
-    EXPECT_EQ(game.MoveList.Moves[1].OHalf.x, 15);
-    EXPECT_EQ(game.MoveList.Moves[1].OHalf.y, 1);
+    EXPECT_EQ(game.record.moves[2].xHalf.x, 2);
+    EXPECT_EQ(game.record.moves[2].xHalf.y, 2);
+    EXPECT_EQ(game.record.moves[1].oHalf.x, 15);
+    EXPECT_EQ(game.record.moves[1].oHalf.y, 1);
 }
 
 // The frame before the search shows the computer thinking for an X answer, not for an O one.
@@ -128,37 +130,37 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
     };
     for (const Case& c : cases) {
         NewGame(c.x, c.o);
-        const int before = game.Position.MarkCount;
+        const int before = game.position.markCount;
         PlayHumanMove(game, {c.col, c.row});
         EXPECT_EQ(screen.Trace(), c.trace);
         for (const Call& call : screen.calls)
             if (call.searching) {
                 EXPECT_EQ(call.phase, 2) << call.name;
             }
-        EXPECT_EQ(game.Position.MarkCount, before + 2);
-        EXPECT_EQ(RecordedHalves(game.MoveList), game.Position.MarkCount);
-        EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
-        EXPECT_EQ(game.XToMove, c.x == Human);
-        EXPECT_EQ(game.Phase, 1);
-        EXPECT_FALSE(game.GameOver);
+        EXPECT_EQ(game.position.markCount, before + 2);
+        EXPECT_EQ(RecordedHalves(game.record), game.position.markCount);
+        EXPECT_EQ(game.xToMove, game.position.turn == 0);
+        EXPECT_EQ(game.xToMove, c.x == Human);
+        EXPECT_EQ(game.phase, 1);
+        EXPECT_FALSE(game.gameOver);
         // The answer is sounded and animated before it is recorded.
         const Call& answer = screen.calls[screen.calls.size() - 4];
         EXPECT_EQ(answer.halves, before + 1);
-        EXPECT_EQ(game.Position.Field(answer.cell), c.x == Human ? 1 : -1);
+        EXPECT_EQ(game.position.Field(answer.cell), c.x == Human ? 1 : -1);
     }
 }
 
 TEST_F(Flow, ComputerXOpensInTheCentre) {
-    game.MoveList.Init(AIStrong, Human);
+    game.record.Init(AIStrong, Human);
     StartNewGame(game);
     EXPECT_EQ(screen.Trace(), "DrawScene@1 PresentScene Search PlaySoundX AnimateNewX");
-    EXPECT_EQ(game.Position.MarkCount, 1);
-    EXPECT_EQ(game.Position.Field({8, 8}), -1);
-    EXPECT_EQ(game.MoveList.Moves.size(), 1u);
-    EXPECT_EQ(game.MoveList.Moves[0].XHalf.x, 8);
-    EXPECT_EQ(game.MoveList.Moves[0].XHalf.y, 8);
-    EXPECT_FALSE(game.XToMove);
-    EXPECT_EQ(game.Phase, 1);
+    EXPECT_EQ(game.position.markCount, 1);
+    EXPECT_EQ(game.position.Field({8, 8}), -1);
+    EXPECT_EQ(game.record.moves.size(), 1u);
+    EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
+    EXPECT_EQ(game.record.moves[0].xHalf.y, 8);
+    EXPECT_FALSE(game.xToMove);
+    EXPECT_EQ(game.phase, 1);
 }
 
 TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
@@ -167,25 +169,25 @@ TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
     PlayHumanMove(game, {8, 8});
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX PlayGameEndSound DrawScene@0 PresentScene");
-    EXPECT_EQ(game.Winner, -1);
-    EXPECT_EQ(game.Phase, 0);
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_TRUE(game.XToMove);
-    EXPECT_EQ(game.Position.MarkCount, 9);
-    EXPECT_EQ(game.MoveList.Moves.size(), 5u);
+    EXPECT_EQ(game.winner, -1);
+    EXPECT_EQ(game.phase, 0);
+    EXPECT_TRUE(game.gameOver);
+    EXPECT_TRUE(game.xToMove);
+    EXPECT_EQ(game.position.markCount, 9);
+    EXPECT_EQ(game.record.moves.size(), 5u);
 }
 
 TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     NewGame(Human, AIStrong);
     PlayBoth(oBlockedFour);
     PlayHumanMove(game, {15, 15});
-    EXPECT_EQ(game.Position.Field({6, 3}), 1);
-    EXPECT_EQ(game.Winner, 1);
-    EXPECT_EQ(game.Phase, 0);
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_FALSE(game.XToMove);   // still names O, who made the five
-    EXPECT_EQ(game.MoveList.Moves.size(), 6u);
-    EXPECT_EQ(game.MoveList.Moves[4].OHalf.x, 6);
+    EXPECT_EQ(game.position.Field({6, 3}), 1);
+    EXPECT_EQ(game.winner, 1);
+    EXPECT_EQ(game.phase, 0);
+    EXPECT_TRUE(game.gameOver);
+    EXPECT_FALSE(game.xToMove);   // still names O, who made the five
+    EXPECT_EQ(game.record.moves.size(), 6u);
+    EXPECT_EQ(game.record.moves[4].oHalf.x, 6);
     const std::string trace = screen.Trace();
     EXPECT_EQ(trace.substr(trace.rfind("PlaySoundO")),
               "PlaySoundO AnimateNewO PlayGameEndSound DrawScene@0 PresentScene");
@@ -193,33 +195,33 @@ TEST_F(Flow, ComputerFiveWinsForTheComputer) {
 
 TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
     NewGame(Human, Human);
-    const std::vector<c_Turn> moves = boards::DrawGameMoves();
+    const std::vector<Cell> moves = boards::DrawGameMoves();
     ASSERT_EQ(moves.size(), 225u);
     for (size_t i = 0; i + 1 < moves.size(); ++i) {
         PlayHumanMove(game, moves[i]);
-        ASSERT_EQ(game.Phase, 1) << "move " << i + 1;
+        ASSERT_EQ(game.phase, 1) << "move " << i + 1;
     }
     PlayHumanMove(game, moves.back());
-    EXPECT_EQ(game.Winner, 0);
-    EXPECT_EQ(game.Phase, 0);
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_EQ(game.MoveList.Moves.size(), 113u);
+    EXPECT_EQ(game.winner, 0);
+    EXPECT_EQ(game.phase, 0);
+    EXPECT_TRUE(game.gameOver);
+    EXPECT_EQ(game.record.moves.size(), 113u);
 }
 
 TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
     NewGame(Human, AIEasy);
     PlayBoth(xFourInRow8);
     PlayHumanMove(game, {8, 8});
-    ASSERT_TRUE(game.GameOver);
+    ASSERT_TRUE(game.gameOver);
     StartNewGame(game);
-    EXPECT_EQ(game.MoveList.XPlayer, Human);
-    EXPECT_EQ(game.MoveList.OPlayer, AIEasy);
-    EXPECT_EQ(game.Position.MarkCount, 0);
-    EXPECT_EQ(RecordedHalves(game.MoveList), 0);
-    EXPECT_EQ(game.MoveList.Moves.size(), 1u);
-    EXPECT_FALSE(game.GameOver);
-    EXPECT_TRUE(game.XToMove);
-    EXPECT_EQ(game.Phase, 1);
+    EXPECT_EQ(game.record.xPlayer, Human);
+    EXPECT_EQ(game.record.oPlayer, AIEasy);
+    EXPECT_EQ(game.position.markCount, 0);
+    EXPECT_EQ(RecordedHalves(game.record), 0);
+    EXPECT_EQ(game.record.moves.size(), 1u);
+    EXPECT_FALSE(game.gameOver);
+    EXPECT_TRUE(game.xToMove);
+    EXPECT_EQ(game.phase, 1);
 }
 
 TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
@@ -234,19 +236,21 @@ TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
     for (const Case& c : cases) {
         NewGame(Human, Human);
         PlayBoth({{8, 8}});
-        game.MoveList.OPlayer = c.o;
+        game.record.oPlayer = c.o;
         if (c.over) {
-            game.GameOver = true;
-            game.Phase = PhaseGameOver;
+            game.gameOver = true;
+            game.phase = PhaseGameOver;
         }
-        const int before = game.Position.MarkCount;
+        const int before = game.position.markCount;
         ContinueAfterLoad(game);
         EXPECT_EQ(screen.Trace(), c.trace);
         const bool moved = *c.trace != 0;
-        EXPECT_EQ(game.Position.MarkCount, before + moved);
-        EXPECT_EQ(game.XToMove, moved);
-        EXPECT_EQ(game.Phase, c.over ? 0 : 1);
+        EXPECT_EQ(game.position.markCount, before + moved);
+        EXPECT_EQ(game.xToMove, moved);
+        EXPECT_EQ(game.phase, c.over ? 0 : 1);
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

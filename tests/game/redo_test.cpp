@@ -2,20 +2,22 @@
 
 #include "support/recorder.h"
 
+namespace tumik {
+
 namespace {
 
 // Everything the record writer puts in a file: the players, then every pair's number and
 // halves.
-std::vector<int> RecordFields(const c_MoveList& list) {
-    std::vector<int> out = {list.XPlayer, list.OPlayer};
-    for (const c_Move& m : list.Moves) out.insert(out.end(), {m.Number, m.XHalf.x, m.XHalf.y, m.OHalf.x, m.OHalf.y});
+std::vector<int> RecordFields(const GameRecord& list) {
+    std::vector<int> out = {list.xPlayer, list.oPlayer};
+    for (const MovePair& m : list.moves) out.insert(out.end(), {m.number, m.xHalf.x, m.xHalf.y, m.oHalf.x, m.oHalf.y});
     return out;
 }
 
-std::vector<int> PositionFields(const c_Position& pos) {
-    std::vector<int> out = {pos.MarkCount, pos.Turn};
-    for (int y = 1; y <= c_Position::Size; ++y)
-        for (int x = 1; x <= c_Position::Size; ++x) out.push_back(pos.Field({x, y}));
+std::vector<int> PositionFields(const Position& pos) {
+    std::vector<int> out = {pos.markCount, pos.turn};
+    for (int y = 1; y <= Position::Size; ++y)
+        for (int x = 1; x <= Position::Size; ++x) out.push_back(pos.Field({x, y}));
     return out;
 }
 
@@ -28,10 +30,10 @@ std::vector<std::string> SoundsAndAnimations(const std::vector<Call>& calls) {
     return out;
 }
 
-// c_Turn is column first; these read as (column, row).
-const std::vector<c_Turn> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
+// Cell is column first; these read as (column, row).
+const std::vector<Cell> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
 // O holds row 3, columns 2..5, blocked by X at column 1; X to move.
-const std::vector<c_Turn> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
+const std::vector<Cell> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
 
 class RedoGame : public ::testing::Test {
 protected:
@@ -39,15 +41,15 @@ protected:
 
     // A new game between xType and oType: moves played first as if both sides were human,
     // then clicks with the real player types.
-    void Play(PlayerType xType, PlayerType oType, const std::vector<c_Turn>& bothHuman,
-              const std::vector<c_Turn>& clicks) {
-        game.MoveList.Init(xType, oType);
+    void Play(PlayerType xType, PlayerType oType, const std::vector<Cell>& bothHuman,
+              const std::vector<Cell>& clicks) {
+        game.record.Init(xType, oType);
         StartNewGame(game);
-        game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
-        for (const c_Turn& T : bothHuman) PlayHumanMove(game, T);
-        game.MoveList.XPlayer = xType;
-        game.MoveList.OPlayer = oType;
-        for (const c_Turn& T : clicks) PlayHumanMove(game, T);
+        game.record.xPlayer = game.record.oPlayer = Human;
+        for (const Cell& T : bothHuman) PlayHumanMove(game, T);
+        game.record.xPlayer = xType;
+        game.record.oPlayer = oType;
+        for (const Cell& T : clicks) PlayHumanMove(game, T);
     }
 
     GameState game;
@@ -57,8 +59,8 @@ protected:
 struct RedoCase {
     const char* name;
     PlayerType xType, oType;
-    std::vector<c_Turn> bothHuman;
-    std::vector<c_Turn> clicks;
+    std::vector<Cell> bothHuman;
+    std::vector<Cell> clicks;
     int takeBacks;
     std::vector<int> marksPerRedo;   // the marks each Redo brings back, in order
 };
@@ -76,36 +78,36 @@ class RedoTable : public RedoGame, public ::testing::WithParamInterface<RedoCase
 TEST_P(RedoTable, BringsBackTheSameGameAndShowsItAsBefore) {
     const RedoCase& c = GetParam();
     Play(c.xType, c.oType, c.bothHuman, c.clicks);
-    const std::vector<int> record = RecordFields(game.MoveList);
-    const std::vector<int> position = PositionFields(game.Position);
-    const bool over = game.GameOver;
-    const auto winner = game.Winner;
-    const bool xToMove = game.XToMove;
+    const std::vector<int> record = RecordFields(game.record);
+    const std::vector<int> position = PositionFields(game.position);
+    const bool over = game.gameOver;
+    const auto winner = game.winner;
+    const bool xToMove = game.xToMove;
     const std::vector<std::string> played = SoundsAndAnimations(screen.calls);
 
     for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
-    const int marksTakenBack = static_cast<int>(position[0]) - game.Position.MarkCount;
+    const int marksTakenBack = static_cast<int>(position[0]) - game.position.markCount;
     screen.calls.clear();
     for (size_t i = 0; i < c.marksPerRedo.size(); ++i) {
         ASSERT_TRUE(CanRedo(game)) << "redo " << i + 1;
-        const int before = game.Position.MarkCount;
+        const int before = game.position.markCount;
         Redo(game);
-        EXPECT_EQ(game.Position.MarkCount - before, c.marksPerRedo[i]) << "redo " << i + 1;
-        EXPECT_EQ(RecordedHalves(game.MoveList), game.Position.MarkCount);
-        if (!game.GameOver) {
-            EXPECT_EQ(game.XToMove ? game.MoveList.XPlayer : game.MoveList.OPlayer, Human) << "redo " << i + 1;
-            EXPECT_EQ(game.Phase, PhaseHumanMove);
+        EXPECT_EQ(game.position.markCount - before, c.marksPerRedo[i]) << "redo " << i + 1;
+        EXPECT_EQ(RecordedHalves(game.record), game.position.markCount);
+        if (!game.gameOver) {
+            EXPECT_EQ(game.xToMove ? game.record.xPlayer : game.record.oPlayer, Human) << "redo " << i + 1;
+            EXPECT_EQ(game.phase, PhaseHumanMove);
         }
     }
     EXPECT_FALSE(CanRedo(game));
 
-    EXPECT_EQ(RecordFields(game.MoveList), record);
-    EXPECT_EQ(PositionFields(game.Position), position);
-    EXPECT_EQ(game.GameOver, over);
-    EXPECT_EQ(game.XToMove, xToMove);
-    EXPECT_EQ(game.Phase, over ? PhaseGameOver : PhaseHumanMove);
+    EXPECT_EQ(RecordFields(game.record), record);
+    EXPECT_EQ(PositionFields(game.position), position);
+    EXPECT_EQ(game.gameOver, over);
+    EXPECT_EQ(game.xToMove, xToMove);
+    EXPECT_EQ(game.phase, over ? PhaseGameOver : PhaseHumanMove);
     if (over) {
-        EXPECT_EQ(game.Winner, winner);
+        EXPECT_EQ(game.winner, winner);
     }
     // The marks brought back are sounded and animated as they were when first played.
     const std::vector<std::string> tail(played.end() - (2 * marksTakenBack + over), played.end());
@@ -141,18 +143,18 @@ const ForgetCase forgetCases[] = {
     {"human_move", [](GameState& g) { PlayHumanMove(g, {1, 1}); }},
     {"computer_move",
      [](GameState& g) {
-         g.MoveList.OPlayer = AIEasy;   // O is to move
+         g.record.oPlayer = AIEasy;   // O is to move
          ContinueAfterLoad(g);
-         g.MoveList.OPlayer = Human;
+         g.record.oPlayer = Human;
      }},
     {"new_game", [](GameState& g) { StartNewGame(g); }},
     {"loaded_record",
      [](GameState& g) {
-         c_MoveList list;
+         GameRecord list;
          list.Init(Human, Human);
-         list.AddTurn(c_Position{}, {8, 8});
-         g.MoveList = list;
-         ReplayRecord(g.MoveList, g.Position);
+         list.AddTurn(Position{}, {8, 8});
+         g.record = list;
+         ReplayRecord(g.record, g.position);
          SettleReplayedGame(g);
      }},
 };
@@ -166,11 +168,11 @@ TEST_P(ForgetTable, LeavesNothingToRedo) {
     ASSERT_TRUE(CanRedo(game));
     GetParam().act(game);
     EXPECT_FALSE(CanRedo(game));
-    const std::vector<int> record = RecordFields(game.MoveList);
+    const std::vector<int> record = RecordFields(game.record);
     screen.calls.clear();
     Redo(game);
     EXPECT_EQ(screen.Trace(), "");
-    EXPECT_EQ(RecordFields(game.MoveList), record);
+    EXPECT_EQ(RecordFields(game.record), record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, ForgetTable, ::testing::ValuesIn(forgetCases),
@@ -183,16 +185,18 @@ TEST_F(RedoGame, DoesNothingWithoutATakeBackOrOnceTheGameIsOver) {
         Play(Human, Human, {}, {{8, 8}, {9, 9}});
         for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
         if (c.over) {
-            game.GameOver = true;
-            game.Phase = PhaseGameOver;
+            game.gameOver = true;
+            game.phase = PhaseGameOver;
         }
-        const std::vector<int> record = RecordFields(game.MoveList);
+        const std::vector<int> record = RecordFields(game.record);
         screen.calls.clear();
         EXPECT_FALSE(CanRedo(game)) << c.name;
         Redo(game);
         EXPECT_EQ(screen.Trace(), "") << c.name;
-        EXPECT_EQ(RecordFields(game.MoveList), record) << c.name;
+        EXPECT_EQ(RecordFields(game.record), record) << c.name;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

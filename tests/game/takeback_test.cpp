@@ -2,6 +2,8 @@
 
 #include "support/recorder.h"
 
+namespace tumik {
+
 namespace {
 
 struct Half {
@@ -9,11 +11,11 @@ struct Half {
     bool operator==(const Half&) const = default;
 };
 
-std::vector<Half> Halves(const c_MoveList& list) {
+std::vector<Half> Halves(const GameRecord& list) {
     std::vector<Half> out;
-    for (const c_Move& m : list.Moves) {
-        if (m.XHalf.x != -1) out.push_back({m.XHalf.x, m.XHalf.y});
-        if (m.OHalf.x != -1) out.push_back({m.OHalf.x, m.OHalf.y});
+    for (const MovePair& m : list.moves) {
+        if (m.xHalf.x != -1) out.push_back({m.xHalf.x, m.xHalf.y});
+        if (m.oHalf.x != -1) out.push_back({m.oHalf.x, m.oHalf.y});
     }
     return out;
 }
@@ -21,8 +23,8 @@ std::vector<Half> Halves(const c_MoveList& list) {
 struct TakeBackCase {
     const char* name;
     PlayerType xType, oType;
-    std::vector<c_Turn> bothHuman;   // played first as if both sides were human
-    std::vector<c_Turn> clicks;      // then played with the real player types
+    std::vector<Cell> bothHuman;   // played first as if both sides were human
+    std::vector<Cell> clicks;      // then played with the real player types
     int removed;
     bool gameOverBefore;
 };
@@ -48,48 +50,48 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     GameState game;
     Recorder screen{game};
     FreshGame(game);
-    game.MoveList.Init(c.xType, c.oType);
+    game.record.Init(c.xType, c.oType);
     StartNewGame(game);
-    game.MoveList.XPlayer = game.MoveList.OPlayer = Human;
-    for (const c_Turn& T : c.bothHuman) PlayHumanMove(game, T);
-    game.MoveList.XPlayer = c.xType;
-    game.MoveList.OPlayer = c.oType;
-    for (const c_Turn& T : c.clicks) PlayHumanMove(game, T);
-    ASSERT_EQ(game.GameOver, c.gameOverBefore);
+    game.record.xPlayer = game.record.oPlayer = Human;
+    for (const Cell& T : c.bothHuman) PlayHumanMove(game, T);
+    game.record.xPlayer = c.xType;
+    game.record.oPlayer = c.oType;
+    for (const Cell& T : c.clicks) PlayHumanMove(game, T);
+    ASSERT_EQ(game.gameOver, c.gameOverBefore);
 
-    const std::vector<Half> before = Halves(game.MoveList);
-    const c_Position positionBefore = game.Position;
-    const std::int32_t phaseBefore = game.Phase;
+    const std::vector<Half> before = Halves(game.record);
+    const Position positionBefore = game.position;
+    const std::int32_t phaseBefore = game.phase;
     screen.calls.clear();
     TakeBack(game);
 
-    const std::vector<Half> after = Halves(game.MoveList);
+    const std::vector<Half> after = Halves(game.record);
     ASSERT_EQ(after.size() + c.removed, before.size());
     EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
     if (c.removed == 0) {
         EXPECT_EQ(screen.Trace(), "");
-        EXPECT_EQ(game.Phase, phaseBefore);
-        EXPECT_EQ(game.Position.MarkCount, positionBefore.MarkCount);
+        EXPECT_EQ(game.phase, phaseBefore);
+        EXPECT_EQ(game.position.markCount, positionBefore.markCount);
         return;
     }
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
     // The position is exactly the remaining record played from an empty board.
-    c_Position expected;
+    Position expected;
     for (const Half& h : after)
-        expected.MakeFrom(expected, c_Turn{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
+        expected.MakeFrom(expected, Cell{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field({x, y}), expected.Field({x, y})) << y << "," << x;
-    EXPECT_EQ(game.Position.MarkCount, expected.MarkCount);
-    EXPECT_EQ(game.Position.Turn, expected.Turn);
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.position.Field({x, y}), expected.Field({x, y})) << y << "," << x;
+    EXPECT_EQ(game.position.markCount, expected.markCount);
+    EXPECT_EQ(game.position.turn, expected.turn);
     // The record keeps its shape: numbered pairs, the last one open.
-    for (size_t i = 0; i < game.MoveList.Moves.size(); ++i) EXPECT_EQ(game.MoveList.Moves[i].Number, static_cast<int>(i + 1));
-    EXPECT_EQ(game.MoveList.Moves.back().OHalf.x, -1);
-    EXPECT_EQ(game.MoveList.Moves.back().OHalf.y, 0);
-    EXPECT_EQ(game.MoveList.Moves.size(), after.size() / 2 + 1);
-    EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
-    EXPECT_EQ(game.XToMove ? game.MoveList.XPlayer : game.MoveList.OPlayer, Human);
-    EXPECT_FALSE(game.GameOver);
-    EXPECT_EQ(game.Phase, 1);
+    for (size_t i = 0; i < game.record.moves.size(); ++i) EXPECT_EQ(game.record.moves[i].number, static_cast<int>(i + 1));
+    EXPECT_EQ(game.record.moves.back().oHalf.x, -1);
+    EXPECT_EQ(game.record.moves.back().oHalf.y, 0);
+    EXPECT_EQ(game.record.moves.size(), after.size() / 2 + 1);
+    EXPECT_EQ(game.xToMove, game.position.turn == 0);
+    EXPECT_EQ(game.xToMove ? game.record.xPlayer : game.record.oPlayer, Human);
+    EXPECT_FALSE(game.gameOver);
+    EXPECT_EQ(game.phase, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
@@ -99,19 +101,21 @@ TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     GameState game;
     Recorder screen{game};
     FreshGame(game);
-    game.MoveList.Init(Human, AIEasy);
+    game.record.Init(Human, AIEasy);
     StartNewGame(game);
     PlayHumanMove(game, {8, 8});
     PlayHumanMove(game, {2, 2});
-    ASSERT_EQ(game.Position.MarkCount, 4);
+    ASSERT_EQ(game.position.markCount, 4);
     TakeBack(game);
     TakeBack(game);
-    EXPECT_EQ(game.Position.MarkCount, 0);
+    EXPECT_EQ(game.position.markCount, 0);
     TakeBack(game);
-    EXPECT_EQ(game.Position.MarkCount, 0);
+    EXPECT_EQ(game.position.markCount, 0);
     PlayHumanMove(game, {8, 8});
-    EXPECT_EQ(game.Position.MarkCount, 2);
-    EXPECT_TRUE(game.XToMove);
+    EXPECT_EQ(game.position.markCount, 2);
+    EXPECT_TRUE(game.xToMove);
 }
 
 }  // namespace
+
+}  // namespace tumik

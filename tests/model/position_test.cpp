@@ -3,6 +3,8 @@
 #include "model/position.h"
 #include "support/boards.h"
 
+namespace tumik {
+
 using boards::Run;
 
 namespace {
@@ -12,7 +14,7 @@ struct EndCase {
     std::vector<Run> runs;
     int turn;
     int result;
-    c_Turn win;
+    Cell win;
     LineDirection winDirection;
 };
 
@@ -39,9 +41,9 @@ class CheckEndTable : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(CheckEndTable, ResultAndWinningLine) {
     const EndCase& c = GetParam();
-    c_Position pos;
+    Position pos;
     boards::Place(pos, c.runs);
-    pos.Turn = static_cast<std::uint8_t>(c.turn);
+    pos.turn = static_cast<std::uint8_t>(c.turn);
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(static_cast<int>(end.code), c.result);
     EXPECT_EQ(end.line.start.y, c.win.y);
@@ -57,29 +59,29 @@ INSTANTIATE_TEST_SUITE_P(Position, CheckEndTable, ::testing::ValuesIn(endCases),
                              return n;
                          });
 
-c_Position FullDrawBoard() {
-    c_Position pos;
+Position FullDrawBoard() {
+    Position pos;
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) pos.Field({x, y}) = static_cast<std::int16_t>(boards::DrawMark({x, y}));
-    pos.MarkCount = c_Position::CellCount;
-    pos.Turn = 1;
+    pos.markCount = Position::CellCount;
+    pos.turn = 1;
     return pos;
 }
 
 TEST(Position, FullBoardWithoutFiveIsDrawAndLeavesLastCell) {
-    c_Position pos = FullDrawBoard();
+    Position pos = FullDrawBoard();
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(end.code, EndCode::Draw);
     EXPECT_EQ(end.line.start.y, 15);
     EXPECT_EQ(end.line.start.x, 15);
     EXPECT_EQ(end.line.direction, None);
-    pos.MarkCount = c_Position::CellCount - 1;   // the same cells but not counted full
+    pos.markCount = Position::CellCount - 1;   // the same cells but not counted full
     EXPECT_EQ(pos.CheckEnd().code, EndCode::Playing);
 }
 
 TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
     // Row 1 starts X X O O X X: two more X marks make a run of six from (1, 1).
-    c_Position pos = FullDrawBoard();
+    Position pos = FullDrawBoard();
     ASSERT_EQ(pos.Field({3, 1}), O);
     pos.Field({3, 1}) = X;
     pos.Field({4, 1}) = X;
@@ -91,7 +93,7 @@ TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
 }
 
 TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
-    c_Position pos;
+    Position pos;
     // Five empty cells make a line too, when nothing equal lies before the start.
     EXPECT_TRUE(pos.CheckHorStr({1, 5}));
     EXPECT_FALSE(pos.CheckHorStr({2, 5}));
@@ -109,29 +111,29 @@ TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
 }
 
 TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
-    c_Position start;
+    Position start;
     boards::Place(start, {{{1, 1}, 1, 0, 5, X}, {{1, 2}, 1, 0, 5, O}});
-    ASSERT_EQ(start.MarkCount, 10);
-    c_Position next;
+    ASSERT_EQ(start.markCount, 10);
+    Position next;
     next.Field({15, 15}) = O;   // stale contents are overwritten by the copy
-    next.MakeFrom(start, c_Turn{8, 7});
-    EXPECT_EQ(next.MarkCount, 11);
-    EXPECT_EQ(next.Turn, 1);
+    next.MakeFrom(start, Cell{8, 7});
+    EXPECT_EQ(next.markCount, 11);
+    EXPECT_EQ(next.turn, 1);
     EXPECT_EQ(next.Field({8, 7}), X);
     EXPECT_EQ(next.Field({15, 15}), 0);
     EXPECT_EQ(next.Field({5, 2}), O);
     EXPECT_EQ(start.Field({8, 7}), 0);
-    EXPECT_EQ(start.MarkCount, 10);
+    EXPECT_EQ(start.markCount, 10);
 
-    next.MakeFrom(next, c_Turn{1, 15});
+    next.MakeFrom(next, Cell{1, 15});
     EXPECT_EQ(next.Field({1, 15}), O);
     EXPECT_EQ(next.Field({8, 7}), X);
-    EXPECT_EQ(next.Turn, 0);
-    EXPECT_EQ(next.MarkCount, 12);
+    EXPECT_EQ(next.turn, 0);
+    EXPECT_EQ(next.markCount, 12);
 
     next.Clear();
-    EXPECT_EQ(next.MarkCount, 0);
-    EXPECT_EQ(next.Turn, 0);
+    EXPECT_EQ(next.markCount, 0);
+    EXPECT_EQ(next.turn, 0);
     EXPECT_EQ(next.Field({8, 7}), 0);
 }
 
@@ -140,17 +142,17 @@ TEST(Position, MakeFromTakesTheTurnFromTheSource) {
     struct Case { int sourceTurn, staleTurn, mark, turnAfter; };
     const Case cases[] = {{0, 0, X, 1}, {0, 1, X, 1}, {1, 0, O, 0}, {1, 1, O, 0}};
     for (const Case& c : cases) {
-        c_Position source, target;
-        source.Turn = static_cast<std::uint8_t>(c.sourceTurn);
-        target.Turn = static_cast<std::uint8_t>(c.staleTurn);
-        target.MakeFrom(source, c_Turn{4, 6});
+        Position source, target;
+        source.turn = static_cast<std::uint8_t>(c.sourceTurn);
+        target.turn = static_cast<std::uint8_t>(c.staleTurn);
+        target.MakeFrom(source, Cell{4, 6});
         EXPECT_EQ(target.Field({4, 6}), c.mark) << c.sourceTurn << c.staleTurn;
-        EXPECT_EQ(target.Turn, c.turnAfter) << c.sourceTurn << c.staleTurn;
+        EXPECT_EQ(target.turn, c.turnAfter) << c.sourceTurn << c.staleTurn;
     }
 }
 
 TEST(Position, CanTurnOnlyOnEmptyCellsOfTheBoard) {
-    c_Position pos;
+    Position pos;
     pos.Field({8, 8}) = X;
     pos.Field({12, 4}) = O;
     struct Case { int x, y; bool expected; };
@@ -158,13 +160,13 @@ TEST(Position, CanTurnOnlyOnEmptyCellsOfTheBoard) {
                           {5, 0, false},  {5, 16, false}, {8, 8, false}, {12, 4, false},
                           {-1, 0, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(pos.CanTurn(c_Turn{c.x, c.y}), c.expected)
+        EXPECT_EQ(pos.CanTurn(Cell{c.x, c.y}), c.expected)
             << c.x << "," << c.y;
 }
 
 TEST(Position, RowAndColumnAreNotSwapped) {
-    c_Position pos;
-    pos.MakeFrom(pos, c_Turn{3, 9});   // column 3, row 9
+    Position pos;
+    pos.MakeFrom(pos, Cell{3, 9});   // column 3, row 9
     EXPECT_EQ(pos.Field({3, 9}), X);
     EXPECT_EQ(pos.Field({9, 3}), 0);
 }
@@ -174,6 +176,8 @@ TEST(Position, RowAndColumnAreNotSwapped) {
 template <class P>
 concept TakesColumnAndRowApart = requires(P p) { p.Field(3, 9); } || requires { P::OnBoard(3, 9); } ||
                                  requires(P p) { p.CheckHorStr(3, 9); };
-static_assert(!TakesColumnAndRowApart<c_Position>);
+static_assert(!TakesColumnAndRowApart<Position>);
 
 }  // namespace
+
+}  // namespace tumik

@@ -10,9 +10,11 @@
 #include "ink.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 namespace {
 
-constexpr std::uint32_t Red = RGB(255, 0, 0), Green = RGB(0, 255, 0), Blue = RGB(0, 0, 255);
+constexpr std::uint32_t Red = Rgb(255, 0, 0), Green = Rgb(0, 255, 0), Blue = Rgb(0, 0, 255);
 
 // A 4 x 2 source: top row black, red, green, blue; bottom row all red.
 void PaintSource(Surface& s) {
@@ -28,9 +30,9 @@ TEST(Copy, KeyedCopySkipsBlackOnlyWhenTheSourceHasTheKey) {
     for (const Case c : {Case{true, true, Blue}, Case{false, true, 0}, Case{true, false, 0}}) {
         Surface src(4, 2), dst(10, 10);
         PaintSource(src);
-        src.KeyBlack = c.sourceKey;
+        src.keyBlack = c.sourceKey;
         Fill(dst, Blue);
-        BltFast(dst, 3, 4, src, Rect{0, 0, 4, 2}, c.keyed);
+        CopyRect(dst, 3, 4, src, Rect{0, 0, 4, 2}, c.keyed);
         EXPECT_EQ(dst.GetPixel(3, 4), c.where_black);
         EXPECT_EQ(dst.GetPixel(4, 4), Red);
         EXPECT_EQ(dst.GetPixel(5, 4), Green);
@@ -59,25 +61,25 @@ TEST(Copy, RectangleThatDoesNotFitChangesNothing) {
     Fill(dst, Blue);
     Fill(before, Blue);
     for (const Case& c : cases) {
-        BltFast(dst, c.x, c.y, src, c.src, false);
+        CopyRect(dst, c.x, c.y, src, c.src, false);
         EXPECT_TRUE(SamePixels(dst, before)) << c.x << "," << c.y;
     }
-    BltFast(dst, 6, 8, src, Rect{0, 0, 4, 2}, false);   // exactly fits in the corner
+    CopyRect(dst, 6, 8, src, Rect{0, 0, 4, 2}, false);   // exactly fits in the corner
     EXPECT_EQ(dst.GetPixel(9, 9), Red);
 }
 
 TEST(Copy, OverlappingCopyWithinOneSurfaceReadsTheOldPixels) {
     Surface s(5, 1);
-    const std::uint32_t row[] = {Red, Green, Blue, RGB(1, 2, 3), RGB(4, 5, 6)};
+    const std::uint32_t row[] = {Red, Green, Blue, Rgb(1, 2, 3), Rgb(4, 5, 6)};
     for (int x = 0; x < 5; ++x) s.SetPixel(x, 0, row[x]);
-    BltFast(s, 1, 0, s, Rect{0, 0, 4, 1}, false);
+    CopyRect(s, 1, 0, s, Rect{0, 0, 4, 1}, false);
     for (int x = 1; x < 5; ++x) EXPECT_EQ(s.GetPixel(x, 0), row[x - 1]) << x;
 }
 
 TEST(Stretch, NearestNeighbourScalesEachSourcePixelIntoItsBlock) {
     Surface src(2, 2), dst(8, 8);
     src.SetPixel(0, 0, Red), src.SetPixel(1, 0, Green), src.SetPixel(0, 1, Blue), src.SetPixel(1, 1, Red | Green);
-    Blt(dst, Rect{2, 2, 6, 8}, src, Rect{0, 0, 2, 2});
+    StretchCopy(dst, Rect{2, 2, 6, 8}, src, Rect{0, 0, 2, 2});
     for (int y = 2; y < 8; ++y)
         for (int x = 2; x < 6; ++x) {
             const std::uint32_t want = src.GetPixel((x - 2) / 2, (y - 2) / 3);
@@ -90,17 +92,17 @@ TEST(Stretch, EmptyOrInvertedDestinationDrawsNothing) {
     Surface src(2, 2), dst(8, 8);
     Fill(src, Red);
     for (const Rect r : {Rect{2, 2, 2, 6}, Rect{2, 2, 6, 2}, Rect{6, 2, 2, 6}, Rect{2, 6, 6, 2}}) {
-        Blt(dst, r, src, Rect{0, 0, 2, 2});
+        StretchCopy(dst, r, src, Rect{0, 0, 2, 2});
         EXPECT_TRUE(FindInk(dst).empty());
     }
-    Blt(dst, Rect{0, 0, 4, 4}, src, Rect{0, 0, 3, 2});   // source larger than the surface
+    StretchCopy(dst, Rect{0, 0, 4, 4}, src, Rect{0, 0, 3, 2});   // source larger than the surface
     EXPECT_TRUE(FindInk(dst).empty());
 }
 
 TEST(Stretch, DestinationPartlyOutsideKeepsTheScale) {
     Surface src(2, 1), dst(4, 1);
     src.SetPixel(0, 0, Red), src.SetPixel(1, 0, Green);
-    Blt(dst, Rect{-2, 0, 2, 1}, src, Rect{0, 0, 2, 1});
+    StretchCopy(dst, Rect{-2, 0, 2, 1}, src, Rect{0, 0, 2, 1});
     EXPECT_EQ(dst.GetPixel(0, 0), Green);
     EXPECT_EQ(dst.GetPixel(1, 0), Green);
     EXPECT_EQ(dst.GetPixel(2, 0), 0u);
@@ -108,22 +110,22 @@ TEST(Stretch, DestinationPartlyOutsideKeepsTheScale) {
 
 TEST(AndCombine, KeepsOnlyBitsSetInBothAndClipsToTheSurfaces) {
     Surface src(4, 4), dst(6, 6);
-    Fill(src, RGB(0x3C, 0x0F, 0xFF));
-    Fill(dst, RGB(0xF0, 0xFF, 0x81));
-    BitBltAnd(dst, 4, 4, 4, 4, src, 0, 0);   // half of it hangs off the destination
-    EXPECT_EQ(dst.GetPixel(4, 4), RGB(0x30, 0x0F, 0x81));
-    EXPECT_EQ(dst.GetPixel(5, 5), RGB(0x30, 0x0F, 0x81));
-    EXPECT_EQ(dst.GetPixel(3, 4), RGB(0xF0, 0xFF, 0x81));
-    EXPECT_EQ(dst.GetPixel(4, 3), RGB(0xF0, 0xFF, 0x81));
-    BitBltAnd(dst, 0, 0, 6, 6, src, 2, 2);   // only 2 x 2 source pixels exist from (2, 2)
-    EXPECT_EQ(dst.GetPixel(1, 1), RGB(0x30, 0x0F, 0x81));
-    EXPECT_EQ(dst.GetPixel(2, 1), RGB(0xF0, 0xFF, 0x81));
+    Fill(src, Rgb(0x3C, 0x0F, 0xFF));
+    Fill(dst, Rgb(0xF0, 0xFF, 0x81));
+    CopyAnd(dst, 4, 4, 4, 4, src, 0, 0);   // half of it hangs off the destination
+    EXPECT_EQ(dst.GetPixel(4, 4), Rgb(0x30, 0x0F, 0x81));
+    EXPECT_EQ(dst.GetPixel(5, 5), Rgb(0x30, 0x0F, 0x81));
+    EXPECT_EQ(dst.GetPixel(3, 4), Rgb(0xF0, 0xFF, 0x81));
+    EXPECT_EQ(dst.GetPixel(4, 3), Rgb(0xF0, 0xFF, 0x81));
+    CopyAnd(dst, 0, 0, 6, 6, src, 2, 2);   // only 2 x 2 source pixels exist from (2, 2)
+    EXPECT_EQ(dst.GetPixel(1, 1), Rgb(0x30, 0x0F, 0x81));
+    EXPECT_EQ(dst.GetPixel(2, 1), Rgb(0xF0, 0xFF, 0x81));
 }
 
 TEST(Png, SavedSurfaceLoadsBackPixelForPixel) {
     Surface s(7, 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) s.SetPixel(x, y, RGB(x * 30, y * 50, (x * y) % 256));
+        for (int x = 0; x < 7; ++x) s.SetPixel(x, y, Rgb(x * 30, y * 50, (x * y) % 256));
     const std::string path = testing::TempDir() + "tumik_surface_test.png";
     ASSERT_TRUE(SavePng(s, path));
     std::ifstream in(path, std::ios::binary);
@@ -170,3 +172,5 @@ TEST(Png, DecodesAlphaToStraightColours) {
 }
 
 }  // namespace
+
+}  // namespace tumik

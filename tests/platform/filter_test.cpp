@@ -4,6 +4,8 @@
 
 #include "platform/file_filter.h"
 
+namespace tumik {
+
 namespace {
 
 struct FilterCase {
@@ -25,8 +27,8 @@ TEST(FileFilter, SplitsDescriptionsAndPatterns) {
         const auto got = ParseFileFilter(c.filter);
         ASSERT_EQ(got.size(), c.want.size()) << c.filter;
         for (std::size_t i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i].Description, c.want[i].Description) << c.filter;
-            EXPECT_EQ(got[i].Patterns, c.want[i].Patterns) << c.filter;
+            EXPECT_EQ(got[i].description, c.want[i].description) << c.filter;
+            EXPECT_EQ(got[i].patterns, c.want[i].patterns) << c.filter;
         }
     }
 }
@@ -43,3 +45,5 @@ TEST(FileFilter, GlobsMatchInAnyLetterCase) {
 }
 
 }  // namespace
+
+}  // namespace tumik

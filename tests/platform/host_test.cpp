@@ -5,19 +5,21 @@
 #include "ink.h"
 #include "platform/headless_host.h"
 
+namespace tumik {
+
 namespace {
 
 TEST(Headless, IsTheHostWhenNoneWasChosen) { EXPECT_NE(dynamic_cast<HeadlessHost*>(&GetHost()), nullptr); }
 
 TEST(Headless, PumpHandsQueuedMouseEventsInOrderAndMovesTheCursor) {
     HeadlessHost host;
-    host.Window = {200, 50};
+    host.window = {200, 50};
     std::vector<std::pair<MouseEventKind, Point>> seen;
     std::vector<Point> cursors;
     WindowHandlers handlers;
-    handlers.Mouse = [&](MouseEventKind k, Point p) {
+    handlers.mouse = [&](MouseEventKind k, Point p) {
         seen.emplace_back(k, p);
-        cursors.push_back(host.GetCursorPos());
+        cursors.push_back(host.PointerPosition());
         // A handler may queue more; the same pump hands it over.
         if (k == MouseEventKind::Down) host.QueueMouse(MouseEventKind::Up, {p.x + 1, p.y});
     };
@@ -32,19 +34,19 @@ TEST(Headless, PumpHandsQueuedMouseEventsInOrderAndMovesTheCursor) {
     EXPECT_EQ(seen[2].second.x, 31);
     EXPECT_EQ(cursors[0].x, 210);
     EXPECT_EQ(cursors[0].y, 70);
-    EXPECT_EQ(host.PumpCount, 1);
-    EXPECT_TRUE(host.Events.empty());
+    EXPECT_EQ(host.pumpCount, 1);
+    EXPECT_TRUE(host.events.empty());
     host.PumpEvents();
     EXPECT_EQ(seen.size(), 3u);
-    EXPECT_EQ(host.PumpCount, 2);
+    EXPECT_EQ(host.pumpCount, 2);
 }
 
 TEST(Headless, ClockAdvancesByItsStepAndWrapsAround) {
     HeadlessHost host;
-    host.Now = 0xFFFFFFFAu;
-    host.TickStep = 10;
-    const std::uint32_t t0 = host.GetTickCount();
-    const std::uint32_t t1 = host.GetTickCount();
+    host.now = 0xFFFFFFFAu;
+    host.tickStep = 10;
+    const std::uint32_t t0 = host.Milliseconds();
+    const std::uint32_t t1 = host.Milliseconds();
     EXPECT_EQ(t0, 0xFFFFFFFAu);
     EXPECT_EQ(t1, 4u);
     EXPECT_EQ(t1 - t0, 10u);
@@ -52,47 +54,47 @@ TEST(Headless, ClockAdvancesByItsStepAndWrapsAround) {
 
 TEST(Headless, AnswersComeFromTheQueuesThenDefaultToNoAndCancel) {
     HeadlessHost host;
-    host.YesNoAnswers = {MessageAnswer::Yes};
+    host.yesNoAnswers = {MessageAnswer::Yes};
     EXPECT_EQ(host.AskYesNo("Save?"), MessageAnswer::Yes);
     EXPECT_EQ(host.AskYesNo("Really?"), MessageAnswer::No);
-    EXPECT_EQ(host.Questions, (std::vector<std::string>{"Save?", "Really?"}));
+    EXPECT_EQ(host.questions, (std::vector<std::string>{"Save?", "Really?"}));
 
-    host.DialogAnswers = {std::string("/tmp/a.mlf"), std::nullopt};
+    host.dialogAnswers = {std::string("/tmp/a.mlf"), std::nullopt};
     FileDialogRequest r;
-    r.Save = true;
-    r.Title = "Save game";
+    r.save = true;
+    r.title = "Save game";
     EXPECT_EQ(host.FileDialog(r), std::optional<std::string>("/tmp/a.mlf"));
-    r.Title = "Open game";
+    r.title = "Open game";
     EXPECT_EQ(host.FileDialog(r), std::nullopt);
     EXPECT_EQ(host.FileDialog(r), std::nullopt);
-    ASSERT_EQ(host.Dialogs.size(), 3u);
-    EXPECT_EQ(host.Dialogs[0].Title, "Save game");
-    EXPECT_TRUE(host.Dialogs[0].Save);
+    ASSERT_EQ(host.dialogs.size(), 3u);
+    EXPECT_EQ(host.dialogs[0].title, "Save game");
+    EXPECT_TRUE(host.dialogs[0].save);
 
-    host.MessageBox("Can't create or write this file");
+    host.ShowMessage("Can't create or write this file");
     host.Beep();
-    EXPECT_EQ(host.Messages, std::vector<std::string>{"Can't create or write this file"});
-    EXPECT_EQ(host.Beeps, 1);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Can't create or write this file"});
+    EXPECT_EQ(host.beeps, 1);
 }
 
 TEST(Headless, PresentKeepsACopyAndNothingWhileMinimised) {
     HeadlessHost host;
     Surface back(6, 4);
-    back.SetPixel(5, 3, RGB(1, 2, 3));
+    back.SetPixel(5, 3, Rgb(1, 2, 3));
     host.Present(back);
-    back.SetPixel(5, 3, RGB(9, 9, 9));
-    ASSERT_TRUE(host.LastFrame);
-    EXPECT_EQ(host.LastFrame->GetPixel(5, 3), RGB(1, 2, 3));
-    EXPECT_EQ(host.PresentCount, 1);
+    back.SetPixel(5, 3, Rgb(9, 9, 9));
+    ASSERT_TRUE(host.lastFrame);
+    EXPECT_EQ(host.lastFrame->GetPixel(5, 3), Rgb(1, 2, 3));
+    EXPECT_EQ(host.presentCount, 1);
     host.Minimize();
     host.Present(back);
-    EXPECT_EQ(host.PresentCount, 1);
-    EXPECT_EQ(host.LastFrame->GetPixel(5, 3), RGB(1, 2, 3));
+    EXPECT_EQ(host.presentCount, 1);
+    EXPECT_EQ(host.lastFrame->GetPixel(5, 3), Rgb(1, 2, 3));
 }
 
 TEST(Headless, WindowMovesByTheOffset) {
     HeadlessHost host;
-    host.Window = {100, 100};
+    host.window = {100, 100};
     host.MoveWindowBy(-30, 12);
     EXPECT_EQ(host.WindowPosition().x, 70);
     EXPECT_EQ(host.WindowPosition().y, 112);
@@ -102,37 +104,37 @@ TEST(Headless, PresentRectsCopiesOnlyThoseRectsAndRecordsThem) {
     HeadlessHost host;
     Surface back(6, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x) back.SetPixel(x, y, RGB(10 * x, 10 * y, 1));
+        for (int x = 0; x < 6; ++x) back.SetPixel(x, y, Rgb(10 * x, 10 * y, 1));
     const std::vector<Rect> rects{{1, 0, 3, 2}, {5, 3, 6, 4}};
     host.PresentRects(back, rects);
-    ASSERT_TRUE(host.LastFrame);
+    ASSERT_TRUE(host.lastFrame);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) {
             const bool inside = (x >= 1 && x < 3 && y < 2) || (x == 5 && y == 3);
-            EXPECT_EQ(host.LastFrame->GetPixel(x, y), inside ? back.GetPixel(x, y) : 0u) << x << "," << y;
+            EXPECT_EQ(host.lastFrame->GetPixel(x, y), inside ? back.GetPixel(x, y) : 0u) << x << "," << y;
         }
-    ASSERT_EQ(host.PresentedRects.size(), 1u);
-    ASSERT_EQ(host.PresentedRects[0].size(), 2u);
-    EXPECT_EQ(host.PresentedRects[0][1].Left, 5);
-    EXPECT_EQ(host.PresentCount, 1);
+    ASSERT_EQ(host.presentedRects.size(), 1u);
+    ASSERT_EQ(host.presentedRects[0].size(), 2u);
+    EXPECT_EQ(host.presentedRects[0][1].left, 5);
+    EXPECT_EQ(host.presentCount, 1);
     host.Minimize();
     host.PresentRects(back, rects);
-    EXPECT_EQ(host.PresentedRects.size(), 1u);
+    EXPECT_EQ(host.presentedRects.size(), 1u);
 }
 
 TEST(Headless, MessagesKeepTheirIconAndTheShortFormWarns) {
     HeadlessHost host;
-    host.MessageBox("Error in file header");
-    host.MessageBox("Saved", MessageIcon::Information);
-    EXPECT_EQ(host.MessageIcons, (std::vector<MessageIcon>{MessageIcon::Warning, MessageIcon::Information}));
+    host.ShowMessage("Error in file header");
+    host.ShowMessage("Saved", MessageIcon::Information);
+    EXPECT_EQ(host.messageIcons, (std::vector<MessageIcon>{MessageIcon::Warning, MessageIcon::Information}));
 }
 
 // At factor 2 each frame pixel is a 2 by 2 square of the screen, also left of and above
 // the window, where a dragging pointer may be.
 TEST(Host, ScreenAndFramePointsFollowTheScaleFactor) {
     HeadlessHost host;
-    host.Window = {100, 50};
-    host.Scale = 2;
+    host.window = {100, 50};
+    host.scale = 2;
     struct Case {
         Point screen, frame;
     };
@@ -145,7 +147,7 @@ TEST(Host, ScreenAndFramePointsFollowTheScaleFactor) {
     const Point screen = host.ScreenPointAt(Point{10, 20});
     EXPECT_EQ(screen.x, 121);
     EXPECT_EQ(screen.y, 91);
-    host.Scale = 1;
+    host.scale = 1;
     EXPECT_EQ(host.ScreenPointAt(Point{10, 20}).x, 110);
     EXPECT_EQ(host.FramePointAt(Point{99, 49}).y, -1);
 }
@@ -158,3 +160,5 @@ TEST(Host, ProgramFolderHoldsTheRunningProgram) {
 }
 
 }  // namespace
+
+}  // namespace tumik

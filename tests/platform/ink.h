@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+namespace tumik {
+
 struct InkBox {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;   // inclusive
     int count = 0;
@@ -37,3 +39,5 @@ inline bool SamePixels(const Surface& a, const Surface& b) {
             if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
     return true;
 }
+
+}  // namespace tumik

@@ -5,6 +5,8 @@
 #include "platform/headless_host.h"
 #include "platform/sdl_keys.h"
 
+namespace tumik {
+
 namespace {
 
 TEST(SdlKeys, TurnsTheKeysWeUseIntoOursAndDropsTheRest) {
@@ -43,11 +45,11 @@ TEST(Headless, PumpHandsQueuedKeysInTurnWithTheMouseEvents) {
     HeadlessHost host;
     std::vector<std::string> seen;
     WindowHandlers handlers;
-    handlers.Mouse = [&](MouseEventKind, Point p) { seen.push_back("mouse " + std::to_string(p.x)); };
-    handlers.Key = [&](KeyStroke key) {
-        seen.push_back("key " + std::to_string(static_cast<int>(key.Key)));
+    handlers.mouse = [&](MouseEventKind, Point p) { seen.push_back("mouse " + std::to_string(p.x)); };
+    handlers.key = [&](KeyStroke key) {
+        seen.push_back("key " + std::to_string(static_cast<int>(key.key)));
         // A handler may queue more; the same pump hands it over.
-        if (key.Key == GameKey::Enter) host.QueueKey(KeyStroke{GameKey::Tab, KeyNoModifier});
+        if (key.key == GameKey::Enter) host.QueueKey(KeyStroke{GameKey::Tab, KeyNoModifier});
     };
     host.SetHandlers(handlers);
     host.QueueKey(KeyStroke{GameKey::Left, KeyNoModifier});
@@ -59,8 +61,10 @@ TEST(Headless, PumpHandsQueuedKeysInTurnWithTheMouseEvents) {
     const auto key = [](GameKey k) { return "key " + std::to_string(static_cast<int>(k)); };
     EXPECT_EQ(seen, (std::vector<std::string>{key(GameKey::Left), "mouse 1", "mouse 2", key(GameKey::Enter),
                                               "mouse 3", key(GameKey::Tab)}));
-    EXPECT_TRUE(host.Keys.empty());
-    EXPECT_TRUE(host.Events.empty());
+    EXPECT_TRUE(host.keys.empty());
+    EXPECT_TRUE(host.events.empty());
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -17,6 +17,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+namespace tumik {
+
 namespace {
 
 // Sets an environment variable for one scope and puts the old value back.
@@ -143,8 +145,8 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     host->ShowSplash(splash);
     host->ShowMain();
     host->HideSplash();
-    const std::uint32_t t0 = host->GetTickCount();
-    while (host->GetTickCount() - t0 < 300) host->PumpEvents();
+    const std::uint32_t t0 = host->Milliseconds();
+    while (host->Milliseconds() - t0 < 300) host->PumpEvents();
     host->Present(back);
     EXPECT_GT(paints, 0) << "the shown window was never exposed";
     EXPECT_FALSE(host->IsMinimized());
@@ -176,7 +178,7 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     // Keys pressed in the main window reach the handler as our keys; others do not.
     std::vector<KeyStroke> keys;
     WindowHandlers withKeys = host->Handlers();
-    withKeys.Key = [&](KeyStroke key) { keys.push_back(key); };
+    withKeys.key = [&](KeyStroke key) { keys.push_back(key); };
     host->SetHandlers(withKeys);
     const auto pushKey = [](std::uint32_t windowId, SDL_Keycode sym, std::uint16_t mod) {
         SDL_Event e{};
@@ -195,7 +197,7 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
 
     // The pointer is read from the desktop at the moment of asking.
     SDL_WarpMouseGlobal(200, 150);
-    const Point cursor = host->GetCursorPos();
+    const Point cursor = host->PointerPosition();
     EXPECT_EQ(cursor.x, 200);
     EXPECT_EQ(cursor.y, 150);
     host->SetDragCursor(true);
@@ -280,3 +282,5 @@ TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -7,13 +7,15 @@
 #include "ink.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 namespace {
 
-constexpr std::uint32_t Red = RGB(255, 0, 0), Green = RGB(0, 255, 0), White = RGB(255, 255, 255);
+constexpr std::uint32_t Red = Rgb(255, 0, 0), Green = Rgb(0, 255, 0), White = Rgb(255, 255, 255);
 
 TEST(Surface, PixelsAreBgrAndOutsideReadsBlack) {
     Surface s(4, 3);
-    s.SetPixel(1, 2, RGB(10, 20, 30));
+    s.SetPixel(1, 2, Rgb(10, 20, 30));
     EXPECT_EQ(s.GetPixel(1, 2), 0x001E140Au);
     // Cairo keeps red in the high byte of its native word.
     EXPECT_EQ(s.Row(2)[1] & 0xFFFFFFu, 0x000A141Eu);
@@ -34,10 +36,10 @@ class BoxTest : public testing::TestWithParam<BoxCase> {};
 TEST_P(BoxTest, CoversItsBoxWithTheOutlineInside) {
     const BoxCase c = GetParam();
     Surface s(60, 60);
-    s.ForeColor = Red;
-    s.FillColor = Green;
-    s.FillStyle = c.solid ? FillSolid : FillTransparent;
-    s.DrawWidth = c.width;
+    s.foreColor = Red;
+    s.fillColor = Green;
+    s.fillStyle = c.solid ? FillSolid : FillTransparent;
+    s.drawWidth = c.width;
     DrawBox(s, c.x1, c.y1, c.x2, c.y2);
     const InkBox ink = FindInk(s);
     EXPECT_EQ(ink.left, c.x1);
@@ -57,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
 
 TEST(Shapes, BoxBeyondTheSurfaceIsClipped) {
     Surface s(30, 20);
-    s.ForeColor = Red;
-    s.FillColor = Green;
-    s.FillStyle = FillSolid;
-    s.DrawWidth = 10;
+    s.foreColor = Red;
+    s.fillColor = Green;
+    s.fillStyle = FillSolid;
+    s.drawWidth = 10;
     DrawBox(s, 0, 0, 63, 45);
     EXPECT_EQ(s.GetPixel(9, 15), Red);
     EXPECT_EQ(s.GetPixel(10, 15), Green);
@@ -77,7 +79,7 @@ class ThinLineTest : public testing::TestWithParam<LineCase> {};
 TEST_P(ThinLineTest, DrawsFromTheStartUpToButNotTheEnd) {
     const LineCase c = GetParam();
     Surface s(40, 40);
-    s.ForeColor = White;
+    s.foreColor = White;
     DrawLine(s, c.x1, c.y1, c.x2, c.y2);
     const int steps = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
     EXPECT_EQ(FindInk(s).count, steps);
@@ -99,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ThinLineTest,
 
 TEST(Shapes, WideLineIsCentredAndRoundCapped) {
     Surface s(60, 40);
-    s.ForeColor = White;
-    s.DrawWidth = 3;
+    s.foreColor = White;
+    s.drawWidth = 3;
     DrawLine(s, 10, 20, 30, 20);
     const InkBox ink = FindInk(s);
     EXPECT_EQ(ink.top, 19);
@@ -120,8 +122,8 @@ TEST(Shapes, WideLinesCoverThePixelsWithinHalfThePen) {
     const Case cases[] = {{10, 10, 30, 30, 3}, {30, 10, 10, 30, 3}, {5, 40, 44, 3, 4}, {20, 5, 23, 45, 5}, {40, 20, 0, 22, 2}};
     for (const Case& c : cases) {
         Surface s(50, 50);
-        s.ForeColor = White;
-        s.DrawWidth = c.width;
+        s.foreColor = White;
+        s.drawWidth = c.width;
         DrawLine(s, c.x1, c.y1, c.x2, c.y2);
         const double o = c.width % 2 ? 0.5 : 0.0, r = c.width / 2.0;
         const double ax = c.x1 + o, ay = c.y1 + o, dx = c.x2 - c.x1, dy = c.y2 - c.y1;
@@ -141,10 +143,10 @@ TEST(Shapes, CircleReachesExactlyItsRadius) {
     for (int width : {1, 3}) {
         for (bool solid : {false, true}) {
             Surface s(80, 80);
-            s.ForeColor = Red;
-            s.FillColor = Green;
-            s.FillStyle = solid ? FillSolid : FillTransparent;
-            s.DrawWidth = width;
+            s.foreColor = Red;
+            s.fillColor = Green;
+            s.fillStyle = solid ? FillSolid : FillTransparent;
+            s.drawWidth = width;
             DrawCircle(s, 40, 35, 10);
             const InkBox ink = FindInk(s);
             EXPECT_EQ(ink.left, 30) << width;
@@ -160,8 +162,8 @@ TEST(Shapes, CircleReachesExactlyItsRadius) {
 
 TEST(Shapes, EllipseFitsItsBoxWithoutTheRightAndBottomEdges) {
     Surface s(80, 80);
-    s.ForeColor = Red;
-    s.DrawWidth = 4;
+    s.foreColor = Red;
+    s.drawWidth = 4;
     DrawEllipse(s, 10, 20, 51, 40);
     const InkBox ink = FindInk(s);
     EXPECT_EQ(ink.left, 10);
@@ -217,3 +219,5 @@ TEST(Shapes, ArcPenIsTheGivenWidthAndColour) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -5,25 +5,27 @@
 #include "ink.h"
 #include "platform/surface.h"
 
+namespace tumik {
+
 namespace {
 
-constexpr std::uint32_t White = RGB(255, 255, 255);
+constexpr std::uint32_t White = Rgb(255, 255, 255);
 constexpr std::uint32_t CentredLine = 0x121;   // centre, single line, no clipping
 
-StdFont Font(const char* name, int points, bool bold = false, bool italic = false) {
-    StdFont f;
-    f.Name = name;
-    f.Size = static_cast<std::int16_t>(points);
-    f.Bold = bold;
-    f.Italic = italic;
+TextFont MakeFont(const char* name, int points, bool bold = false, bool italic = false) {
+    TextFont f;
+    f.name = name;
+    f.size = static_cast<std::int16_t>(points);
+    f.bold = bold;
+    f.italic = italic;
     return f;
 }
 
 TEST(Text, TopLeftCornerIsTheGivenPoint) {
     for (const char* name : {"Arial", "Times New Roman", "Courier", "Bookman Old style"}) {
         Surface s(120, 60);
-        s.ForeColor = White;
-        s.Font = Font(name, 10);
+        s.foreColor = White;
+        s.font = MakeFont(name, 10);
         DrawText(s, 20, 10, "H");
         const InkBox ink = FindInk(s);
         ASSERT_FALSE(ink.empty()) << name;
@@ -39,8 +41,8 @@ TEST(Text, TopLeftCornerIsTheGivenPoint) {
 TEST(Text, SizeInPointsScalesTheInk) {
     auto height = [](int points) {
         Surface s(200, 100);
-        s.ForeColor = White;
-        s.Font = Font("Arial", points);
+        s.foreColor = White;
+        s.font = MakeFont("Arial", points);
         DrawText(s, 5, 5, "H");
         const InkBox ink = FindInk(s);
         return ink.bottom - ink.top + 1;
@@ -53,9 +55,9 @@ TEST(Text, SizeInPointsScalesTheInk) {
 TEST(Text, CentredTextIsCentredOnTheAnchor) {
     for (const char* text : {"Hi", "New game", "WWWWWWWW"}) {
         Surface s(300, 40);
-        s.ForeColor = White;
-        const StdFont f = Font("Bookman Old style", 16, true, true);
-        DrawTextA(s, text, Rect{150, 8, 150, 8}, CentredLine, f);
+        s.foreColor = White;
+        const TextFont f = MakeFont("Bookman Old style", 16, true, true);
+        DrawTextInRect(s, text, Rect{150, 8, 150, 8}, CentredLine, f);
         const InkBox ink = FindInk(s);
         ASSERT_FALSE(ink.empty()) << text;
         EXPECT_NEAR((ink.left + ink.right) / 2.0, 150, 3) << text;
@@ -66,33 +68,33 @@ TEST(Text, CentredTextIsCentredOnTheAnchor) {
 
 TEST(Text, WithoutNoClipAnEmptyRectangleShowsNothing) {
     Surface s(100, 40);
-    s.ForeColor = White;
-    DrawTextA(s, "Hello", Rect{50, 5, 50, 5}, 0x21, Font("Arial", 12));
+    s.foreColor = White;
+    DrawTextInRect(s, "Hello", Rect{50, 5, 50, 5}, 0x21, MakeFont("Arial", 12));
     EXPECT_TRUE(FindInk(s).empty());
-    DrawTextA(s, "Hello", Rect{0, 5, 100, 40}, 0x20, Font("Arial", 12));
+    DrawTextInRect(s, "Hello", Rect{0, 5, 100, 40}, 0x20, MakeFont("Arial", 12));
     EXPECT_FALSE(FindInk(s).empty());
 }
 
 TEST(Text, OpaqueBackgroundIsPaintedBehindTheText) {
     Surface s(100, 40);
-    s.ForeColor = White;
-    s.FontTransparent = false;
-    s.TextBackColor = RGB(0, 0, 200);
-    s.Font = Font("Arial", 10);
+    s.foreColor = White;
+    s.fontTransparent = false;
+    s.textBackColor = Rgb(0, 0, 200);
+    s.font = MakeFont("Arial", 10);
     DrawText(s, 10, 10, "i");
-    EXPECT_EQ(s.GetPixel(10, 10), RGB(0, 0, 200));
+    EXPECT_EQ(s.GetPixel(10, 10), Rgb(0, 0, 200));
     EXPECT_EQ(s.GetPixel(9, 10), 0u);
 }
 
 TEST(Text, BytesThatAreNotUtf8StillDrawAndLeaveTheSurfaceUsable) {
     Surface s(200, 40);
-    s.ForeColor = White;
-    s.Font = Font("Arial", 10);
+    s.foreColor = White;
+    s.font = MakeFont("Arial", 10);
     DrawText(s, 5, 5, "caf\xe9 \xff\xfe");
     EXPECT_FALSE(FindInk(s).empty());
-    EXPECT_GT(TextWidth(s.Font, "caf\xe9"), TextWidth(s.Font, "caf"));
+    EXPECT_GT(TextWidth(s.font, "caf\xe9"), TextWidth(s.font, "caf"));
     DrawText(s, 5, 5, "");
-    s.ForeColor = RGB(255, 0, 0);
+    s.foreColor = Rgb(255, 0, 0);
     DrawText(s, 150, 5, "H");
     EXPECT_FALSE(FindInk(s, 150).empty());
 }
@@ -105,23 +107,23 @@ TEST(Text, KeyedCopyLandsTheTextAsIfDrawnOnTheBackground) {
         std::uint32_t text, background;
         int overlap;   // a second copy this many pixels to the right: edges over edges
     } cases[] = {
-        {"white on stone", White, RGB(104, 90, 76), 0},
-        {"yellow on stone", RGB(255, 255, 0), RGB(104, 90, 76), 0},
-        {"white on blue", White, RGB(0, 0, 255), 0},
-        {"overlapping strokes", White, RGB(104, 90, 76), 1},
+        {"white on stone", White, Rgb(104, 90, 76), 0},
+        {"yellow on stone", Rgb(255, 255, 0), Rgb(104, 90, 76), 0},
+        {"white on blue", White, Rgb(0, 0, 255), 0},
+        {"overlapping strokes", White, Rgb(104, 90, 76), 1},
     };
     for (const Case& c : cases) {
         Surface layer(90, 30), keyed(90, 30), straight(90, 30);
-        layer.KeyBlack = true;
+        layer.keyBlack = true;
         Fill(keyed, c.background);
         Fill(straight, c.background);
         for (Surface* s : {&layer, &straight}) {
-            s->Font = Font("Times New Roman", 12, true);
-            s->ForeColor = c.text;
+            s->font = MakeFont("Times New Roman", 12, true);
+            s->foreColor = c.text;
             DrawText(*s, 2, 2, "Tumik wins");
             if (c.overlap) DrawText(*s, 2 + c.overlap, 2, "Tumik wins");
         }
-        BltFast(keyed, 0, 0, layer, Rect{0, 0, 90, 30}, true);
+        CopyRect(keyed, 0, 0, layer, Rect{0, 0, 90, 30}, true);
         int off = 0, edges = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 90; ++x) {
@@ -136,7 +138,7 @@ TEST(Text, KeyedCopyLandsTheTextAsIfDrawnOnTheBackground) {
 }
 
 TEST(Text, WidthGrowsWithTextAndWeight) {
-    const StdFont plain = Font("Arial", 12), bold = Font("Arial", 12, true);
+    const TextFont plain = MakeFont("Arial", 12), bold = MakeFont("Arial", 12, true);
     EXPECT_EQ(TextWidth(plain, ""), 0);
     EXPECT_GT(TextWidth(plain, "HH"), TextWidth(plain, "H"));
     EXPECT_NEAR(TextWidth(plain, "HHHH"), 2 * TextWidth(plain, "HH"), 1);
@@ -144,3 +146,5 @@ TEST(Text, WidthGrowsWithTextAndWeight) {
 }
 
 }  // namespace
+
+}  // namespace tumik

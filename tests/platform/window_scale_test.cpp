@@ -2,6 +2,8 @@
 
 #include "platform/window_scale.h"
 
+namespace tumik {
+
 namespace {
 
 struct ScaleCase {
@@ -46,3 +48,5 @@ TEST(XftDpi, IsReadFromTheResourceText) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -9,19 +9,21 @@
 #include "game/game.h"
 #include "game/presentation.h"
 
+namespace tumik {
+
 struct Call {
     std::string name;
     GamePhaseCode phase;  // the game's phase when the call came
-    int marks;            // Position.MarkCount
+    int marks;            // Position.markCount
     int halves;           // recorded halves in MoveList
     bool searching;       // made by the search's redraws after its root moves
-    c_Turn cell;          // the cell of an animation
+    Cell cell;          // the cell of an animation
     std::string text;
 };
 
-inline int RecordedHalves(const c_MoveList& list) {
+inline int RecordedHalves(const GameRecord& list) {
     int n = 0;
-    for (const c_Move& m : list.Moves) n += (m.XHalf.x != -1) + (m.OHalf.x != -1);
+    for (const MovePair& m : list.moves) n += (m.xHalf.x != -1) + (m.oHalf.x != -1);
     return n;
 }
 
@@ -45,8 +47,8 @@ public:
     void PresentScene() override { Note("PresentScene"); }
     void PresentStatus() override { Note("PresentStatus"); }
     void PumpEvents() override { Note("PumpEvents"); }
-    void AnimateNewX(const c_Turn& cell) override { Note("AnimateNewX", cell); game.Phase = PhaseAnimation; }
-    void AnimateNewO(const c_Turn& cell) override { Note("AnimateNewO", cell); game.Phase = PhaseAnimation; }
+    void AnimateNewX(const Cell& cell) override { Note("AnimateNewX", cell); game.phase = PhaseAnimation; }
+    void AnimateNewO(const Cell& cell) override { Note("AnimateNewO", cell); game.phase = PhaseAnimation; }
     void ResetMovesListScroll() override { Note("ResetMovesListScroll"); }
     void PlaySoundX() override { Note("PlaySoundX"); }
     void PlaySoundO() override { Note("PlaySoundO"); }
@@ -83,8 +85,10 @@ protected:
     GameState& game;
 
 private:
-    Call& Note(const char* name, const c_Turn& cell = {}) {
-        calls.push_back(Call{name, game.Phase, game.Position.MarkCount, RecordedHalves(game.MoveList), game.Progress.done > 0, cell, {}});
+    Call& Note(const char* name, const Cell& cell = {}) {
+        calls.push_back(Call{name, game.phase, game.position.markCount, RecordedHalves(game.record), game.progress.done > 0, cell, {}});
         return calls.back();
     }
 };
+
+}  // namespace tumik

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tumik {
+
 // Named after the running test (a parameterised name's '/' made a folder within a folder) and
 // made unique by mkdtemp, so neither a folder left by an earlier run, perhaps of another user,
 // nor a test running at the same time can be in the way.
@@ -18,3 +20,5 @@ inline std::filesystem::path MakeScratchFolder(const std::string& prefix) {
     if (!mkdtemp(pattern.data())) throw std::filesystem::filesystem_error("mkdtemp", pattern, std::error_code(errno, std::generic_category()));
     return pattern;
 }
+
+}  // namespace tumik

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tumik {
+
 // Lines joined with CR LF, each line ended.
 inline std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
@@ -20,3 +22,5 @@ inline std::string FileText(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+}  // namespace tumik

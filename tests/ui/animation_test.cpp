@@ -2,6 +2,8 @@
 
 #include "display/animation.h"
 
+namespace tumik {
+
 namespace {
 
 class Animation : public UiTest {
@@ -16,14 +18,14 @@ int Animation::ChangedInCell(int row, int column) const {
     const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
     int n = 0;
     for (int y = top; y < top + 25; ++y)
-        for (int x = left; x < left + 25; ++x) n += surfaces.Back->GetPixel(x, y) != surfaces.Work->GetPixel(x, y);
+        for (int x = left; x < left + 25; ++x) n += surfaces.back->GetPixel(x, y) != surfaces.work->GetPixel(x, y);
     return n;
 }
 
 int Animation::ChangedInFrame() const {
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += surfaces.Back->GetPixel(x, y) != surfaces.Work->GetPixel(x, y);
+        for (int x = 0; x < WindowWidth; ++x) n += surfaces.back->GetPixel(x, y) != surfaces.work->GetPixel(x, y);
     return n;
 }
 
@@ -42,11 +44,11 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
     for (size_t i = 10; i < 20; ++i) EXPECT_GE(grown[i], grown[i - 1]) << i;
     EXPECT_GT(grown[19], grown[10]);
     // The last picture stops 2 pixels short of the bottom-left corner (388, 408).
-    EXPECT_EQ(surfaces.Back->GetPixel(390, 406), RGB(255, 255, 255));
-    EXPECT_NE(surfaces.Back->GetPixel(388, 408), RGB(255, 255, 255));
+    EXPECT_EQ(surfaces.back->GetPixel(390, 406), Rgb(255, 255, 255));
+    EXPECT_NE(surfaces.back->GetPixel(388, 408), Rgb(255, 255, 255));
     EXPECT_EQ(outside, 0);   // the strokes stay inside the corner cell
-    EXPECT_EQ(game.Phase, PhaseAnimation);
-    EXPECT_EQ(game.Position.MarkCount, 0);
+    EXPECT_EQ(game.phase, PhaseAnimation);
+    EXPECT_EQ(game.position.markCount, 0);
 }
 
 TEST_F(Animation, TheOSweepsTenArcs) {
@@ -57,25 +59,25 @@ TEST_F(Animation, TheOSweepsTenArcs) {
     EXPECT_GT(grown[0], 0);   // the first picture already shows 36 degrees
     for (size_t i = 1; i < grown.size(); ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
     // The last picture is the whole circle, round to the start point (cx + 10, cy).
-    EXPECT_EQ(surfaces.Back->GetPixel(213, 223), RGB(255, 255, 255));
-    EXPECT_EQ(surfaces.Back->GetPixel(231, 226), RGB(255, 255, 255));   // about 340 degrees
-    EXPECT_EQ(game.Phase, PhaseAnimation);
+    EXPECT_EQ(surfaces.back->GetPixel(213, 223), Rgb(255, 255, 255));
+    EXPECT_EQ(surfaces.back->GetPixel(231, 226), Rgb(255, 255, 255));   // about 340 degrees
+    EXPECT_EQ(game.phase, PhaseAnimation);
 }
 
 TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
     AnimateNewO(surfaces, front, game, {8, 8});
     Surface last(25, 25);
-    BltFast(last, 0, 0, *surfaces.Back, Rect{210, 210, 235, 235}, false);
+    CopyRect(last, 0, 0, *surfaces.back, Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
-    game.MoveList.Moves.front().XHalf.x = 1, game.MoveList.Moves.front().XHalf.y = 1;
-    game.MoveList.Moves.front().OHalf.x = 8, game.MoveList.Moves.front().OHalf.y = 8;
-    game.Position.Field({1, 1}) = -1;
-    game.Position.Field({8, 8}) = 1;
-    game.Phase = PhaseHumanMove;
+    game.record.moves.front().xHalf.x = 1, game.record.moves.front().xHalf.y = 1;
+    game.record.moves.front().oHalf.x = 8, game.record.moves.front().oHalf.y = 8;
+    game.position.Field({1, 1}) = -1;
+    game.position.Field({8, 8}) = 1;
+    game.phase = PhaseHumanMove;
     DrawScene(surfaces, front, game);
     int moved = 0;
     for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < 25; ++x) moved += last.GetPixel(x, y) != surfaces.Back->GetPixel(210 + x, 210 + y);
+        for (int x = 0; x < 25; ++x) moved += last.GetPixel(x, y) != surfaces.back->GetPixel(210 + x, 210 + y);
     EXPECT_EQ(moved, 0);
 }
 
@@ -86,16 +88,18 @@ TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {
     } cases[] = {{true, 1000, 270}, {true, 0xFFFFFFFFu - 100, 270}, {true, 0x7FFFFFFFu - 100, 270},
                  {false, 1000, 510}, {false, 0xFFFFFFFFu - 200, 510}};
     for (const Case& c : cases) {
-        host->Now = c.start;
-        host->TickStep = 1;
+        host->now = c.start;
+        host->tickStep = 1;
         if (c.x)
             AnimateNewX(surfaces, front, game, {8, 8});
         else
             AnimateNewO(surfaces, front, game, {8, 8});
-        const std::uint32_t spent = host->Now - c.start;
+        const std::uint32_t spent = host->now - c.start;
         EXPECT_GE(spent, c.least) << c.start;
         EXPECT_LE(spent, c.least + 20) << c.start;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

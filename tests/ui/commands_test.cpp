@@ -6,6 +6,8 @@
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 
+namespace tumik {
+
 namespace {
 
 using Commands = UiTest;
@@ -23,26 +25,26 @@ TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
         {Human, Human, CycleO, Human, AIEasy},    {AIMedium, Human, CycleO, Human, AIEasy},
     };
     for (const Case& c : cases) {
-        game.MoveList.XPlayer = c.x, game.MoveList.OPlayer = c.o;
+        game.record.xPlayer = c.x, game.record.oPlayer = c.o;
         ExecuteCommand(session, c.command);
-        EXPECT_EQ(game.MoveList.XPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
-        EXPECT_EQ(game.MoveList.OPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        EXPECT_EQ(game.record.xPlayer, c.newX) << c.x << " " << c.o << " " << static_cast<int>(c.command);
+        EXPECT_EQ(game.record.oPlayer, c.newO) << c.x << " " << c.o << " " << static_cast<int>(c.command);
     }
 }
 
 TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
     Click(CellPoint(8, 8));
-    ASSERT_EQ(game.Position.MarkCount, 2);
+    ASSERT_EQ(game.position.markCount, 2);
     ExecuteCommand(session, GameSettings);
-    ASSERT_EQ(front.ActiveWindow, SettingsWindow);
+    ASSERT_EQ(front.activeWindow, SettingsWindow);
     ExecuteCommand(session, CycleO);
     ExecuteCommand(session, CycleX);
     ExecuteCommand(session, SettingsCancel);
-    EXPECT_EQ(front.ActiveWindow, MainBar);
-    EXPECT_EQ(game.MoveList.XPlayer, Human);
-    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
-    EXPECT_EQ(game.Position.MarkCount, 2);
-    EXPECT_TRUE(host->Questions.empty());
+    EXPECT_EQ(front.activeWindow, MainBar);
+    EXPECT_EQ(game.record.xPlayer, Human);
+    EXPECT_EQ(game.record.oPlayer, AIMedium);
+    EXPECT_EQ(game.position.markCount, 2);
+    EXPECT_TRUE(host->questions.empty());
 }
 
 TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
@@ -50,29 +52,29 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     ExecuteCommand(session, GameSettings);
     for (int i = 0; i < 4; ++i) ExecuteCommand(session, CycleO);   // all the way round to AI medium
     ExecuteCommand(session, SettingsOk);
-    EXPECT_TRUE(host->Questions.empty());
-    EXPECT_EQ(front.ActiveWindow, MainBar);
-    EXPECT_EQ(game.Position.MarkCount, 2);
+    EXPECT_TRUE(host->questions.empty());
+    EXPECT_EQ(front.activeWindow, MainBar);
+    EXPECT_EQ(game.position.markCount, 2);
 
     ExecuteCommand(session, GameSettings);
     ExecuteCommand(session, CycleX);   // X becomes "AI easy", O "Human"
-    host->YesNoAnswers = {MessageAnswer::No};
-    const int presents = host->PresentCount;
+    host->yesNoAnswers = {MessageAnswer::No};
+    const int presents = host->presentCount;
     ExecuteCommand(session, SettingsOk);
-    EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"});
-    EXPECT_EQ(front.ActiveWindow, SettingsWindow);
-    EXPECT_EQ(host->PresentCount, presents);   // No: not even a redraw
-    EXPECT_EQ(game.Position.MarkCount, 2);
-    EXPECT_EQ(game.MoveList.XPlayer, AIEasy);
+    EXPECT_EQ(host->questions, std::vector<std::string>{"Start new game?"});
+    EXPECT_EQ(front.activeWindow, SettingsWindow);
+    EXPECT_EQ(host->presentCount, presents);   // No: not even a redraw
+    EXPECT_EQ(game.position.markCount, 2);
+    EXPECT_EQ(game.record.xPlayer, AIEasy);
 
-    host->YesNoAnswers = {MessageAnswer::Yes};
+    host->yesNoAnswers = {MessageAnswer::Yes};
     ExecuteCommand(session, SettingsOk);
-    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_EQ(front.activeWindow, MainBar);
     // The new game starts with the computer's X in the middle.
-    EXPECT_EQ(game.Position.MarkCount, 1);
-    EXPECT_EQ(game.Position.Field({8, 8}), -1);
-    EXPECT_FALSE(game.XToMove);
-    EXPECT_EQ(game.Phase, PhaseHumanMove);
+    EXPECT_EQ(game.position.markCount, 1);
+    EXPECT_EQ(game.position.Field({8, 8}), -1);
+    EXPECT_FALSE(game.xToMove);
+    EXPECT_EQ(game.phase, PhaseHumanMove);
 }
 
 // Either side's new type alone is a change worth asking about.
@@ -83,16 +85,16 @@ TEST_F(Commands, SettingsOkAsksWhenEitherPlayerAloneChanged) {
         std::int32_t x, o;
     } cases[] = {{"X", CycleX, AIEasy, Human}, {"O", CycleO, Human, AIStrong}};
     for (const Case& c : cases) {
-        game.MoveList.XPlayer = Human, game.MoveList.OPlayer = AIMedium;
-        host->Questions.clear();
+        game.record.xPlayer = Human, game.record.oPlayer = AIMedium;
+        host->questions.clear();
         ExecuteCommand(session, GameSettings);
         ExecuteCommand(session, c.cycle);
-        ASSERT_EQ(game.MoveList.XPlayer, c.x) << c.name;
-        ASSERT_EQ(game.MoveList.OPlayer, c.o) << c.name;
-        host->YesNoAnswers = {MessageAnswer::No};
+        ASSERT_EQ(game.record.xPlayer, c.x) << c.name;
+        ASSERT_EQ(game.record.oPlayer, c.o) << c.name;
+        host->yesNoAnswers = {MessageAnswer::No};
         ExecuteCommand(session, SettingsOk);
-        EXPECT_EQ(host->Questions, std::vector<std::string>{"Start new game?"}) << c.name;
-        EXPECT_EQ(front.ActiveWindow, SettingsWindow) << c.name;
+        EXPECT_EQ(host->questions, std::vector<std::string>{"Start new game?"}) << c.name;
+        EXPECT_EQ(front.activeWindow, SettingsWindow) << c.name;
         ExecuteCommand(session, SettingsCancel);
     }
 }
@@ -106,20 +108,20 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
                  {Information, InfoOk, InfoWindow}};
     for (GamePhaseCode phase : {PhaseHumanMove, PhaseGameOver})
         for (const Case& c : cases) {
-            game.Phase = phase;
+            game.phase = phase;
             DrawScene(surfaces, front, game);
-            PresentScene(*surfaces.Back);
+            PresentScene(*surfaces.back);
             Surface before(WindowWidth, WindowHeight);
-            BltFast(before, 0, 0, *surfaces.Back, Rect{0, 0, WindowWidth, WindowHeight}, false);
+            CopyRect(before, 0, 0, *surfaces.back, Rect{0, 0, WindowWidth, WindowHeight}, false);
             std::vector<std::int32_t> phases;
-            host->OnPresent = [&] { phases.push_back(game.Phase); };
+            host->OnPresent = [&] { phases.push_back(game.phase); };
             ExecuteCommand(session, c.open);
-            EXPECT_EQ(front.ActiveWindow, c.window);
-            EXPECT_EQ(game.Phase, phase);
+            EXPECT_EQ(front.activeWindow, c.window);
+            EXPECT_EQ(game.phase, phase);
             ExecuteCommand(session, c.close);
             host->OnPresent = nullptr;
-            EXPECT_EQ(front.ActiveWindow, MainBar);
-            EXPECT_EQ(game.Phase, phase);
+            EXPECT_EQ(front.activeWindow, MainBar);
+            EXPECT_EQ(game.phase, phase);
             // 24 shutter frames each way, phase 3 throughout, then the composed frame.
             ASSERT_EQ(phases.size(), 50u);
             for (size_t i : {0u, 23u, 25u, 48u}) EXPECT_EQ(phases[i], PhaseAnimation) << i;
@@ -127,29 +129,29 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
             EXPECT_EQ(phases[49], phase);
             int changed = 0;
             for (int y = 35; y < 410; ++y)
-                for (int x = 35; x < 410; ++x) changed += before.GetPixel(x, y) != surfaces.Back->GetPixel(x, y);
+                for (int x = 35; x < 410; ++x) changed += before.GetPixel(x, y) != surfaces.back->GetPixel(x, y);
             EXPECT_EQ(changed, 0) << c.window;
         }
 }
 
 TEST_F(Commands, SoundCancelRestoresTheSoundSettings) {
-    front.Sound.MusicFile = "/music/a.mid";
+    front.sound.musicFile = "/music/a.mid";
     ExecuteCommand(session, SoundOptions);
     ExecuteCommand(session, EffectsOnOff);
-    EXPECT_TRUE(front.Sound.SoundEnabled);
-    EXPECT_EQ(front.Controls[SoundWindow][5].Caption, "Disable");
+    EXPECT_TRUE(front.sound.soundEnabled);
+    EXPECT_EQ(front.Controls[SoundWindow][5].caption, "Disable");
     ExecuteCommand(session, MusicOnOff);   // no player in the tests, so the file cannot play
-    EXPECT_TRUE(front.Sound.MusicEnabled);
-    EXPECT_EQ(front.Sound.MusicFileStatus, "Invalid file");
-    host->DialogAnswers = {std::string("/other/b.mid")};
+    EXPECT_TRUE(front.sound.musicEnabled);
+    EXPECT_EQ(front.sound.musicFileStatus, "Invalid file");
+    host->dialogAnswers = {std::string("/other/b.mid")};
     ExecuteCommand(session, ChooseMidiFile);
-    EXPECT_EQ(front.Sound.MusicFile, "/other/b.mid");
+    EXPECT_EQ(front.sound.musicFile, "/other/b.mid");
     ExecuteCommand(session, SoundCancel);
-    EXPECT_EQ(front.ActiveWindow, MainBar);
-    EXPECT_FALSE(front.Sound.SoundEnabled);
-    EXPECT_FALSE(front.Sound.MusicEnabled);
-    EXPECT_EQ(front.Sound.MusicFile, "/music/a.mid");
-    EXPECT_EQ(front.Sound.MusicFileStatus, "");
+    EXPECT_EQ(front.activeWindow, MainBar);
+    EXPECT_FALSE(front.sound.soundEnabled);
+    EXPECT_FALSE(front.sound.musicEnabled);
+    EXPECT_EQ(front.sound.musicFile, "/music/a.mid");
+    EXPECT_EQ(front.sound.musicFileStatus, "");
 }
 
 TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
@@ -157,56 +159,56 @@ TEST_F(Commands, TheMidiDialogStartsAtTheMusicFile) {
         std::string file, folder, name;
     } cases[] = {{"/music/old/song.mid", "/music/old", "song.mid"}, {"", DialogFolder(folder.string()), ""}, {"song.mid", DialogFolder(folder.string()), ""}};
     for (const Case& c : cases) {
-        front.Sound.MusicFile = c.file;
-        host->Dialogs.clear();
+        front.sound.musicFile = c.file;
+        host->dialogs.clear();
         ExecuteCommand(session, ChooseMidiFile);   // cancelled
-        ASSERT_EQ(host->Dialogs.size(), 1u);
-        const FileDialogRequest& r = host->Dialogs[0];
-        EXPECT_FALSE(r.Save);
-        EXPECT_EQ(r.Title, "Open MIDI-file");
-        EXPECT_EQ(r.Filter, "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*");
-        EXPECT_EQ(r.InitialFolder, c.folder) << c.file;
-        EXPECT_EQ(r.FileName, c.name) << c.file;
-        EXPECT_EQ(front.Sound.MusicFile, c.file);   // a cancelled dialog changes nothing
+        ASSERT_EQ(host->dialogs.size(), 1u);
+        const FileDialogRequest& r = host->dialogs[0];
+        EXPECT_FALSE(r.save);
+        EXPECT_EQ(r.title, "Open MIDI-file");
+        EXPECT_EQ(r.filter, "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*");
+        EXPECT_EQ(r.initialFolder, c.folder) << c.file;
+        EXPECT_EQ(r.fileName, c.name) << c.file;
+        EXPECT_EQ(front.sound.musicFile, c.file);   // a cancelled dialog changes nothing
     }
 }
 
 TEST_F(Commands, PagesSetTheirOffsets) {
-    front.InfoScroll = 77;
+    front.infoScroll = 77;
     const std::pair<CommandCode, int> pages[] = {{OptionsPage, 630}, {AboutPage, 990}, {RulesPage, 0}};
     for (auto [command, offset] : pages) {
         ExecuteCommand(session, command);
-        EXPECT_EQ(front.InfoScroll, offset);
+        EXPECT_EQ(front.infoScroll, offset);
     }
 }
 
 TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
-    const int presents = host->PresentCount;
+    const int presents = host->presentCount;
     ExecuteCommand(session, Quit);
-    EXPECT_TRUE(host->QuitCalled);
-    EXPECT_FALSE(app.Active);
+    EXPECT_TRUE(host->quitCalled);
+    EXPECT_FALSE(app.active);
     EXPECT_TRUE(std::filesystem::exists(OptionsPath(folder.string())));
-    EXPECT_EQ(host->PresentCount, presents);
+    EXPECT_EQ(host->presentCount, presents);
 }
 
 TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
     Click(CellPoint(8, 8));
     ExecuteCommand(session, Minimize);
-    EXPECT_TRUE(host->Minimized);
-    EXPECT_EQ(game.Position.MarkCount, 2);
-    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_TRUE(host->minimized);
+    EXPECT_EQ(game.position.markCount, 2);
+    EXPECT_EQ(front.activeWindow, MainBar);
 }
 
 TEST_F(Commands, TakeBackAndNewGame) {
     Click(CellPoint(8, 8));
     Click(CellPoint(1, 1));
-    ASSERT_EQ(game.Position.MarkCount, 4);
+    ASSERT_EQ(game.position.markCount, 4);
     ExecuteCommand(session, TakeBack);
-    EXPECT_EQ(game.Position.MarkCount, 2);   // the answer and the human move before it
-    EXPECT_EQ(game.Position.Field({8, 8}), -1);
+    EXPECT_EQ(game.position.markCount, 2);   // the answer and the human move before it
+    EXPECT_EQ(game.position.Field({8, 8}), -1);
     ExecuteCommand(session, NewGame);
-    EXPECT_EQ(game.Position.MarkCount, 0);
-    EXPECT_EQ(game.MoveList.OPlayer, AIMedium);
+    EXPECT_EQ(game.position.markCount, 0);
+    EXPECT_EQ(game.record.oPlayer, AIMedium);
 }
 
 TEST(SplitPath, CutsAtTheLastSeparator) {
@@ -217,9 +219,11 @@ TEST(SplitPath, CutsAtTheLastSeparator) {
                  {"", "", ""},                              {"a/b/c.mid", "a/b", "c.mid"}};
     for (const Case& c : cases) {
         const SplitPathResult r = SplitPath(c.path);
-        EXPECT_EQ(r.Folder, c.folder) << c.path;
-        EXPECT_EQ(r.Name, c.name) << c.path;
+        EXPECT_EQ(r.folder, c.folder) << c.path;
+        EXPECT_EQ(r.name, c.name) << c.path;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -1,6 +1,8 @@
 #include "display/text.h"
 #include "ui_fixture.h"
 
+namespace tumik {
+
 namespace {
 
 class ControlTable : public UiTest {};
@@ -39,64 +41,66 @@ const Row Table[] = {
 };
 
 bool SameRect(const Rect& a, const Rect& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 TEST_F(ControlTable, EveryControlInItsPlace) {
-    EXPECT_EQ(front.ControlCount, (std::array<int, 4>{9, 5, 4, 4}));
-    EXPECT_EQ(front.ActiveWindow, 0);
+    EXPECT_EQ(front.controlCount, (std::array<int, 4>{9, 5, 4, 4}));
+    EXPECT_EQ(front.activeWindow, 0);
     for (const Row& r : Table) {
         const UIControl& c = front.Controls[r.window][r.slot];
-        EXPECT_EQ(static_cast<int>(c.Command), r.command) << r.window << "/" << r.slot;
-        EXPECT_TRUE(SameRect(c.Screen, r.screen)) << r.window << "/" << r.slot;
-        EXPECT_EQ(c.Caption, r.caption);
-        EXPECT_EQ(c.Hint, r.hint);
-        EXPECT_FALSE(c.Hover || c.Pressed);
+        EXPECT_EQ(static_cast<int>(c.command), r.command) << r.window << "/" << r.slot;
+        EXPECT_TRUE(SameRect(c.screen, r.screen)) << r.window << "/" << r.slot;
+        EXPECT_EQ(c.caption, r.caption);
+        EXPECT_EQ(c.hint, r.hint);
+        EXPECT_FALSE(c.hover || c.pressed);
         // Every sprite is as large as the control it is drawn on.
-        for (const Rect* s : {&c.SpriteNormal, &c.SpriteHover, &c.SpritePressed}) {
-            EXPECT_EQ(s->Right - s->Left, r.screen.Right - r.screen.Left);
-            EXPECT_EQ(s->Bottom - s->Top, r.screen.Bottom - r.screen.Top);
+        for (const Rect* s : {&c.spriteNormal, &c.spriteHover, &c.spritePressed}) {
+            EXPECT_EQ(s->right - s->left, r.screen.right - r.screen.left);
+            EXPECT_EQ(s->bottom - s->top, r.screen.bottom - r.screen.top);
         }
     }
     for (int w = 0; w <= 3; ++w)
-        for (int slot = front.ControlCount[w] + 1; slot <= 10; ++slot)
-            EXPECT_TRUE(front.Controls[w][slot].Hint.empty());
+        for (int slot = front.controlCount[w] + 1; slot <= 10; ++slot)
+            EXPECT_TRUE(front.Controls[w][slot].hint.empty());
 }
 
 TEST_F(ControlTable, SpritesOfTheMainBar) {
     const auto& bar = front.Controls[MainBar];
-    EXPECT_TRUE(SameRect(bar[1].SpriteNormal, MakeRect(410, 5, 25, 25)));
-    EXPECT_TRUE(SameRect(bar[1].SpriteHover, MakeRect(125, 174, 25, 25)));
-    EXPECT_TRUE(SameRect(bar[2].SpritePressed, MakeRect(443, 5, 25, 25)));
-    EXPECT_TRUE(SameRect(bar[4].SpritePressed, MakeRect(337, 135, 125, 40)));
+    EXPECT_TRUE(SameRect(bar[1].spriteNormal, MakeRect(410, 5, 25, 25)));
+    EXPECT_TRUE(SameRect(bar[1].spriteHover, MakeRect(125, 174, 25, 25)));
+    EXPECT_TRUE(SameRect(bar[2].spritePressed, MakeRect(443, 5, 25, 25)));
+    EXPECT_TRUE(SameRect(bar[4].spritePressed, MakeRect(337, 135, 125, 40)));
     for (int slot = 6; slot <= 9; ++slot) {
         const Rect n = MakeRect(300, static_cast<std::int16_t>(75 + 24 * (slot - 6)), 24, 24);
-        EXPECT_TRUE(SameRect(bar[slot].SpriteNormal, n)) << slot;
-        EXPECT_EQ(bar[slot].SpriteHover.Top, n.Top + 96);
-        EXPECT_EQ(bar[slot].SpritePressed.Top, n.Top + 192);
+        EXPECT_TRUE(SameRect(bar[slot].spriteNormal, n)) << slot;
+        EXPECT_EQ(bar[slot].spriteHover.top, n.top + 96);
+        EXPECT_EQ(bar[slot].spritePressed.top, n.top + 192);
     }
-    EXPECT_TRUE(SameRect(front.Controls[SettingsWindow][3].SpriteHover, MakeRect(473, 296, 256, 40)));
-    EXPECT_TRUE(SameRect(front.Controls[InfoWindow][4].SpritePressed, MakeRect(175, 155, 125, 40)));
+    EXPECT_TRUE(SameRect(front.Controls[SettingsWindow][3].spriteHover, MakeRect(473, 296, 256, 40)));
+    EXPECT_TRUE(SameRect(front.Controls[InfoWindow][4].spritePressed, MakeRect(175, 155, 125, 40)));
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
-    front.Mouse.MovesListDragging = true;
-    front.ActiveWindow = InfoWindow;
-    front.Controls[MainBar][3].Hover = front.Controls[MainBar][3].Pressed = true;
+    front.mouse.movesListDragging = true;
+    front.activeWindow = InfoWindow;
+    front.Controls[MainBar][3].hover = front.Controls[MainBar][3].pressed = true;
     InitInterface(front);
-    EXPECT_FALSE(front.Mouse.MovesListDragging);
-    EXPECT_EQ(front.ActiveWindow, MainBar);
-    EXPECT_FALSE(front.Controls[MainBar][3].Hover || front.Controls[MainBar][3].Pressed);
-    EXPECT_EQ(front.HelpLines.size(), 99u);
-    ASSERT_EQ(front.HelpPictureCount, 9);
+    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.activeWindow, MainBar);
+    EXPECT_FALSE(front.Controls[MainBar][3].hover || front.Controls[MainBar][3].pressed);
+    EXPECT_EQ(front.helpLines.size(), 99u);
+    ASSERT_EQ(front.helpPictureCount, 9);
     const std::pair<int, int> lineAndX[] = {{3, 16},  {13, 38}, {17, 38}, {28, 38}, {34, 38},
                                             {47, 10}, {61, 10}, {70, 10}, {94, 10}};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(front.HelpPictures[i].Line, lineAndX[i].first);
-        EXPECT_EQ(front.HelpPictures[i].X, lineAndX[i].second);
+        EXPECT_EQ(front.helpPictures[i].line, lineAndX[i].first);
+        EXPECT_EQ(front.helpPictures[i].x, lineAndX[i].second);
     }
-    EXPECT_TRUE(SameRect(front.HelpPictures[0].Source, MakeRect(118, 360, 68, 64)));
-    EXPECT_TRUE(SameRect(front.HelpPictures[8].Source, MakeRect(16, 35, 142, 64)));
+    EXPECT_TRUE(SameRect(front.helpPictures[0].source, MakeRect(118, 360, 68, 64)));
+    EXPECT_TRUE(SameRect(front.helpPictures[8].source, MakeRect(16, 35, 142, 64)));
 }
 
 }  // namespace
+
+}  // namespace tumik

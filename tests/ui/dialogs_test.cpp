@@ -3,6 +3,8 @@
 #include "display/pop_up_windows.h"
 #include "ui/dialogs.h"
 
+namespace tumik {
+
 namespace {
 
 using Dialogs = UiTest;
@@ -17,23 +19,23 @@ int TileOffset(const Surface& back) {
 
 TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     // Plain grey artwork, so that only the shutter paints black.
-    Surface& sprites = *surfaces.Sprite;
-    sprites.FillStyle = FillSolid;
-    sprites.ForeColor = sprites.FillColor = RGB(128, 128, 128);
+    Surface& sprites = *surfaces.sprite;
+    sprites.fillStyle = FillSolid;
+    sprites.foreColor = sprites.fillColor = Rgb(128, 128, 128);
     DrawBox(sprites, 0, 0, sprites.Width(), sprites.Height());
 
     std::vector<int> offsets;
     std::vector<int> windows;
     bool allBlackAtStep12 = true;
     host->OnPresent = [&] {
-        if (game.Phase != PhaseAnimation) return;
-        offsets.push_back(TileOffset(*surfaces.Back));
-        windows.push_back(front.ActiveWindow);
+        if (game.phase != PhaseAnimation) return;
+        offsets.push_back(TileOffset(*surfaces.back));
+        windows.push_back(front.activeWindow);
         if (offsets.size() == 12)
             for (int y = 36; y < 410; ++y)
-                for (int x = 36; x < 410; ++x) allBlackAtStep12 &= surfaces.Back->GetPixel(x, y) == 0;
+                for (int x = 36; x < 410; ++x) allBlackAtStep12 &= surfaces.back->GetPixel(x, y) == 0;
     };
-    const int pumps = host->PumpCount;
+    const int pumps = host->pumpCount;
     OpenWindow(session, InfoWindow);
     const std::vector<int> curve = {0, 1, 3, 5, 8, 11, 15, 19, 23, 28, 33, 38};
     std::vector<int> expected = curve;
@@ -44,39 +46,41 @@ TEST_F(Dialogs, TheShutterClosesAndOpensAlongTheCurve) {
     std::vector<int> expectedWindows(12, MainBar);
     expectedWindows.resize(24, InfoWindow);
     EXPECT_EQ(windows, expectedWindows);
-    EXPECT_GE(host->PumpCount - pumps, 24);
-    EXPECT_EQ(game.Phase, PhaseHumanMove);
+    EXPECT_GE(host->pumpCount - pumps, 24);
+    EXPECT_EQ(game.phase, PhaseHumanMove);
 }
 
 TEST_F(Dialogs, EachShutterStepLastsLongEnough) {
     for (std::uint32_t start : {1000u, 0xFFFFFFFFu - 500u}) {   // also across a wrap of the clock
-        host->Now = start;
-        host->TickStep = 1;
+        host->now = start;
+        host->tickStep = 1;
         OpenWindow(session, SoundWindow);
         // 24 steps of more than 40 ms each.
-        const std::uint32_t opened = host->Now;
+        const std::uint32_t opened = host->now;
         EXPECT_GE(opened - start, 24u * 41);
         EXPECT_LE(opened - start, 24u * 41 + 200);
         CloseWindow(session);
-        EXPECT_GE(host->Now - opened, 24u * 51);
-        EXPECT_LE(host->Now - opened, 24u * 51 + 200);
-        EXPECT_EQ(front.ActiveWindow, MainBar);
+        EXPECT_GE(host->now - opened, 24u * 51);
+        EXPECT_LE(host->now - opened, 24u * 51 + 200);
+        EXPECT_EQ(front.activeWindow, MainBar);
     }
 }
 
 TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
-    front.Sound.MusicEnabled = true;
-    front.Sound.SoundEnabled = false;
-    game.MoveList.XPlayer = AIStrong, game.MoveList.OPlayer = Human;
-    ShowSettingsOnControls(front, game.MoveList);
-    DrawSoundWindow(*surfaces.Back, front, *surfaces.Sprite);
-    EXPECT_EQ(front.Controls[SoundWindow][3].Caption, "Disable");
-    EXPECT_EQ(front.Controls[SoundWindow][5].Caption, "Enable");
-    DrawSettingsWindow(*surfaces.Back, *surfaces.Sprite);
-    EXPECT_EQ(front.Controls[SettingsWindow][3].Caption, "AI strong");
-    EXPECT_EQ(front.Controls[SettingsWindow][4].Caption, "Human");
+    front.sound.musicEnabled = true;
+    front.sound.soundEnabled = false;
+    game.record.xPlayer = AIStrong, game.record.oPlayer = Human;
+    ShowSettingsOnControls(front, game.record);
+    DrawSoundWindow(*surfaces.back, front, *surfaces.sprite);
+    EXPECT_EQ(front.Controls[SoundWindow][3].caption, "Disable");
+    EXPECT_EQ(front.Controls[SoundWindow][5].caption, "Enable");
+    DrawSettingsWindow(*surfaces.back, *surfaces.sprite);
+    EXPECT_EQ(front.Controls[SettingsWindow][3].caption, "AI strong");
+    EXPECT_EQ(front.Controls[SettingsWindow][4].caption, "Human");
     // The three green X marks above the X player's button.
-    for (int x : {191, 222, 253}) EXPECT_EQ(surfaces.Back->GetPixel(x, 115), RGB(0, 255, 0)) << x;
+    for (int x : {191, 222, 253}) EXPECT_EQ(surfaces.back->GetPixel(x, 115), Rgb(0, 255, 0)) << x;
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -12,6 +12,8 @@
 #include "record_fixture.h"
 #include "ui/settings.h"
 
+namespace tumik {
+
 namespace {
 
 // The record fixture gives a scratch folder and a presentation that notes every message.
@@ -40,14 +42,14 @@ TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     const auto seeds = Seeds("options");
     ASSERT_FALSE(seeds.empty());
     FrontState front;
-    front.ProgramFolder = folder.string();
-    const std::string path = OptionsPath(front.ProgramFolder);
+    front.programFolder = folder.string();
+    const std::string path = OptionsPath(front.programFolder);
     Music music;   // never readied: no file plays
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());
         Put(path, text);
         ResetGame(game);
-        front.Sound = SoundSettings{};
+        front.sound = SoundSettings{};
         LoadOptions(front, game, music);
         fs::remove(path);
         SaveOptions(front, game);
@@ -65,3 +67,5 @@ TEST_F(FuzzSeedFiles, EveryMidiSeedHoldsMidiData) {
 }
 
 }  // namespace
+
+}  // namespace tumik

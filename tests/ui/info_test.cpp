@@ -5,6 +5,8 @@
 #include "display/info_window.h"
 #include "display/text.h"
 
+namespace tumik {
+
 namespace {
 
 using Info = UiTest;
@@ -16,31 +18,31 @@ TEST_F(Info, TheHelpTextHasItsFixedShape) {
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     SplitHelpText(front);
-    ASSERT_EQ(front.HelpLines.size(), 99u);
+    ASSERT_EQ(front.helpLines.size(), 99u);
     std::set<int> headings;
     for (int k = 1; k <= 99; ++k) {
-        const std::string& line = front.HelpLines[k - 1];
+        const std::string& line = front.helpLines[k - 1];
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << k;
         if (IsHeading(line)) headings.insert(k);
     }
     EXPECT_EQ(headings, (std::set<int>{1, 43, 68}));
-    EXPECT_EQ(front.HelpLines[0], "///The game rules");
-    EXPECT_EQ(front.HelpLines[42], "///Options");
-    EXPECT_EQ(front.HelpLines[67], "///About...");
+    EXPECT_EQ(front.helpLines[0], "///The game rules");
+    EXPECT_EQ(front.helpLines[42], "///Options");
+    EXPECT_EQ(front.helpLines[67], "///About...");
 
     // A paragraph starts beside every picture; the wide last one has the lines to itself.
     std::vector<int> lines;
-    for (int p = 0; p < front.HelpPictureCount; ++p) lines.push_back(front.HelpPictures[p].Line);
+    for (int p = 0; p < front.helpPictureCount; ++p) lines.push_back(front.helpPictures[p].line);
     EXPECT_EQ(lines, (std::vector<int>{3, 13, 17, 28, 34, 47, 61, 70, 94}));
-    for (int p = 0; p < 8; ++p) EXPECT_FALSE(front.HelpLines[lines[p] - 1].empty()) << lines[p];
-    for (int k = 94; k <= 98; ++k) EXPECT_TRUE(front.HelpLines[k - 1].empty()) << k;
+    for (int p = 0; p < 8; ++p) EXPECT_FALSE(front.helpLines[lines[p] - 1].empty()) << lines[p];
+    for (int k = 94; k <= 98; ++k) EXPECT_TRUE(front.helpLines[k - 1].empty()) << k;
 }
 
 TEST_F(Info, EveryLineFitsTheVisibleTextColumn) {
-    const StdFont body{"Times New Roman", 12, true, false, 0};
-    const StdFont heading{"Arial", 14, true, false, 0};
-    for (size_t k = 0; k < front.HelpLines.size(); ++k) {
-        const std::string& line = front.HelpLines[k];
+    const TextFont body{"Times New Roman", 12, true, false};
+    const TextFont heading{"Arial", 14, true, false};
+    for (size_t k = 0; k < front.helpLines.size(); ++k) {
+        const std::string& line = front.helpLines[k];
         if (IsHeading(line))
             EXPECT_LE(TextWidth(heading, line.substr(3)), 2 * (365 - 237)) << k + 1;   // centred on 237
         else
@@ -49,24 +51,26 @@ TEST_F(Info, EveryLineFitsTheVisibleTextColumn) {
 }
 
 TEST_F(Info, DraggingTheTextStopsAtBothEnds) {
-    front.ActiveWindow = InfoWindow;
-    front.InfoScroll = 630;
+    front.activeWindow = InfoWindow;
+    front.infoScroll = 630;
     const Point start{200, 200};
     Press(start);
-    ASSERT_TRUE(front.Mouse.InfoTextDragging);
+    ASSERT_TRUE(front.mouse.infoTextDragging);
     struct Step {
         int dy, scroll;
     } steps[] = {{-100, 730}, {-5000, 1230}, {37, 593}, {5000, 0}, {0, 630}};
     for (const Step& s : steps) {
         MoveTo(Point{start.x, start.y + s.dy});
-        EXPECT_EQ(front.InfoScroll, s.scroll) << s.dy;
+        EXPECT_EQ(front.infoScroll, s.scroll) << s.dy;
     }
     Release(start);
-    EXPECT_FALSE(front.Mouse.InfoTextDragging);
+    EXPECT_FALSE(front.mouse.infoTextDragging);
     // Without a drag the page offset stands as it is.
-    front.InfoScroll = 990;
-    DrawInfoWindow(*surfaces.Back, *surfaces.Work, front, *surfaces.Sprite);
-    EXPECT_EQ(front.InfoScroll, 990);
+    front.infoScroll = 990;
+    DrawInfoWindow(*surfaces.back, *surfaces.work, front, *surfaces.sprite);
+    EXPECT_EQ(front.infoScroll, 990);
 }
 
 }  // namespace
+
+}  // namespace tumik

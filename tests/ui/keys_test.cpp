@@ -3,6 +3,8 @@
 #include "display/status.h"
 #include "ui/keys.h"
 
+namespace tumik {
+
 namespace {
 
 using enum GameKey;
@@ -13,7 +15,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         WindowHandlers handlers = host->Handlers();
-        handlers.Key = [this](KeyStroke key) { Form_KeyDown(session, key); };
+        handlers.key = [this](KeyStroke key) { OnKeyDown(session, key); };
         host->SetHandlers(handlers);
     }
     // Through the host, as the window hands keys over.
@@ -24,8 +26,8 @@ protected:
     std::string Status() const { return StatusText(front, game, Point{0, 0}); }
     bool HintTold() const { return Status().rfind("Hint: ", 0) == 0; }
     bool CursorAt(int row, int column) const {
-        return front.Cursor.Row == row && front.Cursor.Col == column && front.Mouse.HoverRow == row &&
-               front.Mouse.HoverCol == column;
+        return front.cursor.row == row && front.cursor.col == column && front.mouse.hoverRow == row &&
+               front.mouse.hoverCol == column;
     }
 };
 
@@ -68,25 +70,25 @@ TEST_F(Keys, MainBarKeysRunTheirControlsCommands) {
     for (const Case& c : cases) {
         ResetGame(game);
         InitInterface(front);
-        app.Active = true;
-        host->QuitCalled = false;
-        host->Questions.clear();
-        host->Dialogs.clear();
+        app.active = true;
+        host->quitCalled = false;
+        host->questions.clear();
+        host->dialogs.clear();
         Click(CellPoint(8, 8));
         Click(CellPoint(1, 1));
         Click(ControlPoint(MainBar, MainBarSlot::TakeBack));
-        ASSERT_EQ(game.Position.MarkCount, 2) << c.name;
-        host->YesNoAnswers = {c.answer};
-        Press(c.key.Key, c.key.Modifiers);
+        ASSERT_EQ(game.position.markCount, 2) << c.name;
+        host->yesNoAnswers = {c.answer};
+        Press(c.key.key, c.key.modifiers);
         int opens = 0, saves = 0;
-        for (const FileDialogRequest& d : host->Dialogs) ++(d.Save ? saves : opens);
-        const Outcome got{game.Position.MarkCount, front.ActiveWindow, static_cast<int>(host->Questions.size()),
-                          opens, saves, host->QuitCalled};
+        for (const FileDialogRequest& d : host->dialogs) ++(d.save ? saves : opens);
+        const Outcome got{game.position.markCount, front.activeWindow, static_cast<int>(host->questions.size()),
+                          opens, saves, host->quitCalled};
         EXPECT_EQ(got, c.want) << c.name;
-        if (!host->Questions.empty()) {
-            EXPECT_EQ(host->Questions[0], "Start new game?") << c.name;
+        if (!host->questions.empty()) {
+            EXPECT_EQ(host->questions[0], "Start new game?") << c.name;
         }
-        EXPECT_EQ(app.Active, !c.want.quit) << c.name;
+        EXPECT_EQ(app.active, !c.want.quit) << c.name;
     }
 }
 
@@ -95,10 +97,10 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
         const char* name;
         std::function<void()> arrange;
     } cases[] = {
-        {"the computer thinks", [&] { game.Phase = PhaseThinking; }},
-        {"an animation runs", [&] { game.Phase = PhaseAnimation; }},
-        {"the window is dragged", [&] { front.Mouse.WindowDragging = true; }},
-        {"the moves list is dragged", [&] { front.Mouse.MovesListDragging = true; }},
+        {"the computer thinks", [&] { game.phase = PhaseThinking; }},
+        {"an animation runs", [&] { game.phase = PhaseAnimation; }},
+        {"the window is dragged", [&] { front.mouse.windowDragging = true; }},
+        {"the moves list is dragged", [&] { front.mouse.movesListDragging = true; }},
     };
     const KeyStroke keys[] = {{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
                               {Q, KeyCtrl}, {F1, 0},      {H, 0},       {Right, 0},   {Enter, 0},
@@ -108,38 +110,38 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
         InitInterface(front);
         Click(CellPoint(8, 8));
         Click(ControlPoint(MainBar, MainBarSlot::TakeBack));   // something to redo
-        host->YesNoAnswers = {MessageAnswer::Yes};
+        host->yesNoAnswers = {MessageAnswer::Yes};
         c.arrange();
-        const int presents = host->PresentCount;
-        for (const KeyStroke& k : keys) Press(k.Key, k.Modifiers);
-        EXPECT_EQ(host->PresentCount, presents) << c.name;
-        EXPECT_EQ(game.Position.MarkCount, 0) << c.name;
-        EXPECT_EQ(front.ActiveWindow, MainBar) << c.name;
-        EXPECT_TRUE(host->Questions.empty() && host->Dialogs.empty() && !host->QuitCalled) << c.name;
-        EXPECT_EQ(front.Hint.Col, -1) << c.name;
+        const int presents = host->presentCount;
+        for (const KeyStroke& k : keys) Press(k.key, k.modifiers);
+        EXPECT_EQ(host->presentCount, presents) << c.name;
+        EXPECT_EQ(game.position.markCount, 0) << c.name;
+        EXPECT_EQ(front.activeWindow, MainBar) << c.name;
+        EXPECT_TRUE(host->questions.empty() && host->dialogs.empty() && !host->quitCalled) << c.name;
+        EXPECT_EQ(front.hint.col, -1) << c.name;
     }
 }
 
 TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
-    game.MoveList.Init(Human, Human);
+    game.record.Init(Human, Human);
     Click(CellPoint(8, 8));
     for (CommandCode open : {SoundOptions, GameSettings, Information}) {
         ExecuteCommand(session, open);
-        const WindowCode window = front.ActiveWindow;
+        const WindowCode window = front.activeWindow;
         for (const KeyStroke k : {KeyStroke{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
                                   {Q, KeyCtrl}, {F1, 0}, {H, 0}, {Space, 0}, {Left, 0}})
-            Press(k.Key, k.Modifiers);
-        EXPECT_EQ(front.ActiveWindow, window);
-        EXPECT_EQ(game.Position.MarkCount, 1);
-        EXPECT_TRUE(host->Questions.empty() && host->Dialogs.empty() && !host->QuitCalled);
-        EXPECT_EQ(front.Hint.Col, -1);
+            Press(k.key, k.modifiers);
+        EXPECT_EQ(front.activeWindow, window);
+        EXPECT_EQ(game.position.markCount, 1);
+        EXPECT_TRUE(host->questions.empty() && host->dialogs.empty() && !host->quitCalled);
+        EXPECT_EQ(front.hint.col, -1);
         Press(Escape);
-        EXPECT_EQ(front.ActiveWindow, MainBar);
+        EXPECT_EQ(front.activeWindow, MainBar);
     }
 }
 
 TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
-    game.MoveList.Init(Human, Human);
+    game.record.Init(Human, Human);
     struct Step {
         const char* name;
         GameKey key;
@@ -156,14 +158,14 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
         {"down", Down, 8, 8, 2},
     };
     for (const Step& s : steps) {
-        const int beeps = host->Beeps;
+        const int beeps = host->beeps;
         Press(s.key);
         EXPECT_TRUE(CursorAt(s.row, s.column)) << s.name;
-        EXPECT_EQ(game.Position.MarkCount, s.marks) << s.name;
-        EXPECT_EQ(host->Beeps - beeps, std::string(s.name).find("beeps") != std::string::npos) << s.name;
+        EXPECT_EQ(game.position.markCount, s.marks) << s.name;
+        EXPECT_EQ(host->beeps - beeps, std::string(s.name).find("beeps") != std::string::npos) << s.name;
     }
-    EXPECT_EQ(game.Position.Field({9, 7}), -1);
-    EXPECT_EQ(game.Position.Field({8, 7}), 1);
+    EXPECT_EQ(game.position.Field({9, 7}), -1);
+    EXPECT_EQ(game.position.Field({8, 7}), 1);
 
     // The cursor stops at the edges.
     for (int i = 0; i < 20; ++i) Press(Left), Press(Up);
@@ -171,12 +173,12 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
 
     // The pointer takes the highlight back; the next arrow shows the cursor where it was.
     MoveTo(CellPoint(12, 5));
-    EXPECT_EQ(front.Mouse.HoverRow, 12);
-    EXPECT_EQ(front.Mouse.HoverCol, 5);
-    const int marks = game.Position.MarkCount;
+    EXPECT_EQ(front.mouse.hoverRow, 12);
+    EXPECT_EQ(front.mouse.hoverCol, 5);
+    const int marks = game.position.markCount;
     Press(Enter);   // shows the cursor, plays nothing
     EXPECT_TRUE(CursorAt(1, 1));
-    EXPECT_EQ(game.Position.MarkCount, marks);
+    EXPECT_EQ(game.position.markCount, marks);
     Press(Down);
     EXPECT_TRUE(CursorAt(2, 1));
 }
@@ -184,44 +186,44 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
 TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
     Press(Right);
     Press(Enter);
-    EXPECT_EQ(game.Position.Field({8, 8}), -1);
-    EXPECT_EQ(game.Position.MarkCount, 2);
-    EXPECT_EQ(game.Phase, PhaseHumanMove);
+    EXPECT_EQ(game.position.Field({8, 8}), -1);
+    EXPECT_EQ(game.position.markCount, 2);
+    EXPECT_EQ(game.phase, PhaseHumanMove);
     // After the end of the game the arrows and Enter do nothing.
-    game.Phase = PhaseGameOver;
-    const int presents = host->PresentCount;
+    game.phase = PhaseGameOver;
+    const int presents = host->presentCount;
     Press(Left), Press(Enter);
-    EXPECT_EQ(host->PresentCount, presents);
-    EXPECT_EQ(game.Position.MarkCount, 2);
+    EXPECT_EQ(host->presentCount, presents);
+    EXPECT_EQ(game.position.markCount, 2);
 }
 
 TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
-    game.MoveList.Init(Human, Human);
+    game.record.Init(Human, Human);
     // X has four in row 8, columns 4 to 7, closed by O at column 3: only h8 makes five.
     for (const auto& [row, column] : {std::pair{8, 4}, {8, 3}, {8, 5}, {1, 1}, {8, 6}, {15, 15}, {8, 7}, {15, 13}})
         Click(CellPoint(row, column));
-    ASSERT_TRUE(game.XToMove);
-    const c_MoveList record = game.MoveList;
-    const c_Position position = game.Position;
-    const int marks = game.Position.MarkCount, presents = host->PresentCount;
-    const SearchProgress progress = game.Progress;
+    ASSERT_TRUE(game.xToMove);
+    const GameRecord record = game.record;
+    const Position position = game.position;
+    const int marks = game.position.markCount, presents = host->presentCount;
+    const SearchProgress progress = game.progress;
     Press(H);
-    EXPECT_EQ(host->PresentCount, presents + 1);   // one frame: no progress redraws
-    EXPECT_EQ(front.Hint.Row, 8);
-    EXPECT_EQ(front.Hint.Col, 8);
+    EXPECT_EQ(host->presentCount, presents + 1);   // one frame: no progress redraws
+    EXPECT_EQ(front.hint.row, 8);
+    EXPECT_EQ(front.hint.col, 8);
     EXPECT_TRUE(CursorAt(8, 8));
     EXPECT_EQ(Status(), "Hint: h8");
-    EXPECT_EQ(game.Position.MarkCount, marks);
+    EXPECT_EQ(game.position.markCount, marks);
     for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.Position.Field({x, y}), position.Field({x, y})) << y << "," << x;
-    ASSERT_EQ(game.MoveList.Moves.size(), record.Moves.size());
-    for (size_t i = 0; i < record.Moves.size(); ++i) {
-        EXPECT_EQ(game.MoveList.Moves[i].XHalf.x, record.Moves[i].XHalf.x) << i;
-        EXPECT_EQ(game.MoveList.Moves[i].OHalf.y, record.Moves[i].OHalf.y) << i;
+        for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.position.Field({x, y}), position.Field({x, y})) << y << "," << x;
+    ASSERT_EQ(game.record.moves.size(), record.moves.size());
+    for (size_t i = 0; i < record.moves.size(); ++i) {
+        EXPECT_EQ(game.record.moves[i].xHalf.x, record.moves[i].xHalf.x) << i;
+        EXPECT_EQ(game.record.moves[i].oHalf.y, record.moves[i].oHalf.y) << i;
     }
-    EXPECT_EQ(game.Progress.done, progress.done);
-    EXPECT_EQ(game.Progress.total, progress.total);
-    EXPECT_TRUE(game.XToMove);
+    EXPECT_EQ(game.progress.done, progress.done);
+    EXPECT_EQ(game.progress.total, progress.total);
+    EXPECT_TRUE(game.xToMove);
 
     // The cursor moving off and back ends it.
     Press(Up), Press(Down);
@@ -234,14 +236,14 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     Press(H);
     ASSERT_TRUE(HintTold());
     Press(Z, KeyCtrl);
-    EXPECT_EQ(game.Position.MarkCount, marks - 1);
+    EXPECT_EQ(game.position.markCount, marks - 1);
     EXPECT_FALSE(HintTold());
     // Enter plays the hinted cell.
     Press(Y, KeyCtrl);
-    ASSERT_EQ(game.Position.MarkCount, marks);
+    ASSERT_EQ(game.position.markCount, marks);
     Press(H), Press(Enter);
-    EXPECT_EQ(game.Phase, PhaseGameOver);
-    EXPECT_EQ(game.Winner, -1);
+    EXPECT_EQ(game.phase, PhaseGameOver);
+    EXPECT_EQ(game.winner, -1);
 }
 
 TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {
@@ -271,25 +273,25 @@ TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {
     for (const Case& c : cases) {
         ResetGame(game);
         InitInterface(front);
-        front.Sound.SoundEnabled = false;
-        host->Questions.clear();
+        front.sound.soundEnabled = false;
+        host->questions.clear();
         ExecuteCommand(session, c.open);
         // A change in the sound window that escape must undo and enter keep.
         if (c.open == SoundOptions) ExecuteCommand(session, EffectsOnOff);
-        for (const KeyStroke& k : c.keys) Press(k.Key, k.Modifiers);
-        EXPECT_EQ(front.ActiveWindow, c.window) << c.name;
-        EXPECT_EQ(game.MoveList.XPlayer, c.x) << c.name;
-        EXPECT_EQ(game.MoveList.OPlayer, c.o) << c.name;
-        const bool effects = c.open == SoundOptions && c.keys[0].Key != Escape;
-        EXPECT_EQ(front.Sound.SoundEnabled, effects) << c.name;
-        EXPECT_EQ(host->Questions.size(), std::string(c.name).find("asks") != std::string::npos) << c.name;
-        if (front.ActiveWindow != MainBar) ExecuteCommand(session, c.open == SoundOptions ? SoundCancel : SettingsCancel);
+        for (const KeyStroke& k : c.keys) Press(k.key, k.modifiers);
+        EXPECT_EQ(front.activeWindow, c.window) << c.name;
+        EXPECT_EQ(game.record.xPlayer, c.x) << c.name;
+        EXPECT_EQ(game.record.oPlayer, c.o) << c.name;
+        const bool effects = c.open == SoundOptions && c.keys[0].key != Escape;
+        EXPECT_EQ(front.sound.soundEnabled, effects) << c.name;
+        EXPECT_EQ(host->questions.size(), std::string(c.name).find("asks") != std::string::npos) << c.name;
+        if (front.activeWindow != MainBar) ExecuteCommand(session, c.open == SoundOptions ? SoundCancel : SettingsCancel);
     }
 }
 
 TEST_F(Keys, InTheInformationWindowArrowsPagesAndTabScroll) {
     Press(F1);
-    ASSERT_EQ(front.ActiveWindow, InfoWindow);
+    ASSERT_EQ(front.activeWindow, InfoWindow);
     struct Step {
         const char* name;
         GameKey key;
@@ -303,9 +305,11 @@ TEST_F(Keys, InTheInformationWindowArrowsPagesAndTabScroll) {
     };
     for (const Step& s : steps) {
         Press(s.key);
-        EXPECT_EQ(front.InfoScroll, s.scroll) << s.name;
-        EXPECT_EQ(front.ActiveWindow, InfoWindow) << s.name;
+        EXPECT_EQ(front.infoScroll, s.scroll) << s.name;
+        EXPECT_EQ(front.activeWindow, InfoWindow) << s.name;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

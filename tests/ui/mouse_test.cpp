@@ -4,6 +4,8 @@
 
 #include "support/boards.h"
 
+namespace tumik {
+
 namespace {
 
 using Mouse_ = UiTest;
@@ -19,46 +21,46 @@ std::vector<Point> HarmlessCells() {
 TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     int clicks = 0;
     for (const Point& p : HarmlessCells()) {
-        if (game.Phase == PhaseGameOver) break;
+        if (game.phase == PhaseGameOver) break;
         const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
-        if (game.Position.Field({cx, cy}) != 0) continue;
-        const int before = game.Position.MarkCount;
+        if (game.position.Field({cx, cy}) != 0) continue;
+        const int before = game.position.markCount;
         Click(p);
         ++clicks;
-        ASSERT_EQ(game.Position.Field({cx, cy}), -1);
+        ASSERT_EQ(game.position.Field({cx, cy}), -1);
         // The computer answers the same click unless the game ended.
-        ASSERT_EQ(game.Position.MarkCount, before + 2);
-        if (game.Phase != PhaseGameOver) {
-            EXPECT_EQ(game.Phase, PhaseHumanMove);
-            EXPECT_TRUE(game.XToMove);
+        ASSERT_EQ(game.position.markCount, before + 2);
+        if (game.phase != PhaseGameOver) {
+            EXPECT_EQ(game.phase, PhaseHumanMove);
+            EXPECT_TRUE(game.xToMove);
         }
     }
-    ASSERT_EQ(game.Phase, PhaseGameOver);
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_EQ(game.Winner, 1);   // harmless X never gets five
+    ASSERT_EQ(game.phase, PhaseGameOver);
+    EXPECT_TRUE(game.gameOver);
+    EXPECT_EQ(game.winner, 1);   // harmless X never gets five
     EXPECT_EQ(Marks(-1), clicks);
     EXPECT_EQ(Marks(1), clicks);
-    EXPECT_EQ(host->Beeps, 0);
+    EXPECT_EQ(host->beeps, 0);
 
     // Afterwards a press on the board drags the window instead of playing.
-    const int marks = game.Position.MarkCount;
+    const int marks = game.position.markCount;
     Press(CellPoint(8, 9));
-    EXPECT_TRUE(front.Mouse.WindowDragging);
+    EXPECT_TRUE(front.mouse.windowDragging);
     Release(CellPoint(8, 9));
-    EXPECT_EQ(game.Position.MarkCount, marks);
-    EXPECT_FALSE(front.Mouse.WindowDragging);
+    EXPECT_EQ(game.position.markCount, marks);
+    EXPECT_FALSE(front.mouse.windowDragging);
 }
 
-int RecordedHalves(const c_MoveList& list) {
+int RecordedHalves(const GameRecord& list) {
     int n = 0;
-    for (const c_Move& pair : list.Moves) n += (pair.XHalf.x != -1) + (pair.OHalf.x != -1);
+    for (const MovePair& pair : list.moves) n += (pair.xHalf.x != -1) + (pair.oHalf.x != -1);
     return n;
 }
 
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
-    game.MoveList.Init(Human, Human);
+    game.record.Init(Human, Human);
     Click(CellPoint(8, 8));
-    ASSERT_EQ(game.Position.Field({8, 8}), -1);
+    ASSERT_EQ(game.position.Field({8, 8}), -1);
     struct Case {
         Point at;
         int beeps, marks;
@@ -70,102 +72,102 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         {CellPoint(1, 1), 1, 2},          // occupied by O
     };
     for (const Case& c : cases) {
-        host->Beeps = 0;
+        host->beeps = 0;
         Click(c.at);
-        EXPECT_EQ(host->Beeps, c.beeps) << c.at.x << "," << c.at.y;
-        EXPECT_EQ(game.Position.MarkCount, c.marks) << c.at.x << "," << c.at.y;
-        EXPECT_EQ(RecordedHalves(game.MoveList), c.marks) << c.at.x << "," << c.at.y;
-        EXPECT_FALSE(front.Mouse.WindowDragging);
+        EXPECT_EQ(host->beeps, c.beeps) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(game.position.markCount, c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(RecordedHalves(game.record), c.marks) << c.at.x << "," << c.at.y;
+        EXPECT_FALSE(front.mouse.windowDragging);
     }
-    EXPECT_EQ(game.Position.Field({1, 1}), 1);   // both human: the second mark is O's
+    EXPECT_EQ(game.position.Field({1, 1}), 1);   // both human: the second mark is O's
 }
 
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
     const Point info = ControlPoint(MainBar, 5), newGame = ControlPoint(MainBar, 7), quit = ControlPoint(MainBar, 2);
     Press(newGame);
-    EXPECT_TRUE(front.Controls[MainBar][7].Pressed);
+    EXPECT_TRUE(front.Controls[MainBar][7].pressed);
     MoveTo(quit);
     Release(quit);
-    EXPECT_FALSE(host->QuitCalled);
-    for (int slot = 1; slot <= front.ControlCount[MainBar]; ++slot)
-        EXPECT_FALSE(front.Controls[MainBar][slot].Pressed) << slot;
-    EXPECT_EQ(front.ActiveWindow, MainBar);
+    EXPECT_FALSE(host->quitCalled);
+    for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot)
+        EXPECT_FALSE(front.Controls[MainBar][slot].pressed) << slot;
+    EXPECT_EQ(front.activeWindow, MainBar);
 
     // Only the press and the release position count, not the way between.
     Press(info);
     MoveTo(Point{300, 300});
     MoveTo(info);
     Release(info);
-    EXPECT_EQ(front.ActiveWindow, InfoWindow);
-    EXPECT_FALSE(front.Controls[InfoWindow][1].Pressed);
+    EXPECT_EQ(front.activeWindow, InfoWindow);
+    EXPECT_FALSE(front.Controls[InfoWindow][1].pressed);
 }
 
 TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
     std::set<int> probed;
     auto probe = [&] {
-        if (game.Phase != PhaseThinking && game.Phase != PhaseAnimation) return;
-        if (!probed.insert(game.Phase).second) return;
-        const int marks = game.Position.MarkCount;
-        const std::int16_t hover = front.Mouse.HoverCol;
-        host->DragCursorShown = true;
-        Form_MouseDown(session, CellPoint(1, 1));
-        Form_MouseDown(session, ControlPoint(MainBar, 7));
-        Form_MouseMove(session, Point{300, 300});
-        Form_MouseUp(session, ControlPoint(MainBar, 7));
-        EXPECT_EQ(game.Position.MarkCount, marks);
-        EXPECT_FALSE(front.Controls[MainBar][7].Pressed);
-        EXPECT_FALSE(front.Mouse.WindowDragging);
-        EXPECT_EQ(front.Mouse.HoverCol, hover);
-        EXPECT_TRUE(host->DragCursorShown);   // not even the pointer shape changes
+        if (game.phase != PhaseThinking && game.phase != PhaseAnimation) return;
+        if (!probed.insert(game.phase).second) return;
+        const int marks = game.position.markCount;
+        const std::int16_t hover = front.mouse.hoverCol;
+        host->dragCursorShown = true;
+        OnMouseDown(session, CellPoint(1, 1));
+        OnMouseDown(session, ControlPoint(MainBar, 7));
+        OnMouseMove(session, Point{300, 300});
+        OnMouseUp(session, ControlPoint(MainBar, 7));
+        EXPECT_EQ(game.position.markCount, marks);
+        EXPECT_FALSE(front.Controls[MainBar][7].pressed);
+        EXPECT_FALSE(front.mouse.windowDragging);
+        EXPECT_EQ(front.mouse.hoverCol, hover);
+        EXPECT_TRUE(host->dragCursorShown);   // not even the pointer shape changes
     };
     host->OnPump = probe;      // the search and the flow between the two moves pump
     host->OnPresent = probe;   // the mark animations only present
     Click(CellPoint(8, 8));
     host->OnPump = host->OnPresent = nullptr;
     EXPECT_EQ(probed, (std::set<int>{PhaseThinking, PhaseAnimation}));
-    EXPECT_EQ(game.Position.MarkCount, 2);
-    EXPECT_EQ(game.Phase, PhaseHumanMove);
+    EXPECT_EQ(game.position.markCount, 2);
+    EXPECT_EQ(game.phase, PhaseHumanMove);
 }
 
 TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
     Press(Point{500, 300});   // the moves list
-    ASSERT_TRUE(front.Mouse.MovesListDragging);
-    game.Phase = PhaseThinking;
+    ASSERT_TRUE(front.mouse.movesListDragging);
+    game.phase = PhaseThinking;
     Release(Point{500, 300});
-    EXPECT_TRUE(front.Mouse.MovesListDragging);
-    game.Phase = PhaseHumanMove;
+    EXPECT_TRUE(front.mouse.movesListDragging);
+    game.phase = PhaseHumanMove;
     Release(Point{500, 300});
-    EXPECT_FALSE(front.Mouse.MovesListDragging);
-    EXPECT_FALSE(host->Captured);
+    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_FALSE(host->captured);
 }
 
 TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
-    const Point start = host->Window;
+    const Point start = host->window;
     Press(Point{500, 20});   // the panel, no control
-    ASSERT_TRUE(front.Mouse.WindowDragging);
-    EXPECT_TRUE(host->Captured);
+    ASSERT_TRUE(front.mouse.windowDragging);
+    EXPECT_TRUE(host->captured);
     // The event position lags behind a moving window; only the screen pointer counts.
-    host->Cursor.x += 30, host->Cursor.y -= 10;
-    Form_MouseMove(session, Point{500, 20});
-    host->Cursor.x += 5, host->Cursor.y += 7;
-    Form_MouseMove(session, Point{470, 30});
-    EXPECT_EQ(host->Window.x, start.x + 35);
-    EXPECT_EQ(host->Window.y, start.y - 3);
-    Form_MouseUp(session, Point{500, 20});
-    EXPECT_FALSE(front.Mouse.WindowDragging);
-    EXPECT_FALSE(host->Captured);
+    host->cursor.x += 30, host->cursor.y -= 10;
+    OnMouseMove(session, Point{500, 20});
+    host->cursor.x += 5, host->cursor.y += 7;
+    OnMouseMove(session, Point{470, 30});
+    EXPECT_EQ(host->window.x, start.x + 35);
+    EXPECT_EQ(host->window.y, start.y - 3);
+    OnMouseUp(session, Point{500, 20});
+    EXPECT_FALSE(front.mouse.windowDragging);
+    EXPECT_FALSE(host->captured);
 }
 
 TEST_F(Mouse_, AWindowDragStartsWhereThePressHappened) {
-    const Point start = host->Window;
+    const Point start = host->window;
     // The pointer has moved on by the time the press is handled.
-    host->Cursor = Point{start.x + 500 + 6, start.y + 20 - 4};
-    Form_MouseDown(session, Point{500, 20});
-    ASSERT_TRUE(front.Mouse.WindowDragging);
-    host->Cursor = Point{start.x + 500 + 10, start.y + 20 + 10};
-    Form_MouseMove(session, Point{500, 20});
-    EXPECT_EQ(host->Window.x, start.x + 10);
-    EXPECT_EQ(host->Window.y, start.y + 10);
+    host->cursor = Point{start.x + 500 + 6, start.y + 20 - 4};
+    OnMouseDown(session, Point{500, 20});
+    ASSERT_TRUE(front.mouse.windowDragging);
+    host->cursor = Point{start.x + 500 + 10, start.y + 20 + 10};
+    OnMouseMove(session, Point{500, 20});
+    EXPECT_EQ(host->window.x, start.x + 10);
+    EXPECT_EQ(host->window.y, start.y + 10);
     Release(Point{500, 20});
 }
 
@@ -180,26 +182,26 @@ TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
         {InfoWindow, {200, 85}, false}, {InfoWindow, {500, 300}, false},
     };
     for (const Case& c : cases) {
-        front.ActiveWindow = static_cast<WindowCode>(c.window);
+        front.activeWindow = static_cast<WindowCode>(c.window);
         MoveTo(c.at);
-        EXPECT_EQ(host->DragCursorShown, c.drag) << c.window << " " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(host->dragCursorShown, c.drag) << c.window << " " << c.at.x << "," << c.at.y;
     }
     // During a drag of the list the cursor stays, wherever the pointer goes.
-    front.ActiveWindow = MainBar;
+    front.activeWindow = MainBar;
     Press(Point{500, 300});
     MoveTo(Point{100, 100});
-    EXPECT_TRUE(host->DragCursorShown);
+    EXPECT_TRUE(host->dragCursorShown);
 }
 
 TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
     Press(Point{500, 300});
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_FALSE(front.Controls[MainBar][3].Hover);
+    EXPECT_FALSE(front.Controls[MainBar][3].hover);
     Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
-    EXPECT_FALSE(front.Mouse.MovesListDragging);
-    EXPECT_EQ(front.ActiveWindow, MainBar);   // not pressed there, so nothing ran
+    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.activeWindow, MainBar);   // not pressed there, so nothing ran
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_TRUE(front.Controls[MainBar][3].Hover);
+    EXPECT_TRUE(front.Controls[MainBar][3].hover);
 }
 
 TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
@@ -214,9 +216,9 @@ TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
     };
     for (const Step& s : steps) {
         MoveTo(s.at);
-        EXPECT_EQ(front.Mouse.HoverCol, s.col) << s.at.x;
-        EXPECT_EQ(front.Mouse.HoverRow, s.row) << s.at.x;
-        EXPECT_EQ(front.Mouse.RedrawBoard, s.redraw) << s.at.x;
+        EXPECT_EQ(front.mouse.hoverCol, s.col) << s.at.x;
+        EXPECT_EQ(front.mouse.hoverRow, s.row) << s.at.x;
+        EXPECT_EQ(front.mouse.redrawBoard, s.redraw) << s.at.x;
     }
 }
 
@@ -226,21 +228,21 @@ namespace {
 
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(App& app, const Surface& presented) {
-    DrawScene(app.Surfaces, app.Front, app.Game);
+    DrawScene(app.surfaces, app.front, app.game);
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != app.Surfaces.Back->GetPixel(x, y);
+        for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
     return n;
 }
 
 TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
-    game.MoveList.Init(Human, Human);
-    const std::vector<c_Turn> moves = boards::DrawGameMoves();   // never a five
+    game.record.Init(Human, Human);
+    const std::vector<Cell> moves = boards::DrawGameMoves();   // never a five
     for (int i = 0; i < 24; ++i) Click(CellPoint(moves[i].y, moves[i].x));   // enough pairs to scroll
-    ASSERT_EQ(game.Position.MarkCount, 24);
+    ASSERT_EQ(game.position.markCount, 24);
     auto check = [&](const char* what) {
-        ASSERT_TRUE(host->LastFrame);
-        const Surface& presented = *host->LastFrame;
+        ASSERT_TRUE(host->lastFrame);
+        const Surface& presented = *host->lastFrame;
         EXPECT_EQ(DiffersFromFullFrame(app, presented), 0) << what;
     };
     MoveTo(CellPoint(3, 4)), check("hover a cell");
@@ -259,14 +261,14 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
 // A move is shown in a frame drawn while its mark was animated, so without the highlight;
 // the first pointer move afterwards brings the highlight back, even inside the same cell.
 TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
-    game.MoveList.Init(Human, Human);
+    game.record.Init(Human, Human);
     MoveTo(CellPoint(7, 7));
     Click(CellPoint(7, 7));
-    ASSERT_EQ(game.Position.Field({7, 7}), -1);
+    ASSERT_EQ(game.position.Field({7, 7}), -1);
     MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
-    EXPECT_TRUE(front.Mouse.RedrawBoard);
-    ASSERT_TRUE(host->LastFrame);
-    EXPECT_EQ(DiffersFromFullFrame(app, *host->LastFrame), 0);
+    EXPECT_TRUE(front.mouse.redrawBoard);
+    ASSERT_TRUE(host->lastFrame);
+    EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0);
 }
 
 }  // namespace
@@ -285,16 +287,18 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
         {InfoWindow, {200, 300}, {500, 60}, false},   // text, released over the panel
     };
     for (const Case& c : cases) {
-        front.ActiveWindow = static_cast<WindowCode>(c.window);
+        front.activeWindow = static_cast<WindowCode>(c.window);
         DrawScene(surfaces, front, game);
-        PresentScene(*surfaces.Back);
+        PresentScene(*surfaces.back);
         Press(c.press);
         MoveTo(c.release);
         Release(c.release);
-        ASSERT_TRUE(host->LastFrame);
-        EXPECT_EQ(DiffersFromFullFrame(app, *host->LastFrame), 0) << c.release.x;   // no "drag" left in the status line
-        EXPECT_EQ(host->DragCursorShown, c.dragCursor) << c.release.x;
+        ASSERT_TRUE(host->lastFrame);
+        EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0) << c.release.x;   // no "drag" left in the status line
+        EXPECT_EQ(host->dragCursorShown, c.dragCursor) << c.release.x;
     }
 }
 
 }  // namespace
+
+}  // namespace tumik

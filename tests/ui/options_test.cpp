@@ -13,72 +13,74 @@
 #include "support/text_files.h"
 #include "ui/settings.h"
 
+namespace tumik {
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // The five settings and the music status, as the reader leaves them.
 struct ShownSettings {
-    bool Sound = false;
-    bool Music = false;
-    std::string File;   // a leading '@' stands for the program's folder
-    PlayerType X = Human;
-    PlayerType O = AIMedium;
-    std::string Status;
+    bool sound = false;
+    bool music = false;
+    std::string file;   // a leading '@' stands for the program's folder
+    PlayerType x = Human;
+    PlayerType o = AIMedium;
+    std::string status;
 };
 
 class OptionsFile : public testing::Test {
 protected:
     void SetUp() override {
-        Folder = testing::TempDir() + "tumik-options-" + std::to_string(getpid());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-        SetOptionsProgramFolder(Folder);
+        folder = testing::TempDir() + "tumik-options-" + std::to_string(getpid());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SetOptionsProgramFolder(folder);
         Apply(ShownSettings{});
-        front.Sound.MusicFile.clear();
+        front.sound.musicFile.clear();
     }
     void TearDown() override {
         std::error_code ignored;
-        fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (const auto& entry : fs::recursive_directory_iterator(Folder, ignored))
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
             if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(Folder);
+        fs::remove_all(folder);
     }
 
     void Apply(const ShownSettings& s) {
-        front.Sound.SoundEnabled = s.Sound;
-        front.Sound.MusicEnabled = s.Music;
-        front.Sound.MusicFileStatus = s.Status;
-        game.MoveList.XPlayer = s.X;
-        game.MoveList.OPlayer = s.O;
+        front.sound.soundEnabled = s.sound;
+        front.sound.musicEnabled = s.music;
+        front.sound.musicFileStatus = s.status;
+        game.record.xPlayer = s.x;
+        game.record.oPlayer = s.o;
     }
     void ExpectSettings(const ShownSettings& s, const std::string& what) {
-        EXPECT_EQ(front.Sound.SoundEnabled, s.Sound) << what;
-        EXPECT_EQ(front.Sound.MusicEnabled, s.Music) << what;
-        EXPECT_EQ(front.Sound.MusicFile, s.File.starts_with('@') ? Folder + s.File.substr(1) : s.File) << what;
-        EXPECT_EQ(game.MoveList.XPlayer, s.X) << what;
-        EXPECT_EQ(game.MoveList.OPlayer, s.O) << what;
-        EXPECT_EQ(front.Sound.MusicFileStatus, s.Status) << what;
+        EXPECT_EQ(front.sound.soundEnabled, s.sound) << what;
+        EXPECT_EQ(front.sound.musicEnabled, s.music) << what;
+        EXPECT_EQ(front.sound.musicFile, s.file.starts_with('@') ? folder + s.file.substr(1) : s.file) << what;
+        EXPECT_EQ(game.record.xPlayer, s.x) << what;
+        EXPECT_EQ(game.record.oPlayer, s.o) << what;
+        EXPECT_EQ(front.sound.musicFileStatus, s.status) << what;
     }
 
     // The settings file read into and written from this test's own front state and game;
     // the music player is never readied, so no file plays.
-    void SetOptionsProgramFolder(const std::string& folder) { front.ProgramFolder = folder; }
-    std::string OptionsPath() const { return ::OptionsPath(front.ProgramFolder); }
-    std::string DialogFolder() const { return ::DialogFolder(front.ProgramFolder); }
-    void LoadOptions() { ::LoadOptions(front, game, music); }
-    void SaveOptions() const { ::SaveOptions(front, game); }
+    void SetOptionsProgramFolder(const std::string& folder) { front.programFolder = folder; }
+    std::string OptionsPath() const { return tumik::OptionsPath(front.programFolder); }
+    std::string DialogFolder() const { return tumik::DialogFolder(front.programFolder); }
+    void LoadOptions() { tumik::LoadOptions(front, game, music); }
+    void SaveOptions() const { tumik::SaveOptions(front, game); }
 
-    std::string Folder;
+    std::string folder;
     FrontState front;
     GameState game;
     Music music;
 };
 
 struct ReadCase {
-    const char* Name;
-    std::string Text;
-    ShownSettings Expected;
+    const char* name;
+    std::string text;
+    ShownSettings expected;
 };
 
 TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
@@ -121,49 +123,49 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
     };
     for (const ReadCase& c : cases) {
         SetUp();
-        std::ofstream(Folder + "/options.ttt", std::ios::binary) << c.Text;
+        std::ofstream(folder + "/options.ttt", std::ios::binary) << c.text;
         LoadOptions();
-        ExpectSettings(c.Expected, c.Name);
+        ExpectSettings(c.expected, c.name);
     }
 }
 
 TEST_F(OptionsFile, NoFileKeepsEveryDefault) {
-    front.Sound.MusicFile = "kept";
+    front.sound.musicFile = "kept";
     LoadOptions();
     ExpectSettings({false, false, "kept", Human, AIMedium, ""}, "no file");
 }
 
 TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
     const struct {
-        const char* Name;
-        std::string MusicPath;   // a leading '@' stands for the program's folder
-        const char* ThirdLine;
+        const char* name;
+        std::string musicPath;   // a leading '@' stands for the program's folder
+        const char* thirdLine;
     } cases[] = {
         {"music beside the program", "@/tune.mid", "Music file = tune.mid "},
         {"music elsewhere", "/home/music/tune.mid", "Music file = /home/music/tune.mid "},
         {"no music chosen", "", "Music file =  "},
     };
     for (const auto& c : cases) {
-        fs::remove(Folder + "/options.ttt");
+        fs::remove(folder + "/options.ttt");
         Apply({true, false, "", AIEasy, Human, ""});
-        front.Sound.MusicFile = c.MusicPath.starts_with('@') ? Folder + c.MusicPath.substr(1) : c.MusicPath;
+        front.sound.musicFile = c.musicPath.starts_with('@') ? folder + c.musicPath.substr(1) : c.musicPath;
         SaveOptions();
-        EXPECT_EQ(FileText(Folder + "/options.ttt"),
-                  Lines({"Sound enabled = Yes", "Music enabled = No", c.ThirdLine, "First player = AI easy", "Second player = Human"}))
-            << c.Name;
+        EXPECT_EQ(FileText(folder + "/options.ttt"),
+                  Lines({"Sound enabled = Yes", "Music enabled = No", c.thirdLine, "First player = AI easy", "Second player = Human"}))
+            << c.name;
         Apply({});
         LoadOptions();
-        ExpectSettings({true, false, c.MusicPath, AIEasy, Human, ""}, c.Name);
+        ExpectSettings({true, false, c.musicPath, AIEasy, Human, ""}, c.name);
     }
     // The old file is replaced and nothing else is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
-    const std::string path = Folder + "/options.ttt";
+    const std::string path = folder + "/options.ttt";
     const std::string settings = Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = a.mid ", "First player = AI easy", "Second player = Human"});
     const struct {
-        const char* Name;
+        const char* name;
         void (*Make)(const std::string& path);
     } cases[] = {
         {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
@@ -178,22 +180,22 @@ TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
             ASSERT_EQ(write(writer, settings.data(), settings.size()), static_cast<ssize_t>(settings.size()));
         }
         Apply({});
-        front.Sound.MusicFile.clear();
+        front.sound.musicFile.clear();
         LoadOptions();
-        ExpectSettings({}, c.Name);
+        ExpectSettings({}, c.name);
         if (writer >= 0) close(writer);
     }
 }
 
 TEST_F(OptionsFile, SavingFollowsALinkedSettingsFile) {
-    const std::string real = Folder + "/dotfiles/options.ttt";
-    fs::create_directories(Folder + "/dotfiles");
+    const std::string real = folder + "/dotfiles/options.ttt";
+    fs::create_directories(folder + "/dotfiles");
     std::ofstream(real) << "old";
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink("dotfiles/options.ttt", Folder + "/options.ttt");
+    fs::create_symlink("dotfiles/options.ttt", folder + "/options.ttt");
     Apply({true, false, "", AIStrong, Human, ""});
     SaveOptions();
-    EXPECT_TRUE(fs::is_symlink(Folder + "/options.ttt"));
+    EXPECT_TRUE(fs::is_symlink(folder + "/options.ttt"));
     EXPECT_EQ(FileText(real).substr(0, 21), "Sound enabled = Yes\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     Apply({});
@@ -214,58 +216,58 @@ constexpr fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_ex
 // An installed game's folder cannot be written: the settings go to the user's configuration
 // folder and the file dialogs start at home.
 TEST_F(OptionsFile, UnwritableProgramFolderUsesTheConfigFolder) {
-    const ChildResult child = AsUnprivilegedUser(Folder, [&] {
-        const std::string blocker = Folder + "/plain-file";
+    const ChildResult child = AsUnprivilegedUser(folder, [&] {
+        const std::string blocker = folder + "/plain-file";
         std::ofstream(blocker) << "x";
         const struct {
-            const char* Name;
-            std::string ProgramFolder;
-            bool NeedsPermissions;
+            const char* name;
+            std::string programFolder;
+            bool needsPermissions;
         } cases[] = {
-            {"read-only folder", Folder + "/installed", true},
+            {"read-only folder", folder + "/installed", true},
             {"folder that cannot exist", blocker + "/installed", false},
         };
         const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
         for (const auto& c : cases) {
-            if (c.NeedsPermissions) {
-                fs::create_directories(c.ProgramFolder);
-                fs::permissions(c.ProgramFolder, ReadOnlyFolder);
-                ASSERT_NE(access(c.ProgramFolder.c_str(), W_OK), 0) << c.Name;
+            if (c.needsPermissions) {
+                fs::create_directories(c.programFolder);
+                fs::permissions(c.programFolder, ReadOnlyFolder);
+                ASSERT_NE(access(c.programFolder.c_str(), W_OK), 0) << c.name;
             }
-            const std::string config = Folder + "/config-" + std::to_string(&c - cases);
+            const std::string config = folder + "/config-" + std::to_string(&c - cases);
             setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-            setenv("HOME", Folder.c_str(), 1);
-            SetOptionsProgramFolder(c.ProgramFolder);
-            EXPECT_EQ(OptionsPath(), config + "/tumik/options.ttt") << c.Name;
-            EXPECT_EQ(DialogFolder(), Folder) << c.Name;
+            setenv("HOME", folder.c_str(), 1);
+            SetOptionsProgramFolder(c.programFolder);
+            EXPECT_EQ(OptionsPath(), config + "/tumik/options.ttt") << c.name;
+            EXPECT_EQ(DialogFolder(), folder) << c.name;
             Apply({true, true, "", AIStrong, Human, ""});
-            front.Sound.MusicFile = c.ProgramFolder + "/tune.mid";
+            front.sound.musicFile = c.programFolder + "/tune.mid";
             SaveOptions();
-            EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.Name;
+            EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.name;
             Apply({});
             LoadOptions();
-            ExpectSettings({true, true, c.ProgramFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.Name);
+            ExpectSettings({true, true, c.programFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.name);
         }
         unsetenv("XDG_CONFIG_HOME");
-        EXPECT_EQ(OptionsPath(), Folder + "/.config/tumik/options.ttt");
+        EXPECT_EQ(OptionsPath(), folder + "/.config/tumik/options.ttt");
         setenv("HOME", oldHome.c_str(), 1);
-        SetOptionsProgramFolder(Folder);
-        EXPECT_EQ(DialogFolder(), Folder);
-        EXPECT_EQ(OptionsPath(), Folder + "/options.ttt");
+        SetOptionsProgramFolder(folder);
+        EXPECT_EQ(DialogFolder(), folder);
+        EXPECT_EQ(OptionsPath(), folder + "/options.ttt");
     });
-    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
-    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
+    if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
+    EXPECT_EQ(child.outcome, ChildOutcome::Passed);
 }
 
 // An options.ttt in an installed game's folder holds defaults that an administrator put there.
 TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
-    const std::string installed = Folder + "/installed";
-    const std::string config = Folder + "/config";
+    const std::string installed = folder + "/installed";
+    const std::string config = folder + "/config";
     const std::string defaults = Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = tune.mid ", "First player = AI strong", "Second player = Human"});
     fs::create_directories(installed);
     std::ofstream(installed + "/options.ttt", std::ios::binary) << defaults;
     fs::permissions(installed, ReadOnlyFolder);
-    const ChildResult child = AsUnprivilegedUser(Folder, [&] {
+    const ChildResult child = AsUnprivilegedUser(folder, [&] {
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         SetOptionsProgramFolder(installed);
         ASSERT_EQ(OptionsPath(), config + "/tumik/options.ttt");
@@ -278,8 +280,10 @@ TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
         LoadOptions();
         ExpectSettings({false, false, installed + "/tune.mid", AIEasy, Human, ""}, "the user's own file");
     });
-    if (child.Outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.Reason;
-    EXPECT_EQ(child.Outcome, ChildOutcome::Passed);
+    if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
+    EXPECT_EQ(child.outcome, ChildOutcome::Passed);
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -4,6 +4,8 @@
 #include "ui/dialogs.h"
 #include "ui/keys.h"
 
+namespace tumik {
+
 namespace {
 
 // What the window showed at one present: the parts of a partial one, none for a full one,
@@ -19,15 +21,15 @@ protected:
     // Records every present from now on.
     void Watch() {
         shown.clear();
-        rectsSeen = host->PresentedRects.size();
+        rectsSeen = host->presentedRects.size();
         host->OnPresent = [this] {
-            const bool full = host->PresentedRects.size() == rectsSeen;
-            rectsSeen = host->PresentedRects.size();
-            shown.push_back(Shown{full, full ? std::vector<Rect>{} : host->PresentedRects.back(), WindowEqualsBack()});
+            const bool full = host->presentedRects.size() == rectsSeen;
+            rectsSeen = host->presentedRects.size();
+            shown.push_back(Shown{full, full ? std::vector<Rect>{} : host->presentedRects.back(), WindowEqualsBack()});
         };
     }
     bool WindowEqualsBack() const {
-        return host->LastFrame && SameBlock(*host->LastFrame, 0, 0, *surfaces.Back, 0, 0, WindowWidth, WindowHeight);
+        return host->lastFrame && SameBlock(*host->lastFrame, 0, 0, *surfaces.back, 0, 0, WindowWidth, WindowHeight);
     }
     static bool SameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx, int by, int w, int h) {
         for (int y = 0; y < h; ++y)
@@ -42,9 +44,9 @@ protected:
     }
     // A command's full redraw, after which the window's highlight is not known.
     void ShowWholeFrame() {
-        ForgetShownHover(front.Mouse);
+        ForgetShownHover(front.mouse);
         DrawScene(surfaces, front, game);
-        PresentScene(*surfaces.Back);
+        PresentScene(*surfaces.back);
     }
 
     std::vector<Shown> shown;
@@ -53,13 +55,13 @@ protected:
 
 bool Contains(const std::vector<Rect>& parts, const Rect& r) {
     for (const Rect& p : parts)
-        if (p.Left <= r.Left && p.Top <= r.Top && r.Right <= p.Right && r.Bottom <= p.Bottom) return true;
+        if (p.left <= r.left && p.top <= r.top && r.right <= p.right && r.bottom <= p.bottom) return true;
     return false;
 }
 
 bool TouchesBoard(const std::vector<Rect>& parts) {
     for (const Rect& p : parts)
-        if (p.Left < 410 && p.Right > 35 && p.Top < 410 && p.Bottom > 35) return true;
+        if (p.left < 410 && p.right > 35 && p.top < 410 && p.bottom > 35) return true;
     return false;
 }
 
@@ -82,7 +84,7 @@ TEST_F(Present, APointerMovePresentsTheBoardOnlyWhenItsCellChanges) {
         {"across cells, game over", PhaseGameOver, nextCell, 1, true},
     };
     for (const Case& c : cases) {
-        game.Phase = c.phase;
+        game.phase = c.phase;
         ShowWholeFrame();
         MoveTo(inCell);
         Watch();
@@ -92,11 +94,11 @@ TEST_F(Present, APointerMovePresentsTheBoardOnlyWhenItsCellChanges) {
         if (c.presents == 0) continue;
         ASSERT_FALSE(shown[0].full) << c.name;
         const std::vector<Rect>& parts = shown[0].parts;
-        EXPECT_EQ(front.Mouse.RedrawBoard, c.board) << c.name;
+        EXPECT_EQ(front.mouse.redrawBoard, c.board) << c.name;
         EXPECT_EQ(TouchesBoard(parts), c.board) << c.name;
         EXPECT_TRUE(Contains(parts, StatusLineArea)) << c.name;
-        for (int slot = 1; slot <= front.ControlCount[MainBar]; ++slot)
-            EXPECT_TRUE(Contains(parts, front.Controls[MainBar][slot].Screen)) << c.name << " control " << slot;
+        for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot)
+            EXPECT_TRUE(Contains(parts, front.Controls[MainBar][slot].screen)) << c.name << " control " << slot;
         if (c.board) {
             // The strips of the cell left and of the cell entered, not the whole board.
             for (const Rect& strip : HoverStripAreas(4, 3)) EXPECT_TRUE(Contains(parts, strip)) << c.name;
@@ -121,9 +123,9 @@ TEST_F(Present, TheFirstMoveAfterAFullRedrawPresentsTheWholeBoard) {
 TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould) {
     const Point inCell = CellPoint(3, 4);
     MoveTo(inCell);
-    Form_KeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // shows the cursor at h8
-    Form_KeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // and moves it to i8
-    ASSERT_EQ(front.Mouse.HoverCol, 9);
+    OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // shows the cursor at h8
+    OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // and moves it to i8
+    ASSERT_EQ(front.mouse.hoverCol, 9);
     MoveTo(Point{inCell.x + 3, inCell.y + 2});
     EXPECT_TRUE(WindowEqualsFullFrame());
 }
@@ -131,10 +133,10 @@ TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould)
 TEST_F(Present, AnAnimationStepPresentsOnlyTheNewMarksCell) {
     struct Case {
         bool x;
-        c_Turn cell;
+        Cell cell;
     } cases[] = {{true, {8, 8}}, {true, {15, 15}}, {false, {1, 1}}, {false, {8, 8}}};
     for (const Case& c : cases) {
-        game.Phase = PhaseHumanMove;
+        game.phase = PhaseHumanMove;
         ShowWholeFrame();
         MoveTo(CellPoint(c.cell.y, c.cell.x));   // the highlight the animation's frames leave out
         Watch();
@@ -158,8 +160,8 @@ TEST_F(Present, AnAnimationStepPresentsOnlyTheNewMarksCell) {
 // The search redraws the frame after every root move; past its first redraw only the
 // progress bar and the status line reach the window, and they are all that changed.
 TEST_F(Present, TheSearchPresentsOnlyTheStatusLineAfterItsFirstRedraw) {
-    game.MoveList.Init(Human, AIStrong);
-    game.Phase = PhaseHumanMove;
+    game.record.Init(Human, AIStrong);
+    game.phase = PhaseHumanMove;
     ShowWholeFrame();
     Click(CellPoint(8, 8));
     MoveTo(CellPoint(2, 2));
@@ -167,11 +169,11 @@ TEST_F(Present, TheSearchPresentsOnlyTheStatusLineAfterItsFirstRedraw) {
     std::vector<bool> searching;
     host->OnPresent = [this, &searching, watch = host->OnPresent] {
         watch();
-        searching.push_back(game.Phase == PhaseThinking && game.Progress.done > 0);
+        searching.push_back(game.phase == PhaseThinking && game.progress.done > 0);
     };
     Click(CellPoint(2, 14));
     host->OnPresent = nullptr;
-    ASSERT_EQ(game.Position.MarkCount, 4);
+    ASSERT_EQ(game.position.markCount, 4);
     int statusOnly = 0;
     bool first = true;
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -211,3 +213,5 @@ TEST_F(Present, TheShutterPresentsTheBoardAreaAfterItsFirstStep) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -3,6 +3,8 @@
 #include "record_fixture.h"
 #include "support/records.h"
 
+namespace tumik {
+
 namespace {
 
 std::string SamplePath(const std::string& name) { return std::string(TUMIK_SOURCE_DIR) + "/tests/files/psq/" + name; }
@@ -43,14 +45,14 @@ TEST_P(SampleTable, OpensLikeARecord) {
         return;
     }
     ASSERT_TRUE(loaded) << screen.Messages().front();
-    EXPECT_EQ(game.Position.MarkCount, c.marks);
-    EXPECT_EQ(game.GameOver, c.over);
-    EXPECT_EQ(game.XToMove, c.marks % 2 == 0);
+    EXPECT_EQ(game.position.markCount, c.marks);
+    EXPECT_EQ(game.gameOver, c.over);
+    EXPECT_EQ(game.xToMove, c.marks % 2 == 0);
     // The players stay those of the game being played.
-    EXPECT_EQ(game.MoveList.XPlayer, AIStrong);
-    EXPECT_EQ(game.MoveList.OPlayer, Human);
-    EXPECT_EQ(TurnsText(Halves(game.MoveList)), TurnsText(Halves(parsed.Record)));
-    for (const c_Turn& t : Halves(game.MoveList)) EXPECT_NE(game.Position.Field(t), 0) << t.x << "," << t.y;
+    EXPECT_EQ(game.record.xPlayer, AIStrong);
+    EXPECT_EQ(game.record.oPlayer, Human);
+    EXPECT_EQ(TurnsText(Halves(game.record)), TurnsText(Halves(parsed.record)));
+    for (const Cell& t : Halves(game.record)) EXPECT_NE(game.position.Field(t), 0) << t.x << "," << t.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Psq, SampleTable, ::testing::ValuesIn(sampleCases), [](const auto& info) {
@@ -62,13 +64,13 @@ TEST_F(RecordFile, ASavedTournamentFileOpensAsTheSameGame) {
     Play(Human, AIMedium, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}});
     const GameSnapshot saved = GameSnapshot::Of(game);
     const std::string path = PathOf("trip.psq");
-    WriteGameRecord(game.MoveList, path);
-    EXPECT_EQ(FileText(path), PsqText(game.MoveList, "Human", "AI medium"));
+    WriteGameRecord(game.record, path);
+    EXPECT_EQ(FileText(path), PsqText(game.record, "Human", "AI medium"));
 
     Play(Human, AIMedium, {{3, 3}});
     ASSERT_TRUE(ReadGameRecord(game, path));
     ExpectSameGame(GameSnapshot::Of(game), saved);
-    WriteGameRecord(game.MoveList, PathOf("again.psq"));
+    WriteGameRecord(game.record, PathOf("again.psq"));
     EXPECT_EQ(FileText(PathOf("again.psq")), FileText(path));
 }
 
@@ -99,3 +101,5 @@ TEST_F(RecordFile, TournamentFilesAreReadOnlyWithinBounds) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -13,17 +13,19 @@
 #include "support/recorder.h"
 #include "support/text_files.h"
 
+namespace tumik {
+
 namespace fs = std::filesystem;
 
 struct GameSnapshot {
     std::int32_t x, o, phase;
     bool xToMove, over;
     std::int16_t winner;
-    std::vector<c_Move> moves;
-    c_Position pos;
+    std::vector<MovePair> moves;
+    Position pos;
 
     static GameSnapshot Of(const GameState& g) {
-        return {g.MoveList.XPlayer, g.MoveList.OPlayer, g.Phase, g.XToMove, g.GameOver, g.Winner, g.MoveList.Moves, g.Position};
+        return {g.record.xPlayer, g.record.oPlayer, g.phase, g.xToMove, g.gameOver, g.winner, g.record.moves, g.position};
     }
 };
 
@@ -36,13 +38,13 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     EXPECT_EQ(a.winner, b.winner);
     ASSERT_EQ(a.moves.size(), b.moves.size());
     for (size_t i = 0; i < a.moves.size(); ++i) {
-        const c_Move &p = a.moves[i], &q = b.moves[i];
-        EXPECT_TRUE(p.XHalf.x == q.XHalf.x && p.XHalf.y == q.XHalf.y && p.OHalf.x == q.OHalf.x && p.OHalf.y == q.OHalf.y &&
-                    p.Number == q.Number)
+        const MovePair &p = a.moves[i], &q = b.moves[i];
+        EXPECT_TRUE(p.xHalf.x == q.xHalf.x && p.xHalf.y == q.xHalf.y && p.oHalf.x == q.oHalf.x && p.oHalf.y == q.oHalf.y &&
+                    p.number == q.number)
             << "pair " << i + 1;
     }
-    EXPECT_EQ(a.pos.MarkCount, b.pos.MarkCount);
-    EXPECT_EQ(a.pos.Turn, b.pos.Turn);
+    EXPECT_EQ(a.pos.markCount, b.pos.markCount);
+    EXPECT_EQ(a.pos.turn, b.pos.turn);
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) ASSERT_EQ(a.pos.Field({x, y}), b.pos.Field({x, y})) << y << "," << x;
 }
@@ -60,12 +62,12 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
     // Plays moves through the game as if both sides were human, then sets the real types.
-    void Play(PlayerType xType, PlayerType oType, const std::vector<c_Turn>& moves) {
-        game.MoveList.Init(Human, Human);
+    void Play(PlayerType xType, PlayerType oType, const std::vector<Cell>& moves) {
+        game.record.Init(Human, Human);
         StartNewGame(game);
-        for (const c_Turn& T : moves) PlayHumanMove(game, T);
-        game.MoveList.XPlayer = xType;
-        game.MoveList.OPlayer = oType;
+        for (const Cell& T : moves) PlayHumanMove(game, T);
+        game.record.xPlayer = xType;
+        game.record.oPlayer = oType;
         screen.calls.clear();
     }
 
@@ -73,3 +75,5 @@ protected:
     GameState game;
     Recorder screen{game};
 };
+
+}  // namespace tumik

@@ -4,17 +4,19 @@
 #include "record_fixture.h"
 #include "support/boards.h"
 
+namespace tumik {
+
 namespace {
 
 // (column, row) pairs of moves.
-const std::vector<c_Turn> xFiveInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}};
-const std::vector<c_Turn> oFiveInRow3 = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3},
+const std::vector<Cell> xFiveInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}};
+const std::vector<Cell> oFiveInRow3 = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3},
                                          {2, 14}, {5, 3}, {15, 15}, {6, 3}};
 
 struct RoundTrip {
     const char* name;
     PlayerType x, o;
-    std::vector<c_Turn> moves;
+    std::vector<Cell> moves;
     std::int32_t phase;
     bool over;
     std::int16_t winner;
@@ -36,18 +38,18 @@ TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
     const GameSnapshot saved = GameSnapshot::Of(game);
     ASSERT_EQ(saved.phase, c.phase);
     const std::string path = PathOf("trip.mlf");
-    WriteGameRecord(game.MoveList, path);
+    WriteGameRecord(game.record, path);
 
     Play(Human, AIEasy, {{3, 3}, {4, 4}, {5, 5}});   // a different game in between
-    game.Winner = 5;
+    game.winner = 5;
     ASSERT_TRUE(ReadGameRecord(game, path));
     GameSnapshot loaded = GameSnapshot::Of(game);
     if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
     // A loaded game names the side to move even when it is over; play left the winner's side.
     if (c.over) loaded.xToMove = !loaded.xToMove;
     ExpectSameGame(loaded, saved);
-    EXPECT_EQ(game.Winner, c.over ? c.winner : 5);
-    EXPECT_EQ(game.XToMove, game.Position.Turn == 0);
+    EXPECT_EQ(game.winner, c.over ? c.winner : 5);
+    EXPECT_EQ(game.xToMove, game.position.turn == 0);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@" + std::to_string(c.phase) + " PresentScene");
 }
 
@@ -56,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Record, RoundTripTable, ::testing::ValuesIn(roundTrips)
 
 TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     std::vector<std::string> lines = {"Tumik game record", "", "2003", "Player 1: Human", "Player 2: Human"};
-    const std::vector<c_Turn> moves = boards::DrawGameMoves();
-    auto half = [](const c_Turn& t) { return std::string(1, char(96 + t.x)) + std::to_string(t.y); };
+    const std::vector<Cell> moves = boards::DrawGameMoves();
+    auto half = [](const Cell& t) { return std::string(1, char(96 + t.x)) + std::to_string(t.y); };
     for (size_t i = 0; i < moves.size(); i += 2) {
         char prefix[32];
         snprintf(prefix, sizeof prefix, "%4zu. ", i / 2 + 1);
@@ -67,10 +69,10 @@ TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     const std::string path = PathOf("draw.mlf");
     Put(path, Lines(lines));
     ASSERT_TRUE(ReadGameRecord(game, path)) << screen.Messages().front();
-    EXPECT_EQ(game.Position.MarkCount, 225);
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_EQ(game.Phase, 0);
-    EXPECT_EQ(game.Winner, 0);
+    EXPECT_EQ(game.position.markCount, 225);
+    EXPECT_TRUE(game.gameOver);
+    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.winner, 0);
 }
 
 // Files that we would not write but that hold a good record.
@@ -95,10 +97,10 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         FreshGame(game);
         screen.calls.clear();
         ASSERT_TRUE(ReadGameRecord(game, path)) << c.name << ": " << screen.Messages().front();
-        EXPECT_EQ(game.MoveList.XPlayer, AIMedium) << c.name;
-        EXPECT_EQ(game.MoveList.Moves.size(), 1u) << c.name;
-        EXPECT_EQ(game.Position.Field({8, 8}), -1) << c.name;
-        EXPECT_FALSE(game.XToMove) << c.name;
+        EXPECT_EQ(game.record.xPlayer, AIMedium) << c.name;
+        EXPECT_EQ(game.record.moves.size(), 1u) << c.name;
+        EXPECT_EQ(game.position.Field({8, 8}), -1) << c.name;
+        EXPECT_FALSE(game.xToMove) << c.name;
     }
 }
 
@@ -178,7 +180,7 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
     std::string afterFive = header;
     for (size_t i = 0; i + 1 < xFiveInRow8.size(); i += 2) {
         char line[64];
-        const c_Turn &a = xFiveInRow8[i], &b = xFiveInRow8[i + 1];
+        const Cell &a = xFiveInRow8[i], &b = xFiveInRow8[i + 1];
         snprintf(line, sizeof line, "%4zu. %c%d\t%c%d\r\n", i / 2 + 1, 96 + a.x, a.y, 96 + b.x, b.y);
         afterFive += line;
     }
@@ -204,7 +206,7 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
         screen.calls.clear();
         EXPECT_FALSE(ReadGameRecord(game, path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(game.Position.MarkCount, 0) << c.name;
+        EXPECT_EQ(game.position.markCount, 0) << c.name;
     }
 }
 
@@ -225,3 +227,5 @@ TEST_F(RecordFile, UnreadablePathsFailOnOpening) {
 }
 
 }  // namespace
+
+}  // namespace tumik

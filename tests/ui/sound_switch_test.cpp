@@ -7,6 +7,8 @@
 #include "app/window.h"
 #include "ui/audio.h"
 
+namespace tumik {
+
 using namespace audio_test;
 
 namespace {
@@ -23,17 +25,17 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     UseDriver("disk", output);
     InstallHeadlessHost();
     App app;
-    SoundEffects& effects = app.Audio.Effects;
+    SoundEffects& effects = app.audio.effects;
     effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
     ASSERT_FALSE(effects.Unavailable());
     const auto presentation = MakeWindowPresentation(app);
-    FrontState& front = app.Front;
-    front.Sound.SoundEnabled = true;
+    FrontState& front = app.front;
+    front.sound.soundEnabled = true;
     PlayEffect(front, effects, SoundAppear);
     EXPECT_EQ(effects.LastPlayed(), SoundAppear);
     WaitRendered(output, Rate);   // the appear sound is over
 
-    front.Sound.SoundEnabled = false;
+    front.sound.soundEnabled = false;
     const std::int64_t from = RenderedFrames(output);
     for (const SoundEffect effect : AllEffects) PlayEffect(app.View(), effect);
     presentation->PlaySoundX();
@@ -43,7 +45,7 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     EXPECT_TRUE(Silent(LeftSamples(output, from)));
     EXPECT_EQ(effects.LastPlayed(), SoundAppear);
 
-    front.Sound.SoundEnabled = true;
+    front.sound.soundEnabled = true;
     presentation->PlayGameEndSound();
     EXPECT_EQ(effects.LastPlayed(), SoundHumanWin);   // no game ended: no side's mark
 
@@ -52,3 +54,5 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
 }
 
 }  // namespace
+
+}  // namespace tumik

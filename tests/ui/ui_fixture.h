@@ -21,6 +21,8 @@
 #include "ui/record_dialogs.h"
 #include "ui/settings.h"
 
+namespace tumik {
+
 // The middle of a board cell.
 inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
 
@@ -49,22 +51,22 @@ protected:
         host = owned.get();
         SetHost(std::move(owned));
         host->SetHandlers(WindowHandlers{[this](MouseEventKind kind, Point p) {
-                                             if (kind == MouseEventKind::Down) Form_MouseDown(session, p);
-                                             if (kind == MouseEventKind::Move) Form_MouseMove(session, p);
-                                             if (kind == MouseEventKind::Up) Form_MouseUp(session, p);
+                                             if (kind == MouseEventKind::Down) OnMouseDown(session, p);
+                                             if (kind == MouseEventKind::Move) OnMouseMove(session, p);
+                                             if (kind == MouseEventKind::Up) OnMouseUp(session, p);
                                          },
                                          [] {}, [] {}});
         presentation = MakeWindowPresentation(app);
         SetPresentation(presentation.get());
         folder = MakeScratchFolder("tumik_ui_");
 
-        InitDisplay(app.Surfaces);
-        ResetGame(app.Game);
+        InitDisplay(app.surfaces);
+        ResetGame(app.game);
         InitAITables();
-        InitInterface(app.Front);
-        app.Front.ProgramFolder = folder.string();
-        app.Active = true;
-        host->TickStep = 100;   // every animation step lasts one frame
+        InitInterface(app.front);
+        app.front.programFolder = folder.string();
+        app.active = true;
+        host->tickStep = 100;   // every animation step lasts one frame
     }
     void TearDown() override {
         SetPresentation(nullptr);
@@ -72,30 +74,32 @@ protected:
     }
 
     // The pointer on the screen follows the events, as on a real desktop.
-    void PointAt(Point p) { host->Cursor = Point{host->Window.x + p.x, host->Window.y + p.y}; }
-    void Press(Point p) { PointAt(p), Form_MouseDown(session, p); }
-    void MoveTo(Point p) { PointAt(p), Form_MouseMove(session, p); }
-    void Release(Point p) { PointAt(p), Form_MouseUp(session, p); }
+    void PointAt(Point p) { host->cursor = Point{host->window.x + p.x, host->window.y + p.y}; }
+    void Press(Point p) { PointAt(p), OnMouseDown(session, p); }
+    void MoveTo(Point p) { PointAt(p), OnMouseMove(session, p); }
+    void Release(Point p) { PointAt(p), OnMouseUp(session, p); }
     void Click(Point p) { Press(p), Release(p); }
 
     Point ControlPoint(int window, int slot) const {
-        const Rect& r = front.Controls[window][slot].Screen;
-        return Point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        const Rect& r = front.Controls[window][slot].screen;
+        return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     int Marks(int value) const {
         int n = 0;
         for (int y = 1; y <= 15; ++y)
-            for (int x = 1; x <= 15; ++x) n += game.Position.Field({x, y}) == value;
+            for (int x = 1; x <= 15; ++x) n += game.position.Field({x, y}) == value;
         return n;
     }
 
     // A fresh app for every test: its game, screen state and surfaces, as the window owns them.
     App app;
     Session session = app.View();
-    GameState& game = app.Game;
-    FrontState& front = app.Front;
-    DisplaySurfaces& surfaces = app.Surfaces;
+    GameState& game = app.game;
+    FrontState& front = app.front;
+    DisplaySurfaces& surfaces = app.surfaces;
     ProbeHost* host = nullptr;
     std::unique_ptr<Presentation> presentation;
     std::filesystem::path folder;
 };
+
+}  // namespace tumik

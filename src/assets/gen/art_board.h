@@ -4,6 +4,8 @@
 
 #include "paint.h"
 
+namespace tumik {
+
 namespace art {
 
 using paint::Rgb;
@@ -217,3 +219,5 @@ inline Rgb stone_pixel(int x, int y) {
 }
 
 }  // namespace art
+
+}  // namespace tumik

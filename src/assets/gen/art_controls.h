@@ -3,6 +3,8 @@
 
 #include "art_board.h"
 
+namespace tumik {
+
 namespace art {
 
 enum class Look { Normal, Hover, Pressed };
@@ -281,3 +283,5 @@ inline void panel(cairo_t* cr, cairo_surface_t* s) {
 }
 
 }  // namespace art
+
+}  // namespace tumik

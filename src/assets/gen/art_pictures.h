@@ -4,6 +4,8 @@
 
 #include "art_controls.h"
 
+namespace tumik {
+
 namespace art {
 
 constexpr Rgb kXGreen{0, 230, 0};
@@ -300,3 +302,5 @@ inline void cursor(cairo_t* cr) {
 }
 
 }  // namespace art
+
+}  // namespace tumik

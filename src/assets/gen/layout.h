@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tumik {
+
 namespace layout {
 
 constexpr int kSheetW = 730, kSheetH = 459;
@@ -178,3 +180,5 @@ inline int check() {
 }
 
 }  // namespace layout
+
+}  // namespace tumik

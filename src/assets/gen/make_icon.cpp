@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tumik {
+
 namespace {
 
 constexpr double kUnits = 256;
@@ -112,7 +114,7 @@ bool write_into(const std::filesystem::path& folder, const std::string& size_fol
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_icon HICOLOR_DIR\n");
         return 2;
@@ -124,3 +126,7 @@ int main(int argc, char** argv) {
     ok = write_into(folder, "scalable", true, 0) && ok;
     return ok ? 0 : 1;
 }
+
+}  // namespace tumik
+
+int main(int argc, char** argv) { return tumik::Main(argc, argv); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tumik {
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -167,7 +169,7 @@ bool write_wav(const std::string& path, const Samples& s) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sounds FOLDER\n");
         return 2;
@@ -189,3 +191,7 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+}  // namespace tumik
+
+int main(int argc, char** argv) { return tumik::Main(argc, argv); }

@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+namespace tumik {
+
 namespace {
 
 using Painter = std::function<void(cairo_t*, cairo_surface_t*)>;
@@ -184,7 +186,7 @@ bool write(cairo_surface_t* s, const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: make_sprites SHEET.png CURSOR.png [MOCKUP_DIR]\n");
         return 2;
@@ -206,3 +208,7 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(sheet);
     return ok ? 0 : 1;
 }
+
+}  // namespace tumik
+
+int main(int argc, char** argv) { return tumik::Main(argc, argv); }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tumik {
+
 namespace mockup {
 
 using paint::Rgb;
@@ -365,3 +367,5 @@ inline bool write_all(cairo_surface_t* sheet, cairo_surface_t* cursor, const std
 }
 
 }  // namespace mockup
+
+}  // namespace tumik

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tumik {
+
 namespace paint {
 
 struct Rgb {
@@ -179,3 +181,5 @@ inline void text_centred(cairo_t* cr, double x, double y, const std::string& s) 
 }
 
 }  // namespace paint
+
+}  // namespace tumik

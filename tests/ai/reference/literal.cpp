@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+namespace tumik {
+
 namespace literal {
 
 std::int16_t AISearchDepth = 2, AISearchExtension = 1, AIMoveX = 0, AIMoveY = 0, AIProgressTotal = 0, AIProgressDone = 0;
 std::int64_t AISearchNodes = 0;
-c_Turn KillerMoves[KillerRows + 1][KillerSlots + 1];
+Cell KillerMoves[KillerRows + 1][KillerSlots + 1];
 
 namespace {
 
@@ -19,7 +21,7 @@ int Dy(int i) { return Offsets[i][1]; }
 
 bool OnBoard(int y, int x) { return y >= 1 && y <= 15 && x >= 1 && x <= 15; }
 
-std::uint8_t RateStr(const c_Position& p, int x, int y, int dy, int dx) {
+std::uint8_t RateStr(const Position& p, int x, int y, int dy, int dx) {
     const int v = p.Field({x, y});
     if (OnBoard(y - dy, x - dx) && p.Field({x - dx, y - dy}) == v) return 0;
     int j = 1;
@@ -47,7 +49,7 @@ std::uint8_t RateStr(const c_Position& p, int x, int y, int dy, int dx) {
     return static_cast<std::uint8_t>(2 * j + g - 2);
 }
 
-void CountCodes(const c_Position& p, int x, int y, int* counts) {
+void CountCodes(const Position& p, int x, int y, int* counts) {
     const std::uint8_t codes[4] = {literal::RateHorStr(p, x, y), literal::RateVerStr(p, x, y), literal::RateSEStr(p, x, y), literal::RateSWStr(p, x, y)};
     for (std::uint8_t c : codes)
         if (c > 0) ++counts[c];
@@ -70,19 +72,19 @@ float ColourScore(const int* n, int t) {
 }
 
 void Append(CandidateList& list, int y, int x) {
-    list.Moves[list.Count++] = c_Turn{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    list.moves[list.count++] = Cell{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
 }
 
 bool AmongFirstFive(const CandidateList& list, int y, int x) {
-    const int n = list.Count < 5 ? list.Count : 5;
+    const int n = list.count < 5 ? list.count : 5;
     for (int i = 0; i < n; ++i)
-        if (list.Moves[i].x == x && list.Moves[i].y == y) return true;
+        if (list.moves[i].x == x && list.moves[i].y == y) return true;
     return false;
 }
 
 // The empty cell with the most empty cells along its lines, by a square spiral from the
 // centre; ties keep the earlier cell.
-void AppendFallback(const c_Position& position, CandidateList& list) {
+void AppendFallback(const Position& position, CandidateList& list) {
     static constexpr int stepX[4] = {-1, 0, 1, 0};
     static constexpr int stepY[4] = {0, -1, 0, 1};
     int y = 8, x = 8, bestCount = 0, bestY = 0, bestX = 0;
@@ -107,7 +109,7 @@ done:
     if (bestCount > 0) Append(list, bestY, bestX);
 }
 
-bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
+bool NeighboursEmpty(const Position& position, int y, int x, int n) {
     for (int i = 0; i <= n; ++i) {
         const int cy = y + Dy(i), cx = x + Dx(i);
         if (OnBoard(cy, cx) && position.Field({cx, cy}) != 0) return false;
@@ -115,7 +117,7 @@ bool NeighboursEmpty(const c_Position& position, int y, int x, int n) {
     return true;
 }
 
-void RememberKillerMove(int depth, const c_Turn& move) {
+void RememberKillerMove(int depth, const Cell& move) {
     KillerMoves[depth][KillerNext[depth]] = move;
     KillerNext[depth] = static_cast<std::uint8_t>(KillerNext[depth] % KillerSlots + 1);
 }
@@ -126,20 +128,20 @@ void ReportProgress(bool pump) {
 
 }  // namespace
 
-std::uint8_t RateHorStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 0, 1); }
-std::uint8_t RateVerStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 1, 0); }
-std::uint8_t RateSEStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 1, 1); }
-std::uint8_t RateSWStr(const c_Position& position, int x, int y) { return RateStr(position, x, y, 1, -1); }
+std::uint8_t RateHorStr(const Position& position, int x, int y) { return RateStr(position, x, y, 0, 1); }
+std::uint8_t RateVerStr(const Position& position, int x, int y) { return RateStr(position, x, y, 1, 0); }
+std::uint8_t RateSEStr(const Position& position, int x, int y) { return RateStr(position, x, y, 1, 1); }
+std::uint8_t RateSWStr(const Position& position, int x, int y) { return RateStr(position, x, y, 1, -1); }
 
-float EvaluatePosition(const c_Position& position) {
+float EvaluatePosition(const Position& position) {
     int countX[10] = {}, countO[10] = {};
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) {
             if (position.Field({x, y}) == -1) CountCodes(position, x, y, countX);
             if (position.Field({x, y}) == 1) CountCodes(position, x, y, countO);
         }
-    const int* own = position.Turn == 0 ? countX : countO;
-    const int* other = position.Turn == 0 ? countO : countX;
+    const int* own = position.turn == 0 ? countX : countO;
+    const int* other = position.turn == 0 ? countO : countX;
     const int ownTop = TopCode(own), otherTop = TopCode(other);
     if (ownTop >= 7) return 1.0f;
     if (otherTop >= 8) return -1.0f;
@@ -148,12 +150,12 @@ float EvaluatePosition(const c_Position& position) {
 
 void ResetKillerMoves() {
     for (int d = 1; d <= KillerRows; ++d) {
-        for (int s = 1; s <= KillerSlots; ++s) KillerMoves[d][s] = c_Turn{-1, -1};
+        for (int s = 1; s <= KillerSlots; ++s) KillerMoves[d][s] = Cell{-1, -1};
         KillerNext[d] = 1;
     }
 }
 
-std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
+std::int16_t CountFreeCells(const Position& position, int y, int x) {
     if (position.Field({x, y}) != 0) return 0;
     std::int16_t count = 0;
     for (int i = 1; i <= 8; ++i)
@@ -164,11 +166,11 @@ std::int16_t CountFreeCells(const c_Position& position, int y, int x) {
     return count;
 }
 
-void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
+void GenerateMoves(const Position& position, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
-        const c_Turn& k = KillerMoves[depth][s];
-        if (k.x > -1 && position.Field(k) == 0) list.Moves[list.Count++] = k;
+        const Cell& k = KillerMoves[depth][s];
+        if (k.x > -1 && position.Field(k) == 0) list.moves[list.count++] = k;
     }
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) {
@@ -184,7 +186,7 @@ void GenerateMoves(const c_Position& position, CandidateList& list, int depth) {
     AppendFallback(position, list);
 }
 
-float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta) {
+float SearchMove(const Position& position, int depth, int extension, float alpha, float beta) {
     ++AISearchNodes;
     const int r = static_cast<int>(position.CheckEnd().code);
     if (r == 2) return 0.0f;
@@ -195,15 +197,15 @@ float SearchMove(const c_Position& position, int depth, int extension, float alp
     literal::GenerateMoves(position, list, depth);
     const bool root = depth == AISearchDepth && extension == AISearchExtension;
     if (root) {
-        AIProgressTotal = static_cast<std::int16_t>(list.Count);
+        AIProgressTotal = static_cast<std::int16_t>(list.count);
         AIProgressDone = 0;
     }
     float best = -2.0f;
-    c_Turn bestMove{};
-    for (int i = 0; i < list.Count; ++i) {
-        const c_Turn m = list.Moves[i];
+    Cell bestMove{};
+    for (int i = 0; i < list.count; ++i) {
+        const Cell m = list.moves[i];
         if (best >= beta) break;
-        c_Position child;
+        Position child;
         child.MakeFrom(position, m);
         if (best > alpha) alpha = best;
         const float v = extension != 0 && i <= 6 ? -literal::SearchMove(child, depth, extension - 1, -beta, -alpha)
@@ -231,7 +233,7 @@ float SearchMove(const c_Position& position, int depth, int extension, float alp
     return best;
 }
 
-float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+float SearchRootMove(const Position& pos, std::int32_t playerType, SearchObserver* observer) {
     AISearchDepth = 2;
     AISearchExtension = 1;
     if (playerType == 0) AISearchDepth = 2, AISearchExtension = 0;
@@ -248,10 +250,12 @@ float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObser
     return value;
 }
 
-c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer) {
+Cell ChooseAIMove(const Position& pos, std::int32_t playerType, SearchObserver* observer) {
     literal::SearchRootMove(pos, playerType, observer);
     AIProgressDone = 0;
-    return c_Turn{AIMoveX, AIMoveY};
+    return Cell{AIMoveX, AIMoveY};
 }
 
 }  // namespace literal
+
+}  // namespace tumik

@@ -8,24 +8,28 @@
 #include "ai/movegen.h"
 #include "ai/search.h"
 
+namespace tumik {
+
 namespace literal {
 
 extern std::int16_t AISearchDepth, AISearchExtension, AIMoveX, AIMoveY, AIProgressTotal, AIProgressDone;
 extern std::int64_t AISearchNodes;
-extern c_Turn KillerMoves[KillerRows + 1][KillerSlots + 1];
+extern Cell KillerMoves[KillerRows + 1][KillerSlots + 1];
 
-std::uint8_t RateHorStr(const c_Position& position, int x, int y);
-std::uint8_t RateVerStr(const c_Position& position, int x, int y);
-std::uint8_t RateSEStr(const c_Position& position, int x, int y);
-std::uint8_t RateSWStr(const c_Position& position, int x, int y);
-float EvaluatePosition(const c_Position& position);
+std::uint8_t RateHorStr(const Position& position, int x, int y);
+std::uint8_t RateVerStr(const Position& position, int x, int y);
+std::uint8_t RateSEStr(const Position& position, int x, int y);
+std::uint8_t RateSWStr(const Position& position, int x, int y);
+float EvaluatePosition(const Position& position);
 
-void GenerateMoves(const c_Position& position, CandidateList& list, int depth);
-std::int16_t CountFreeCells(const c_Position& position, int y, int x);
+void GenerateMoves(const Position& position, CandidateList& list, int depth);
+std::int16_t CountFreeCells(const Position& position, int y, int x);
 void ResetKillerMoves();
 
-float SearchMove(const c_Position& position, int depth, int extension, float alpha, float beta);
-float SearchRootMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
-c_Turn ChooseAIMove(const c_Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+float SearchMove(const Position& position, int depth, int extension, float alpha, float beta);
+float SearchRootMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+Cell ChooseAIMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
 
 }  // namespace literal
+
+}  // namespace tumik
