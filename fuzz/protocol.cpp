@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int searches = 0;
     while (!session.empty() && !brain.Finished() && searches < MaxSearches) {
         const std::size_t end = session.find('\n');
-        const int stonesBefore = brain.Position().markCount;
+        const int stonesBefore = brain.CurrentPosition().markCount;
         brain.Handle(session.substr(0, end));
         session.remove_prefix(end == std::string_view::npos ? session.size() : end + 1);
-        if (brain.Position().markCount > stonesBefore) ++searches;
+        if (brain.CurrentPosition().markCount > stonesBefore) ++searches;
     }
     return 0;
 }
