@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_deps libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps openbox clang libclang-rt-dev appstream desktop-file-utils
+install_deps libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps openbox clang libclang-rt-dev appstream desktop-file-utils \
+    x11-utils libxml2-utils shared-mime-info dpkg-dev
 jobs=$(nproc)
 root=$PWD
 

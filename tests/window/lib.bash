@@ -8,7 +8,7 @@ WORK=$(mktemp -d)
 PIDS=()
 
 cleanup() {
-    local pid i
+    local pid= i
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     # Whatever does not end on SIGTERM within two seconds must not keep the test waiting.
     for i in $(seq 20); do
@@ -24,17 +24,33 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_desktop() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+# Every program the window tests run, and the Debian package that has it.
+TOOLS=(Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils import:imagemagick convert:imagemagick
+    compare:imagemagick)
+
+need_tools() {
+    local tool missing=()
+    for tool in "${TOOLS[@]}"; do
+        command -v "${tool%%:*}" >/dev/null || missing+=("${tool%%:*} (package ${tool#*:})")
     done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    local i
-    for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+    [ ${#missing[@]} -eq 0 ] || fail "missing: ${missing[*]}"
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients, so two
+# runs at once never share a server.
+start_desktop() {
+    need_tools
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    local xvfb=$! i
+    PIDS+=($xvfb)
+    for i in $(seq 100); do
+        grep -q '^[0-9][0-9]*$' "$WORK/display" 2>/dev/null && break
+        kill -0 "$xvfb" 2>/dev/null || { cat "$WORK/xvfb.log" >&2; fail "Xvfb ended at start-up"; }
+        sleep 0.1
+    done
+    grep -q '^[0-9][0-9]*$' "$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb gave no display within ten seconds"; }
+    export DISPLAY=":$(cat "$WORK/display")"
+    xdotool getdisplaygeometry >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; fail "Xvfb does not answer on $DISPLAY"; }
     openbox >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
     sleep 0.5
