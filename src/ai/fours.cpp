@@ -11,8 +11,9 @@ namespace {
 constexpr int Size = FoursBoardSize;
 constexpr int Lines = 72;
 constexpr std::uint8_t NoLine = 0xFF;
-constexpr std::int8_t Exhausted = 127;   // no win at any length
+constexpr std::int8_t Never = 127;   // no win at any length
 constexpr int TableBits = 18;
+constexpr std::uint16_t MakesFiveBit = 1u << 9;
 
 struct Geometry {
     // The line through a cell in each direction (across, down, down-right, down-left) and
@@ -21,6 +22,8 @@ struct Geometry {
     std::uint8_t placeOf[FoursCellCount][4];
     std::uint8_t length[Lines];
     std::uint8_t cellAt[Lines][Size];
+    // The four places before a line and the four after it, which no five can use.
+    std::uint32_t edge[Lines];
 };
 
 constexpr Geometry MakeGeometry() {
@@ -37,6 +40,7 @@ constexpr Geometry MakeGeometry() {
             g.cellAt[line][place] = static_cast<std::uint8_t>(cell);
         }
         g.length[line] = static_cast<std::uint8_t>(place);
+        g.edge[line] = 0xFu | (0xFu << (place + 4));
         ++line;
     };
     for (int r = 0; r < Size; ++r) add(r, 0, 0, 1, 0);
@@ -77,63 +81,82 @@ constexpr Keys MakeKeys() {
 
 constexpr Keys Zobrist = MakeKeys();
 
-// The empty places of a line where a stone of mine makes four or five in a row there, and
-// where one of the other side's makes five. Five or more counts, so a window of five cells
-// holding four of mine and an empty one, none of theirs, gives a five at the empty cell.
+// The eight places around a cell as eight bits, the cell's own (bit 4 of nine) left out.
+constexpr unsigned Squeeze(unsigned nine) { return (nine & 0xFu) | ((nine >> 5) << 4); }
+constexpr unsigned Unsqueeze(unsigned eight) { return (eight & 0xFu) | ((eight >> 4) << 5); }
+
+// Five or more counts, so a window of five places holding four of mine and an empty one,
+// none of theirs, is a five at the empty place; with three of mine, each empty place is a
+// four. blocked holds theirs and every place past the line's end.
 struct LineMasks {
-    std::uint16_t four, five, theirFive;
+    std::uint16_t four, five;
 };
 
-LineMasks Masks(std::uint16_t mine, std::uint16_t theirs, int length) {
-    const std::uint16_t empty = static_cast<std::uint16_t>(((1u << length) - 1) & ~(mine | theirs));
-    LineMasks m{0, 0, 0};
-    for (int s = 0; s + 5 <= length; ++s) {
-        const std::uint16_t window = static_cast<std::uint16_t>(0x1Fu << s);
-        if (!(theirs & window)) {
-            const int count = std::popcount(static_cast<unsigned>(mine & window));
-            if (count == 4)
-                m.five |= window & empty;
-            else if (count == 3)
-                m.four |= window & empty;
-        } else if (!(mine & window) && std::popcount(static_cast<unsigned>(theirs & window)) == 4) {
-            m.theirFive |= window & empty;
-        }
+constexpr LineMasks Masks(std::uint32_t mine, std::uint32_t blocked) {
+    // Bit s of bit0..bit2 counts mine in the window of places s..s + 4, added up bit-wise.
+    const std::uint32_t x0 = mine, x1 = mine >> 1, x2 = mine >> 2, x3 = mine >> 3, x4 = mine >> 4;
+    const std::uint32_t sum1 = x0 ^ x1 ^ x2, carry1 = (x0 & x1) | (x2 & (x0 ^ x1));
+    const std::uint32_t sum2 = x3 ^ x4, carry2 = x3 & x4;
+    const std::uint32_t bit0 = sum1 ^ sum2, carry0 = sum1 & sum2;
+    const std::uint32_t bit1 = carry1 ^ carry2 ^ carry0, bit2 = (carry1 & carry2) | (carry0 & (carry1 ^ carry2));
+    const std::uint32_t open = ~(blocked | blocked >> 1 | blocked >> 2 | blocked >> 3 | blocked >> 4);
+    const std::uint32_t three = open & bit0 & bit1 & ~bit2, four = open & ~bit0 & ~bit1 & bit2;
+    const std::uint32_t empty = ~(mine | blocked) & 0x7FFFu;
+    auto spread = [](std::uint32_t w) { return w | w << 1 | w << 2 | w << 3 | w << 4; };
+    return {static_cast<std::uint16_t>(spread(three) & empty), static_cast<std::uint16_t>(spread(four) & empty)};
+}
+
+// By the stones of one colour and those of the other or the edge on the eight places around
+// an empty cell along a line, as in Squeeze: the places, bits 0..8, where that colour makes
+// five through a stone of its own on the cell, and MakesFiveBit when that stone makes five.
+struct Patterns {
+    std::uint16_t entry[1u << 16];
+};
+
+constexpr Patterns MakePatterns() {
+    Patterns p{};
+    for (unsigned index = 0; index < (1u << 16); ++index) {
+        const unsigned mine = Unsqueeze(index & 0xFFu), theirs = Unsqueeze(index >> 8);
+        if (mine & theirs) continue;   // no board gives it
+        const LineMasks before = Masks(mine, theirs | ~0u << 9);
+        const LineMasks after = Masks(mine | 1u << 4, theirs | ~0u << 9);
+        // Fives through the cell: those its stone adds.
+        std::uint16_t entry = static_cast<std::uint16_t>(after.five & ~before.five);
+        if (before.five & 1u << 4) entry |= MakesFiveBit;
+        p.entry[index] = entry;
     }
-    return m;
+    return p;
 }
 
-void SetBit(std::array<std::uint64_t, 2>& set, int line, bool on) {
-    const std::uint64_t bit = 1ull << (line & 63);
-    if (on)
-        set[line >> 6] |= bit;
-    else
-        set[line >> 6] &= ~bit;
-}
+constexpr Patterns Pattern = MakePatterns();
 
-[[maybe_unused]] bool HasFive(std::uint16_t stones) {
+[[maybe_unused]] bool HasFive(std::uint32_t stones) {
     return (stones & (stones >> 1) & (stones >> 2) & (stones >> 3) & (stones >> 4)) != 0;
 }
+
+std::size_t Slot(std::uint64_t hash) { return hash & ((std::size_t{1} << TableBits) - 1); }
 
 }  // namespace
 
 FoursFinder::FoursFinder() : table_(std::size_t{1} << TableBits) {
     static_assert(LineCount == Lines);
-    undo_.reserve(64);
+    undo_.reserve(256);
+    line_.reserve(64);
 }
 
-void FoursFinder::UpdateLine(int line) {
-    const LineMasks m = Masks(stones_[attacker_][line], stones_[1 - attacker_][line], Geo.length[line]);
-    fourA_[line] = m.four;
-    fiveA_[line] = m.five;
-    fiveD_[line] = m.theirFive;
-    SetBit(fourLines_, line, m.four != 0);
-    SetBit(fiveLinesA_, line, m.five != 0);
-    SetBit(fiveLinesD_, line, m.theirFive != 0);
+void FoursFinder::UpdateFours(int line) {
+    const LineMasks m = Masks(stones_[attacker_][line] >> 4, stones_[1 - attacker_][line] >> 4 | ~0u << Geo.length[line]);
+    fours_[line] = m.four;
+    const std::uint64_t bit = 1ull << (line & 63);
+    if (m.four)
+        fourLines_[line >> 6] |= bit;
+    else
+        fourLines_[line >> 6] &= ~bit;
 }
 
 void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& limits) {
     assert(side == -1 || side == 1);
-    assert(limits.maxMoves >= 1 && limits.maxMoves < Exhausted);
+    assert(limits.maxMoves >= 1 && limits.maxMoves < Never);
     assert(limits.maxNodes >= 1);
     attacker_ = side < 0 ? 0 : 1;
     for (auto& colour : stones_) colour.fill(0);
@@ -145,17 +168,19 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
         hash_ ^= Zobrist.stone[colour][cell];
         for (int d = 0; d < 4; ++d) {
             const int line = Geo.lineOf[cell][d];
-            if (line != NoLine) stones_[colour][line] |= static_cast<std::uint16_t>(1u << Geo.placeOf[cell][d]);
+            if (line != NoLine) stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
         }
     }
     for (int line = 0; line < Lines; ++line) {
         assert(!HasFive(stones_[0][line]) && !HasFive(stones_[1][line]));
-        UpdateLine(line);
+        UpdateFours(line);
     }
     undo_.clear();
     line_.clear();
-    nodes_ = 0;
+    nodes_ = 1;
     maxNodes_ = limits.maxNodes;
+    aborted_ = false;
+    depthCut_ = false;
     // A new generation empties the table without touching it: each search starts afresh,
     // so its answer and its node count depend on the position alone.
     if (++generation_ == 0) {
@@ -165,88 +190,113 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
 }
 
 void FoursFinder::Place(int cell, int colour) {
-    Undo& u = undo_.emplace_back();
     hash_ ^= Zobrist.stone[colour][cell];
     for (int d = 0; d < 4; ++d) {
         const int line = Geo.lineOf[cell][d];
-        if (line == NoLine) continue;
-        u.masks[d * 3] = fourA_[line];
-        u.masks[d * 3 + 1] = fiveA_[line];
-        u.masks[d * 3 + 2] = fiveD_[line];
-        stones_[colour][line] |= static_cast<std::uint16_t>(1u << Geo.placeOf[cell][d]);
-        UpdateLine(line);
+        if (line == NoLine) {
+            undo_.push_back(0);
+            continue;
+        }
+        undo_.push_back(fours_[line]);
+        stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
+        UpdateFours(line);
     }
 }
 
 void FoursFinder::Remove(int cell, int colour) {
-    const Undo& u = undo_.back();
     hash_ ^= Zobrist.stone[colour][cell];
+    for (int d = 3; d >= 0; --d) {
+        const std::uint16_t four = undo_.back();
+        undo_.pop_back();
+        const int line = Geo.lineOf[cell][d];
+        if (line == NoLine) continue;
+        stones_[colour][line] &= ~(1u << (Geo.placeOf[cell][d] + 4));
+        fours_[line] = four;
+        const std::uint64_t bit = 1ull << (line & 63);
+        if (four)
+            fourLines_[line >> 6] |= bit;
+        else
+            fourLines_[line >> 6] &= ~bit;
+    }
+}
+
+int FoursFinder::FivesThrough(int cell, int colour, int* fives) const {
+    int count = 0;
     for (int d = 0; d < 4; ++d) {
         const int line = Geo.lineOf[cell][d];
         if (line == NoLine) continue;
-        stones_[colour][line] &= static_cast<std::uint16_t>(~(1u << Geo.placeOf[cell][d]));
-        fourA_[line] = u.masks[d * 3];
-        fiveA_[line] = u.masks[d * 3 + 1];
-        fiveD_[line] = u.masks[d * 3 + 2];
-        SetBit(fourLines_, line, fourA_[line] != 0);
-        SetBit(fiveLinesA_, line, fiveA_[line] != 0);
-        SetBit(fiveLinesD_, line, fiveD_[line] != 0);
+        const int place = Geo.placeOf[cell][d];
+        const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
+        const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
+        for (unsigned bits = Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8] & 0x1FFu; bits; bits &= bits - 1)
+            fives[count++] = Geo.cellAt[line][place + std::countr_zero(bits) - 4];
     }
-    undo_.pop_back();
-}
-
-int FoursFinder::Collect(const std::array<std::uint64_t, 2>& set, const std::array<std::uint16_t, LineCount>& masks,
-                         int* out, int max) const {
-    int count = 0;
-    for (int word = 0; word < 2; ++word)
-        for (std::uint64_t lines = set[word]; lines; lines &= lines - 1) {
-            const int line = word * 64 + std::countr_zero(lines);
-            for (unsigned bits = masks[line]; bits; bits &= bits - 1) {
-                const int cell = Geo.cellAt[line][std::countr_zero(bits)];
-                // A cell can be five along two lines at once.
-                if (std::find(out, out + std::min(count, max), cell) != out + std::min(count, max)) continue;
-                if (count < max) out[count] = cell;
-                ++count;
-            }
-        }
     return count;
 }
 
-bool FoursFinder::MakesFive(int cell) const {
+bool FoursFinder::MakesFive(int cell, int colour) const {
     for (int d = 0; d < 4; ++d) {
         const int line = Geo.lineOf[cell][d];
-        if (line != NoLine && (fiveA_[line] >> Geo.placeOf[cell][d] & 1)) return true;
+        if (line == NoLine) continue;
+        const int place = Geo.placeOf[cell][d];
+        const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
+        const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
+        if (Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8] & MakesFiveBit) return true;
     }
     return false;
 }
 
-FoursFinder::Outcome FoursFinder::Search(int depth) {
-    int fives[FoursCellCount];
-    if (Collect(fiveLinesA_, fiveA_, fives, 1) > 0) {
-        line_.push_back(fives[0]);
-        return Outcome::Win;
+int FoursFinder::AllFives(int colour, int* fives) const {
+    int count = 0;
+    for (int line = 0; line < Lines; ++line) {
+        const LineMasks m = Masks(stones_[colour][line] >> 4, stones_[1 - colour][line] >> 4 | ~0u << Geo.length[line]);
+        for (unsigned bits = m.five; bits; bits &= bits - 1) {
+            const int cell = Geo.cellAt[line][std::countr_zero(bits)];
+            // A cell can be five along two lines at once.
+            if (std::find(fives, fives + count, cell) == fives + count) fives[count++] = cell;
+        }
     }
-    if (depth < 2) {
-        depthCut_ = true;
-        return Outcome::Fail;
+    std::sort(fives, fives + count);
+    return count;
+}
+
+// The shortest win within limit moves (at least two) of a position where the attacker, to
+// move, has no five and the defender at most one, theirFive (or -1); 0 when there is none.
+// near is the attacker's last move when the position before it had no double four.
+int FoursFinder::Search(int limit, int theirFive, int near) {
+    assert(limit >= 2);
+    if (++nodes_ > maxNodes_) {
+        aborted_ = true;
+        return 0;
     }
-    TableEntry& entry = table_[hash_ & ((std::size_t{1} << TableBits) - 1)];
-    if (entry.generation == generation_ && entry.key == hash_ && entry.depth >= depth) {
-        if (entry.depth != Exhausted) depthCut_ = true;
-        return Outcome::Fail;
+    {
+        const TableEntry& entry = table_[Slot(hash_)];
+        if (entry.generation == generation_ && entry.key == hash_ && entry.atLeast > limit) {
+            if (entry.atLeast != Never) depthCut_ = true;
+            return 0;
+        }
     }
 
     int moves[FoursCellCount];
     int moveCount = 0;
-    const int theirFives = Collect(fiveLinesD_, fiveD_, moves, 1);
-    if (theirFives == 1) {
-        moveCount = 1;   // the block, if it is a four
-    } else if (theirFives == 0) {
+    if (theirFive >= 0) {
+        moves[moveCount++] = theirFive;   // the block, if it is a four
+    } else if (near >= 0 && limit == 2) {
+        // A double four now that was none before uses the last move: it lies on one of its
+        // lines, and makes a four along it.
+        for (int d = 0; d < 4; ++d) {
+            const int line = Geo.lineOf[near][d];
+            if (line == NoLine) continue;
+            const int place = Geo.placeOf[near][d];
+            for (unsigned bits = fours_[line] & ((0x1FFu << place) >> 4); bits; bits &= bits - 1)
+                moves[moveCount++] = Geo.cellAt[line][std::countr_zero(bits)];
+        }
+    } else {
         ++seenMark_;
         for (int word = 0; word < 2; ++word)
             for (std::uint64_t lines = fourLines_[word]; lines; lines &= lines - 1) {
                 const int line = word * 64 + std::countr_zero(lines);
-                for (unsigned bits = fourA_[line]; bits; bits &= bits - 1) {
+                for (unsigned bits = fours_[line]; bits; bits &= bits - 1) {
                     const int cell = Geo.cellAt[line][std::countr_zero(bits)];
                     if (seen_[cell] == seenMark_) continue;
                     seen_[cell] = seenMark_;
@@ -255,96 +305,101 @@ FoursFinder::Outcome FoursFinder::Search(int depth) {
             }
     }
 
-    const bool cutAbove = depthCut_;
-    depthCut_ = false;
-    const int a = attacker_, d = 1 - attacker_;
+    // Every double four is looked for before any line goes deeper, so that below this
+    // position a double four has to use a later move.
+    int fives[32];
+    int blocks[FoursCellCount];
+    int singles = 0;
     for (int i = 0; i < moveCount; ++i) {
-        const int move = moves[i];
-        if (++nodes_ > maxNodes_) return Outcome::Abort;
-        Place(move, a);
-        const int count = Collect(fiveLinesA_, fiveA_, fives, FoursCellCount);
+        const int count = FivesThrough(moves[i], attacker_, fives);
         if (count >= 2) {
             std::sort(fives, fives + count);
-            line_.insert(line_.end(), {fives[1], fives[0], move});
-            Remove(move, a);
-            return Outcome::Win;
+            line_.insert(line_.end(), {fives[1], fives[0], moves[i]});
+            table_[Slot(hash_)] = TableEntry{hash_, generation_, 2};
+            return 2;
         }
         if (count == 1) {
-            if (depth >= 3) {
-                const int block = fives[0];
-                Place(block, d);
-                const Outcome outcome = Search(depth - 1);
-                Remove(block, d);
-                if (outcome != Outcome::Fail) {
-                    if (outcome == Outcome::Win) line_.insert(line_.end(), {block, move});
-                    Remove(move, a);
-                    return outcome;
-                }
-            } else {
-                depthCut_ = true;
-            }
+            moves[singles] = moves[i];
+            blocks[singles++] = fives[0];
         }
-        Remove(move, a);
     }
-    // The slot may have been taken by the positions below; this one is worth more.
-    TableEntry& slot = table_[hash_ & ((std::size_t{1} << TableBits) - 1)];
-    slot = TableEntry{hash_, generation_, depthCut_ ? static_cast<std::int8_t>(depth) : Exhausted};
+
+    const bool cutAbove = depthCut_;
+    depthCut_ = limit == 2 && singles > 0;
+    int best = 0;
+    const std::size_t base = line_.size();
+    for (int i = 0; i < singles && limit > 2; ++i) {
+        // Once a win is known, only a shorter one is of use.
+        const int childLimit = best ? best - 2 : limit - 1;
+        if (childLimit < 2) break;
+        const int move = moves[i], block = blocks[i];
+        Place(move, attacker_);
+        Place(block, 1 - attacker_);
+        int theirs[32];
+        const int theirCount = FivesThrough(block, 1 - attacker_, theirs);
+        const std::size_t childBase = line_.size();
+        int k = 0;
+        if (theirCount < 2) k = Search(childLimit, theirCount ? theirs[0] : -1, theirFive < 0 ? move : -1);
+        Remove(block, 1 - attacker_);
+        Remove(move, attacker_);
+        if (aborted_) return 0;
+        if (k) {
+            best = k + 1;
+            line_.erase(line_.begin() + static_cast<std::ptrdiff_t>(base),
+                        line_.begin() + static_cast<std::ptrdiff_t>(childBase));
+            line_.insert(line_.end(), {block, move});
+        }
+    }
+    // The children may have taken the slot; this position is worth more.
+    table_[Slot(hash_)] = TableEntry{
+        hash_, generation_, static_cast<std::int8_t>(best ? best : depthCut_ ? limit + 1 : Never)};
     depthCut_ = depthCut_ || cutAbove;
-    return Outcome::Fail;
+    return best;
 }
 
-FoursResult FoursFinder::Won(std::vector<int> prefix) {
+FoursResult FoursFinder::Result(FoursVerdict verdict, std::vector<int> prefix) const {
     FoursResult result;
-    result.verdict = FoursVerdict::Win;
+    result.verdict = verdict;
+    result.nodes = nodes_;
+    if (verdict != FoursVerdict::Win) return result;
     result.sequence = std::move(prefix);
     result.sequence.insert(result.sequence.end(), line_.rbegin(), line_.rend());
     result.moves = static_cast<int>(result.sequence.size() + 1) / 2;
-    result.nodes = nodes_;
     return result;
 }
 
 FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimits& limits) {
     Load(cells, side, limits);
-    nodes_ = 1;
-    for (int depth = 1; depth <= limits.maxMoves; ++depth) {
-        depthCut_ = false;
-        line_.clear();
-        const Outcome outcome = Search(depth);
-        if (outcome == Outcome::Win) return Won({});
-        if (outcome == Outcome::Abort) return FoursResult{FoursVerdict::Unknown, 0, {}, nodes_};
-        if (!depthCut_) break;   // nothing was left unsearched: longer lines do not exist
-    }
-    return FoursResult{FoursVerdict::None, 0, {}, nodes_};
+    int fives[FoursCellCount];
+    if (AllFives(attacker_, fives) > 0) return Result(FoursVerdict::Win, {fives[0]});
+    const int theirCount = AllFives(1 - attacker_, fives);
+    if (limits.maxMoves < 2 || theirCount >= 2) return Result(FoursVerdict::None, {});
+    const int k = Search(limits.maxMoves, theirCount ? fives[0] : -1, -1);
+    if (aborted_) return Result(FoursVerdict::Unknown, {});
+    return Result(k ? FoursVerdict::Win : FoursVerdict::None, {});
 }
 
 FoursResult FoursFinder::FindStartingWith(const FoursCells& cells, int side, int first, const FoursLimits& limits) {
     assert(first >= 0 && first < FoursCellCount && cells[first] == 0);
     Load(cells, side, limits);
-    nodes_ = 1;
-    const FoursResult none{FoursVerdict::None, 0, {}, nodes_};
-    if (MakesFive(first)) return Won({first});
-    int cellsFound[FoursCellCount];
-    const int theirFives = Collect(fiveLinesD_, fiveD_, cellsFound, 1);
-    if (limits.maxMoves < 2 || theirFives > 1 || (theirFives == 1 && cellsFound[0] != first)) return none;
+    if (MakesFive(first, attacker_)) return Result(FoursVerdict::Win, {first});
+    int fives[FoursCellCount];
+    int theirCount = AllFives(1 - attacker_, fives);
+    if (limits.maxMoves < 2 || theirCount >= 2 || (theirCount == 1 && fives[0] != first))
+        return Result(FoursVerdict::None, {});
 
+    // Fives the attacker had before count as well: the defender must block them all.
     Place(first, attacker_);
-    const int count = Collect(fiveLinesA_, fiveA_, cellsFound, FoursCellCount);
-    if (count >= 2) {
-        std::sort(cellsFound, cellsFound + count);
-        return Won({first, cellsFound[0], cellsFound[1]});
-    }
-    if (count == 0 || limits.maxMoves < 3) return none;
-    const int block = cellsFound[0];
+    const int count = AllFives(attacker_, fives);
+    if (count >= 2) return Result(FoursVerdict::Win, {first, fives[0], fives[1]});
+    if (count == 0 || limits.maxMoves < 3) return Result(FoursVerdict::None, {});
+    const int block = fives[0];
     Place(block, 1 - attacker_);
-    for (int depth = 2; depth < limits.maxMoves; ++depth) {
-        depthCut_ = false;
-        line_.clear();
-        const Outcome outcome = Search(depth);
-        if (outcome == Outcome::Win) return Won({first, block});
-        if (outcome == Outcome::Abort) return FoursResult{FoursVerdict::Unknown, 0, {}, nodes_};
-        if (!depthCut_) break;
-    }
-    return FoursResult{FoursVerdict::None, 0, {}, nodes_};
+    theirCount = AllFives(1 - attacker_, fives);
+    if (theirCount >= 2) return Result(FoursVerdict::None, {});
+    const int k = Search(limits.maxMoves - 1, theirCount ? fives[0] : -1, -1);
+    if (aborted_) return Result(FoursVerdict::Unknown, {});
+    return Result(k ? FoursVerdict::Win : FoursVerdict::None, {first, block});
 }
 
 }  // namespace tumik::ai

@@ -47,49 +47,40 @@ public:
 private:
     static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more
 
-    enum class Outcome { Win, Fail, Abort };
-
     struct TableEntry {
         std::uint64_t key = 0;
         std::uint32_t generation = 0;
-        std::int8_t depth = 0;   // no win within this many moves
-    };
-
-    struct Undo {
-        std::array<std::uint16_t, 12> masks;   // fourA_, fiveA_, fiveD_ of the cell's four lines
+        std::int8_t atLeast = 0;   // the shortest win from here has at least this many moves
     };
 
     void Load(const FoursCells& cells, int side, const FoursLimits& limits);
     void Place(int cell, int colour);
     void Remove(int cell, int colour);
-    void UpdateLine(int line);
-    // The distinct cells of the lines in set whose masks are in masks, up to max of them;
-    // returns how many there are, counting past max.
-    int Collect(const std::array<std::uint64_t, 2>& set, const std::array<std::uint16_t, LineCount>& masks,
-                int* out, int max) const;
-    bool MakesFive(int cell) const;
-    Outcome Search(int depth);
-    // The whole sequence once a search from the root's child wins.
-    FoursResult Won(std::vector<int> prefix);
+    void UpdateFours(int line);
+    // The cells where colour makes five through a stone of its own on the empty cell; a
+    // five that does not pass through the cell is not counted.
+    int FivesThrough(int cell, int colour, int* fives) const;
+    bool MakesFive(int cell, int colour) const;
+    // Every cell where colour makes five, in reading order.
+    int AllFives(int colour, int* fives) const;
+    int Search(int limit, int theirFive, int near);
+    FoursResult Result(FoursVerdict verdict, std::vector<int> prefix) const;
 
-    // Stones per line and colour, [0] X, [1] O; bit p is place p along the line.
-    std::array<std::array<std::uint16_t, LineCount>, 2> stones_{};
-    // Empty places where the attacker makes a four, or five; where the defender makes five.
-    std::array<std::uint16_t, LineCount> fourA_{};
-    std::array<std::uint16_t, LineCount> fiveA_{};
-    std::array<std::uint16_t, LineCount> fiveD_{};
-    // Lines whose mask above is not empty, bit l of word l / 64.
-    std::array<std::uint64_t, 2> fourLines_{};
-    std::array<std::uint64_t, 2> fiveLinesA_{};
-    std::array<std::uint64_t, 2> fiveLinesD_{};
-    std::vector<Undo> undo_;
+    // Stones per colour ([0] X, [1] O) and line: bit p + 4 is place p along the line, so
+    // that the nine places around any cell are one shift away.
+    std::array<std::array<std::uint32_t, LineCount>, 2> stones_{};
+    // Empty places where the attacker makes a four along the line.
+    std::array<std::uint16_t, LineCount> fours_{};
+    std::array<std::uint64_t, 2> fourLines_{};   // lines whose fours_ is not empty, bit l of word l / 64
+    std::vector<std::uint16_t> undo_;            // fours_ of the four lines through each placed stone
 
     int attacker_ = 0;   // colour index, 0 X, 1 O
     std::uint64_t hash_ = 0;
     std::int64_t nodes_ = 0;
     std::int64_t maxNodes_ = 0;
-    bool depthCut_ = false;   // the search stopped a line at the move limit
-    std::vector<int> line_;    // a winning line, last move first
+    bool aborted_ = false;
+    bool depthCut_ = false;    // a line was cut at the move limit
+    std::vector<int> line_;    // the win found, last move first
 
     std::vector<TableEntry> table_;
     std::uint32_t generation_ = 0;
