@@ -123,7 +123,7 @@ void Find(benchmark::State& state) {
     const std::vector<Task>& tasks = Tasks();
     FoursFinder finder;
     std::vector<double> ms;
-    std::int64_t nodes = 0, wins = 0, unknown = 0, longest = 0;
+    std::int64_t nodes = 0, wins = 0, unknown = 0, longest = 0, mostNodes = 0;
     double total = 0;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -139,6 +139,7 @@ void Find(benchmark::State& state) {
         ms.push_back(best);
         total += best;
         nodes += result.nodes;
+        mostNodes = std::max(mostNodes, result.nodes);
         wins += result.verdict == FoursVerdict::Win;
         unknown += result.verdict == FoursVerdict::Unknown;
         longest = std::max<std::int64_t>(longest, result.moves);
@@ -147,6 +148,7 @@ void Find(benchmark::State& state) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["nodes_per_s"] = static_cast<double>(nodes) / (total / 1000.0);
+    state.counters["max_nodes"] = static_cast<double>(mostNodes);
     state.counters["positions"] = static_cast<double>(tasks.size());
     state.counters["wins"] = static_cast<double>(wins);
     state.counters["unknown"] = static_cast<double>(unknown);

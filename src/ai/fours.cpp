@@ -14,6 +14,9 @@ constexpr std::uint8_t NoLine = 0xFF;
 constexpr std::int8_t Never = 127;   // no win at any length
 constexpr int TableBits = 18;
 constexpr std::uint16_t MakesFiveBit = 1u << 9;
+// The limits of the searches before the one with the caller's limit.
+constexpr int LimitSteps[] = {2, 3, 4, 5};
+constexpr int StepCount = sizeof(LimitSteps) / sizeof(LimitSteps[0]);
 
 struct Geometry {
     // The line through a cell in each direction (across, down, down-right, down-left) and
@@ -181,12 +184,9 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
     maxNodes_ = limits.maxNodes;
     aborted_ = false;
     depthCut_ = false;
-    // A new generation empties the table without touching it: each search starts afresh,
-    // so its answer and its node count depend on the position alone.
-    if (++generation_ == 0) {
-        std::fill(table_.begin(), table_.end(), TableEntry{});
-        generation_ = 1;
-    }
+    // A key of its own empties the table for this search without touching it: each search
+    // starts afresh, so its answer and its node count depend on the position alone.
+    searchKey_ = Mix(++searchCount_ ^ 0x5EA5C4ull);
 }
 
 void FoursFinder::Place(int cell, int colour) {
@@ -199,7 +199,8 @@ void FoursFinder::Place(int cell, int colour) {
         }
         undo_.push_back(fours_[line]);
         stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
-        UpdateFours(line);
+        // A defender's stone only takes fours away.
+        if (colour == attacker_ || fours_[line]) UpdateFours(line);
     }
 }
 
@@ -260,6 +261,15 @@ int FoursFinder::AllFives(int colour, int* fives) const {
     return count;
 }
 
+int FoursFinder::Known() const {
+    const std::uint64_t entry = table_[Slot(hash_)];
+    return ((entry ^ hash_ ^ searchKey_) & ~0xFFull) == 0 ? static_cast<int>(entry & 0xFF) : 0;
+}
+
+void FoursFinder::Remember(int atLeast) {
+    table_[Slot(hash_)] = ((hash_ ^ searchKey_) & ~0xFFull) | static_cast<std::uint8_t>(atLeast);
+}
+
 // The shortest win within limit moves (at least two) of a position where the attacker, to
 // move, has no five and the defender at most one, theirFive (or -1); 0 when there is none.
 // near is the attacker's last move when the position before it had no double four.
@@ -269,12 +279,9 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
         aborted_ = true;
         return 0;
     }
-    {
-        const TableEntry& entry = table_[Slot(hash_)];
-        if (entry.generation == generation_ && entry.key == hash_ && entry.atLeast > limit) {
-            if (entry.atLeast != Never) depthCut_ = true;
-            return 0;
-        }
+    if (const int known = Known(); known > limit) {
+        if (known != Never) depthCut_ = true;
+        return 0;
     }
 
     int moves[FoursCellCount];
@@ -315,7 +322,7 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
         if (count >= 2) {
             std::sort(fives, fives + count);
             line_.insert(line_.end(), {fives[1], fives[0], moves[i]});
-            table_[Slot(hash_)] = TableEntry{hash_, generation_, 2};
+            Remember(2);
             return 2;
         }
         if (count == 1) {
@@ -325,7 +332,8 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
     }
 
     const bool cutAbove = depthCut_;
-    depthCut_ = limit == 2 && singles > 0;
+    // At the limit, any four would go on; those away from the last move were not listed.
+    depthCut_ = limit == 2 && (theirFive >= 0 ? singles > 0 : (fourLines_[0] | fourLines_[1]) != 0);
     int best = 0;
     const std::size_t base = line_.size();
     for (int i = 0; i < singles && limit > 2; ++i) {
@@ -333,6 +341,8 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
         const int childLimit = best ? best - 2 : limit - 1;
         if (childLimit < 2) break;
         const int move = moves[i], block = blocks[i];
+        // The child's slot is fetched while the stones are placed.
+        __builtin_prefetch(&table_[Slot(hash_ ^ Zobrist.stone[attacker_][move] ^ Zobrist.stone[1 - attacker_][block])]);
         Place(move, attacker_);
         Place(block, 1 - attacker_);
         int theirs[32];
@@ -351,8 +361,7 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
         }
     }
     // The children may have taken the slot; this position is worth more.
-    table_[Slot(hash_)] = TableEntry{
-        hash_, generation_, static_cast<std::int8_t>(best ? best : depthCut_ ? limit + 1 : Never)};
+    Remember(best ? best : depthCut_ ? limit + 1 : Never);
     depthCut_ = depthCut_ || cutAbove;
     return best;
 }
@@ -368,15 +377,28 @@ FoursResult FoursFinder::Result(FoursVerdict verdict, std::vector<int> prefix) c
     return result;
 }
 
+FoursResult FoursFinder::Deepen(int maxMoves, int theirFive, std::vector<int> prefix) {
+    // A search with a large limit may follow long lines before it meets a short win, so the
+    // limit grows, in a few small steps only: beyond them a position without a win, the
+    // costly case, would be searched over again. Once a search is cut nowhere by its limit,
+    // no longer win exists.
+    for (int step = 0;; ++step) {
+        const int limit = std::min(step < StepCount ? LimitSteps[step] : maxMoves, maxMoves);
+        depthCut_ = false;
+        const int k = Search(limit, theirFive, -1);
+        if (aborted_) return Result(FoursVerdict::Unknown, {});
+        if (k) return Result(FoursVerdict::Win, std::move(prefix));
+        if (!depthCut_ || limit == maxMoves) return Result(FoursVerdict::None, {});
+    }
+}
+
 FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimits& limits) {
     Load(cells, side, limits);
     int fives[FoursCellCount];
     if (AllFives(attacker_, fives) > 0) return Result(FoursVerdict::Win, {fives[0]});
     const int theirCount = AllFives(1 - attacker_, fives);
     if (limits.maxMoves < 2 || theirCount >= 2) return Result(FoursVerdict::None, {});
-    const int k = Search(limits.maxMoves, theirCount ? fives[0] : -1, -1);
-    if (aborted_) return Result(FoursVerdict::Unknown, {});
-    return Result(k ? FoursVerdict::Win : FoursVerdict::None, {});
+    return Deepen(limits.maxMoves, theirCount ? fives[0] : -1, {});
 }
 
 FoursResult FoursFinder::FindStartingWith(const FoursCells& cells, int side, int first, const FoursLimits& limits) {
@@ -397,9 +419,7 @@ FoursResult FoursFinder::FindStartingWith(const FoursCells& cells, int side, int
     Place(block, 1 - attacker_);
     theirCount = AllFives(1 - attacker_, fives);
     if (theirCount >= 2) return Result(FoursVerdict::None, {});
-    const int k = Search(limits.maxMoves - 1, theirCount ? fives[0] : -1, -1);
-    if (aborted_) return Result(FoursVerdict::Unknown, {});
-    return Result(k ? FoursVerdict::Win : FoursVerdict::None, {first, block});
+    return Deepen(limits.maxMoves - 1, theirCount ? fives[0] : -1, {first, block});
 }
 
 }  // namespace tumik::ai

@@ -24,7 +24,7 @@ enum class FoursVerdict {
 
 struct FoursLimits {
     int maxMoves = 20;                 // the longest win looked for, in the attacker's moves
-    std::int64_t maxNodes = 2'000'000;
+    std::int64_t maxNodes = 100'000;   // about 20 ms
 };
 
 struct FoursResult {
@@ -47,12 +47,6 @@ public:
 private:
     static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more
 
-    struct TableEntry {
-        std::uint64_t key = 0;
-        std::uint32_t generation = 0;
-        std::int8_t atLeast = 0;   // the shortest win from here has at least this many moves
-    };
-
     void Load(const FoursCells& cells, int side, const FoursLimits& limits);
     void Place(int cell, int colour);
     void Remove(int cell, int colour);
@@ -63,7 +57,11 @@ private:
     bool MakesFive(int cell, int colour) const;
     // Every cell where colour makes five, in reading order.
     int AllFives(int colour, int* fives) const;
+    // The least number of moves of a win from the position, as far as the table knows.
+    int Known() const;
+    void Remember(int atLeast);
     int Search(int limit, int theirFive, int near);
+    FoursResult Deepen(int maxMoves, int theirFive, std::vector<int> prefix);
     FoursResult Result(FoursVerdict verdict, std::vector<int> prefix) const;
 
     // Stones per colour ([0] X, [1] O) and line: bit p + 4 is place p along the line, so
@@ -82,8 +80,11 @@ private:
     bool depthCut_ = false;    // a line was cut at the move limit
     std::vector<int> line_;    // the win found, last move first
 
-    std::vector<TableEntry> table_;
-    std::uint32_t generation_ = 0;
+    // By the hash's lowest bits: the hash mixed with the search's own key above the lowest
+    // byte, which holds what Known tells.
+    std::vector<std::uint64_t> table_;
+    std::uint64_t searchCount_ = 0;
+    std::uint64_t searchKey_ = 0;
     std::array<std::uint32_t, FoursCellCount> seen_{};
     std::uint32_t seenMark_ = 0;
 };

@@ -326,12 +326,16 @@ TEST(Fours, AgreesWithTheReferenceOnRandomPositions) {
         const int expected = Shortest(g, p.side, Limit);
         ++byLength[expected];
         const FoursResult result = finder.Find(p.cells, p.side, FoursLimits{Limit});
+        // Without the limit, a longer win may turn up, a shorter one never, nor may one be lost.
+        const FoursResult unlimited = finder.Find(p.cells, p.side);
         if (expected == 0) {
             EXPECT_EQ(result.verdict, FoursVerdict::None) << n;
+            EXPECT_TRUE(unlimited.verdict == FoursVerdict::None || unlimited.moves > Limit) << n;
         } else {
             ASSERT_EQ(result.verdict, FoursVerdict::Win) << n;
             EXPECT_EQ(result.moves, expected) << n;
             EXPECT_EQ(CheckLine(p.cells, p.side, result), "") << n;
+            EXPECT_EQ(unlimited.moves, expected) << n;
         }
         // The winning first move, and an empty cell next to a stone.
         std::vector<int> firsts;
@@ -347,6 +351,12 @@ TEST(Fours, AgreesWithTheReferenceOnRandomPositions) {
             const int startExpected = ShortestStartingWith(g, p.side, first, Limit);
             const FoursResult started = finder.FindStartingWith(p.cells, p.side, first, FoursLimits{Limit});
             EXPECT_EQ(started.moves, startExpected) << n << " from " << first;
+            const FoursResult startedUnlimited = finder.FindStartingWith(p.cells, p.side, first);
+            if (startExpected) {
+                EXPECT_EQ(startedUnlimited.moves, startExpected) << n << " from " << first;
+            } else {
+                EXPECT_TRUE(startedUnlimited.verdict == FoursVerdict::None || startedUnlimited.moves > Limit) << n;
+            }
             if (startExpected) {
                 ASSERT_EQ(started.verdict, FoursVerdict::Win) << n << " from " << first;
                 EXPECT_EQ(started.sequence.front(), first) << n;
@@ -360,8 +370,8 @@ TEST(Fours, AgreesWithTheReferenceOnRandomPositions) {
     for (int k = 0; k <= Limit; ++k) EXPECT_GE(byLength[k], 5) << "wins in " << k;
 }
 
-// Without the short limit: every line is replayed, and a win within four moves is the one
-// the limited search finds, so the shortest is kept at every length.
+// Without the short limit: every line is replayed, and the searches with other limits or
+// the first move given agree with it, so the shortest is kept at every length.
 TEST(Fours, LongLinesOnRandomPositionsAreValid) {
     std::mt19937 rng(77);
     FoursFinder finder;
@@ -373,6 +383,11 @@ TEST(Fours, LongLinesOnRandomPositionsAreValid) {
         const FoursResult limited = finder.Find(p.cells, p.side, FoursLimits{4});
         if (full.verdict == FoursVerdict::Win) {
             EXPECT_EQ(CheckLine(p.cells, p.side, full), "") << n;
+            // The same win from its first move, and none a move shorter.
+            EXPECT_EQ(finder.FindStartingWith(p.cells, p.side, full.sequence.front()).moves, full.moves) << n;
+            if (full.moves > 1) {
+                EXPECT_EQ(finder.Find(p.cells, p.side, FoursLimits{full.moves - 1}).verdict, FoursVerdict::None) << n;
+            }
             if (full.moves <= 4) {
                 EXPECT_EQ(limited.moves, full.moves) << n;
             } else {
