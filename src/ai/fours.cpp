@@ -272,8 +272,7 @@ void FoursFinder::Remember(int atLeast) {
 
 // The shortest win within limit moves (at least two) of a position where the attacker, to
 // move, has no five and the defender at most one, theirFive (or -1); 0 when there is none.
-// near is the attacker's last move when the position before it had no double four.
-int FoursFinder::Search(int limit, int theirFive, int near) {
+int FoursFinder::Search(int limit, int theirFive) {
     assert(limit >= 2);
     if (++nodes_ > maxNodes_) {
         aborted_ = true;
@@ -288,16 +287,6 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
     int moveCount = 0;
     if (theirFive >= 0) {
         moves[moveCount++] = theirFive;   // the block, if it is a four
-    } else if (near >= 0 && limit == 2) {
-        // A double four now that was none before uses the last move: it lies on one of its
-        // lines, and makes a four along it.
-        for (int d = 0; d < 4; ++d) {
-            const int line = Geo.lineOf[near][d];
-            if (line == NoLine) continue;
-            const int place = Geo.placeOf[near][d];
-            for (unsigned bits = fours_[line] & ((0x1FFu << place) >> 4); bits; bits &= bits - 1)
-                moves[moveCount++] = Geo.cellAt[line][std::countr_zero(bits)];
-        }
     } else {
         ++seenMark_;
         for (int word = 0; word < 2; ++word)
@@ -312,8 +301,7 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
             }
     }
 
-    // Every double four is looked for before any line goes deeper, so that below this
-    // position a double four has to use a later move.
+    // A double four, the shortest win there is now, is looked for before any line goes deeper.
     int fives[32];
     int blocks[FoursCellCount];
     int singles = 0;
@@ -332,8 +320,7 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
     }
 
     const bool cutAbove = depthCut_;
-    // At the limit, any four would go on; those away from the last move were not listed.
-    depthCut_ = limit == 2 && (theirFive >= 0 ? singles > 0 : (fourLines_[0] | fourLines_[1]) != 0);
+    depthCut_ = limit == 2 && singles > 0;
     int best = 0;
     const std::size_t base = line_.size();
     for (int i = 0; i < singles && limit > 2; ++i) {
@@ -349,7 +336,7 @@ int FoursFinder::Search(int limit, int theirFive, int near) {
         const int theirCount = FivesThrough(block, 1 - attacker_, theirs);
         const std::size_t childBase = line_.size();
         int k = 0;
-        if (theirCount < 2) k = Search(childLimit, theirCount ? theirs[0] : -1, theirFive < 0 ? move : -1);
+        if (theirCount < 2) k = Search(childLimit, theirCount ? theirs[0] : -1);
         Remove(block, 1 - attacker_);
         Remove(move, attacker_);
         if (aborted_) return 0;
@@ -385,7 +372,7 @@ FoursResult FoursFinder::Deepen(int maxMoves, int theirFive, std::vector<int> pr
     for (int step = 0;; ++step) {
         const int limit = std::min(step < StepCount ? LimitSteps[step] : maxMoves, maxMoves);
         depthCut_ = false;
-        const int k = Search(limit, theirFive, -1);
+        const int k = Search(limit, theirFive);
         if (aborted_) return Result(FoursVerdict::Unknown, {});
         if (k) return Result(FoursVerdict::Win, std::move(prefix));
         if (!depthCut_ || limit == maxMoves) return Result(FoursVerdict::None, {});

@@ -60,7 +60,7 @@ private:
     // The least number of moves of a win from the position, as far as the table knows.
     int Known() const;
     void Remember(int atLeast);
-    int Search(int limit, int theirFive, int near);
+    int Search(int limit, int theirFive);
     FoursResult Deepen(int maxMoves, int theirFive, std::vector<int> prefix);
     FoursResult Result(FoursVerdict verdict, std::vector<int> prefix) const;
 
@@ -85,6 +85,7 @@ private:
     std::vector<std::uint64_t> table_;
     std::uint64_t searchCount_ = 0;
     std::uint64_t searchKey_ = 0;
+    // A cell four along two lines is listed once: seen_ holds the mark of the last listing.
     std::array<std::uint32_t, FoursCellCount> seen_{};
     std::uint32_t seenMark_ = 0;
 };
