@@ -215,6 +215,7 @@ TEST(Fours, HandMadePositions) {
         {"the defender's four is blocked with a four", "X e2 e3 e4 h10 i10 j10 O a5 b5 c5 d5", -1, 2, "e5"},
         {"the only block of the defender's four is no four", "X e3 e4 h10 i10 j10 O a5 b5 c5 d5", -1, 0, ""},
         {"a block that makes a four for the defender", "X h8 i8 j8 j9 m6 l12 O g8 l9 l10 l11", -1, 3, "k8"},
+        {"a block that makes two fives for the defender", "X h8 i8 j8 j9 m6 O g8 l9 l10 l11", -1, 0, ""},
         {"overline of six", "X c8 d8 e8 g8 h8 O a1", -1, 1, "f8"},
         {"four against the corner", "O a12 a13 a14 a15 X o1", 1, 1, "a11"},
         {"three against the edge", "X a13 a14 a15 O o1", -1, 0, ""},
