@@ -35,6 +35,8 @@ constexpr KeyCommand KeyCommands[] = {
     {MainBar, GameKey::S, KeyCtrl, CommandCode::SaveGame},
     {MainBar, GameKey::Q, KeyCtrl, CommandCode::Quit},
     {MainBar, GameKey::F1, KeyNoModifier, CommandCode::Information},
+    {MainBar, GameKey::F2, KeyNoModifier, CommandCode::SoundOptions},
+    {MainBar, GameKey::F3, KeyNoModifier, CommandCode::GameSettings},
     {SoundWindow, GameKey::Enter, KeyNoModifier, CommandCode::SoundOk},
     {SoundWindow, GameKey::Escape, KeyNoModifier, CommandCode::SoundCancel},
     {SettingsWindow, GameKey::Enter, KeyNoModifier, CommandCode::SettingsOk},

@@ -60,6 +60,9 @@ TEST_F(Keys, MainBarKeysRunTheirControlsCommands) {
         {"ctrl shift s is ctrl s", {S, KeyCtrl | KeyShift}, MessageAnswer::No, {2, MainBar, 0, 0, 1, false}},
         {"shift f1 is f1", {F1, KeyShift}, MessageAnswer::No, {2, InfoWindow, 0, 0, 0, false}},
         {"f1", {F1, KeyNoModifier}, MessageAnswer::No, {2, InfoWindow, 0, 0, 0, false}},
+        {"f2", {F2, KeyNoModifier}, MessageAnswer::No, {2, SoundWindow, 0, 0, 0, false}},
+        {"shift f3 is f3", {F3, KeyShift}, MessageAnswer::No, {2, SettingsWindow, 0, 0, 0, false}},
+        {"ctrl f2", {F2, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
         {"ctrl q", {Q, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 0, true}},
         {"z alone", {Z, KeyNoModifier}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
         {"ctrl alt z", {Z, KeyCtrl | KeyAlt}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
@@ -104,7 +107,8 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
     };
     const KeyStroke keys[] = {{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
                               {Q, KeyCtrl}, {F1, 0},      {H, 0},       {Right, 0},   {Enter, 0},
-                              {Space, 0},   {Escape, 0},  {Tab, 0},     {PageDown, 0}, {Digit1, 0}};
+                              {Space, 0},   {Escape, 0},  {Tab, 0},     {PageDown, 0}, {Digit1, 0},
+                              {F2, 0},      {F3, 0}};
     for (const Case& c : cases) {
         ResetGame(game);
         InitInterface(front);
@@ -129,7 +133,7 @@ TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
         ExecuteCommand(session, open);
         const WindowCode window = front.activeWindow;
         for (const KeyStroke k : {KeyStroke{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
-                                  {Q, KeyCtrl}, {F1, 0}, {H, 0}, {Space, 0}, {Left, 0}})
+                                  {Q, KeyCtrl}, {F1, 0}, {F2, 0}, {F3, 0}, {H, 0}, {Space, 0}, {Left, 0}})
             Press(k.key, k.modifiers);
         EXPECT_EQ(front.activeWindow, window);
         EXPECT_EQ(game.position.markCount, 1);
@@ -181,6 +185,37 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
     EXPECT_EQ(game.position.markCount, marks);
     Press(Down);
     EXPECT_TRUE(CursorAt(2, 1));
+}
+
+TEST_F(Keys, ANewGameStartsTheCursorInTheCentreAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> road;
+        bool newGame;
+    } cases[] = {
+        {"the button", [&] { Click(ControlPoint(MainBar, MainBarSlot::NewGame)); }, true},
+        {"ctrl n, yes", [&] { host->yesNoAnswers = {MessageAnswer::Yes}, Press(N, KeyCtrl); }, true},
+        {"ctrl n, no", [&] { Press(N, KeyCtrl); }, false},
+        {"new players, yes",
+         [&] { Press(F3), Press(Digit2), host->yesNoAnswers = {MessageAnswer::Yes}, Press(Enter); }, true},
+        {"the same players", [&] { Press(F3), Press(Enter); }, false},
+    };
+    for (const Case& c : cases) {
+        ResetGame(game);
+        game.record.Init(Human, Human);
+        InitInterface(front);
+        host->yesNoAnswers.clear();
+        Press(Right), Press(Right), Press(Up), Press(Enter);
+        ASSERT_TRUE(CursorAt(7, 9)) << c.name;
+        c.road();
+        EXPECT_EQ(front.activeWindow, MainBar) << c.name;
+        EXPECT_EQ(game.position.markCount, c.newGame ? 0 : 1) << c.name;
+        EXPECT_EQ(front.cursor.row, c.newGame ? 8 : 7) << c.name;
+        EXPECT_EQ(front.cursor.col, c.newGame ? 8 : 9) << c.name;
+        if (!c.newGame) continue;
+        Press(Left);   // the first arrow only shows the cursor
+        EXPECT_TRUE(CursorAt(8, 8)) << c.name;
+    }
 }
 
 TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
