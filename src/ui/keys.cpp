@@ -19,8 +19,6 @@ namespace tumik {
 
 namespace {
 
-constexpr int InfoLine = 15;
-
 struct KeyCommand {
     WindowCode window;
     GameKey key;
@@ -157,10 +155,11 @@ void MainWindowKey(Session& session, KeyStroke key) {
 void InfoWindowKey(Session& session, KeyStroke key) {
     if (!Plain(key)) return;
     // A page keeps one line of the last view in sight.
-    const int page = InfoTextExtent(session.front).view - InfoLine;
+    const ScrollExtent extent = InfoTextExtent(session.front);
+    const int page = extent.view - extent.line;
     switch (key.key) {
-        case GameKey::Up: ScrollInfoText(session, -InfoLine); break;
-        case GameKey::Down: ScrollInfoText(session, InfoLine); break;
+        case GameKey::Up: ScrollInfoText(session, -extent.line); break;
+        case GameKey::Down: ScrollInfoText(session, extent.line); break;
         case GameKey::PageUp: ScrollInfoText(session, -page); break;
         case GameKey::PageDown: ScrollInfoText(session, page); break;
         case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.front)); break;

@@ -16,6 +16,10 @@ void PlayCell(GameState& game, const Cell& cell);
 void OnMouseDown(Session& session, Point point);
 void OnMouseMove(Session& session, Point point);
 void OnMouseUp(Session& session, Point point);
+// A turn of the wheel by notches (above 0 away from the user) scrolls the moves list or the
+// information text under the pointer by three lines a notch, up for a turn away, kept
+// inside the list or text as a drag is.
+void OnMouseWheel(Session& session, Point point, int notches);
 
 // While the list or the text is dragged, its offset follows the pointer from where the
 // drag began (moving up by d pixels raises it by d), kept inside the list or text.
