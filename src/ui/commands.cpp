@@ -134,6 +134,7 @@ bool Carry(Session& session, CommandCode code) {
 void ExecuteCommand(Session& session, CommandCode code) {
     PlayEffect(session, SoundClick);
     FrontState& front = session.front;
+    front.hint = MoveHint{};   // a command ends a hint, before any frame it draws
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
     // A command may have shown frames without the hover highlight.

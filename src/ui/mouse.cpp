@@ -117,7 +117,7 @@ void TrackHover(FrontState& front, Point point) {
         mouse.lastHoverCol = mouse.hoverCol;
         mouse.lastHoverRow = mouse.hoverRow;
         mouse.redrawBoard = true;
-        front.hint = MoveHint{};   // a hint lasts until the highlight leaves its cell
+        front.hint.told = false;   // the status line tells of a hint until the highlight leaves its cell
     }
     UpdateControlHover(front, point);
 }
@@ -140,6 +140,7 @@ void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const G
     if (front.mouse.redrawBoard) {
         DrawBoard(canvas.back, canvas.sprites);
         DrawMarks(canvas.back, game);
+        DrawHintMarker(canvas.back, front, game);
         DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
         if (shown.x == -1) parts.push_back(BoardWithRimArea);
         else AddParts(parts, HoverStripAreas(shown.x, shown.y));
@@ -184,22 +185,23 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     return false;
 }
 
-void BoardClick(GameState& game, Point point) {
+void BoardClick(Session& session, Point point) {
     const Cell cell{CellIndex(point.x), CellIndex(point.y)};
     if (!Position::OnBoard(cell)) return;
-    PlayCell(game, cell);
+    PlayCell(session, cell);
 }
 
 }  // namespace
 
 bool InputBlocked(const GameState& game) { return game.phase == PhaseThinking || game.phase == PhaseAnimation; }
 
-void PlayCell(GameState& game, const Cell& cell) {
-    if (game.position.Field(cell) != 0) {
+void PlayCell(Session& session, const Cell& cell) {
+    if (session.game.position.Field(cell) != 0) {
         GetHost().Beep();
         return;
     }
-    PlayHumanMove(game, cell);
+    session.front.hint = MoveHint{};   // a hint is for the position before the move
+    PlayHumanMove(session.game, cell);
 }
 
 void OnMouseDown(Session& session, Point point) {
@@ -207,7 +209,7 @@ void OnMouseDown(Session& session, Point point) {
     FrontState& front = session.front;
     if (!ControlMouseEvent(session, ButtonEvent::Press, point)) {
         if (front.activeWindow == MainBar && session.game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
-            BoardClick(session.game, point);
+            BoardClick(session, point);
         else if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea))
             BeginInfoTextDrag(front, point);
         else if (PointInRect(point, MovesListPressArea))

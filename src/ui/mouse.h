@@ -10,8 +10,8 @@ namespace tumik {
 // Events that arrive while the computer thinks or an animation runs change nothing.
 bool InputBlocked(const GameState& game);
 // A human's press on a board cell while a move is awaited: a beep on an occupied cell,
-// else the move.
-void PlayCell(GameState& game, const Cell& cell);
+// else the move, which ends a hint.
+void PlayCell(Session& session, const Cell& cell);
 
 void OnMouseDown(Session& session, Point point);
 void OnMouseMove(Session& session, Point point);

@@ -281,6 +281,59 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     EXPECT_EQ(game.winner, -1);
 }
 
+TEST_F(Keys, TheHintNamesTheLengthOfAWinByFours) {
+    game.record.Init(Human, Human);
+    // O's only five is at j6, where X's three g6-i6 opens to four: X wins by fours in two.
+    for (const auto& [row, column] : {std::pair{1, 10}, {2, 10}, {6, 7}, {3, 10}, {6, 8}, {4, 10}, {6, 9}, {5, 10}})
+        Click(CellPoint(row, column));
+    Press(H);
+    EXPECT_EQ(Status(), "Hint: j6, wins by fours in 2");
+    EXPECT_TRUE(CursorAt(6, 10));
+}
+
+// Whether the window shows the hint's marker on cell: the orange of its ring, also as the
+// hover highlight's strips darken it, on the ring's right.
+bool MarkerShown(const ProbeHost& host, Cell cell) {
+    const std::uint32_t orange = Rgb(255, 140, 0), fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
+    const std::uint32_t pixel = host.lastFrame->GetPixel(CellCentre(cell.x) + 5, CellCentre(cell.y));
+    for (const std::uint32_t tint : {~0u, fill, edge, fill & edge})
+        if (pixel == (orange & tint)) return true;
+    return false;
+}
+
+TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
+    game.record.Init(Human, Human);
+    Click(CellPoint(8, 8));
+    Click(CellPoint(9, 9));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool marker;   // still shown afterwards
+    } cases[] = {
+        {"the pointer leaves", [&] { MoveTo(CellPoint(2, 2)); }, true},
+        {"the cursor leaves", [&] { Press(Up); }, true},
+        {"a beep on a taken cell", [&] { MoveTo(CellPoint(8, 8)), Click(CellPoint(8, 8)); }, true},
+        {"a mark elsewhere", [&] { Click(CellPoint(3, 3)); }, false},
+        {"a command", [&] { Press(Z, KeyCtrl); }, false},
+        {"a key's command", [&] { Press(F1), Press(Escape); }, false},
+    };
+    for (const Case& c : cases) {
+        Press(H);
+        const Cell hint{front.hint.col, front.hint.row};
+        ASSERT_TRUE(HintTold()) << c.name;
+        ASSERT_TRUE(MarkerShown(*host, hint)) << c.name;
+        c.act();
+        EXPECT_FALSE(HintTold()) << c.name;
+        if (game.position.Field(hint) == 0) {
+            EXPECT_EQ(MarkerShown(*host, hint), c.marker) << c.name;
+        }
+        // The hint is kept exactly as long as its marker; its text does not come back with the highlight.
+        EXPECT_EQ(Position::OnBoard(Cell{front.hint.col, front.hint.row}), c.marker) << c.name;
+        MoveTo(CellPoint(hint.y, hint.x));
+        EXPECT_FALSE(HintTold()) << c.name;
+    }
+}
+
 TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {
     struct Case {
         const char* name;

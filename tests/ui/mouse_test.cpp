@@ -3,6 +3,7 @@
 #include <set>
 
 #include "support/boards.h"
+#include "ui/keys.h"
 
 namespace tumik {
 
@@ -250,6 +251,10 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     };
     MoveTo(CellPoint(3, 4)), check("hover a cell");
     MoveTo(CellPoint(3, 5)), check("hover the next cell");
+    OnKeyDown(session, KeyStroke{GameKey::H, KeyNoModifier});
+    ASSERT_TRUE(Position::OnBoard(Cell{front.hint.col, front.hint.row}));
+    MoveTo(CellPoint(3, 4)), check("hover away from the hint");
+    MoveTo(CellPoint(front.hint.row, front.hint.col)), check("hover the hint's marker");
     MoveTo(ControlPoint(MainBar, 4)), check("hover a button");
     Press(Point{500, 330});
     MoveTo(Point{500, 380}), check("drag the list");
