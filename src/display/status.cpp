@@ -75,6 +75,9 @@ void DrawStatusLine(Surface& back, const FrontState& front, const GameState& gam
     const std::string t = StatusText(front, game, PointerInWindow());
     TextFont font;
     SetFontFace(font, "Arial", 8, true, false);
+    // Centred on 522, a text has 72 pixels each side before the window's edge. One too wide
+    // for the bold face (a hint of a win by fours with a long cell name) takes the regular one.
+    if (TextWidth(font, t) > 2 * (WindowWidth - 522)) SetFontFace(font, "Arial", 8, false, false);
     back.foreColor = Rgb(255, 255, 255);
     DrawTextOnSurface(back, 522, 414, t, font, CaptionFormat);
 }
