@@ -26,7 +26,7 @@ struct Task {
     int side;
 };
 
-FoursCells CellsOf(const c_Position& p) {
+FoursCells CellsOf(const tumik::Position& p) {
     FoursCells cells{};
     for (int row = 1; row <= 15; ++row)
         for (int column = 1; column <= 15; ++column)
@@ -37,10 +37,10 @@ FoursCells CellsOf(const c_Position& p) {
 // Both sides of every position before a computer move.
 const std::vector<Task>& SelfPlay() {
     static const std::vector<Task> tasks = [] {
-        InitAITables();
+        tumik::InitAITables();
         std::vector<Task> out;
-        for (const c_Position& p : aitest::SelfPlayPositions(30, 80)) {
-            const int toMove = p.Turn == 0 ? -1 : 1;
+        for (const tumik::Position& p : tumik::aitest::SelfPlayPositions(30, 80)) {
+            const int toMove = p.turn == 0 ? -1 : 1;
             out.push_back({CellsOf(p), toMove});
             out.push_back({CellsOf(p), -toMove});
         }
