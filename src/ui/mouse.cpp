@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
+#include "ui/review.h"
 
 namespace tumik {
 
@@ -139,7 +140,7 @@ void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const G
     std::vector<Rect> parts;
     if (front.mouse.redrawBoard) {
         DrawBoard(canvas.back, canvas.sprites);
-        DrawMarks(canvas.back, game);
+        DrawMarks(canvas.back, front, game);
         DrawHintMarker(canvas.back, front, game);
         DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
         if (shown.x == -1) parts.push_back(BoardWithRimArea);
@@ -191,9 +192,24 @@ void BoardClick(Session& session, Point point) {
     PlayCell(session, cell);
 }
 
+// A press off the controls while reviewing: it plays the cell from the shown position where
+// it can, and anywhere else it only ends the review.
+void ReviewClick(Session& session, Point point) {
+    const Cell cell{CellIndex(point.x), CellIndex(point.y)};
+    if (PointInRect(point, BoardArea) && Position::OnBoard(cell) && PlaysFromShownPosition(session, cell)) {
+        PlayFromShownPosition(session, cell);
+        return;
+    }
+    EndReview(session.front);
+    DrawScene(session.surfaces, session.front, session.game);
+    PresentScene(*session.surfaces.back);
+}
+
 }  // namespace
 
-bool InputBlocked(const GameState& game) { return game.phase == PhaseThinking || game.phase == PhaseAnimation; }
+bool InputBlocked(const GameState& game, const FrontState& front) {
+    return game.phase == PhaseThinking || game.phase == PhaseAnimation || front.review.analysisProgress.total > 0;
+}
 
 void PlayCell(Session& session, const Cell& cell) {
     if (session.game.position.Field(cell) != 0) {
@@ -205,10 +221,12 @@ void PlayCell(Session& session, const Cell& cell) {
 }
 
 void OnMouseDown(Session& session, Point point) {
-    if (InputBlocked(session.game)) return;
+    if (InputBlocked(session.game, session.front)) return;
     FrontState& front = session.front;
     if (!ControlMouseEvent(session, ButtonEvent::Press, point)) {
-        if (front.activeWindow == MainBar && session.game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
+        if (Reviewing(front))
+            ReviewClick(session, point);
+        else if (front.activeWindow == MainBar && session.game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
             BoardClick(session, point);
         else if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea))
             BeginInfoTextDrag(front, point);
@@ -223,7 +241,7 @@ void OnMouseDown(Session& session, Point point) {
 }
 
 void OnMouseMove(Session& session, Point point) {
-    if (InputBlocked(session.game)) return;
+    if (InputBlocked(session.game, session.front)) return;
     FrontState& front = session.front;
     MouseState& mouse = front.mouse;
     GetHost().SetDragCursor(ShowsDragCursor(front, point));
@@ -245,7 +263,7 @@ void OnMouseMove(Session& session, Point point) {
 }
 
 void OnMouseUp(Session& session, Point point) {
-    if (InputBlocked(session.game)) return;   // a drag outlives a release that comes meanwhile
+    if (InputBlocked(session.game, session.front)) return;   // a drag outlives a release that comes meanwhile
     FrontState& front = session.front;
     const bool textOrList = TextOrListDrag(front.mouse);
     EndDrags(front.mouse);
@@ -263,7 +281,7 @@ void OnMouseUp(Session& session, Point point) {
 void OnMouseWheel(Session& session, Point point, int notches) {
     FrontState& front = session.front;
     MouseState& mouse = front.mouse;
-    if (InputBlocked(session.game) || AnyDrag(mouse)) return;
+    if (InputBlocked(session.game, session.front) || AnyDrag(mouse)) return;
     const GameRecord& list = session.game.record;
     mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
     switch (TextUnder(front, point)) {
