@@ -14,19 +14,20 @@
 #include "ai/movegen.h"
 #include "ai/selfplay.h"
 
+namespace tumik {
 namespace {
 
-using tumik::ai::FoursCells;
-using tumik::ai::FoursFinder;
-using tumik::ai::FoursResult;
-using tumik::ai::FoursVerdict;
+using ai::FoursCells;
+using ai::FoursFinder;
+using ai::FoursResult;
+using ai::FoursVerdict;
 
 struct Task {
     FoursCells cells;
     int side;
 };
 
-FoursCells CellsOf(const c_Position& p) {
+FoursCells CellsOf(const Position& p) {
     FoursCells cells{};
     for (int row = 1; row <= 15; ++row)
         for (int column = 1; column <= 15; ++column)
@@ -39,8 +40,8 @@ const std::vector<Task>& SelfPlay() {
     static const std::vector<Task> tasks = [] {
         InitAITables();
         std::vector<Task> out;
-        for (const c_Position& p : aitest::SelfPlayPositions(30, 80)) {
-            const int toMove = p.Turn == 0 ? -1 : 1;
+        for (const Position& p : aitest::SelfPlayPositions(30, 80)) {
+            const int toMove = p.turn == 0 ? -1 : 1;
             out.push_back({CellsOf(p), toMove});
             out.push_back({CellsOf(p), -toMove});
         }
@@ -163,5 +164,6 @@ BENCHMARK(Find<Deep>)->Name("fours/crowded_deep")->Unit(benchmark::kMillisecond)
     static_cast<benchmark::IterationCount>(Deep().size()));
 
 }  // namespace
+}  // namespace tumik
 
 BENCHMARK_MAIN();
