@@ -143,7 +143,7 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
 }
 
 TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
-    constexpr std::uint32_t Orange = Rgb(255, 140, 0);
+    constexpr std::uint32_t Magenta = Rgb(255, 0, 255);
     Play({{8, 8}, {9, 9}});
     struct Case {
         const char* name;
@@ -152,9 +152,9 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
         bool ring;
         std::uint32_t colour;   // of the ring's pixels
     } cases[] = {
-        {"an empty cell", {4, 6}, {-1, -1}, true, Orange},
-        {"under the highlight", {4, 6}, {4, 2}, true, Orange & Rgb(224, 224, 224)},
-        {"a corner cell", {15, 15}, {-1, -1}, true, Orange},
+        {"an empty cell", {4, 6}, {-1, -1}, true, Magenta},
+        {"under the highlight", {4, 6}, {4, 2}, true, Magenta & Rgb(224, 224, 224)},
+        {"a corner cell", {15, 15}, {-1, -1}, true, Magenta},
         {"an occupied cell", {9, 9}, {-1, -1}, false, 0},
     };
     for (const Case& c : cases) {

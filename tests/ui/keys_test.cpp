@@ -291,13 +291,13 @@ TEST_F(Keys, TheHintNamesTheLengthOfAWinByFours) {
     EXPECT_TRUE(CursorAt(6, 10));
 }
 
-// Whether the window shows the hint's marker on cell: the orange of its ring, also as the
+// Whether the window shows the hint's marker on cell: the magenta of its ring, also as the
 // hover highlight's strips darken it, on the ring's right.
 bool MarkerShown(const ProbeHost& host, Cell cell) {
-    const std::uint32_t orange = Rgb(255, 140, 0), fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
+    const std::uint32_t magenta = Rgb(255, 0, 255), fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
     const std::uint32_t pixel = host.lastFrame->GetPixel(CellCentre(cell.x) + 5, CellCentre(cell.y));
     for (const std::uint32_t tint : {~0u, fill, edge, fill & edge})
-        if (pixel == (orange & tint)) return true;
+        if (pixel == (magenta & tint)) return true;
     return false;
 }
 
