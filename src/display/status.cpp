@@ -50,7 +50,8 @@ std::string StatusText(const FrontState& front, const GameState& game, Point poi
     // Asked for by a key, so it outranks whatever the pointer rests on.
     if (HintShows(front, game)) {
         const MoveHint& hint = front.hint;
-        const std::string fours = hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
+        const std::string fours =
+            hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
         return "Hint: " + CellText(hint.col, hint.row) + fours;
     }
     std::string t;
