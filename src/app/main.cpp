@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/presentation.h"
+#include "app/analyse.h"
 #include "app/window.h"
 #include "platform/host.h"
 
@@ -12,15 +13,21 @@ namespace tumik {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tumik [--help | --version]\n"
+    "Usage: tumik [--help | --version | --analyse FILE]\n"
     "Five in a row on a 15 by 15 board. Without options the game window opens.\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --help          show this text and exit\n"
+    "  --version       show the version and exit\n"
+    "  --analyse FILE  list the wins by fours of the game in FILE (.mlf or .psq) and exit\n";
 
-// Answers --help and --version before anything touches the desktop. Returns the exit
-// status when the program is to end here, -1 when the game is to start.
+// Answers --help, --version and --analyse before anything touches the desktop. Returns the
+// exit status when the program is to end here, -1 when the game is to start.
 int AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return -1;
+    if (std::strcmp(argv[1], "--analyse") == 0) {
+        if (argc == 3) return AnalyseRecordFile(argv[2], stdout, stderr);
+        std::fprintf(stderr, "tumik: --analyse takes one FILE\n%s", Usage);
+        return 2;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(Usage, stdout);
         return 0;

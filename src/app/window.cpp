@@ -98,6 +98,10 @@ void LoadMainWindow(App& app) {
             Session session = app.View();
             OnKeyDown(session, key);
         },
+        [&app](Point p, int notches) {
+            Session session = app.View();
+            OnMouseWheel(session, p, notches);
+        },
     });
     host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
     host.SetWindowIcon(WindowIconPng, WindowIconPngSize);

@@ -98,10 +98,13 @@ struct BoardCursor {
     std::int16_t col = 8, row = 8;
 };
 
-// The computer's suggestion for the human to move; the status line tells of it while the
-// hover highlight stays on its cell. Col -1: none.
+// The suggestion H gave the human to move. Its cell keeps a marker until the next mark or
+// command; the status line tells of it while the hover highlight stays on the cell, and
+// no more once the highlight has left it. Col -1: none.
 struct MoveHint {
     std::int16_t col = -1, row = -1;
+    std::int16_t winsByFoursIn = 0;   // the mover's moves of the win by fours it starts; 0 for other hints
+    bool told = false;                // the status line tells of it
 };
 
 struct HelpPicture {

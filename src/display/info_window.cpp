@@ -59,7 +59,7 @@ void DrawPictures(Surface& work, const FrontState& front, const Surface& sprites
 }  // namespace
 
 ScrollExtent InfoTextExtent(const FrontState& front) {
-    return ScrollExtent{LineHeight * static_cast<int>(front.helpLines.size()), ViewHeight};
+    return ScrollExtent{LineHeight * static_cast<int>(front.helpLines.size()), ViewHeight, LineHeight};
 }
 
 void DrawInfoWindow(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites) {

@@ -34,7 +34,7 @@ std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
 }
 
 ScrollExtent MovesListExtent(const GameRecord& list) {
-    return ScrollExtent{LineHeight * static_cast<int>(list.moves.size()), ListView};
+    return ScrollExtent{LineHeight * static_cast<int>(list.moves.size()), ListView, LineHeight};
 }
 
 void DrawCoordinateLabels(Surface& back) {

@@ -12,10 +12,12 @@
 
 namespace tumik {
 
-// The heights of a scrolled text and of the view it shows through, in pixels.
+// The heights of a scrolled text, of the view it shows through and of one of its lines,
+// in pixels.
 struct ScrollExtent {
     int content = 0;
     int view = 0;
+    int line = 0;
 };
 
 // The offset kept inside 0..content - View; only for a text longer than its view.

@@ -16,6 +16,7 @@ namespace {
 constexpr std::uint32_t White = Rgb(255, 255, 255);
 constexpr std::uint32_t XColour = Rgb(0, 255, 0);
 constexpr std::uint32_t OColour = Rgb(0, 0, 255);
+constexpr std::uint32_t HintColour = Rgb(255, 0, 255);   // magenta: far from the wood, the marks and the grid
 
 // A piece of the sprite sheet (left, top, width, height) copied opaquely to (x, y).
 struct Piece {
@@ -85,6 +86,7 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
     DrawBoard(back, canvas.sprites);
     DrawCoordinateLabels(back);
     DrawMarks(back, game);
+    DrawHintMarker(back, front, game);
     DrawPlayerPanel(back, front, game, canvas.sprites);
     DrawMovesList(back, canvas.scratch, front, game);
     DrawPopUpWindow(canvas, front);
@@ -157,6 +159,20 @@ void DrawWinOutline(Surface& back, const WinningLine& line) {
             break;
         default: break;
     }
+}
+
+void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game) {
+    const Cell cell{front.hint.col, front.hint.row};
+    if (!Position::OnBoard(cell) || game.position.Field(cell) != 0) return;
+    const std::uint32_t foreColor = back.foreColor;
+    const int fillStyle = back.fillStyle, drawWidth = back.drawWidth;
+    back.foreColor = HintColour;
+    back.fillStyle = FillTransparent;
+    back.drawWidth = 2;
+    DrawCircle(back, CellCentre(cell.x), CellCentre(cell.y), 5);
+    back.foreColor = foreColor;
+    back.fillStyle = fillStyle;
+    back.drawWidth = drawWidth;
 }
 
 void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,

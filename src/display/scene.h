@@ -25,6 +25,8 @@ void DrawMarks(Surface& back, const GameState& game);
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour);
 void DrawNought(Surface& back, int x, int y, std::uint32_t colour);
 void DrawWinOutline(Surface& back, const WinningLine& line);
+// A small ring on the hint's cell while it is empty; the surface's drawing state is kept.
+void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game);
 void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
              std::int16_t xStart, std::int16_t yStart, std::int16_t xEnd, std::int16_t yEnd);
 // True when the board shows the highlight of the hovered cell: the computer is not

@@ -39,7 +39,7 @@ bool HintShows(const FrontState& front, const GameState& game) {
     const MoveHint& hint = front.hint;
     const MouseState& mouse = front.mouse;
     // A command forgets the shown highlight, and with it a hint that may no longer fit.
-    return Position::OnBoard(Cell{hint.col, hint.row}) && HoverHighlightShows(front, game) &&
+    return hint.told && Position::OnBoard(Cell{hint.col, hint.row}) && HoverHighlightShows(front, game) &&
            mouse.hoverCol == hint.col && mouse.hoverRow == hint.row && mouse.lastHoverCol == hint.col &&
            mouse.lastHoverRow == hint.row && game.position.Field(Cell{hint.col, hint.row}) == 0;
 }
@@ -48,7 +48,12 @@ std::string StatusText(const FrontState& front, const GameState& game, Point poi
     if (front.mouse.movesListDragging) return "drag moves list";
     if (front.mouse.infoTextDragging) return "drag text";
     // Asked for by a key, so it outranks whatever the pointer rests on.
-    if (HintShows(front, game)) return "Hint: " + CellText(front.hint.col, front.hint.row);
+    if (HintShows(front, game)) {
+        const MoveHint& hint = front.hint;
+        const std::string fours =
+            hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
+        return "Hint: " + CellText(hint.col, hint.row) + fours;
+    }
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
     t = WindowText(front, PhaseText(game, t, pointer));
@@ -71,6 +76,9 @@ void DrawStatusLine(Surface& back, const FrontState& front, const GameState& gam
     const std::string t = StatusText(front, game, PointerInWindow());
     TextFont font;
     SetFontFace(font, "Arial", 8, true, false);
+    // Centred on 522, a text has 72 pixels each side before the window's edge. One too wide
+    // for the bold face (a hint of a win by fours with a long cell name) takes the regular one.
+    if (TextWidth(font, t) > 2 * (WindowWidth - 522)) SetFontFace(font, "Arial", 8, false, false);
     back.foreColor = Rgb(255, 255, 255);
     DrawTextOnSurface(back, 522, 414, t, font, CaptionFormat);
 }

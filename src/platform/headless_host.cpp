@@ -49,6 +49,11 @@ void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) {
     ++mouseQueued_;
 }
 
+void HeadlessHost::QueueWheel(Point windowPoint, int notches) {
+    events.emplace_back(WheelTurn{notches}, windowPoint);
+    ++mouseQueued_;
+}
+
 void HeadlessHost::QueueKey(KeyStroke key) { keys.emplace_back(mouseQueued_, key); }
 
 void HeadlessHost::PumpEvents() {
@@ -61,11 +66,15 @@ void HeadlessHost::PumpEvents() {
             if (Handlers().key) Handlers().key(key);
             continue;
         }
-        const auto [kind, p] = events.front();
+        const auto [event, p] = events.front();
         events.pop_front();
         ++mouseHanded_;
         cursor = Point{window.x + p.x, window.y + p.y};
-        if (Handlers().mouse) Handlers().mouse(kind, p);
+        if (const auto* turn = std::get_if<WheelTurn>(&event)) {
+            if (Handlers().wheel) Handlers().wheel(p, turn->notches);
+        } else if (Handlers().mouse) {
+            Handlers().mouse(std::get<MouseEventKind>(event), p);
+        }
     }
 }
 

@@ -4,11 +4,17 @@
 
 #include <deque>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/host.h"
 
 namespace tumik {
+
+// A queued turn of the wheel, by the notches of WindowHandlers::wheel.
+struct WheelTurn {
+    int notches = 0;
+};
 
 class HeadlessHost : public Host {
 public:
@@ -47,6 +53,8 @@ public:
     // A mouse event handed to the handlers by the next PumpEvents; also moves Cursor
     // to the event's screen position.
     void QueueMouse(MouseEventKind kind, Point windowPoint);
+    // A turn of the wheel, queued and handed over as a mouse event is.
+    void QueueWheel(Point windowPoint, int notches);
     // A key handed to the handlers by the next PumpEvents, in turn with the mouse events.
     void QueueKey(KeyStroke key);
 
@@ -77,7 +85,7 @@ public:
     std::deque<MessageAnswer> yesNoAnswers;   // empty: No
     std::vector<FileDialogRequest> dialogs;
     std::deque<std::optional<std::string>> dialogAnswers;   // empty: cancelled
-    std::deque<std::pair<MouseEventKind, Point>> events;
+    std::deque<std::pair<std::variant<MouseEventKind, WheelTurn>, Point>> events;
     // Keys queued, each with the number of mouse events queued before it.
     std::deque<std::pair<std::size_t, KeyStroke>> keys;
 

@@ -23,6 +23,9 @@ struct WindowHandlers {
     std::function<void()> paint;
     std::function<void()> close;   // the desktop's close or Alt+F4; also SIGTERM and SIGINT
     std::function<void(KeyStroke)> key = nullptr;   // a key pressed while the main window has the focus
+    // The wheel turned over the main window, the pointer there in window pixels; notches
+    // above 0 turned it away from the user (scrolling up), below 0 towards the user.
+    std::function<void(Point, int)> wheel = nullptr;
 };
 
 struct FileDialogRequest {

@@ -8,7 +8,7 @@ namespace tumik {
 
 enum class GameKey {
     Left, Right, Up, Down, PageUp, PageDown,
-    Enter, Space, Escape, Tab, F1,
+    Enter, Space, Escape, Tab, F1, F2, F3,
     Digit1, Digit2,
     H, N, O, Q, S, Y, Z,
 };

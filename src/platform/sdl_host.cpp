@@ -332,6 +332,12 @@ private:
                 if (e.motion.windowID == mainId && h.mouse)
                     h.mouse(MouseEventKind::Move, FramePixelAt(Point{e.motion.x, e.motion.y}, scale_));
                 break;
+            case SDL_MOUSEWHEEL:
+                // As the desktop reports it, so a "natural scrolling" setting keeps its sense;
+                // a sideways turn has no vertical notches.
+                if (e.wheel.windowID == mainId && h.wheel && e.wheel.y != 0)
+                    h.wheel(FramePixelAt(Point{e.wheel.mouseX, e.wheel.mouseY}, scale_), e.wheel.y);
+                break;
             case SDL_SYSWMEVENT: {
                 Point p;
                 if (DesktopMotion(e.syswm.msg, mainDesktopId_, p) && !SdlMotionFollows() && h.mouse)

@@ -19,6 +19,8 @@ std::optional<GameKey> CodeOf(std::int32_t sym) {
         case SDLK_ESCAPE: return GameKey::Escape;
         case SDLK_TAB: return GameKey::Tab;
         case SDLK_F1: return GameKey::F1;
+        case SDLK_F2: return GameKey::F2;
+        case SDLK_F3: return GameKey::F3;
         case SDLK_1: return GameKey::Digit1;
         case SDLK_2: return GameKey::Digit2;
         case SDLK_h: return GameKey::H;

@@ -58,6 +58,12 @@ void CyclePlayer(PlayerType& side, PlayerType& other) {
     if (side != Human && other != Human) other = Human;
 }
 
+// A new game's board cursor starts in the centre again, as at start-up.
+void BeginNewGame(Session& session) {
+    session.front.cursor = BoardCursor{};
+    StartNewGame(session.game);
+}
+
 // False when the user keeps the window open instead of starting a new game.
 bool ConfirmSettings(Session& session) {
     const SavedSettings& saved = session.front.saved;
@@ -68,7 +74,7 @@ bool ConfirmSettings(Session& session) {
     }
     if (GetHost().AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
     CloseWindow(session);
-    StartNewGame(session.game);
+    BeginNewGame(session);
     return true;
 }
 
@@ -95,7 +101,7 @@ bool Carry(Session& session, CommandCode code) {
         case Information: OpenWindow(session, InfoWindow); break;
         case TakeBack: tumik::TakeBack(game); break;
         case Redo: tumik::Redo(game); break;
-        case NewGame: StartNewGame(game); break;
+        case NewGame: BeginNewGame(session); break;
         case OpenGame: LoadGameRecord(front, game); break;
         case SaveGame: SaveGameDialog(front, game.record); break;
         case SoundOk: CloseWindow(session); break;
@@ -128,6 +134,7 @@ bool Carry(Session& session, CommandCode code) {
 void ExecuteCommand(Session& session, CommandCode code) {
     PlayEffect(session, SoundClick);
     FrontState& front = session.front;
+    front.hint = MoveHint{};   // a command ends a hint, before any frame it draws
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
     // A command may have shown frames without the hover highlight.

@@ -19,8 +19,8 @@ const char* const Lines[] = {
     "across, down or diagonally, wins.",
     "A full board with no five is a draw.",
     "Every move goes into the moves list",       // 10
-    "at the right. Drag the list up and",
-    "down with the mouse to look back.",
+    "at the right. Drag it, or turn the",
+    "mouse wheel over it, to look back.",
     "\"Save game\" writes the game to a",        // 13
     "moves list file (.mlf): the players",
     "and every move, so that you can go on",
@@ -55,8 +55,8 @@ const char* const Lines[] = {
     "",
     "Game settings",                             // 45
     "",
-    "The \"Game\" button opens the game",        // 47
-    "settings. The button under the X",
+    "The \"Game\" button or F3 opens the",       // 47
+    "game settings. The button under the X",
     "marks (or the key 1) picks who plays",
     "X, the one under the O marks (key 2)",
     "who plays O: \"Human\", \"AI easy\",",
@@ -69,12 +69,12 @@ const char* const Lines[] = {
     "hint; arrows, Enter or Space play.",
     "Sound Options",                             // 59
     "",
-    "The \"Sound\" button opens the sound",      // 61
-    "options: effects and music on or off,",
-    "\"MIDI file...\" picks a .mid, .midi or",
-    ".rmi file. In these windows Enter is",
-    "\"OK\" and Esc \"Cancel\"; here arrows,",
-    "Page Up, Page Down and Tab scroll.",
+    "The \"Sound\" button or F2 opens the",      // 61
+    "sound options: effects and music on or",
+    "off; \"MIDI file...\" picks a .mid, .midi",
+    "or .rmi file. Enter is \"OK\", Esc",
+    "\"Cancel\" in these windows; arrow and",
+    "page keys, the wheel and Tab scroll.",
     "",                                          // 67
     "///About...",
     "",

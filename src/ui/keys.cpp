@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
-#include "ai/search.h"
 #include "audio/sound.h"
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "game/analysis.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
@@ -18,8 +18,6 @@
 namespace tumik {
 
 namespace {
-
-constexpr int InfoLine = 15;
 
 struct KeyCommand {
     WindowCode window;
@@ -35,6 +33,8 @@ constexpr KeyCommand KeyCommands[] = {
     {MainBar, GameKey::S, KeyCtrl, CommandCode::SaveGame},
     {MainBar, GameKey::Q, KeyCtrl, CommandCode::Quit},
     {MainBar, GameKey::F1, KeyNoModifier, CommandCode::Information},
+    {MainBar, GameKey::F2, KeyNoModifier, CommandCode::SoundOptions},
+    {MainBar, GameKey::F3, KeyNoModifier, CommandCode::GameSettings},
     {SoundWindow, GameKey::Enter, KeyNoModifier, CommandCode::SoundOk},
     {SoundWindow, GameKey::Escape, KeyNoModifier, CommandCode::SoundCancel},
     {SettingsWindow, GameKey::Enter, KeyNoModifier, CommandCode::SettingsOk},
@@ -97,7 +97,7 @@ std::int16_t OnBoardIndex(int index) { return static_cast<std::int16_t>(std::cla
 // The first key shows the cursor where it was left; later ones move it, up to the edges.
 void MoveCursor(Session& session, std::pair<int, int> step) {
     FrontState& front = session.front;
-    front.hint = MoveHint{};
+    front.hint.told = false;   // the marker stays
     if (CursorShown(front)) {
         front.cursor.col = OnBoardIndex(front.cursor.col + step.first);
         front.cursor.row = OnBoardIndex(front.cursor.row + step.second);
@@ -112,18 +112,20 @@ void PlayAtCursor(Session& session) {
         MoveCursor(session, {0, 0});
         return;
     }
-    PlayCell(session.game, Cell{session.front.cursor.col, session.front.cursor.row});
+    PlayCell(session, Cell{session.front.cursor.col, session.front.cursor.row});
 }
 
-// What "AI strong" would play here, shown on the board cursor and in the status line.
-// The search runs on the position alone: the game, its record and its progress bar stay.
+// The hint's cell, shown on the board cursor, with its marker and in the status line. It is
+// chosen on the position alone: the game, its record and its progress bar stay.
 void ShowHint(Session& session) {
-    const SearchResult best = ChooseAIMove(session.game.position, AIStrong);
-    if (!Position::OnBoard(best.move)) return;   // a finished position
+    const std::optional<Hint> hint = ChooseHint(session.game.position);
+    if (!hint) return;   // a finished position
+    const Cell& cell = hint->cell;
     FrontState& front = session.front;
-    front.hint = MoveHint{best.move.x, best.move.y};
-    front.cursor = BoardCursor{best.move.x, best.move.y};
-    PutHighlight(front.mouse, best.move.x, best.move.y);
+    const int fours = hint->kind == HintKind::WinByFours ? hint->foursMoves : 0;
+    front.hint = MoveHint{cell.x, cell.y, static_cast<std::int16_t>(fours), true};
+    front.cursor = BoardCursor{cell.x, cell.y};
+    PutHighlight(front.mouse, cell.x, cell.y);
     Redraw(session);
 }
 
@@ -155,10 +157,11 @@ void MainWindowKey(Session& session, KeyStroke key) {
 void InfoWindowKey(Session& session, KeyStroke key) {
     if (!Plain(key)) return;
     // A page keeps one line of the last view in sight.
-    const int page = InfoTextExtent(session.front).view - InfoLine;
+    const ScrollExtent extent = InfoTextExtent(session.front);
+    const int page = extent.view - extent.line;
     switch (key.key) {
-        case GameKey::Up: ScrollInfoText(session, -InfoLine); break;
-        case GameKey::Down: ScrollInfoText(session, InfoLine); break;
+        case GameKey::Up: ScrollInfoText(session, -extent.line); break;
+        case GameKey::Down: ScrollInfoText(session, extent.line); break;
         case GameKey::PageUp: ScrollInfoText(session, -page); break;
         case GameKey::PageDown: ScrollInfoText(session, page); break;
         case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.front)); break;

@@ -18,17 +18,26 @@ namespace {
 
 const Rect MovesListCursorArea = MakeRect(459, 270, 121, 140);
 const Rect InfoTextCursorArea = MakeRect(35, 86, 375, 259);
+constexpr int WheelLines = 3;   // lines scrolled a notch
 
 enum class ButtonEvent { Press, Release };
+
+enum class ScrolledText { None, MovesList, InfoText };
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
 bool TextOrListDrag(const MouseState& mouse) { return mouse.movesListDragging || mouse.infoTextDragging; }
 
+// The text under the pointer that the drag cursor offers and the wheel scrolls.
+ScrolledText TextUnder(const FrontState& front, Point point) {
+    if (front.activeWindow == MainBar && PointInRect(point, MovesListCursorArea)) return ScrolledText::MovesList;
+    if (front.activeWindow == InfoWindow && PointInRect(point, InfoTextCursorArea)) return ScrolledText::InfoText;
+    return ScrolledText::None;
+}
+
 bool ShowsDragCursor(const FrontState& front, Point point) {
-    if (front.activeWindow == MainBar) return PointInRect(point, MovesListCursorArea) || TextOrListDrag(front.mouse);
-    if (front.activeWindow == InfoWindow) return PointInRect(point, InfoTextCursorArea) || TextOrListDrag(front.mouse);
-    return false;
+    if (front.activeWindow != MainBar && front.activeWindow != InfoWindow) return false;
+    return TextUnder(front, point) != ScrolledText::None || TextOrListDrag(front.mouse);
 }
 
 // The offset of a dragged text, unclamped: it follows the pointer from where the drag
@@ -108,7 +117,7 @@ void TrackHover(FrontState& front, Point point) {
         mouse.lastHoverCol = mouse.hoverCol;
         mouse.lastHoverRow = mouse.hoverRow;
         mouse.redrawBoard = true;
-        front.hint = MoveHint{};   // a hint lasts until the highlight leaves its cell
+        front.hint.told = false;   // the status line tells of a hint until the highlight leaves its cell
     }
     UpdateControlHover(front, point);
 }
@@ -131,6 +140,7 @@ void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const G
     if (front.mouse.redrawBoard) {
         DrawBoard(canvas.back, canvas.sprites);
         DrawMarks(canvas.back, game);
+        DrawHintMarker(canvas.back, front, game);
         DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
         if (shown.x == -1) parts.push_back(BoardWithRimArea);
         else AddParts(parts, HoverStripAreas(shown.x, shown.y));
@@ -175,22 +185,23 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     return false;
 }
 
-void BoardClick(GameState& game, Point point) {
+void BoardClick(Session& session, Point point) {
     const Cell cell{CellIndex(point.x), CellIndex(point.y)};
     if (!Position::OnBoard(cell)) return;
-    PlayCell(game, cell);
+    PlayCell(session, cell);
 }
 
 }  // namespace
 
 bool InputBlocked(const GameState& game) { return game.phase == PhaseThinking || game.phase == PhaseAnimation; }
 
-void PlayCell(GameState& game, const Cell& cell) {
-    if (game.position.Field(cell) != 0) {
+void PlayCell(Session& session, const Cell& cell) {
+    if (session.game.position.Field(cell) != 0) {
         GetHost().Beep();
         return;
     }
-    PlayHumanMove(game, cell);
+    session.front.hint = MoveHint{};   // a hint is for the position before the move
+    PlayHumanMove(session.game, cell);
 }
 
 void OnMouseDown(Session& session, Point point) {
@@ -198,7 +209,7 @@ void OnMouseDown(Session& session, Point point) {
     FrontState& front = session.front;
     if (!ControlMouseEvent(session, ButtonEvent::Press, point)) {
         if (front.activeWindow == MainBar && session.game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
-            BoardClick(session.game, point);
+            BoardClick(session, point);
         else if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea))
             BeginInfoTextDrag(front, point);
         else if (PointInRect(point, MovesListPressArea))
@@ -247,6 +258,33 @@ void OnMouseUp(Session& session, Point point) {
         DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite);
         PresentSceneParts(*session.surfaces.back, {StatusLineArea});
     }
+}
+
+void OnMouseWheel(Session& session, Point point, int notches) {
+    FrontState& front = session.front;
+    MouseState& mouse = front.mouse;
+    if (InputBlocked(session.game) || AnyDrag(mouse)) return;
+    const GameRecord& list = session.game.record;
+    mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
+    switch (TextUnder(front, point)) {
+        case ScrolledText::MovesList: {
+            const int shown = ShownMovesListScroll(front.movesListScroll, list);
+            const int by = -notches * WheelLines * MovesListExtent(list).line;
+            front.movesListScroll = ShownMovesListScroll(shown + by, list);
+            mouse.redrawMovesList = front.movesListScroll != shown;
+            break;
+        }
+        case ScrolledText::InfoText: {
+            const ScrollExtent extent = InfoTextExtent(front);
+            const int shown = ShownInfoScroll(front);
+            front.infoScroll = ClampScroll(shown - notches * WheelLines * extent.line, extent);
+            mouse.redrawInfo = front.infoScroll != shown;
+            break;
+        }
+        case ScrolledText::None: break;
+    }
+    if (mouse.redrawMovesList || mouse.redrawInfo)
+        RedrawAfterMove(session.surfaces, front, session.game, Cell{mouse.lastHoverCol, mouse.lastHoverRow});
 }
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list) {

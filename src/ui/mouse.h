@@ -10,12 +10,16 @@ namespace tumik {
 // Events that arrive while the computer thinks or an animation runs change nothing.
 bool InputBlocked(const GameState& game);
 // A human's press on a board cell while a move is awaited: a beep on an occupied cell,
-// else the move.
-void PlayCell(GameState& game, const Cell& cell);
+// else the move, which ends a hint.
+void PlayCell(Session& session, const Cell& cell);
 
 void OnMouseDown(Session& session, Point point);
 void OnMouseMove(Session& session, Point point);
 void OnMouseUp(Session& session, Point point);
+// A turn of the wheel by notches (above 0 away from the user) scrolls the moves list or the
+// information text under the pointer by three lines a notch, up for a turn away, kept
+// inside the list or text as a drag is.
+void OnMouseWheel(Session& session, Point point, int notches);
 
 // While the list or the text is dragged, its offset follows the pointer from where the
 // drag began (moving up by d pixels raises it by d), kept inside the list or text.

@@ -1,10 +1,20 @@
-// The built game asked for its usage or version: it answers and ends without a desktop.
+// The built game asked for its usage, its version or the analysis of a game: it answers and
+// ends without a desktop.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "app/analyse.h"
+#include "files/record.h"
+#include "support/scratch.h"
+#include "support/text_files.h"
 
 namespace tumik {
 
@@ -36,9 +46,102 @@ TEST_P(CommandLine, AnswersWithoutADesktop) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                          ::testing::Values(CommandLineCase{"Version", "--version", "tumik " TUMIK_VERSION "\n", 0},
-                                           CommandLineCase{"Help", "--help", "Usage: tumik [--help | --version]\n", 0},
-                                           CommandLineCase{"UnknownOption", "--fullscreen", "", 2}),
+                                           CommandLineCase{"Help", "--help",
+                                                           "Usage: tumik [--help | --version | --analyse FILE]\n", 0},
+                                           CommandLineCase{"UnknownOption", "--fullscreen", "", 2},
+                                           CommandLineCase{"AnalyseWithoutAFile", "--analyse", "", 2},
+                                           CommandLineCase{"AnalyseTwoFiles", "--analyse a.mlf b.mlf", "", 2}),
                          [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+// What a run of the built game wrote and how it ended.
+struct RunResult {
+    std::string out, err;
+    int status = -1;
+};
+
+class Analyse : public ::testing::Test {
+protected:
+    void SetUp() override { folder = MakeScratchFolder("tumik_analyse_"); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Without a display or a sound device to reach.
+    RunResult Tumik(const std::string& arguments) const {
+        const std::string err = (folder / "stderr").string();
+        const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=no-such-driver '") +
+                                    TUMIK_BINARY_DIR + "/tumik' " + arguments + " 2>'" + err + "'";
+        RunResult run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        for (int ch; (ch = std::fgetc(pipe)) != EOF;) run.out += static_cast<char>(ch);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = FileText(err);
+        return run;
+    }
+    std::string Quoted(const std::string& name) const { return "'" + (folder / name).string() + "'"; }
+
+    std::filesystem::path folder;
+};
+
+// X lets O be after an open three, makes an open four at k8 and five at l8.
+GameRecord FiveInNine() {
+    GameRecord record;
+    record.Init(Human, AIMedium);
+    const Cell moves[] = {{8, 8}, {8, 9}, {9, 8}, {9, 9}, {10, 8}, {10, 9}, {11, 8}, {11, 9}, {12, 8}};
+    Position position;
+    position.Clear();
+    for (const Cell& cell : moves) {
+        const bool oMoves = position.turn == 1;
+        record.AddTurn(position, cell);
+        position.MakeFrom(position, cell);
+        if (oMoves) record.AddMove();
+    }
+    return record;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(Analyse, WritesALineAMarkForARecordAndATournamentGame) {
+    const GameRecord record = FiveInNine();
+    for (const char* name : {"game.mlf", "game.psq"}) {
+        ASSERT_TRUE(WriteRecordFile((folder / name).string(), record));
+        const RunResult run = Tumik("--analyse " + Quoted(name));
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_EQ(run.err, "") << name;
+        EXPECT_EQ(run.out, AnalysisText(AnalyseGame(record))) << name;
+        const std::vector<std::string> lines = LinesOf(run.out);
+        ASSERT_EQ(lines.size(), 10u) << name;
+        EXPECT_EQ(lines[0], "1\tX\th8\t0\t\tok") << name;
+        EXPECT_EQ(lines[5], "6\tO\tj9\t0\t\tallows") << name;
+        EXPECT_EQ(lines[6].substr(0, 9), "7\tX\tk8\t2\t") << name;
+        EXPECT_EQ(lines[8].substr(0, 9), "9\tX\tl8\t1\t") << name;
+        EXPECT_EQ(lines[8].substr(lines[8].size() - 5), "\tfive") << name;
+        EXPECT_EQ(lines[9], "end\tO\t-\t0\t\t-") << name;
+    }
+}
+
+TEST_F(Analyse, AFileThatCannotBeReadGivesTheWindowsMessageAlone) {
+    std::ofstream(folder / "header.mlf") << "not a record\r\n";
+    const struct {
+        std::string file, message;
+    } cases[] = {
+        {Quoted("missing.mlf"), "Error during opening"},
+        {Quoted(""), "Error during opening"},   // a folder
+        {Quoted("header.mlf"), "Error in file header"},
+        {std::string("'") + TUMIK_SOURCE_DIR + "/tests/files/psq/occupied.psq'", "Turn #3 is invalid!"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Tumik("--analyse " + c.file);
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_EQ(run.out, "") << c.file;
+        EXPECT_EQ(run.err, "tumik: " + c.message + "\n") << c.file;
+    }
+}
 
 }  // namespace
 

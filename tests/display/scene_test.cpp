@@ -142,6 +142,52 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
     }
 }
 
+TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
+    constexpr std::uint32_t Magenta = Rgb(255, 0, 255);
+    Play({{8, 8}, {9, 9}});
+    struct Case {
+        const char* name;
+        Cell hint;
+        Cell hover;
+        bool ring;
+        std::uint32_t colour;   // of the ring's pixels
+    } cases[] = {
+        {"an empty cell", {4, 6}, {-1, -1}, true, Magenta},
+        {"under the highlight", {4, 6}, {4, 2}, true, Magenta & Rgb(224, 224, 224)},
+        {"a corner cell", {15, 15}, {-1, -1}, true, Magenta},
+        {"an occupied cell", {9, 9}, {-1, -1}, false, 0},
+    };
+    for (const Case& c : cases) {
+        front.mouse.hoverCol = c.hover.x;
+        front.mouse.hoverRow = c.hover.y;
+        front.hint = MoveHint{};
+        DrawScene(surfaces, front, game);
+        Surface plain(594, 444);
+        CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
+        front.hint = MoveHint{c.hint.x, c.hint.y, 0, true};
+        DrawScene(surfaces, front, game);
+        const Rect cell = MarkArea(c.hint);
+        int changed = 0, outside = 0, other = 0;
+        for (int y = 0; y < 444; ++y)
+            for (int x = 0; x < 594; ++x) {
+                if (At(x, y) == plain.GetPixel(x, y)) continue;
+                const bool inside = x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom;
+                ++(inside ? changed : outside);
+                other += At(x, y) != c.colour;
+            }
+        EXPECT_EQ(outside, 0) << c.name;
+        EXPECT_EQ(other, 0) << c.name;
+        EXPECT_EQ(changed > 0, c.ring) << c.name;
+        if (!c.ring) continue;
+        // A ring of radius 5 about the cell's centre, hollow.
+        const int cx = Centre(c.hint.x), cy = Centre(c.hint.y);
+        for (const Point p : {Point{cx + 5, cy}, Point{cx - 5, cy}, Point{cx, cy + 5}, Point{cx, cy - 5}})
+            EXPECT_EQ(At(p.x, p.y), c.colour) << c.name << " " << p.x << "," << p.y;
+        EXPECT_EQ(At(cx, cy), plain.GetPixel(cx, cy)) << c.name;
+        EXPECT_EQ(At(cx + 7, cy), plain.GetPixel(cx + 7, cy)) << c.name;
+    }
+}
+
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
     front.activeWindow = SoundWindow;

@@ -56,6 +56,41 @@ TEST_F(Status, TextFollowsThePriorities) {
     }
 }
 
+TEST_F(Status, TheHintTellsOfAWinByFoursAndFitsTheField) {
+    struct Case {
+        const char* name;
+        MoveHint hint;
+        Cell highlight;
+        const char* text;
+    } cases[] = {
+        {"a hint", {8, 8, 0, true}, {8, 8}, "Hint: h8"},
+        {"a win by fours", {13, 12, 3, true}, {13, 12}, "Hint: m12, wins by fours in 3"},
+        {"a long one", {13, 13, 20, true}, {13, 13}, "Hint: m13, wins by fours in 20"},
+        {"told no more", {8, 8, 3, false}, {8, 8}, ""},
+        {"the highlight elsewhere", {8, 8, 3, true}, {8, 9}, ""},
+    };
+    for (const Case& c : cases) {
+        front.hint = c.hint;
+        front.mouse.hoverCol = front.mouse.lastHoverCol = c.highlight.x;
+        front.mouse.hoverRow = front.mouse.lastHoverRow = c.highlight.y;
+        EXPECT_EQ(StatusText(front, game, Outside), c.text) << c.name;
+        // Drawn whole: the text's pixels reach as far left of its centre, 522, as right.
+        PointAt(Outside);
+        DrawScene(surfaces, front, game);
+        Surface field(150, 29);
+        CopyRect(field, 0, 0, *surfaces.sprite, MakeRect(324, 415, 150, 29), false);
+        int left = 594, right = -1;
+        for (int y = 415; y < 444; ++y)
+            for (int x = 444; x < 594; ++x)
+                if (At(x, y) != field.GetPixel(x - 444, y - 415)) left = std::min(left, x), right = std::max(right, x);
+        if (!*c.text) {
+            EXPECT_EQ(right, -1) << c.name;
+            continue;
+        }
+        EXPECT_NEAR(522 - left, right - 522, 2) << c.name;
+    }
+}
+
 TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
     front.Controls[InfoWindow][5].hover = true;
     front.Controls[InfoWindow][5].hint = "stray";

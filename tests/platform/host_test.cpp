@@ -41,6 +41,26 @@ TEST(Headless, PumpHandsQueuedMouseEventsInOrderAndMovesTheCursor) {
     EXPECT_EQ(host.pumpCount, 2);
 }
 
+TEST(Headless, PumpHandsWheelTurnsInTurnWithTheOtherMouseEvents) {
+    HeadlessHost host;
+    host.window = {200, 50};
+    std::vector<std::string> seen;
+    WindowHandlers handlers;
+    handlers.mouse = [&](MouseEventKind, Point p) { seen.push_back("mouse " + std::to_string(p.x)); };
+    handlers.wheel = [&](Point p, int notches) {
+        seen.push_back("wheel " + std::to_string(p.x) + " " + std::to_string(notches));
+        EXPECT_EQ(host.PointerPosition().x, 200 + p.x);
+    };
+    host.SetHandlers(handlers);
+    host.QueueMouse(MouseEventKind::Move, {10, 20});
+    host.QueueWheel({30, 40}, -3);
+    host.QueueMouse(MouseEventKind::Down, {50, 60});
+    host.QueueWheel({70, 80}, 1);
+    host.PumpEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouse 10", "wheel 30 -3", "mouse 50", "wheel 70 1"}));
+    EXPECT_TRUE(host.events.empty());
+}
+
 TEST(Headless, ClockAdvancesByItsStepAndWrapsAround) {
     HeadlessHost host;
     host.now = 0xFFFFFFFAu;

@@ -195,6 +195,34 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     host->PumpEvents();
     EXPECT_EQ(keys, (std::vector<KeyStroke>{{GameKey::Z, KeyCtrl}, {GameKey::F1, KeyNoModifier}}));
 
+    // Wheel turns over the main window reach the handler with the pointer and the notches;
+    // a sideways turn and one over another window do not.
+    std::vector<std::pair<Point, int>> wheels;
+    WindowHandlers withWheel = host->Handlers();
+    withWheel.wheel = [&](Point p, int notches) { wheels.emplace_back(p, notches); };
+    host->SetHandlers(withWheel);
+    const auto pushWheel = [](std::uint32_t windowId, int x, int y, int pointerX, int pointerY) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = windowId;
+        e.wheel.x = x;
+        e.wheel.y = y;
+        e.wheel.mouseX = pointerX;
+        e.wheel.mouseY = pointerY;
+        SDL_PushEvent(&e);
+    };
+    pushWheel(id, 0, 1, 500, 300);
+    pushWheel(id + 100, 0, 1, 1, 1);
+    pushWheel(id, 2, 0, 500, 300);
+    pushWheel(id, 0, -2, 40, 50);
+    host->PumpEvents();
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(wheels[0].first.x, 500);
+    EXPECT_EQ(wheels[0].first.y, 300);
+    EXPECT_EQ(wheels[0].second, 1);
+    EXPECT_EQ(wheels[1].first.x, 40);
+    EXPECT_EQ(wheels[1].second, -2);
+
     // The pointer is read from the desktop at the moment of asking.
     SDL_WarpMouseGlobal(200, 150);
     const Point cursor = host->PointerPosition();

@@ -60,6 +60,9 @@ TEST_F(Keys, MainBarKeysRunTheirControlsCommands) {
         {"ctrl shift s is ctrl s", {S, KeyCtrl | KeyShift}, MessageAnswer::No, {2, MainBar, 0, 0, 1, false}},
         {"shift f1 is f1", {F1, KeyShift}, MessageAnswer::No, {2, InfoWindow, 0, 0, 0, false}},
         {"f1", {F1, KeyNoModifier}, MessageAnswer::No, {2, InfoWindow, 0, 0, 0, false}},
+        {"f2", {F2, KeyNoModifier}, MessageAnswer::No, {2, SoundWindow, 0, 0, 0, false}},
+        {"shift f3 is f3", {F3, KeyShift}, MessageAnswer::No, {2, SettingsWindow, 0, 0, 0, false}},
+        {"ctrl f2", {F2, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
         {"ctrl q", {Q, KeyCtrl}, MessageAnswer::No, {2, MainBar, 0, 0, 0, true}},
         {"z alone", {Z, KeyNoModifier}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
         {"ctrl alt z", {Z, KeyCtrl | KeyAlt}, MessageAnswer::No, {2, MainBar, 0, 0, 0, false}},
@@ -104,7 +107,8 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
     };
     const KeyStroke keys[] = {{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
                               {Q, KeyCtrl}, {F1, 0},      {H, 0},       {Right, 0},   {Enter, 0},
-                              {Space, 0},   {Escape, 0},  {Tab, 0},     {PageDown, 0}, {Digit1, 0}};
+                              {Space, 0},   {Escape, 0},  {Tab, 0},     {PageDown, 0}, {Digit1, 0},
+                              {F2, 0},      {F3, 0}};
     for (const Case& c : cases) {
         ResetGame(game);
         InitInterface(front);
@@ -129,7 +133,7 @@ TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
         ExecuteCommand(session, open);
         const WindowCode window = front.activeWindow;
         for (const KeyStroke k : {KeyStroke{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
-                                  {Q, KeyCtrl}, {F1, 0}, {H, 0}, {Space, 0}, {Left, 0}})
+                                  {Q, KeyCtrl}, {F1, 0}, {F2, 0}, {F3, 0}, {H, 0}, {Space, 0}, {Left, 0}})
             Press(k.key, k.modifiers);
         EXPECT_EQ(front.activeWindow, window);
         EXPECT_EQ(game.position.markCount, 1);
@@ -181,6 +185,37 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
     EXPECT_EQ(game.position.markCount, marks);
     Press(Down);
     EXPECT_TRUE(CursorAt(2, 1));
+}
+
+TEST_F(Keys, ANewGameStartsTheCursorInTheCentreAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> road;
+        bool newGame;
+    } cases[] = {
+        {"the button", [&] { Click(ControlPoint(MainBar, MainBarSlot::NewGame)); }, true},
+        {"ctrl n, yes", [&] { host->yesNoAnswers = {MessageAnswer::Yes}, Press(N, KeyCtrl); }, true},
+        {"ctrl n, no", [&] { Press(N, KeyCtrl); }, false},
+        {"new players, yes",
+         [&] { Press(F3), Press(Digit2), host->yesNoAnswers = {MessageAnswer::Yes}, Press(Enter); }, true},
+        {"the same players", [&] { Press(F3), Press(Enter); }, false},
+    };
+    for (const Case& c : cases) {
+        ResetGame(game);
+        game.record.Init(Human, Human);
+        InitInterface(front);
+        host->yesNoAnswers.clear();
+        Press(Right), Press(Right), Press(Up), Press(Enter);
+        ASSERT_TRUE(CursorAt(7, 9)) << c.name;
+        c.road();
+        EXPECT_EQ(front.activeWindow, MainBar) << c.name;
+        EXPECT_EQ(game.position.markCount, c.newGame ? 0 : 1) << c.name;
+        EXPECT_EQ(front.cursor.row, c.newGame ? 8 : 7) << c.name;
+        EXPECT_EQ(front.cursor.col, c.newGame ? 8 : 9) << c.name;
+        if (!c.newGame) continue;
+        Press(Left);   // the first arrow only shows the cursor
+        EXPECT_TRUE(CursorAt(8, 8)) << c.name;
+    }
 }
 
 TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
@@ -244,6 +279,59 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     Press(H), Press(Enter);
     EXPECT_EQ(game.phase, PhaseGameOver);
     EXPECT_EQ(game.winner, -1);
+}
+
+TEST_F(Keys, TheHintNamesTheLengthOfAWinByFours) {
+    game.record.Init(Human, Human);
+    // O's only five is at j6, where X's three g6-i6 opens to four: X wins by fours in two.
+    for (const auto& [row, column] : {std::pair{1, 10}, {2, 10}, {6, 7}, {3, 10}, {6, 8}, {4, 10}, {6, 9}, {5, 10}})
+        Click(CellPoint(row, column));
+    Press(H);
+    EXPECT_EQ(Status(), "Hint: j6, wins by fours in 2");
+    EXPECT_TRUE(CursorAt(6, 10));
+}
+
+// Whether the window shows the hint's marker on cell: the magenta of its ring, also as the
+// hover highlight's strips darken it, on the ring's right.
+bool MarkerShown(const ProbeHost& host, Cell cell) {
+    const std::uint32_t magenta = Rgb(255, 0, 255), fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
+    const std::uint32_t pixel = host.lastFrame->GetPixel(CellCentre(cell.x) + 5, CellCentre(cell.y));
+    for (const std::uint32_t tint : {~0u, fill, edge, fill & edge})
+        if (pixel == (magenta & tint)) return true;
+    return false;
+}
+
+TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
+    game.record.Init(Human, Human);
+    Click(CellPoint(8, 8));
+    Click(CellPoint(9, 9));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool marker;   // still shown afterwards
+    } cases[] = {
+        {"the pointer leaves", [&] { MoveTo(CellPoint(2, 2)); }, true},
+        {"the cursor leaves", [&] { Press(Up); }, true},
+        {"a beep on a taken cell", [&] { MoveTo(CellPoint(8, 8)), Click(CellPoint(8, 8)); }, true},
+        {"a mark elsewhere", [&] { Click(CellPoint(3, 3)); }, false},
+        {"a command", [&] { Press(Z, KeyCtrl); }, false},
+        {"a key's command", [&] { Press(F1), Press(Escape); }, false},
+    };
+    for (const Case& c : cases) {
+        Press(H);
+        const Cell hint{front.hint.col, front.hint.row};
+        ASSERT_TRUE(HintTold()) << c.name;
+        ASSERT_TRUE(MarkerShown(*host, hint)) << c.name;
+        c.act();
+        EXPECT_FALSE(HintTold()) << c.name;
+        if (game.position.Field(hint) == 0) {
+            EXPECT_EQ(MarkerShown(*host, hint), c.marker) << c.name;
+        }
+        // The hint is kept exactly as long as its marker; its text does not come back with the highlight.
+        EXPECT_EQ(Position::OnBoard(Cell{front.hint.col, front.hint.row}), c.marker) << c.name;
+        MoveTo(CellPoint(hint.y, hint.x));
+        EXPECT_FALSE(HintTold()) << c.name;
+    }
 }
 
 TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "support/boards.h"
+#include "ui/keys.h"
 
 namespace tumik {
 
@@ -109,7 +110,10 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         if (!probed.insert(game.phase).second) return;
         const int marks = game.position.markCount;
         const std::int16_t hover = front.mouse.hoverCol;
+        const std::int16_t listScroll = front.movesListScroll;
         host->dragCursorShown = true;
+        OnMouseWheel(session, Point{500, 330}, 1);
+        EXPECT_EQ(front.movesListScroll, listScroll);
         OnMouseDown(session, CellPoint(1, 1));
         OnMouseDown(session, ControlPoint(MainBar, 7));
         OnMouseMove(session, Point{300, 300});
@@ -247,6 +251,10 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     };
     MoveTo(CellPoint(3, 4)), check("hover a cell");
     MoveTo(CellPoint(3, 5)), check("hover the next cell");
+    OnKeyDown(session, KeyStroke{GameKey::H, KeyNoModifier});
+    ASSERT_TRUE(Position::OnBoard(Cell{front.hint.col, front.hint.row}));
+    MoveTo(CellPoint(3, 4)), check("hover away from the hint");
+    MoveTo(CellPoint(front.hint.row, front.hint.col)), check("hover the hint's marker");
     MoveTo(ControlPoint(MainBar, 4)), check("hover a button");
     Press(Point{500, 330});
     MoveTo(Point{500, 380}), check("drag the list");
@@ -256,6 +264,56 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     Press(Point{200, 300});
     MoveTo(Point{200, 170}), check("drag the text");
     Release(Point{200, 170});
+}
+
+TEST_F(Mouse_, TheWheelScrollsTheListOrTextUnderThePointerThreeLinesANotch) {
+    game.record.Init(Human, Human);
+    const std::vector<Cell> moves = boards::DrawGameMoves();   // never a five
+    for (int i = 0; i < 48; ++i) Click(CellPoint(moves[i].y, moves[i].x));
+    ASSERT_EQ(game.record.moves.size(), 25u);   // 375 pixels of list, 135 in view
+    ASSERT_EQ(front.movesListScroll, 240);
+    struct Step {
+        const char* name;
+        WindowCode window;
+        Point at;
+        int notches;
+        int listScroll, infoScroll;   // afterwards
+    } steps[] = {
+        {"away from the user scrolls up", MainBar, {500, 330}, 1, 195, 0},
+        {"two notches", MainBar, {500, 330}, 2, 105, 0},
+        {"kept at the top", MainBar, {500, 330}, 5, 0, 0},
+        {"towards the user scrolls down", MainBar, {580, 410}, -1, 45, 0},
+        {"kept at the end", MainBar, {459, 270}, -100, 240, 0},
+        {"beside the list", MainBar, {458, 300}, 1, 240, 0},
+        {"over the board", MainBar, {200, 200}, 1, 240, 0},
+        {"the text", InfoWindow, {200, 200}, -1, 240, 45},
+        {"the text to its end", InfoWindow, {200, 345}, -40, 240, 1230},
+        {"the text up", InfoWindow, {200, 86}, 2, 240, 1140},
+        {"above the text", InfoWindow, {200, 85}, 2, 240, 1140},
+        {"the list under the information window", InfoWindow, {500, 330}, 2, 240, 1140},
+        {"the text to its top", InfoWindow, {200, 200}, 100, 240, 0},
+    };
+    for (const Step& s : steps) {
+        if (front.activeWindow != s.window)
+            ExecuteCommand(session, s.window == InfoWindow ? CommandCode::Information : CommandCode::InfoOk);
+        MoveTo(s.at);   // the pointer came there first
+        const int presents = host->presentCount;
+        const int listBefore = front.movesListScroll, infoBefore = front.infoScroll;
+        Turn(s.at, s.notches);
+        EXPECT_EQ(front.movesListScroll, s.listScroll) << s.name;
+        EXPECT_EQ(front.infoScroll, s.infoScroll) << s.name;
+        // A turn that scrolls nothing shows nothing; one that scrolls shows what a whole redraw would.
+        const bool scrolled = front.movesListScroll != listBefore || front.infoScroll != infoBefore;
+        EXPECT_EQ(host->presentCount, presents + scrolled) << s.name;
+        ASSERT_TRUE(host->lastFrame);
+        EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0) << s.name;
+    }
+    // Not during a drag: the drag keeps the offset it follows.
+    ExecuteCommand(session, CommandCode::InfoOk);
+    Press(Point{500, 330});
+    Turn(Point{500, 330}, 1);
+    EXPECT_EQ(front.movesListScroll, 240);
+    Release(Point{500, 330});
 }
 
 // A move is shown in a frame drawn while its mark was animated, so without the highlight;

@@ -79,6 +79,7 @@ protected:
     void MoveTo(Point p) { PointAt(p), OnMouseMove(session, p); }
     void Release(Point p) { PointAt(p), OnMouseUp(session, p); }
     void Click(Point p) { Press(p), Release(p); }
+    void Turn(Point p, int notches) { PointAt(p), OnMouseWheel(session, p, notches); }
 
     Point ControlPoint(int window, int slot) const {
         const Rect& r = front.Controls[window][slot].screen;

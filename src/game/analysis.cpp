@@ -1,0 +1,125 @@
+#include "game/analysis.h"
+
+#include <cassert>
+
+#include "ai/board.h"
+#include "ai/search.h"
+
+namespace tumik {
+
+namespace {
+
+int MarkToMove(const Position& position) { return position.turn == 0 ? -1 : 1; }
+
+ai::FoursCells FoursCellsOf(const Position& position) {
+    ai::FoursCells cells{};
+    for (int cell = 0; cell < Position::CellCount; ++cell)
+        cells[cell] = static_cast<std::int8_t>(position.Field(ai::CellAt(cell)));
+    return cells;
+}
+
+FoursLine LineOf(const ai::FoursResult& result) {
+    FoursLine line{result.verdict, result.moves, {}};
+    for (const int cell : result.sequence) line.cells.push_back(ai::CellAt(cell));
+    return line;
+}
+
+// Whether mark on the empty cell lines up five or more through it.
+bool MakesFive(const Position& position, const Cell& cell, int mark) {
+    static constexpr int Steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (const auto& step : Steps) {
+        int run = 1;
+        for (const int sense : {-1, 1}) {
+            const int dx = sense * step[0], dy = sense * step[1];
+            for (Cell c{cell.x + dx, cell.y + dy}; Position::OnBoard(c) && position.Field(c) == mark;
+                 c = Cell{c.x + dx, c.y + dy})
+                ++run;
+        }
+        if (run >= 5) return true;
+    }
+    return false;
+}
+
+// The empty cells where mark makes five, in reading order.
+std::vector<Cell> FiveCells(const Position& position, int mark) {
+    std::vector<Cell> cells;
+    for (int y = 1; y <= Position::Size; ++y)
+        for (int x = 1; x <= Position::Size; ++x)
+            if (position.Field(Cell{x, y}) == 0 && MakesFive(position, Cell{x, y}, mark)) cells.push_back(Cell{x, y});
+    return cells;
+}
+
+// Whether the mover, who has the win before, still has one that starts with cell. A win
+// the finder cannot decide is not held against the mark.
+bool StartsAWin(ai::FoursFinder& finder, const Position& position, const Cell& cell, const FoursLine& before,
+                const ai::FoursLimits& limits) {
+    assert(before.verdict == ai::FoursVerdict::Win && !before.cells.empty());
+    if (before.cells.front() == cell) return true;
+    const ai::FoursResult result =
+        finder.FindStartingWith(FoursCellsOf(position), MarkToMove(position), ai::CellIndex(cell), limits);
+    return result.verdict != ai::FoursVerdict::None;
+}
+
+MarkVerdict VerdictOf(bool missed, bool allows) {
+    if (missed) return allows ? MarkVerdict::MissedAllows : MarkVerdict::Missed;
+    return allows ? MarkVerdict::Allows : MarkVerdict::Ok;
+}
+
+}  // namespace
+
+FoursLine FindWinByFours(ai::FoursFinder& finder, const Position& position, const ai::FoursLimits& limits) {
+    assert(!position.CheckEnd().Five());
+    return LineOf(finder.Find(FoursCellsOf(position), MarkToMove(position), limits));
+}
+
+const char* MarkVerdictText(MarkVerdict verdict) {
+    switch (verdict) {
+        case MarkVerdict::Five: return "five";
+        case MarkVerdict::Missed: return "missed";
+        case MarkVerdict::Allows: return "allows";
+        case MarkVerdict::MissedAllows: return "missed,allows";
+        case MarkVerdict::Ok: break;
+    }
+    return "ok";
+}
+
+GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits) {
+    // One finder for the whole game: it keeps large tables, made once.
+    ai::FoursFinder finder;
+    GameAnalysis analysis;
+    Position position;
+    position.Clear();
+    // The win of the side to move now, which is the win "before" of the next mark.
+    FoursLine toMove = FindWinByFours(finder, position, limits);
+    for (const MovePair& pair : record.moves)
+        for (const Cell& cell : {pair.xHalf, pair.oHalf}) {
+            if (cell.x == -1) continue;
+            assert(position.CanTurn(cell) && !position.CheckEnd().Over());
+            MarkAnalysis mark{cell, position.turn == 0, toMove, MarkVerdict::Ok};
+            const bool hadWin = toMove.verdict == ai::FoursVerdict::Win;
+            const bool missed = hadWin && !StartsAWin(finder, position, cell, toMove, limits);
+            position.MakeFrom(position, cell);
+            const EndResult end = position.CheckEnd();
+            toMove = end.Over() ? FoursLine{} : FindWinByFours(finder, position, limits);
+            mark.verdict = end.Five() ? MarkVerdict::Five : VerdictOf(missed, toMove.verdict == ai::FoursVerdict::Win);
+            analysis.marks.push_back(std::move(mark));
+        }
+    analysis.xToMove = position.turn == 0;
+    analysis.end = std::move(toMove);
+    return analysis;
+}
+
+std::optional<Hint> ChooseHint(const Position& position) {
+    if (position.CheckEnd().Over()) return std::nullopt;
+    const int mover = MarkToMove(position);
+    if (const std::vector<Cell> fives = FiveCells(position, mover); !fives.empty())
+        return Hint{fives.front(), HintKind::Five, 0};
+    ai::FoursFinder finder;
+    if (const FoursLine win = FindWinByFours(finder, position); win.verdict == ai::FoursVerdict::Win)
+        return Hint{win.cells.front(), HintKind::WinByFours, win.moves};
+    if (const std::vector<Cell> theirs = FiveCells(position, -mover); theirs.size() == 1)
+        return Hint{theirs.front(), HintKind::StopsFive, 0};
+    return Hint{ChooseAIMove(position, AIStrong).move, HintKind::Search, 0};
+}
+
+}  // namespace tumik
