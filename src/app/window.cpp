@@ -28,7 +28,7 @@ public:
     void InitInterface() override { tumik::InitInterface(app_.front); }
     void InitMusic() override { app_.audio.background.Init(); }
     void InitSound() override { app_.audio.effects.Load(); }
-    void LoadOptions() override { tumik::LoadOptions(app_.front, app_.game, app_.audio.background); }
+    void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override { tumik::DrawScene(app_.surfaces, app_.front, app_.game); }
     void PresentScene() override { tumik::PresentScene(*app_.surfaces.back); }
     void PresentStatus() override { PresentSceneParts(*app_.surfaces.back, {StatusLineArea}); }
@@ -128,7 +128,7 @@ void SaveSettingsAtEnd(App& app) {
     if (!app.active) return;
     Session session = app.View();
     DiscardPopUpChanges(session);
-    SaveOptions(app.front, app.game);
+    SaveSettings(app.front, app.game);
 }
 
 int RunMainLoop() {

@@ -128,7 +128,7 @@ void InitGame(GameState& game) {
     Screen().InitMusic();
     Screen().InitSound();
     // Last, so the settings file overrides the defaults of ResetGame.
-    Screen().LoadOptions();
+    Screen().LoadSettings();
 }
 
 void ResetGame(GameState& game) {

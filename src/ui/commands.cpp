@@ -3,7 +3,7 @@
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/scene.h"
-#include "files/options.h"
+#include "files/settings.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "platform/paths.h"
@@ -80,7 +80,7 @@ bool Carry(Session& session, CommandCode code) {
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
-            SaveOptions(front, game);
+            SaveSettings(front, game);
             session.active = false;
             GetHost().Quit();
             return false;

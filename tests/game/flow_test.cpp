@@ -48,8 +48,8 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
         void InitInterface() override { Look("InitInterface"); }
         void InitMusic() override { Look("InitMusic"); }
         void InitSound() override { Look("InitSound"); }
-        void LoadOptions() override {
-            Look("LoadOptions");
+        void LoadSettings() override {
+            Look("LoadSettings");
             game.record.xPlayer = AIStrong;   // as a settings file would
         }
         void Look(const std::string& step) {
@@ -63,7 +63,7 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
     game.record.AddMove();
     InitGame(game);
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface reset", "InitMusic reset", "InitSound reset",
-                                                     "LoadOptions reset"}));
+                                                     "LoadSettings reset"}));
     EXPECT_EQ(game.record.xPlayer, AIStrong);
     EXPECT_EQ(game.record.oPlayer, AIMedium);
     EXPECT_TRUE(game.xToMove);

@@ -1,4 +1,4 @@
-#include "files/options.h"
+#include "files/settings.h"
 #include "support/text_files.h"
 #include "ui_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "files/options.h"
+#include "files/settings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,7 +107,7 @@ bool ApplyLine(int index, const std::string& line, const std::string& program, S
 
 }  // namespace
 
-std::string OptionsPath(const std::string& program) { return SettingsFolder(program) + "/" + FileName; }
+std::string SettingsPath(const std::string& program) { return SettingsFolder(program) + "/" + FileName; }
 
 std::string DialogFolder(const std::string& program) {
     const std::string home = Environment("HOME");
@@ -115,7 +115,7 @@ std::string DialogFolder(const std::string& program) {
 }
 
 bool WriteSettings(const std::string& program, const Settings& settings) {
-    const std::string path = OptionsPath(program);
+    const std::string path = SettingsPath(program);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const std::string text = std::string("Sound enabled = ") + YesNo(settings.soundEnabled) + "\r\n" +
@@ -131,7 +131,7 @@ namespace {
 // The file saving writes; until it exists, the one in the program's folder, where an
 // administrator may have put defaults for an installed game.
 std::string PathToRead(const std::string& program) {
-    const std::string path = OptionsPath(program);
+    const std::string path = SettingsPath(program);
     struct stat info;
     if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) return path;
     return program + "/" + FileName;
