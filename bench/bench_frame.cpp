@@ -27,7 +27,7 @@ void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces)
         game.position.MakeFrom(game.position, T);
         if (oMoves) game.record.AddMove();
     }
-    game.xToMove = game.position.turn == 0;
+    game.panelShowsX = game.position.turn == 0;
     ResetMovesListScroll(front, game.record);
     front.mouse.hoverCol = 6;
     front.mouse.hoverRow = 9;

@@ -61,7 +61,7 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
     EXPECT_EQ(game.record.xPlayer, Human);
     EXPECT_EQ(game.record.oPlayer, AIMedium);
     EXPECT_EQ(game.position.markCount, 0);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
     EXPECT_GT(startup->presentCount, 0);
     EXPECT_TRUE(startup->dragCursorLoaded);
@@ -72,7 +72,7 @@ TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     LoadMainWindow(app);
     EXPECT_EQ(game.position.markCount, 1);
     EXPECT_EQ(game.position.Field({8, 8}), -1);
-    EXPECT_FALSE(game.xToMove);
+    EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
     EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
 }

@@ -40,7 +40,7 @@ protected:
             game.record.AddTurn(game.position, T);
             game.position.MakeFrom(game.position, T);
             if (oMoves) game.record.AddMove();
-            game.xToMove = game.position.turn == 0;
+            game.panelShowsX = game.position.turn == 0;
         }
     }
 

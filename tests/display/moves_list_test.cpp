@@ -138,11 +138,11 @@ class Panel : public Frame {};
 
 TEST_F(Panel, SideToMoveIndicator) {
     InstallPatternSheet(surfaces);   // the panel art holds none of the symbols' colours
-    for (bool xToMove : {true, false}) {
-        game.xToMove = xToMove;
+    for (bool panelShowsX : {true, false}) {
+        game.panelShowsX = panelShowsX;
         DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
-        EXPECT_EQ(At(468, 279) == Rgb(0, 255, 0), xToMove);
-        EXPECT_EQ(At(472, 280) == Rgb(120, 120, 255), !xToMove);
+        EXPECT_EQ(At(468, 279) == Rgb(0, 255, 0), panelShowsX);
+        EXPECT_EQ(At(472, 280) == Rgb(120, 120, 255), !panelShowsX);
     }
     EXPECT_EQ(At(473, 228), Rgb(0, 255, 0));
     EXPECT_EQ(At(478, 242), Rgb(100, 100, 255));

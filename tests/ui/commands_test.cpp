@@ -73,7 +73,7 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     // The new game starts with the computer's X in the middle.
     EXPECT_EQ(game.position.markCount, 1);
     EXPECT_EQ(game.position.Field({8, 8}), -1);
-    EXPECT_FALSE(game.xToMove);
+    EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
 }
 

@@ -32,7 +32,7 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
         ASSERT_EQ(game.position.markCount, before + 2);
         if (game.phase != PhaseGameOver) {
             EXPECT_EQ(game.phase, PhaseHumanMove);
-            EXPECT_TRUE(game.xToMove);
+            EXPECT_TRUE(game.panelShowsX);
         }
     }
     ASSERT_EQ(game.phase, PhaseGameOver);

@@ -46,10 +46,10 @@ TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
     GameSnapshot loaded = GameSnapshot::Of(game);
     if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
     // A loaded game names the side to move even when it is over; play left the winner's side.
-    if (c.over) loaded.xToMove = !loaded.xToMove;
+    if (c.over) loaded.panelShowsX = !loaded.panelShowsX;
     ExpectSameGame(loaded, saved);
     EXPECT_EQ(game.winner, c.over ? c.winner : 5);
-    EXPECT_EQ(game.xToMove, game.position.turn == 0);
+    EXPECT_EQ(game.panelShowsX, game.position.turn == 0);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@" + std::to_string(c.phase) + " PresentScene");
 }
 
@@ -100,7 +100,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         EXPECT_EQ(game.record.xPlayer, AIMedium) << c.name;
         EXPECT_EQ(game.record.moves.size(), 1u) << c.name;
         EXPECT_EQ(game.position.Field({8, 8}), -1) << c.name;
-        EXPECT_FALSE(game.xToMove) << c.name;
+        EXPECT_FALSE(game.panelShowsX) << c.name;
     }
 }
 
