@@ -54,12 +54,13 @@ constexpr int Ok = 1, Rules = 2, Options = 3, About = 4;
 }
 constexpr int MaxControlSlot = 10;
 
+// What a press began to drag, up to the release that ends it.
+enum class DragKind { None, Window, MovesList, InfoText };
+
 struct MouseState {
     Point pressPoint;
     Point dragScreenPoint;   // screen pointer at the last step of a window drag
-    bool windowDragging = false;
-    bool movesListDragging = false;
-    bool infoTextDragging = false;
+    DragKind drag = DragKind::None;
     bool redrawBoard = false, redrawMovesList = false, redrawInfo = false;
     std::int16_t hoverCol = -1, hoverRow = -1;
     // The cell the board was last drawn for, with its highlight where one shows; -1 when
@@ -71,8 +72,10 @@ struct MouseState {
 // again, even inside the same cell.
 inline void ForgetShownHover(MouseState& mouse) { mouse.lastHoverCol = mouse.lastHoverRow = -1; }
 
-inline bool AnyDrag(const MouseState& mouse) {
-    return mouse.windowDragging || mouse.movesListDragging || mouse.infoTextDragging;
+inline bool AnyDrag(const MouseState& mouse) { return mouse.drag != DragKind::None; }
+// A drag of the moves list or the information text, which hides the hover highlight.
+inline bool TextOrListDrag(const MouseState& mouse) {
+    return mouse.drag == DragKind::MovesList || mouse.drag == DragKind::InfoText;
 }
 
 // The sound options: the effects and the music switched on or off, the music file and what

@@ -45,8 +45,8 @@ bool HintShows(const FrontState& front, const GameState& game) {
 }
 
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
-    if (front.mouse.movesListDragging) return "drag moves list";
-    if (front.mouse.infoTextDragging) return "drag text";
+    if (front.mouse.drag == DragKind::MovesList) return "drag moves list";
+    if (front.mouse.drag == DragKind::InfoText) return "drag text";
     // Asked for by a key, so it outranks whatever the pointer rests on.
     if (HintShows(front, game)) return "Hint: " + CellText(front.hint.col, front.hint.row);
     std::string t;

@@ -116,7 +116,7 @@ TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
     for (const Case& c : cases) {
         Record(c.pairs, false);
         front.movesListScroll = front.movesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
-        front.mouse.movesListDragging = true;
+        front.mouse.drag = DragKind::MovesList;
         front.mouse.pressPoint = Point{500, 300};
         PointAt(Point{510, 300 + c.dy});
         FollowDraggedScroll(front, game.record);

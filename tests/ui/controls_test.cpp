@@ -82,11 +82,11 @@ TEST_F(ControlTable, SpritesOfTheMainBar) {
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
-    front.mouse.movesListDragging = true;
+    front.mouse.drag = DragKind::MovesList;
     front.activeWindow = InfoWindow;
     front.Controls[MainBar][3].hover = front.Controls[MainBar][3].pressed = true;
     InitInterface(front);
-    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);
     EXPECT_FALSE(front.Controls[MainBar][3].hover || front.Controls[MainBar][3].pressed);
     EXPECT_EQ(front.helpLines.size(), 99u);

@@ -55,7 +55,7 @@ TEST_F(Info, DraggingTheTextStopsAtBothEnds) {
     front.infoScroll = 630;
     const Point start{200, 200};
     Press(start);
-    ASSERT_TRUE(front.mouse.infoTextDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::InfoText);
     struct Step {
         int dy, scroll;
     } steps[] = {{-100, 730}, {-5000, 1230}, {37, 593}, {5000, 0}, {0, 630}};
@@ -64,7 +64,7 @@ TEST_F(Info, DraggingTheTextStopsAtBothEnds) {
         EXPECT_EQ(front.infoScroll, s.scroll) << s.dy;
     }
     Release(start);
-    EXPECT_FALSE(front.mouse.infoTextDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     // Without a drag the page offset stands as it is.
     front.infoScroll = 990;
     DrawInfoWindow(*surfaces.back, *surfaces.work, front, *surfaces.sprite);

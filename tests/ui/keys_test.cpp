@@ -99,8 +99,8 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
     } cases[] = {
         {"the computer thinks", [&] { game.phase = PhaseThinking; }},
         {"an animation runs", [&] { game.phase = PhaseAnimation; }},
-        {"the window is dragged", [&] { front.mouse.windowDragging = true; }},
-        {"the moves list is dragged", [&] { front.mouse.movesListDragging = true; }},
+        {"the window is dragged", [&] { front.mouse.drag = DragKind::Window; }},
+        {"the moves list is dragged", [&] { front.mouse.drag = DragKind::MovesList; }},
     };
     const KeyStroke keys[] = {{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
                               {Q, KeyCtrl}, {F1, 0},      {H, 0},       {Right, 0},   {Enter, 0},

@@ -45,10 +45,10 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     // Afterwards a press on the board drags the window instead of playing.
     const int marks = game.position.markCount;
     Press(CellPoint(8, 9));
-    EXPECT_TRUE(front.mouse.windowDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::Window);
     Release(CellPoint(8, 9));
     EXPECT_EQ(game.position.markCount, marks);
-    EXPECT_FALSE(front.mouse.windowDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
 }
 
 int RecordedHalves(const GameRecord& list) {
@@ -77,7 +77,7 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         EXPECT_EQ(host->beeps, c.beeps) << c.at.x << "," << c.at.y;
         EXPECT_EQ(game.position.markCount, c.marks) << c.at.x << "," << c.at.y;
         EXPECT_EQ(RecordedHalves(game.record), c.marks) << c.at.x << "," << c.at.y;
-        EXPECT_FALSE(front.mouse.windowDragging);
+        EXPECT_EQ(front.mouse.drag, DragKind::None);
     }
     EXPECT_EQ(game.position.Field({1, 1}), 1);   // both human: the second mark is O's
 }
@@ -116,7 +116,7 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         OnMouseUp(session, ControlPoint(MainBar, 7));
         EXPECT_EQ(game.position.markCount, marks);
         EXPECT_FALSE(front.Controls[MainBar][7].pressed);
-        EXPECT_FALSE(front.mouse.windowDragging);
+        EXPECT_EQ(front.mouse.drag, DragKind::None);
         EXPECT_EQ(front.mouse.hoverCol, hover);
         EXPECT_TRUE(host->dragCursorShown);   // not even the pointer shape changes
     };
@@ -131,20 +131,20 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
 
 TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
     Press(Point{500, 300});   // the moves list
-    ASSERT_TRUE(front.mouse.movesListDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::MovesList);
     game.phase = PhaseThinking;
     Release(Point{500, 300});
-    EXPECT_TRUE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::MovesList);
     game.phase = PhaseHumanMove;
     Release(Point{500, 300});
-    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_FALSE(host->captured);
 }
 
 TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     const Point start = host->window;
     Press(Point{500, 20});   // the panel, no control
-    ASSERT_TRUE(front.mouse.windowDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::Window);
     EXPECT_TRUE(host->captured);
     // The event position lags behind a moving window; only the screen pointer counts.
     host->cursor.x += 30, host->cursor.y -= 10;
@@ -154,7 +154,7 @@ TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     EXPECT_EQ(host->window.x, start.x + 35);
     EXPECT_EQ(host->window.y, start.y - 3);
     OnMouseUp(session, Point{500, 20});
-    EXPECT_FALSE(front.mouse.windowDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_FALSE(host->captured);
 }
 
@@ -163,7 +163,7 @@ TEST_F(Mouse_, AWindowDragStartsWhereThePressHappened) {
     // The pointer has moved on by the time the press is handled.
     host->cursor = Point{start.x + 500 + 6, start.y + 20 - 4};
     OnMouseDown(session, Point{500, 20});
-    ASSERT_TRUE(front.mouse.windowDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::Window);
     host->cursor = Point{start.x + 500 + 10, start.y + 20 + 10};
     OnMouseMove(session, Point{500, 20});
     EXPECT_EQ(host->window.x, start.x + 10);
@@ -198,7 +198,7 @@ TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
     MoveTo(ControlPoint(MainBar, 3));
     EXPECT_FALSE(front.Controls[MainBar][3].hover);
     Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
-    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);   // not pressed there, so nothing ran
     MoveTo(ControlPoint(MainBar, 3));
     EXPECT_TRUE(front.Controls[MainBar][3].hover);
