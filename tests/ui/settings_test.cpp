@@ -95,6 +95,8 @@ TEST_F(SettingsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
          {false, false, "", AIStrong, Human, ""}},
         {"Human with spaces", Lines({"Sound enabled = No", "Music enabled = No", "Music file = c.mid ", "First player =    Human   ", "Second player =  AI Strong "}),
          {false, false, "@/c.mid", Human, AIStrong, ""}},
+        {"tabs around the values", Lines({"Sound enabled = No", "Music enabled = No", "Music file = \tl.mid\t", "First player = \tHuman\t", "Second player = AI easy\t"}),
+         {false, false, "@/l.mid", Human, AIEasy, ""}},
         {"Computer stops the reading", Lines({"Sound enabled = Yes", "Music enabled = Yes", "Music file = d.mid ", "First player = Computer", "Second player = Human"}),
          {true, true, "@/d.mid", Human, AIMedium, ""}},
         {"no space after =", Lines({"Sound enabled =Yes", "Music enabled = Yes"}), {}},
