@@ -9,6 +9,7 @@
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "ui/audio.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
@@ -27,7 +28,7 @@ public:
     explicit WindowPresentation(App& app) : app_(app) {}
     void InitInterface() override { tumik::InitInterface(app_.front); }
     void InitMusic() override { app_.audio.background.Init(); }
-    void InitSound() override { app_.audio.effects.Load(); }
+    void InitSound() override { LoadSoundEffects(app_.audio.effects, SoundFolder(ProgramFolder()), GetHost()); }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override { tumik::DrawScene(app_.surfaces, app_.front, app_.game); }
     void PresentScene() override { tumik::PresentScene(*app_.surfaces.back); }
