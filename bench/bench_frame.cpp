@@ -1,13 +1,12 @@
 // Composing one full frame of a game in progress on the headless host.
 #include <benchmark/benchmark.h>
 
+#include "display/controls.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
-#include "ui/controls.h"
-#include "ui/mouse.h"
 
 namespace tumik {
 

@@ -4,6 +4,7 @@
 
 #include "assets/assets.h"
 #include "display/animation.h"
+#include "display/controls.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
@@ -11,7 +12,6 @@
 #include "platform/host.h"
 #include "ui/audio.h"
 #include "ui/commands.h"
-#include "ui/controls.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/settings.h"

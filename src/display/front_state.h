@@ -1,7 +1,8 @@
 // What the screen side keeps between events: the open pop-up window, the controls, the
 // pointer and its drags, the board cursor and the hint, the scroll offsets, the settings
-// being edited and the help text. Only the mouse and key handlers, the commands and the
-// pop-up animation change it; the drawers read it.
+// being edited and the help text. InitInterface (display/controls.h) sets it up; after that
+// only the mouse and key handlers, the commands and the pop-up animation change it, and the
+// drawers read it.
 #pragma once
 
 #include <array>

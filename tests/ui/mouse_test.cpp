@@ -141,6 +141,32 @@ TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
     EXPECT_FALSE(host->captured);
 }
 
+TEST_F(Mouse_, DraggingTheMovesListFollowsThePointerWithinTheList) {
+    struct Case {
+        int pairs, atPress, dy, scroll;
+    };
+    const Case cases[] = {
+        {20, 165, 30, 135}, {20, 165, -30, 165}, {20, 100, 7, 93}, {20, 100, 1000, 0}, {20, 0, -1000, 165},
+        {9, 0, -50, 0},     {10, 0, -50, 15},
+    };
+    for (const Case& c : cases) {
+        game.record.Init(Human, Human);
+        game.record.moves.clear();
+        for (int i = 1; i <= c.pairs; ++i) {
+            game.record.AddMove();
+            game.record.moves.back().xHalf = Cell{1 + i % 15, 1 + (i / 15) % 15};
+            game.record.moves.back().oHalf = Cell{1 + (i * 7) % 15, 15};
+        }
+        front.movesListScroll = static_cast<std::int16_t>(c.atPress);
+        const Point press{500, 300};
+        Press(press);
+        ASSERT_EQ(front.mouse.drag, DragKind::MovesList);
+        MoveTo(Point{510, press.y + c.dy});
+        EXPECT_EQ(front.movesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        Release(Point{510, press.y + c.dy});
+    }
+}
+
 TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     const Point start = host->window;
     Press(Point{500, 20});   // the panel, no control

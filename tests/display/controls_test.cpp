@@ -1,11 +1,10 @@
-#include "display/text.h"
-#include "ui_fixture.h"
+#include "fixture.h"
 
 namespace tumik {
 
 namespace {
 
-class ControlTable : public UiTest {};
+class ControlTable : public Frame {};
 
 struct Row {
     int window, slot, command;
