@@ -69,9 +69,15 @@ struct MouseState {
     std::int16_t lastHoverCol = -1, lastHoverRow = -1;
 };
 
-// After a frame drawn without the hover highlight: the next pointer move draws the board
-// again, even inside the same cell.
+// When the highlight the window shows is no longer known: the next pointer move draws the
+// board again, even inside the same cell.
 inline void ForgetShownHover(MouseState& mouse) { mouse.lastHoverCol = mouse.lastHoverRow = -1; }
+// After a whole frame composed for the pointer's cell: a move within that cell leaves the
+// board as it is, with the highlight or, where none could show, without it.
+inline void RememberShownHover(MouseState& mouse) {
+    mouse.lastHoverCol = mouse.hoverCol;
+    mouse.lastHoverRow = mouse.hoverRow;
+}
 
 inline bool AnyDrag(const MouseState& mouse) { return mouse.drag != DragKind::None; }
 // A drag of the moves list or the information text, which hides the hover highlight.

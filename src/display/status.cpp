@@ -38,7 +38,7 @@ std::string WindowText(const FrontState& front, const std::string& sofar) {
 bool HintShows(const FrontState& front, const GameState& game) {
     const MoveHint& hint = front.hint;
     const MouseState& mouse = front.mouse;
-    // A command forgets the shown highlight, and with it a hint that may no longer fit.
+    // A drag forgets the shown highlight, and with it the hint.
     return Position::OnBoard(Cell{hint.col, hint.row}) && HoverHighlightShows(front, game) &&
            mouse.hoverCol == hint.col && mouse.hoverRow == hint.row && mouse.lastHoverCol == hint.col &&
            mouse.lastHoverRow == hint.row && game.position.Field(Cell{hint.col, hint.row}) == 0;

@@ -130,10 +130,10 @@ void ExecuteCommand(Session& session, CommandCode code) {
     FrontState& front = session.front;
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
-    // A command may have shown frames without the hover highlight.
-    ForgetShownHover(front.mouse);
+    front.hint = MoveHint{};   // it may no longer fit what the command changed
     DrawScene(session.surfaces, front, session.game);
     PresentScene(*session.surfaces.back);
+    RememberShownHover(front.mouse);
 }
 
 void DiscardPopUpChanges(Session& session) {

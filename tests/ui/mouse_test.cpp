@@ -284,17 +284,46 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     Release(Point{200, 170});
 }
 
-// A move is shown in a frame drawn while its mark was animated, so without the highlight;
-// the first pointer move afterwards brings the highlight back, even inside the same cell.
-TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
-    game.record.Init(Human, Human);
-    MoveTo(CellPoint(7, 7));
-    Click(CellPoint(7, 7));
-    ASSERT_EQ(game.position.Field({7, 7}), -1);
-    MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
-    EXPECT_TRUE(front.mouse.redrawBoard);
-    ASSERT_TRUE(host->lastFrame);
-    EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0);
+// Pixels where the presented board differs from one composed without the hover highlight.
+int BoardDiffersFromBoardWithoutHighlight(App& app, const Surface& presented) {
+    FrontState unlit = app.front;
+    unlit.mouse.hoverCol = unlit.mouse.hoverRow = -1;
+    DrawScene(app.surfaces, unlit, app.game);
+    int n = 0;
+    for (int y = BoardArea.top; y < BoardArea.bottom; ++y)
+        for (int x = BoardArea.left; x < BoardArea.right; ++x)
+            n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
+    return n;
+}
+
+// The end of a move is shown without the highlight, and it stays off while the pointer moves
+// within the cell it clicked; entering another cell brings it back there.
+TEST_F(Mouse_, AfterAMoveTheHighlightStaysOffUntilThePointerEntersAnotherCell) {
+    const struct {
+        const char* name;
+        PlayerType o;
+        int marks;
+    } cases[] = {{"between two people", Human, 1}, {"against the computer", AIMedium, 2}};
+    const Point clicked = CellPoint(7, 7);
+    for (const auto& c : cases) {
+        game.record.Init(Human, c.o);
+        StartNewGame(game);
+        MoveTo(clicked);
+        Click(clicked);
+        ASSERT_EQ(game.position.markCount, c.marks) << c.name;
+        ASSERT_EQ(game.phase, PhaseHumanMove) << c.name;
+        ASSERT_TRUE(host->lastFrame);
+        EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the end of the move";
+        for (const Point within : {Point{clicked.x + 3, clicked.y}, Point{clicked.x - 8, clicked.y + 9}}) {
+            MoveTo(within);
+            EXPECT_FALSE(front.mouse.redrawBoard) << c.name;
+            EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": within the cell";
+        }
+        MoveTo(CellPoint(7, 8));
+        EXPECT_TRUE(front.mouse.redrawBoard) << c.name;
+        EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0) << c.name << ": another cell";
+        EXPECT_GT(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the highlight is back";
+    }
 }
 
 }  // namespace
