@@ -239,12 +239,13 @@ void OnMouseUp(Session& session, Point point) {
     const bool redrawn = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
         front.Controls[front.activeWindow][slot].pressed = false;
-    if (textOrList && !redrawn) {
-        // Otherwise the status line and the pointer would tell of the drag until the next move.
-        GetHost().SetDragCursor(ShowsDragCursor(front, point));
-        DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite);
-        PresentSceneParts(*session.surfaces.back, {StatusLineArea});
-    }
+    if (!textOrList) return;
+    // Otherwise the pointer and the status line would tell of the drag until the next move;
+    // a release over a control has redrawn the whole frame already.
+    GetHost().SetDragCursor(ShowsDragCursor(front, point));
+    if (redrawn) return;
+    DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite);
+    PresentSceneParts(*session.surfaces.back, {StatusLineArea});
 }
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list) {

@@ -340,6 +340,8 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
         {MainBar, {500, 330}, {200, 200}, false},     // list, released over the board
         {InfoWindow, {200, 300}, {200, 170}, true},   // text, released inside it
         {InfoWindow, {200, 300}, {500, 60}, false},   // text, released over the panel
+        {MainBar, {500, 330}, {519, 65}, false},      // list, released over "Sound"
+        {InfoWindow, {200, 300}, {332, 375}, false},  // text, released over "OK"
     };
     for (const Case& c : cases) {
         front.activeWindow = static_cast<WindowCode>(c.window);
