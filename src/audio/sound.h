@@ -36,7 +36,7 @@ public:
     // Loads the WAV files from folder; false when the sound device or a file fails, and the
     // effects then stay silent. Telling the player is the caller's.
     [[nodiscard]] bool LoadFrom(const std::string& folder);
-    // Frees the effects; they stay silent until the next Load.
+    // Frees the effects; they stay silent until the next LoadFrom.
     void Release();
 
     void Play(SoundEffect effect);
