@@ -20,13 +20,14 @@ using tumik::ai::FoursCells;
 using tumik::ai::FoursFinder;
 using tumik::ai::FoursResult;
 using tumik::ai::FoursVerdict;
+using tumik::Position;
 
 struct Task {
     FoursCells cells;
     int side;
 };
 
-FoursCells CellsOf(const c_Position& p) {
+FoursCells CellsOf(const Position& p) {
     FoursCells cells{};
     for (int row = 1; row <= 15; ++row)
         for (int column = 1; column <= 15; ++column)
@@ -37,10 +38,10 @@ FoursCells CellsOf(const c_Position& p) {
 // Both sides of every position before a computer move.
 const std::vector<Task>& SelfPlay() {
     static const std::vector<Task> tasks = [] {
-        InitAITables();
+        tumik::InitAITables();
         std::vector<Task> out;
-        for (const c_Position& p : aitest::SelfPlayPositions(30, 80)) {
-            const int toMove = p.Turn == 0 ? -1 : 1;
+        for (const Position& p : tumik::aitest::SelfPlayPositions(30, 80)) {
+            const int toMove = p.turn == 0 ? -1 : 1;
             out.push_back({CellsOf(p), toMove});
             out.push_back({CellsOf(p), -toMove});
         }
