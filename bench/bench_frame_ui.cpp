@@ -2,13 +2,13 @@
 // a drag of the help text, and one frame of the pop-up shutter.
 #include <benchmark/benchmark.h>
 
+#include "display/controls.h"
 #include "display/display.h"
+#include "display/help_text.h"
 #include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
-#include "ui/controls.h"
-#include "ui/info.h"
 #include "ui/mouse.h"
 #include "ui/session.h"
 

@@ -181,8 +181,7 @@ void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t ri
 }
 
 bool HoverHighlightShows(const FrontState& front, const GameState& game) {
-    return !front.mouse.movesListDragging && !front.mouse.infoTextDragging && game.phase == PhaseHumanMove &&
-           front.activeWindow == MainBar;
+    return !TextOrListDrag(front.mouse) && game.phase == PhaseHumanMove && front.activeWindow == MainBar;
 }
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
