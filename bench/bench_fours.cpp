@@ -14,19 +14,20 @@
 #include "ai/movegen.h"
 #include "ai/selfplay.h"
 
+namespace tumik {
 namespace {
 
-using tumik::ai::FoursCells;
-using tumik::ai::FoursFinder;
-using tumik::ai::FoursResult;
-using tumik::ai::FoursVerdict;
+using ai::FoursCells;
+using ai::FoursFinder;
+using ai::FoursResult;
+using ai::FoursVerdict;
 
 struct Task {
     FoursCells cells;
     int side;
 };
 
-FoursCells CellsOf(const tumik::Position& p) {
+FoursCells CellsOf(const Position& p) {
     FoursCells cells{};
     for (int row = 1; row <= 15; ++row)
         for (int column = 1; column <= 15; ++column)
@@ -37,9 +38,9 @@ FoursCells CellsOf(const tumik::Position& p) {
 // Both sides of every position before a computer move.
 const std::vector<Task>& SelfPlay() {
     static const std::vector<Task> tasks = [] {
-        tumik::InitAITables();
+        InitAITables();
         std::vector<Task> out;
-        for (const tumik::Position& p : tumik::aitest::SelfPlayPositions(30, 80)) {
+        for (const Position& p : aitest::SelfPlayPositions(30, 80)) {
             const int toMove = p.turn == 0 ? -1 : 1;
             out.push_back({CellsOf(p), toMove});
             out.push_back({CellsOf(p), -toMove});
@@ -163,5 +164,6 @@ BENCHMARK(Find<Deep>)->Name("fours/crowded_deep")->Unit(benchmark::kMillisecond)
     static_cast<benchmark::IterationCount>(Deep().size()));
 
 }  // namespace
+}  // namespace tumik
 
 BENCHMARK_MAIN();

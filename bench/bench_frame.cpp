@@ -1,13 +1,12 @@
 // Composing one full frame of a game in progress on the headless host.
 #include <benchmark/benchmark.h>
 
+#include "display/controls.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
-#include "ui/controls.h"
-#include "ui/mouse.h"
 
 namespace tumik {
 
@@ -27,7 +26,7 @@ void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces)
         game.position.MakeFrom(game.position, T);
         if (oMoves) game.record.AddMove();
     }
-    game.xToMove = game.position.turn == 0;
+    game.panelShowsX = game.position.turn == 0;
     ResetMovesListScroll(front, game.record);
     front.mouse.hoverCol = 6;
     front.mouse.hoverRow = 9;

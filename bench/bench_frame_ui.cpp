@@ -7,14 +7,14 @@
 #include <chrono>
 #include <vector>
 
+#include "display/controls.h"
 #include "display/display.h"
+#include "display/help_text.h"
 #include "display/pop_up_windows.h"
 #include "display/scene.h"
 #include "game/game.h"
-#include "platform/headless_host.h"
-#include "ui/controls.h"
 #include "games.h"
-#include "ui/info.h"
+#include "platform/headless_host.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/session.h"

@@ -1,7 +1,7 @@
 // Settings reader: any bytes as "options.ttt" in the program's folder.
 #include <cstdint>
 
-#include "files/options.h"
+#include "files/settings.h"
 #include "scratch_file.h"
 
 namespace tumik {

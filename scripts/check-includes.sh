@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Prints the folder-to-folder include edges of src/ and fails on any edge the layering does
-# not allow. Each folder may include its own headers and those of the folders listed for it.
+# not allow. Each folder may include its own headers and those of the folders listed for it;
+# every folder may include base, which includes nothing of ours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A allowed=(
+    [base]=""
     [model]=""
     [platform]=""
     [assets]=""
@@ -35,7 +37,7 @@ while read -r from to count; do
         status=1
         continue
     fi
-    if [[ " ${allowed[$from]} " == *" $to "* ]]; then
+    if [ "$to" = base ] || [[ " ${allowed[$from]} " == *" $to "* ]]; then
         printf '%-8s -> %-8s %4d\n' "$from" "$to" "$count"
     else
         printf '%-8s -> %-8s %4d   NOT ALLOWED\n' "$from" "$to" "$count"
@@ -52,7 +54,7 @@ if [ "$status" -ne 0 ]; then
             while IFS= read -r hit; do
                 to=$(sed -E 's/.*"([a-z_]+)\/.*/\1/' <<<"$hit")
                 [ "$to" = "$from" ] && continue
-                [[ " ${allowed[$from]} " == *" $to "* ]] || echo "  $hit" >&2
+                [ "$to" = base ] || [[ " ${allowed[$from]} " == *" $to "* ]] || echo "  $hit" >&2
             done
     done
 fi

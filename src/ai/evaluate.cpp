@@ -8,20 +8,6 @@ namespace tumik {
 
 namespace {
 
-std::uint8_t RateStr(const Position& p, const Cell& at, int d) {
-    const ai::Geometry& g = ai::Geo();
-    const int cell = ai::CellIndex(at);
-    const ai::Line& line = g.lines[g.lineOf[d][cell]];
-    const int v = p.Field(at);
-    unsigned own = 0, opp = 0;
-    for (int k = 0, c = line.start; k < line.length; ++k, c += line.step) {
-        const int f = p.Field(ai::CellAt(c));
-        if (f == v) own |= 1u << k;
-        if (f == -v) opp |= 1u << k;
-    }
-    return ai::LineCode(own, opp, line.length, g.posOf[d][cell]);
-}
-
 int TopCode(const std::int16_t* n) {
     for (int t = 9; t >= 1; --t)
         if (n[t] > 0) return t;
@@ -39,13 +25,6 @@ float ColourScore(const std::int16_t* n, int t) {
 }
 
 }  // namespace
-
-std::uint8_t RateHorStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 0); }
-std::uint8_t RateVerStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 1); }
-std::uint8_t RateSEStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 2); }
-std::uint8_t RateSWStr(const Position& position, const Cell& cell) { return RateStr(position, cell, 3); }
-
-float EvaluatePosition(const Position& position) { return ai::Evaluate(ai::FromPosition(position).counts, position.turn); }
 
 namespace ai {
 

@@ -5,22 +5,11 @@
 #include <bit>
 #include <cstdint>
 
-#include "model/position.h"
-
 namespace tumik {
 
 namespace ai {
 struct CodeCounts;
 }
-
-// Line code (0..9) of the stone on cell in one direction.
-std::uint8_t RateHorStr(const Position& position, const Cell& cell);
-std::uint8_t RateVerStr(const Position& position, const Cell& cell);
-std::uint8_t RateSEStr(const Position& position, const Cell& cell);
-std::uint8_t RateSWStr(const Position& position, const Cell& cell);
-
-// Score for the side to move: +1.0 / -1.0 for a decided four, otherwise strictly between.
-float EvaluatePosition(const Position& position);
 
 namespace ai {
 
@@ -46,7 +35,8 @@ inline std::uint8_t LineCode(unsigned own, unsigned opp, int length, int i) {
     return RunCode(own, opp | ~((1u << length) - 1), i);
 }
 
-// The score from the code counts of a position with turn to move (0 X, 1 O).
+// The score from the code counts of a position with turn to move (0 X, 1 O): +1.0 / -1.0
+// for a decided four, otherwise strictly between.
 float Evaluate(const CodeCounts& counts, int turn);
 
 }  // namespace ai

@@ -43,25 +43,6 @@ void KillerTable::Remember(int depth, const Cell& move) {
     next_[depth] = static_cast<std::uint8_t>(next_[depth] % KillerSlots + 1);
 }
 
-bool NeighboursEmpty(const Position& position, const Cell& cell, int n) {
-    assert(n >= 0 && n <= 8);
-    for (int i = 0; i <= n; ++i) {
-        const Cell at{cell.x + NeighbourOffsets[i][0], cell.y + NeighbourOffsets[i][1]};
-        if (Position::OnBoard(at) && position.Field(at) != 0) return false;
-    }
-    return true;
-}
-
-std::int16_t CountFreeCells(const Position& position, const Cell& cell) {
-    return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(cell)));
-}
-
-void GenerateMoves(const Position& position, const KillerTable& killers, CandidateList& list, int depth) {
-    const ai::Board board = ai::FromPosition(position);
-    ai::GenerateKillerMoves(board, killers, list, depth);
-    ai::GenerateOtherMoves(board, list);
-}
-
 namespace ai {
 
 void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth) {

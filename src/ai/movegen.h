@@ -18,9 +18,6 @@ struct CandidateList {
 
 inline void ClearCollection(CandidateList& list) { list.count = 0; }
 
-// Offsets 0..8 of NeighboursEmpty: the board's neighbour steps, [i][0] dx and [i][1] dy.
-inline constexpr const auto& NeighbourOffsets = ai::NeighbourSteps;
-
 constexpr int KillerRows = 20;
 constexpr int KillerSlots = 5;
 
@@ -47,14 +44,9 @@ private:
 
 void InitAITables();
 
-void GenerateMoves(const Position& position, const KillerTable& killers, CandidateList& list, int depth);
-// True when cell and its neighbours at offsets 1..n are empty or off the board.
-bool NeighboursEmpty(const Position& position, const Cell& cell, int n);
-std::int16_t CountFreeCells(const Position& position, const Cell& cell);
-
 namespace ai {
-// The list of GenerateMoves in two steps, so that a node cut off among its killers skips the rest:
-// the killer part, then everything after it.
+// A node's candidate list in two steps, so that a node cut off among its killers skips the
+// rest: the killer part, then everything after it.
 void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth);
 void GenerateOtherMoves(const Board& board, CandidateList& list);
 }  // namespace ai

@@ -4,13 +4,14 @@
 
 #include "assets/assets.h"
 #include "display/animation.h"
+#include "display/controls.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "ui/audio.h"
 #include "ui/commands.h"
-#include "ui/controls.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/settings.h"
@@ -27,8 +28,8 @@ public:
     explicit WindowPresentation(App& app) : app_(app) {}
     void InitInterface() override { tumik::InitInterface(app_.front); }
     void InitMusic() override { app_.audio.background.Init(); }
-    void InitSound() override { app_.audio.effects.Load(); }
-    void LoadOptions() override { tumik::LoadOptions(app_.front, app_.game, app_.audio.background); }
+    void InitSound() override { LoadSoundEffects(app_.audio.effects, SoundFolder(ProgramFolder()), GetHost()); }
+    void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override { tumik::DrawScene(app_.surfaces, app_.front, app_.game); }
     void PresentScene() override { tumik::PresentScene(*app_.surfaces.back); }
     void PresentStatus() override { PresentSceneParts(*app_.surfaces.back, {StatusLineArea}); }
@@ -132,7 +133,7 @@ void SaveSettingsAtEnd(App& app) {
     if (!app.active) return;
     Session session = app.View();
     DiscardPopUpChanges(session);
-    SaveOptions(app.front, app.game);
+    SaveSettings(app.front, app.game);
 }
 
 int RunMainLoop() {

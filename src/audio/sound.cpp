@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "audio/device.h"
-#include "platform/host.h"
 
 namespace tumik {
 
@@ -18,10 +17,6 @@ namespace {
 constexpr std::array<const char*, SoundEffectCount> FileNames = {
     "X.wav", "O.wav", "humanwin.wav", "humanlost.wav", "click.wav", "appear.wav", "disappear.wav",
 };
-
-constexpr const char* SetUpFailedText =
-    "Unable to create Direct Sound object.\r\n"
-    "Check to ensure that a sound card is installed and working properly.";
 
 int ChannelOf(SoundEffect effect) {
     assert(effect > SoundNone && effect <= SoundEffectCount);
@@ -40,7 +35,7 @@ void SoundEffects::Release() {
     }
 }
 
-void SoundEffects::LoadFrom(const std::string& folder) {
+bool SoundEffects::LoadFrom(const std::string& folder) {
     Release();
     lastPlayed_ = SoundNone;
     const auto load = [&] {
@@ -53,16 +48,10 @@ void SoundEffects::LoadFrom(const std::string& folder) {
         }
         return true;
     };
-    if (load()) {
-        unavailable_ = false;
-        return;
-    }
-    Release();
-    GetHost().ShowMessage(SetUpFailedText);
-    unavailable_ = true;
+    unavailable_ = !load();
+    if (unavailable_) Release();
+    return !unavailable_;
 }
-
-void SoundEffects::Load() { LoadFrom(SoundFolder(ProgramFolder())); }
 
 void SoundEffects::Play(SoundEffect effect) {
     if (unavailable_ || effect == SoundNone) return;

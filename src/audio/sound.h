@@ -33,12 +33,10 @@ public:
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
-    // Loads the WAV files from SoundFolder(ProgramFolder()).
-    void Load();
-    // Loads the WAV files from folder; when the device or a file fails, says so once in a
-    // message box and stays silent.
-    void LoadFrom(const std::string& folder);
-    // Frees the effects; they stay silent until the next Load.
+    // Loads the WAV files from folder; false when the sound device or a file fails, and the
+    // effects then stay silent. Telling the player is the caller's.
+    [[nodiscard]] bool LoadFrom(const std::string& folder);
+    // Frees the effects; they stay silent until the next LoadFrom.
     void Release();
 
     void Play(SoundEffect effect);

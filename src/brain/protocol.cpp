@@ -1,19 +1,12 @@
 #include "brain/protocol.h"
 
-#include <cctype>
-
 #include "ai/movegen.h"
 #include "ai/search.h"
+#include "base/strings.h"
 
 namespace tumik {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
 
 // A non-negative decimal number of at most four digits.
 std::optional<int> ParseNumber(std::string_view s) {
@@ -25,12 +18,6 @@ std::optional<int> ParseNumber(std::string_view s) {
         n = n * 10 + (c - '0');
     }
     return n;
-}
-
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
 }
 
 Cell ToTurn(BrainCell c) { return Cell{c.x + 1, c.y + 1}; }

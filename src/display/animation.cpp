@@ -16,10 +16,10 @@ namespace {
 constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
 const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
-// Composes the frame without the new mark and keeps a copy to draw each step over.
-std::uint32_t BeginAnimation(DisplaySurfaces& surfaces, FrontState& front, GameState& game) {
+// Composes the frame without the new mark, and without the hover highlight in this phase,
+// and keeps a copy to draw each step over.
+std::uint32_t BeginAnimation(DisplaySurfaces& surfaces, const FrontState& front, GameState& game) {
     game.phase = PhaseAnimation;
-    ForgetShownHover(front.mouse);
     DrawScene(surfaces, front, game);
     CopyRect(*surfaces.work, 0, 0, *surfaces.back, WholeFrame, false);
     return GetHost().Milliseconds();
@@ -51,7 +51,7 @@ void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const Cell& cell) {
+void AnimateNewX(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left
     Surface& back = *surfaces.back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);
@@ -72,7 +72,7 @@ void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, 
     }
 }
 
-void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const Cell& cell) {
+void AnimateNewO(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int cx = CellCentre(cell.x), cy = CellCentre(cell.y);
     Surface& back = *surfaces.back;
     std::uint32_t t = BeginAnimation(surfaces, front, game);

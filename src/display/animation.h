@@ -8,8 +8,9 @@
 namespace tumik {
 
 // Both set the game's phase to PhaseAnimation and leave it so. Their frames show no hover
-// highlight, so they leave front's pointer state asking the next pointer move to draw it again.
-void AnimateNewX(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const Cell& cell);
-void AnimateNewO(DisplaySurfaces& surfaces, FrontState& front, GameState& game, const Cell& cell);
+// highlight, and the pointer's cell stays remembered: the highlight comes back only when the
+// pointer enters another cell.
+void AnimateNewX(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell);
+void AnimateNewO(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell);
 
 }  // namespace tumik

@@ -1,7 +1,8 @@
 // What the screen side keeps between events: the open pop-up window, the controls, the
 // pointer and its drags, the board cursor, the hint and the review, the scroll offsets, the
-// settings being edited and the help text. Only the mouse and key handlers, the commands and
-// the pop-up animation change it; the drawers read it.
+// settings being edited and the help text. InitInterface (display/controls.h) sets it up;
+// after that only the mouse and key handlers, the commands and the pop-up animation change
+// it, and the drawers read it.
 #pragma once
 
 #include <array>
@@ -57,12 +58,13 @@ constexpr int Ok = 1, Rules = 2, Options = 3, About = 4;
 }
 constexpr int MaxControlSlot = 10;
 
+// What a press began to drag, up to the release that ends it.
+enum class DragKind { None, Window, MovesList, InfoText };
+
 struct MouseState {
     Point pressPoint;
     Point dragScreenPoint;   // screen pointer at the last step of a window drag
-    bool windowDragging = false;
-    bool movesListDragging = false;
-    bool infoTextDragging = false;
+    DragKind drag = DragKind::None;
     bool redrawBoard = false, redrawMovesList = false, redrawInfo = false;
     std::int16_t hoverCol = -1, hoverRow = -1;
     // The cell the board was last drawn for, with its highlight where one shows; -1 when
@@ -70,12 +72,20 @@ struct MouseState {
     std::int16_t lastHoverCol = -1, lastHoverRow = -1;
 };
 
-// After a frame drawn without the hover highlight: the next pointer move draws the board
-// again, even inside the same cell.
+// When the highlight the window shows is no longer known: the next pointer move draws the
+// board again, even inside the same cell.
 inline void ForgetShownHover(MouseState& mouse) { mouse.lastHoverCol = mouse.lastHoverRow = -1; }
+// After a whole frame composed for the pointer's cell: a move within that cell leaves the
+// board as it is, with the highlight or, where none could show, without it.
+inline void RememberShownHover(MouseState& mouse) {
+    mouse.lastHoverCol = mouse.hoverCol;
+    mouse.lastHoverRow = mouse.hoverRow;
+}
 
-inline bool AnyDrag(const MouseState& mouse) {
-    return mouse.windowDragging || mouse.movesListDragging || mouse.infoTextDragging;
+inline bool AnyDrag(const MouseState& mouse) { return mouse.drag != DragKind::None; }
+// A drag of the moves list or the information text, which hides the hover highlight.
+inline bool TextOrListDrag(const MouseState& mouse) {
+    return mouse.drag == DragKind::MovesList || mouse.drag == DragKind::InfoText;
 }
 
 // The sound options: the effects and the music switched on or off, the music file and what

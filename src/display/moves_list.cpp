@@ -74,7 +74,7 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& ga
     DrawLine(back, 477, 225, 470, 232);
     back.foreColor = Rgb(100, 100, 255);
     DrawCircle(back, 474, 242, 4);
-    if (game.xToMove) {
+    if (game.panelShowsX) {
         back.foreColor = Green;
         DrawLine(back, 464, 275, 472, 283);
         DrawLine(back, 472, 275, 464, 283);

@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint32_t White = Rgb(255, 255, 255);
 constexpr std::uint32_t XColour = Rgb(0, 255, 0);
 constexpr std::uint32_t OColour = Rgb(0, 0, 255);
-constexpr std::uint32_t HintColour = Rgb(255, 140, 0);   // orange: no mark, line or tile has it
+constexpr std::uint32_t HintColour = Rgb(255, 0, 255);   // magenta: far from the wood, the marks and the grid
 
 // A piece of the sprite sheet (left, top, width, height) copied opaquely to (x, y).
 struct Piece {
@@ -244,8 +244,7 @@ void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t ri
 }
 
 bool HoverHighlightShows(const FrontState& front, const GameState& game) {
-    return !front.mouse.movesListDragging && !front.mouse.infoTextDragging && game.phase == PhaseHumanMove &&
-           front.activeWindow == MainBar;
+    return !TextOrListDrag(front.mouse) && game.phase == PhaseHumanMove && front.activeWindow == MainBar;
 }
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {

@@ -83,21 +83,22 @@ void DrawStatusTextLine(Surface& back, int y, const std::string& line) {
 bool HintShows(const FrontState& front, const GameState& game) {
     const MoveHint& hint = front.hint;
     const MouseState& mouse = front.mouse;
-    // A command forgets the shown highlight, and with it a hint that may no longer fit.
+    // A command or a drag forgets the shown highlight, and with it a hint that may no longer fit.
     return hint.told && Position::OnBoard(Cell{hint.col, hint.row}) && HoverHighlightShows(front, game) &&
            mouse.hoverCol == hint.col && mouse.hoverRow == hint.row && mouse.lastHoverCol == hint.col &&
            mouse.lastHoverRow == hint.row && game.position.Field(Cell{hint.col, hint.row}) == 0;
 }
 
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
-    if (front.mouse.movesListDragging) return "drag moves list";
-    if (front.mouse.infoTextDragging) return "drag text";
+    if (front.mouse.drag == DragKind::MovesList) return "drag moves list";
+    if (front.mouse.drag == DragKind::InfoText) return "drag text";
     if (Analysing(front)) return "Analysing game...";
     if (front.review.shownMarks) return ReviewText(front.review);
     // Asked for by a key, so it outranks whatever the pointer rests on.
     if (HintShows(front, game)) {
         const MoveHint& hint = front.hint;
-        const std::string fours = hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
+        const std::string fours =
+            hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
         return "Hint: " + CellText(hint.col, hint.row) + fours;
     }
     std::string t;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 
+#include "platform/paths.h"
+
 namespace tumik {
 
 namespace {
@@ -29,14 +31,6 @@ bool WriteAll(int fd, const std::string& contents) {
     }
     return true;
 }
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t cut = path.rfind('/');
-    if (cut == std::string::npos) return ".";
-    return cut == 0 ? "/" : path.substr(0, cut);
-}
-
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The file a save to path replaces: path itself, or the end of the chain of links at path.
 std::optional<std::string> FinalTarget(std::string path) {

@@ -28,6 +28,8 @@ constexpr int MaxPairs = (Position::CellCount + 1) / 2;
 constexpr std::size_t MaxLineLength = 32;
 // A title on the free frame line may be long, but not without end.
 constexpr std::size_t MaxFreeLineLength = 255;
+// Editors add an empty line or two after the closing line; more than this is no record.
+constexpr int MaxTrailingEmptyLines = 64;
 
 std::string HalfText(int x, int y) {
     std::string text(1, static_cast<char>(96 + x));
@@ -164,8 +166,12 @@ std::optional<ReadFailure> ReadPairs(LineReader& in, GameRecord& list) {
     if (list.moves.empty() || list.moves.back().oHalf.x != -1) return MovesError;
     for (std::size_t i = 1; i < std::size(FrameLines); ++i)
         if (auto failure = ReadFrameLine(in, i, MovesError)) return failure;
-    if (in.Next(line, MaxLineLength) != LineRead::End) return MovesError;
-    return std::nullopt;
+    for (int empty = 0;; ++empty) {
+        const LineRead read = in.Next(line, MaxLineLength);
+        if (read == LineRead::End) return std::nullopt;
+        if (read == LineRead::Failed) return OpenError;
+        if (read == LineRead::TooLong || !line.empty() || empty == MaxTrailingEmptyLines) return MovesError;
+    }
 }
 
 // A tournament file's lines are bounded too: a full board's moves with long times and a

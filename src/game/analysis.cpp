@@ -29,10 +29,12 @@ bool MakesFive(const Position& position, const Cell& cell, int mark) {
     static constexpr int Steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
     for (const auto& step : Steps) {
         int run = 1;
-        for (const int sense : {-1, 1})
-            for (Cell c{cell.x + sense * step[0], cell.y + sense * step[1]};
-                 Position::OnBoard(c) && position.Field(c) == mark; c = Cell{c.x + sense * step[0], c.y + sense * step[1]})
+        for (const int sense : {-1, 1}) {
+            const int dx = sense * step[0], dy = sense * step[1];
+            for (Cell c{cell.x + dx, cell.y + dy}; Position::OnBoard(c) && position.Field(c) == mark;
+                 c = Cell{c.x + dx, c.y + dy})
                 ++run;
+        }
         if (run >= 5) return true;
     }
     return false;

@@ -48,7 +48,7 @@ void DrawAndPresent() {
 // The animation draws over a frame that does not hold the mark yet.
 void PlaceMark(GameState& game, const Cell& cell) {
     assert(game.position.CanTurn(cell));
-    const bool xMoves = game.xToMove;
+    const bool xMoves = game.position.turn == 0;
     if (xMoves) {
         Screen().PlaySoundX();
         Screen().AnimateNewX(cell);
@@ -61,6 +61,9 @@ void PlaceMark(GameState& game, const Cell& cell) {
     game.position.MakeFrom(game.position, cell);
     if (!xMoves) game.record.AddMove();
 }
+
+// The panel marks the side to move; only the end of a game leaves it on the last mover.
+void ShowSideToMove(GameState& game) { game.panelShowsX = game.position.turn == 0; }
 
 void EndGame(GameState& game, const EndResult& end) {
     SetWinnerFrom(game, end);
@@ -79,7 +82,7 @@ bool PlaceMarkAndTestEnd(GameState& game, const Cell& cell) {
         EndGame(game, end);
         return true;
     }
-    game.xToMove = !game.xToMove;
+    ShowSideToMove(game);
     return false;
 }
 
@@ -89,7 +92,7 @@ void ForgetTakenBack(GameState& game) { game.takenBack.clear(); }
 // The side to move and the end of the game from a Position just rebuilt from MoveList,
 // shown from the end of the moves list.
 void ShowRebuiltPosition(GameState& game) {
-    game.xToMove = game.position.turn == 0;
+    ShowSideToMove(game);
     const EndResult end = game.position.CheckEnd();
     game.gameOver = end.Over();
     if (game.gameOver) SetWinnerFrom(game, end);
@@ -122,7 +125,7 @@ bool ComputerAnswers(GameState& game) {
     if (Screen().Ending()) return true;
     // For X the thinking phase shows in the frame drawn before the search; for O it
     // starts with the search itself.
-    if (game.xToMove) game.phase = PhaseThinking;
+    if (game.position.turn == 0) game.phase = PhaseThinking;
     DrawAndPresent();
     Screen().PumpEvents();
     if (Screen().Ending()) return true;
@@ -146,7 +149,7 @@ void InitGame(GameState& game) {
     Screen().InitMusic();
     Screen().InitSound();
     // Last, so the settings file overrides the defaults of ResetGame.
-    Screen().LoadOptions();
+    Screen().LoadSettings();
 }
 
 void ResetGame(GameState& game) {
@@ -160,7 +163,7 @@ void StartNewGame(GameState& game) {
     game.record.Init(game.record.xPlayer, game.record.oPlayer);
     DrawAndPresent();
     game.gameOver = false;
-    game.xToMove = true;
+    ShowSideToMove(game);
     if (game.record.xPlayer != Human) ComputerOpens(game);
     game.phase = PhaseHumanMove;
 }
@@ -177,7 +180,7 @@ void ComputerOpens(GameState& game) {
     if (Screen().Ending()) return;
     ForgetTakenBack(game);
     PlaceMark(game, T);
-    game.xToMove = false;
+    ShowSideToMove(game);
 }
 
 void PlayHumanMove(GameState& game, const Cell& cell) {

@@ -24,7 +24,9 @@ struct GameState {
     Position position;
     GameRecord record;
     GamePhaseCode phase = PhaseHumanMove;
-    bool xToMove = true;
+    // The side the player panel marks as the one to move: Position::turn's side while the
+    // game goes on; the move that ends a game leaves it on the side that made that move.
+    bool panelShowsX = true;
     bool gameOver = false;
     std::int16_t winner = 0;   // -1 X won, +1 O won, 0 draw; set when the game ends
     WinningLine winLine;       // where the end test of Position stopped when the game ended

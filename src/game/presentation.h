@@ -16,7 +16,7 @@ public:
     virtual void InitInterface() {}
     virtual void InitMusic() {}
     virtual void InitSound() {}
-    virtual void LoadOptions() {}
+    virtual void LoadSettings() {}
 
     virtual void DrawScene() {}      // composes the frame from the game's state and the screen's
     virtual void PresentScene() {}

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "base/strings.h"
+
 namespace tumik {
 
 namespace {
@@ -15,12 +17,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
@@ -30,7 +26,7 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
         FileFilterEntry entry{fields[i], {}};
         for (const std::string& p : Split(fields[i + 1], ';'))
-            if (!Trim(p).empty()) entry.patterns.push_back(Trim(p));
+            if (const std::string_view pattern = Trim(p); !pattern.empty()) entry.patterns.emplace_back(pattern);
         if (!entry.patterns.empty()) entries.push_back(std::move(entry));
     }
     return entries;

@@ -6,6 +6,7 @@
 #endif
 
 #include "platform/file_filter.h"
+#include "platform/paths.h"
 #include "platform/x11_desktop.h"
 
 namespace tumik {
@@ -38,10 +39,9 @@ void AddFilters(GtkFileChooser* chooser, const std::string& filter) {
 // The file name may carry a folder of its own, which then wins over the initial folder.
 void SetStartingPlace(GtkFileChooser* chooser, const FileDialogRequest& request) {
     std::string folder = request.initialFolder, name = request.fileName;
-    const std::size_t slash = name.rfind('/');
-    if (slash != std::string::npos) {
-        folder = name.substr(0, slash == 0 ? 1 : slash);
-        name = name.substr(slash + 1);
+    if (name.find('/') != std::string::npos) {
+        folder = FolderOf(request.fileName);
+        name = NameOf(request.fileName);
     }
     if (!folder.empty() && g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR))
         gtk_file_chooser_set_current_folder(chooser, folder.c_str());

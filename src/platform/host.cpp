@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/headless_host.h"
+#include "platform/paths.h"
 #include "platform/window_scale.h"
 
 namespace tumik {
@@ -42,11 +43,7 @@ std::string ProgramFolder() {
     char path[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) return ".";
-    const std::string exe(path, static_cast<std::size_t>(n));
-    const std::size_t slash = exe.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return exe.substr(0, slash);
+    return FolderOf(std::string(path, static_cast<std::size_t>(n)));
 }
 
 }  // namespace tumik

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/environment.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/host.h"
 #include "platform/window_scale.h"
@@ -34,9 +35,7 @@ std::string PlainLines(const std::string& text) {
 }
 
 bool HasDesktop() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+    return !Environment("DISPLAY").value_or("").empty() || !Environment("WAYLAND_DISPLAY").value_or("").empty();
 }
 
 // The part of area that lies inside the picture and, scaled, inside the target.
@@ -116,12 +115,11 @@ public:
         if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // SDL falls back to drivers that show nothing when the desktop cannot be reached.
         if (driver == "offscreen" || driver == "dummy") {
-            const char* asked = std::getenv("SDL_VIDEODRIVER");
-            const char* display = std::getenv("DISPLAY");
-            error = asked && *asked ? "Tumik needs a graphical desktop: SDL_VIDEODRIVER asks for the invisible \"" +
-                                          std::string(driver) + "\" driver"
-                                    : std::string("Tumik needs a graphical desktop: the display \"") +
-                                          (display ? display : "") + "\" cannot be opened";
+            const bool asked = !Environment("SDL_VIDEODRIVER").value_or("").empty();
+            error = asked ? "Tumik needs a graphical desktop: SDL_VIDEODRIVER asks for the invisible \"" +
+                                std::string(driver) + "\" driver"
+                          : "Tumik needs a graphical desktop: the display \"" +
+                                std::string(Environment("DISPLAY").value_or("")) + "\" cannot be opened";
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }

@@ -1,5 +1,7 @@
 #include "platform/window_scale.h"
 
+#include "base/strings.h"
+#include "platform/environment.h"
 #include "platform/surface.h"
 
 #include <charconv>
@@ -19,20 +21,8 @@ std::optional<int> WholeFactor(std::optional<std::string_view> text) {
     return value;
 }
 
-std::optional<std::string_view> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return std::string_view(value);
-}
-
 // Rounds towards minus infinity: a pointer left of the window is in frame column -1, not 0.
 int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
 
 }  // namespace
 
@@ -52,11 +42,11 @@ std::optional<double> XftDpiFromResources(std::string_view resources) {
         const std::size_t newline = resources.find('\n');
         std::string_view line = resources.substr(0, newline);
         resources = newline == std::string_view::npos ? std::string_view() : resources.substr(newline + 1);
-        line = Trimmed(line);
+        line = Trim(line);
         if (line.substr(0, Name.size()) != Name) continue;
-        line = Trimmed(line.substr(Name.size()));
+        line = Trim(line.substr(Name.size()));
         if (line.empty() || line.front() != ':') continue;
-        const std::string value(Trimmed(line.substr(1)));
+        const std::string value(Trim(line.substr(1)));
         char* end = nullptr;
         const double dpi = std::strtod(value.c_str(), &end);
         if (end == value.c_str() || *end != '\0' || !(dpi > 0)) return std::nullopt;

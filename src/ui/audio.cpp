@@ -2,6 +2,18 @@
 
 namespace tumik {
 
+namespace {
+
+constexpr const char* SoundFailedText =
+    "Unable to create Direct Sound object.\r\n"
+    "Check to ensure that a sound card is installed and working properly.";
+
+}  // namespace
+
+void LoadSoundEffects(SoundEffects& effects, const std::string& folder, Host& host) {
+    if (!effects.LoadFrom(folder)) host.ShowMessage(SoundFailedText);
+}
+
 void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect) {
     if (front.sound.soundEnabled) effects.Play(effect);
 }

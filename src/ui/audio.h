@@ -1,9 +1,12 @@
 // The program's sound effects and music player, and the effects switch of the sound options.
 #pragma once
 
+#include <string>
+
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "display/front_state.h"
+#include "platform/host.h"
 
 namespace tumik {
 
@@ -13,6 +16,9 @@ struct AudioPlayers {
     Music background;
 };
 
+// Loads effects from folder; when they cannot be loaded, host says so once in a message box
+// ("Unable to create Direct Sound object. ...") and the game goes on silently.
+void LoadSoundEffects(SoundEffects& effects, const std::string& folder, Host& host);
 // Plays effect on effects when front's sound options have the effects switched on.
 void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect);
 // Plays sound's music file from its start; the sound window then says "Invalid file" when

@@ -3,7 +3,7 @@
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/scene.h"
-#include "files/options.h"
+#include "files/settings.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "platform/paths.h"
@@ -87,7 +87,7 @@ bool Carry(Session& session, CommandCode code) {
     switch (code) {
         case Minimize: GetHost().Minimize(); break;
         case Quit:
-            SaveOptions(front, game);
+            SaveSettings(front, game);
             session.active = false;
             GetHost().Quit();
             return false;
@@ -139,10 +139,10 @@ void ExecuteCommand(Session& session, CommandCode code) {
     EndReview(front);          // and a review
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
-    // A command may have shown frames without the hover highlight.
-    ForgetShownHover(front.mouse);
+    front.hint = MoveHint{};   // it may no longer fit what the command changed
     DrawScene(session.surfaces, front, session.game);
     PresentScene(*session.surfaces.back);
+    RememberShownHover(front.mouse);
 }
 
 void DiscardPopUpChanges(Session& session) {

@@ -27,8 +27,6 @@ enum class ScrolledText { None, MovesList, InfoText };
 
 int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
-bool TextOrListDrag(const MouseState& mouse) { return mouse.movesListDragging || mouse.infoTextDragging; }
-
 // The text under the pointer that the drag cursor offers and the wheel scrolls.
 ScrolledText TextUnder(const FrontState& front, Point point) {
     if (front.activeWindow == MainBar && PointInRect(point, MovesListCursorArea)) return ScrolledText::MovesList;
@@ -47,33 +45,33 @@ int DraggedScroll(const MouseState& mouse, int scrollAtPress) {
     return scrollAtPress - (PointerInWindow().y - mouse.pressPoint.y);
 }
 
-void StartDrag(MouseState& mouse, Point point, bool& flag) {
+void StartDrag(MouseState& mouse, Point point, DragKind kind) {
     mouse.pressPoint = point;
-    flag = true;
+    mouse.drag = kind;
     GetHost().CaptureMouse(true);
 }
 
 void BeginWindowDrag(MouseState& mouse, Point point) {
     // Where the press happened on the screen: the pointer may have moved on since.
     mouse.dragScreenPoint = GetHost().ScreenPointAt(point);
-    StartDrag(mouse, point, mouse.windowDragging);
+    StartDrag(mouse, point, DragKind::Window);
 }
 
 void BeginMovesListDrag(FrontState& front, const GameRecord& list, Point point) {
-    StartDrag(front.mouse, point, front.mouse.movesListDragging);
+    StartDrag(front.mouse, point, DragKind::MovesList);
     front.movesListScrollAtPress = ShownMovesListScroll(front.movesListScroll, list);
     ForgetShownHover(front.mouse);   // frames drawn during the drag show no highlight
 }
 
 void BeginInfoTextDrag(FrontState& front, Point point) {
-    StartDrag(front.mouse, point, front.mouse.infoTextDragging);
+    StartDrag(front.mouse, point, DragKind::InfoText);
     front.infoScrollAtPress = ShownInfoScroll(front);
     ForgetShownHover(front.mouse);
 }
 
 void EndDrags(MouseState& mouse) {
     if (AnyDrag(mouse)) GetHost().CaptureMouse(false);
-    mouse.movesListDragging = mouse.infoTextDragging = mouse.windowDragging = false;
+    mouse.drag = DragKind::None;
 }
 
 // The event position lags while the window moves, so the window follows the pointer
@@ -247,17 +245,17 @@ void OnMouseMove(Session& session, Point point) {
     GetHost().SetDragCursor(ShowsDragCursor(front, point));
     mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
     const Cell shown{mouse.lastHoverCol, mouse.lastHoverRow};
-    if (mouse.movesListDragging) {
-        FollowDraggedScroll(front, session.game.record);
-        mouse.redrawMovesList = true;
-    } else if (mouse.infoTextDragging) {
-        FollowDraggedScroll(front, session.game.record);
-        mouse.redrawInfo = true;
-    } else if (mouse.windowDragging) {
-        FollowWithWindow(mouse);
-        return;
-    } else {
-        TrackHover(front, point);
+    switch (mouse.drag) {
+        case DragKind::MovesList:
+            FollowDraggedScroll(front, session.game.record);
+            mouse.redrawMovesList = true;
+            break;
+        case DragKind::InfoText:
+            FollowDraggedScroll(front, session.game.record);
+            mouse.redrawInfo = true;
+            break;
+        case DragKind::Window: FollowWithWindow(mouse); return;
+        case DragKind::None: TrackHover(front, point); break;
     }
     RedrawAfterMove(session.surfaces, front, session.game, shown);
 }
@@ -270,12 +268,13 @@ void OnMouseUp(Session& session, Point point) {
     const bool redrawn = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
         front.Controls[front.activeWindow][slot].pressed = false;
-    if (textOrList && !redrawn) {
-        // Otherwise the status line and the pointer would tell of the drag until the next move.
-        GetHost().SetDragCursor(ShowsDragCursor(front, point));
-        DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite);
-        PresentSceneParts(*session.surfaces.back, {StatusLineArea});
-    }
+    if (!textOrList) return;
+    // Otherwise the pointer and the status line would tell of the drag until the next move;
+    // a release over a control has redrawn the whole frame already.
+    GetHost().SetDragCursor(ShowsDragCursor(front, point));
+    if (redrawn) return;
+    DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite);
+    PresentSceneParts(*session.surfaces.back, {StatusLineArea});
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {
@@ -307,9 +306,9 @@ void OnMouseWheel(Session& session, Point point, int notches) {
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list) {
     const MouseState& mouse = front.mouse;
-    if (mouse.movesListDragging)
+    if (mouse.drag == DragKind::MovesList)
         front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress), list);
-    if (mouse.infoTextDragging)
+    if (mouse.drag == DragKind::InfoText)
         front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress), InfoTextExtent(front));
 }
 

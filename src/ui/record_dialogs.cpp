@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "display/front_state.h"
-#include "files/options.h"
+#include "files/settings.h"
 #include "files/record.h"
 #include "game/game.h"
 #include "game/presentation.h"

@@ -1,6 +1,6 @@
 #include "ui/settings.h"
 
-#include "files/options.h"
+#include "files/settings.h"
 #include "platform/host.h"
 #include "ui/audio.h"
 
@@ -19,7 +19,7 @@ Settings CurrentSettings(const FrontState& front, const GameState& game) {
 
 }  // namespace
 
-void LoadOptions(FrontState& front, GameState& game, Music& music) {
+void LoadSettings(FrontState& front, GameState& game, Music& music) {
     const SettingsRead read = ReadSettings(SettingsProgramFolder(front), CurrentSettings(front, game));
     front.sound.soundEnabled = read.values.soundEnabled;
     front.sound.musicEnabled = read.values.musicEnabled;
@@ -34,7 +34,7 @@ void LoadOptions(FrontState& front, GameState& game, Music& music) {
     PlayMusicFile(front.sound, music);
 }
 
-void SaveOptions(const FrontState& front, const GameState& game) {
+void SaveSettings(const FrontState& front, const GameState& game) {
     WriteSettings(SettingsProgramFolder(front), CurrentSettings(front, game));
 }
 

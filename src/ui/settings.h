@@ -13,7 +13,7 @@ namespace tumik {
 std::string SettingsProgramFolder(const FrontState& front);
 // Reads the settings file over the current settings; the game keeps one side human, and
 // the music starts when the whole file was read and it is switched on with a file named.
-void LoadOptions(FrontState& front, GameState& game, Music& music);
-void SaveOptions(const FrontState& front, const GameState& game);
+void LoadSettings(FrontState& front, GameState& game, Music& music);
+void SaveSettings(const FrontState& front, const GameState& game);
 
 }  // namespace tumik

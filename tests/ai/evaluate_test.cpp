@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ai/evaluate.h"
+#include "ai/inspect.h"
 #include "setup.h"
 
 namespace tumik {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/board.h"
+#include "ai/inspect.h"
 #include "ai/movegen.h"
 #include "setup.h"
 

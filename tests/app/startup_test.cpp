@@ -22,7 +22,12 @@ public:
         ProbeHost::ShowMain();
         mainAt = now;
     }
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        ProbeHost::ShowMessage(text, icon);
+        if (OnMessage) OnMessage();
+    }
     Point splashSize;
+    std::function<void()> OnMessage;
 };
 
 class Startup : public UiTest {
@@ -61,7 +66,7 @@ TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {
     EXPECT_EQ(game.record.xPlayer, Human);
     EXPECT_EQ(game.record.oPlayer, AIMedium);
     EXPECT_EQ(game.position.markCount, 0);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
     EXPECT_GT(startup->presentCount, 0);
     EXPECT_TRUE(startup->dragCursorLoaded);
@@ -72,9 +77,29 @@ TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     LoadMainWindow(app);
     EXPECT_EQ(game.position.markCount, 1);
     EXPECT_EQ(game.position.Field({8, 8}), -1);
-    EXPECT_FALSE(game.xToMove);
+    EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
     EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
+}
+
+// The test program's folder holds no sound files, so the effects cannot load: the player is
+// told once, behind the splash, before the settings file is read.
+TEST_F(Startup, SoundsThatCannotLoadAreToldOnceBeforeTheSettingsAreRead) {
+    WriteOptions("AI strong", "Human");
+    std::vector<PlayerType> xPlayerWhenTold;
+    bool splashWhenTold = false;
+    startup->OnMessage = [&] {
+        xPlayerWhenTold.push_back(game.record.xPlayer);
+        splashWhenTold = startup->splashShown && !startup->mainShown;
+    };
+    LoadMainWindow(app);
+    ASSERT_EQ(startup->messages, std::vector<std::string>{"Unable to create Direct Sound object.\r\n"
+                                                          "Check to ensure that a sound card is installed and "
+                                                          "working properly."});
+    EXPECT_EQ(startup->messageIcons[0], MessageIcon::Warning);
+    EXPECT_EQ(xPlayerWhenTold, std::vector<PlayerType>{Human});
+    EXPECT_TRUE(splashWhenTold);
+    EXPECT_EQ(game.record.xPlayer, AIStrong);
 }
 
 TEST_F(Startup, PaintDrawsOnlyOnceTheStartUpIsDone) {

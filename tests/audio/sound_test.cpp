@@ -37,7 +37,7 @@ protected:
         output = NewFolder("sound") + "/out.raw";
         UseDriver("disk", output);
         host = &InstallHeadlessHost();
-        effects.LoadFrom(EffectsFolder("effects"));
+        ASSERT_TRUE(effects.LoadFrom(EffectsFolder("effects")));
         ASSERT_FALSE(effects.Unavailable());
     }
     void TearDown() override {
@@ -93,12 +93,10 @@ TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
     EXPECT_EQ(*std::max_element(heard.begin(), heard.end()), first + EffectFrames - 1);
 }
 
-TEST_F(SoundOnDisk, MissingEffectIsReportedOnceAndSilencesAll) {
-    effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav"));
-    ASSERT_EQ(host->messages.size(), 1u);
-    EXPECT_EQ(host->messages[0],
-              "Unable to create Direct Sound object.\r\n"
-              "Check to ensure that a sound card is installed and working properly.");
+// The failure is returned; telling the player is the front end's.
+TEST_F(SoundOnDisk, MissingEffectFailsTheLoadAndSilencesAll) {
+    EXPECT_FALSE(effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav")));
+    EXPECT_TRUE(host->messages.empty());
     EXPECT_TRUE(effects.Unavailable());
     const std::vector<int> heard = RenderAfter([&] {
         effects.Play(SoundX);
@@ -108,7 +106,7 @@ TEST_F(SoundOnDisk, MissingEffectIsReportedOnceAndSilencesAll) {
 }
 
 TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
-    effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
+    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds"));
     ASSERT_FALSE(effects.Unavailable());
     EXPECT_TRUE(host->messages.empty());
     EXPECT_FALSE(NonSilent(RenderAfter([&] { effects.Play(SoundClick); })).empty());
@@ -139,14 +137,14 @@ TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
     }
 }
 
-TEST(SoundWithoutDevice, IsReportedOnceAndTheGameRunsSilently) {
+TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
     UseDriver("no-such-driver", "");
     HeadlessHost& host = InstallHeadlessHost();
     Music music;
     SoundEffects effects;
     music.Init();
-    effects.LoadFrom(EffectsFolder("effects"));
-    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_FALSE(effects.LoadFrom(EffectsFolder("effects")));
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(effects.Unavailable());
     effects.Play(SoundClick);
     EXPECT_NE(effects.LastPlayed(), SoundClick);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/search.h"
+#include "display/controls.h"
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
@@ -14,9 +15,6 @@
 #include "display/text.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
-#include "ui/commands.h"
-#include "ui/controls.h"
-#include "ui/mouse.h"
 
 namespace tumik {
 
@@ -40,7 +38,7 @@ protected:
             game.record.AddTurn(game.position, T);
             game.position.MakeFrom(game.position, T);
             if (oMoves) game.record.AddMove();
-            game.xToMove = game.position.turn == 0;
+            game.panelShowsX = game.position.turn == 0;
         }
     }
 

@@ -125,23 +125,17 @@ TEST_F(MovesList, TheWhiteTextHasNoDarkFringeOnThePanel) {
     EXPECT_EQ(darker, 0);
 }
 
-TEST_F(MovesList, DragFollowsThePointerWithinTheList) {
+// The offsets a drag leaves (tests/ui follows the pointer to them), also between lines.
+TEST_F(MovesList, TheViewShowsTheLinesFromAnyOffsetInTheList) {
     struct Case {
-        int pairs, atPress, dy, scroll;
+        int pairs, scroll;
     };
-    const Case cases[] = {
-        {20, 165, 30, 135}, {20, 165, -30, 165}, {20, 100, 7, 93}, {20, 100, 1000, 0}, {20, 0, -1000, 165},
-        {9, 0, -50, 0},     {10, 0, -50, 15},
-    };
+    const Case cases[] = {{20, 135}, {20, 165}, {20, 93}, {20, 0}, {9, 0}, {10, 15}};
     for (const Case& c : cases) {
         Record(c.pairs, false);
-        front.movesListScroll = front.movesListScrollAtPress = static_cast<std::int16_t>(c.atPress);
-        front.mouse.movesListDragging = true;
-        front.mouse.pressPoint = Point{500, 300};
-        PointAt(Point{510, 300 + c.dy});
-        FollowDraggedScroll(front, game.record);
+        front.movesListScroll = static_cast<std::int16_t>(c.scroll);
         DrawMovesList(*surfaces.back, *surfaces.scratch, front, game);
-        EXPECT_EQ(front.movesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        EXPECT_EQ(ShownMovesListScroll(front.movesListScroll, game.record), c.scroll) << c.pairs << " pairs";
         const int first = c.pairs <= 9 ? 1 : c.scroll / 15 + 1;
         ExpectLines(first, std::min(first + 9, c.pairs), TextsOf(c.pairs, false));
     }
@@ -158,11 +152,11 @@ class Panel : public Frame {};
 
 TEST_F(Panel, SideToMoveIndicator) {
     InstallPatternSheet(surfaces);   // the panel art holds none of the symbols' colours
-    for (bool xToMove : {true, false}) {
-        game.xToMove = xToMove;
+    for (bool panelShowsX : {true, false}) {
+        game.panelShowsX = panelShowsX;
         DrawPlayerPanel(*surfaces.back, front, game, *surfaces.sprite);
-        EXPECT_EQ(At(468, 279) == Rgb(0, 255, 0), xToMove);
-        EXPECT_EQ(At(472, 280) == Rgb(120, 120, 255), !xToMove);
+        EXPECT_EQ(At(468, 279) == Rgb(0, 255, 0), panelShowsX);
+        EXPECT_EQ(At(472, 280) == Rgb(120, 120, 255), !panelShowsX);
     }
     EXPECT_EQ(At(473, 228), Rgb(0, 255, 0));
     EXPECT_EQ(At(478, 242), Rgb(100, 100, 255));

@@ -116,20 +116,21 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
 TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
     struct Case {
         int col, row, phase, window;
-        bool listDrag, textDrag;
+        DragKind drag;
         bool lit;
     };
     const Case cases[] = {
-        {5, 5, 1, 0, false, false, true},   {-1, -1, 1, 0, false, false, false}, {16, 5, 1, 0, false, false, false},
-        {5, 16, 1, 0, false, false, false}, {5, 5, 2, 0, false, false, false},   {5, 5, 0, 0, false, false, false},
-        {5, 5, 3, 0, false, false, false},  {5, 5, 1, 1, false, false, false},   {5, 5, 1, 3, false, false, false},
-        {5, 5, 1, 0, true, false, false},   {5, 5, 1, 0, false, true, false},
+        {5, 5, 1, 0, DragKind::None, true},      {-1, -1, 1, 0, DragKind::None, false},
+        {16, 5, 1, 0, DragKind::None, false},    {5, 16, 1, 0, DragKind::None, false},
+        {5, 5, 2, 0, DragKind::None, false},     {5, 5, 0, 0, DragKind::None, false},
+        {5, 5, 3, 0, DragKind::None, false},     {5, 5, 1, 1, DragKind::None, false},
+        {5, 5, 1, 3, DragKind::None, false},     {5, 5, 1, 0, DragKind::MovesList, false},
+        {5, 5, 1, 0, DragKind::InfoText, false}, {5, 5, 1, 0, DragKind::Window, true},
     };
     for (const Case& c : cases) {
         game.phase = static_cast<GamePhaseCode>(c.phase);
         front.activeWindow = static_cast<WindowCode>(c.window);
-        front.mouse.movesListDragging = c.listDrag;
-        front.mouse.infoTextDragging = c.textDrag;
+        front.mouse.drag = c.drag;
         front.mouse.hoverCol = front.mouse.hoverRow = -1;
         DrawScene(surfaces, front, game);
         Surface plain(594, 444);
@@ -143,7 +144,7 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
 }
 
 TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
-    constexpr std::uint32_t Orange = Rgb(255, 140, 0);
+    constexpr std::uint32_t Magenta = Rgb(255, 0, 255);
     Play({{8, 8}, {9, 9}});
     struct Case {
         const char* name;
@@ -152,9 +153,9 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
         bool ring;
         std::uint32_t colour;   // of the ring's pixels
     } cases[] = {
-        {"an empty cell", {4, 6}, {-1, -1}, true, Orange},
-        {"under the highlight", {4, 6}, {4, 2}, true, Orange & Rgb(224, 224, 224)},
-        {"a corner cell", {15, 15}, {-1, -1}, true, Orange},
+        {"an empty cell", {4, 6}, {-1, -1}, true, Magenta},
+        {"under the highlight", {4, 6}, {4, 2}, true, Magenta & Rgb(224, 224, 224)},
+        {"a corner cell", {15, 15}, {-1, -1}, true, Magenta},
         {"an occupied cell", {9, 9}, {-1, -1}, false, 0},
     };
     for (const Case& c : cases) {

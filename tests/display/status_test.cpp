@@ -17,29 +17,30 @@ TEST_F(Status, TextFollowsThePriorities) {
         bool over;
         int winner, window;
         int hoverSlot;   // of the active window, 0 none
-        bool listDrag, textDrag;
+        DragKind drag;
         Point pointer;
         const char* text;
     };
     const Case cases[] = {
-        {1, false, 0, 0, 0, false, false, Outside, ""},
-        {1, false, 0, 0, 0, false, false, OnBoard, "Human player turn"},
-        {1, false, 0, 0, 0, false, false, OnList, "You can drag it!"},
-        {2, false, 0, 0, 0, false, false, OnList, "AI thinking..."},
-        {3, false, 0, 0, 0, false, false, OnList, "You can drag it!"},
-        {3, false, 0, 0, 0, false, false, OnBoard, ""},
-        {0, false, 0, 0, 0, false, false, Outside, "Start new game"},
-        {0, true, -1, 0, 0, false, false, OnList, "X wins!"},
-        {0, true, 0, 0, 0, false, false, OnBoard, "draw..."},
-        {0, true, 1, 0, 0, false, false, OnList, "O wins!"},
-        {0, true, 1, 0, 7, false, false, OnList, "New game"},
-        {0, true, 1, 2, 0, false, false, OnList, "Game settings"},
-        {1, false, 0, 1, 0, false, false, OnBoard, "Sound options"},
-        {1, false, 0, 3, 0, false, false, OnBoard, "information"},
-        {1, false, 0, 3, 2, false, false, OnRules, "view rules"},
-        {1, false, 0, 0, 2, true, false, Outside, "drag moves list"},
-        {1, false, 0, 3, 2, false, true, OnRules, "drag text"},
-        {2, false, 0, 0, 0, true, true, OnList, "drag moves list"},
+        {1, false, 0, 0, 0, DragKind::None, Outside, ""},
+        {1, false, 0, 0, 0, DragKind::None, OnBoard, "Human player turn"},
+        {1, false, 0, 0, 0, DragKind::None, OnList, "You can drag it!"},
+        {2, false, 0, 0, 0, DragKind::None, OnList, "AI thinking..."},
+        {3, false, 0, 0, 0, DragKind::None, OnList, "You can drag it!"},
+        {3, false, 0, 0, 0, DragKind::None, OnBoard, ""},
+        {0, false, 0, 0, 0, DragKind::None, Outside, "Start new game"},
+        {0, true, -1, 0, 0, DragKind::None, OnList, "X wins!"},
+        {0, true, 0, 0, 0, DragKind::None, OnBoard, "draw..."},
+        {0, true, 1, 0, 0, DragKind::None, OnList, "O wins!"},
+        {0, true, 1, 0, 7, DragKind::None, OnList, "New game"},
+        {0, true, 1, 2, 0, DragKind::None, OnList, "Game settings"},
+        {1, false, 0, 1, 0, DragKind::None, OnBoard, "Sound options"},
+        {1, false, 0, 3, 0, DragKind::None, OnBoard, "information"},
+        {1, false, 0, 3, 2, DragKind::None, OnRules, "view rules"},
+        {1, false, 0, 0, 2, DragKind::MovesList, Outside, "drag moves list"},
+        {1, false, 0, 3, 2, DragKind::InfoText, OnRules, "drag text"},
+        {2, false, 0, 0, 0, DragKind::MovesList, OnList, "drag moves list"},
+        {1, false, 0, 0, 0, DragKind::Window, OnBoard, "Human player turn"},
     };
     for (const Case& c : cases) {
         game.phase = static_cast<GamePhaseCode>(c.phase);
@@ -49,8 +50,7 @@ TEST_F(Status, TextFollowsThePriorities) {
         for (auto& window : front.Controls)
             for (UIControl& ctl : window) ctl.hover = false;
         if (c.hoverSlot) front.Controls[c.window][c.hoverSlot].hover = true;
-        front.mouse.movesListDragging = c.listDrag;
-        front.mouse.infoTextDragging = c.textDrag;
+        front.mouse.drag = c.drag;
         EXPECT_EQ(StatusText(front, game, c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
                                                           << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
     }

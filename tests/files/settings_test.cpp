@@ -1,5 +1,5 @@
 // The settings file read into and written from plain values; applying them is the caller's.
-#include "files/options.h"
+#include "files/settings.h"
 #include "scratch_folder.h"
 #include "support/text_files.h"
 
@@ -48,7 +48,7 @@ TEST_F(SettingsFile, LinesOverrideTheCurrentValuesUpToTheFirstBadOne) {
 
 TEST_F(SettingsFile, WritesTheFiveLinesWithTheMusicByNameBesideTheProgram) {
     ASSERT_TRUE(WriteSettings(folder, Settings{true, false, folder + "/tune.mid", AIMedium, Human}));
-    EXPECT_EQ(FileText(OptionsPath(folder)),
+    EXPECT_EQ(FileText(SettingsPath(folder)),
               Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = tune.mid ", "First player = AI medium",
                      "Second player = Human"}));
     const Settings elsewhere{false, true, "/music/tune.mid", Human, AIEasy};

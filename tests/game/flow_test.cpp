@@ -48,8 +48,8 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
         void InitInterface() override { Look("InitInterface"); }
         void InitMusic() override { Look("InitMusic"); }
         void InitSound() override { Look("InitSound"); }
-        void LoadOptions() override {
-            Look("LoadOptions");
+        void LoadSettings() override {
+            Look("LoadSettings");
             game.record.xPlayer = AIStrong;   // as a settings file would
         }
         void Look(const std::string& step) {
@@ -63,10 +63,10 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
     game.record.AddMove();
     InitGame(game);
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface reset", "InitMusic reset", "InitSound reset",
-                                                     "LoadOptions reset"}));
+                                                     "LoadSettings reset"}));
     EXPECT_EQ(game.record.xPlayer, AIStrong);
     EXPECT_EQ(game.record.oPlayer, AIMedium);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
     EXPECT_FALSE(game.gameOver);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
     EXPECT_EQ(screen.calls[3].marks, 1);
     EXPECT_EQ(game.position.Field({9, 8}), -1);
     EXPECT_EQ(game.phase, 1);
-    EXPECT_FALSE(game.xToMove);
+    EXPECT_FALSE(game.panelShowsX);
 }
 
 TEST_F(Flow, HumansAlternateOneMarkPerClick) {
@@ -106,7 +106,7 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
         EXPECT_EQ(game.position.Field(moves[i]), i % 2 == 0 ? -1 : 1);
         EXPECT_EQ(RecordedHalves(game.record), static_cast<int>(i + 1));
         EXPECT_EQ(game.record.moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
-        EXPECT_EQ(game.xToMove, i % 2 == 1);
+        EXPECT_EQ(game.panelShowsX, i % 2 == 1);
         EXPECT_EQ(game.phase, 1);
     }
     EXPECT_EQ(game.record.moves[2].xHalf.x, 2);
@@ -139,8 +139,8 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
             }
         EXPECT_EQ(game.position.markCount, before + 2);
         EXPECT_EQ(RecordedHalves(game.record), game.position.markCount);
-        EXPECT_EQ(game.xToMove, game.position.turn == 0);
-        EXPECT_EQ(game.xToMove, c.x == Human);
+        EXPECT_EQ(game.panelShowsX, game.position.turn == 0);
+        EXPECT_EQ(game.panelShowsX, c.x == Human);
         EXPECT_EQ(game.phase, 1);
         EXPECT_FALSE(game.gameOver);
         // The answer is sounded and animated before it is recorded.
@@ -159,7 +159,7 @@ TEST_F(Flow, ComputerXOpensInTheCentre) {
     EXPECT_EQ(game.record.moves.size(), 1u);
     EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
     EXPECT_EQ(game.record.moves[0].xHalf.y, 8);
-    EXPECT_FALSE(game.xToMove);
+    EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, 1);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
     EXPECT_EQ(game.winner, -1);
     EXPECT_EQ(game.phase, 0);
     EXPECT_TRUE(game.gameOver);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
     EXPECT_EQ(game.position.markCount, 9);
     EXPECT_EQ(game.record.moves.size(), 5u);
 }
@@ -185,7 +185,7 @@ TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     EXPECT_EQ(game.winner, 1);
     EXPECT_EQ(game.phase, 0);
     EXPECT_TRUE(game.gameOver);
-    EXPECT_FALSE(game.xToMove);   // still names O, who made the five
+    EXPECT_FALSE(game.panelShowsX);   // still names O, who made the five
     EXPECT_EQ(game.record.moves.size(), 6u);
     EXPECT_EQ(game.record.moves[4].oHalf.x, 6);
     const std::string trace = screen.Trace();
@@ -220,7 +220,7 @@ TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
     EXPECT_EQ(RecordedHalves(game.record), 0);
     EXPECT_EQ(game.record.moves.size(), 1u);
     EXPECT_FALSE(game.gameOver);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
     EXPECT_EQ(game.phase, 1);
 }
 
@@ -246,7 +246,7 @@ TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
         EXPECT_EQ(screen.Trace(), c.trace);
         const bool moved = *c.trace != 0;
         EXPECT_EQ(game.position.markCount, before + moved);
-        EXPECT_EQ(game.xToMove, moved);
+        EXPECT_EQ(game.panelShowsX, moved);
         EXPECT_EQ(game.phase, c.over ? 0 : 1);
     }
 }

@@ -82,7 +82,7 @@ TEST_P(RedoTable, BringsBackTheSameGameAndShowsItAsBefore) {
     const std::vector<int> position = PositionFields(game.position);
     const bool over = game.gameOver;
     const auto winner = game.winner;
-    const bool xToMove = game.xToMove;
+    const bool panelShowsX = game.panelShowsX;
     const std::vector<std::string> played = SoundsAndAnimations(screen.calls);
 
     for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
@@ -95,7 +95,7 @@ TEST_P(RedoTable, BringsBackTheSameGameAndShowsItAsBefore) {
         EXPECT_EQ(game.position.markCount - before, c.marksPerRedo[i]) << "redo " << i + 1;
         EXPECT_EQ(RecordedHalves(game.record), game.position.markCount);
         if (!game.gameOver) {
-            EXPECT_EQ(game.xToMove ? game.record.xPlayer : game.record.oPlayer, Human) << "redo " << i + 1;
+            EXPECT_EQ(game.panelShowsX ? game.record.xPlayer : game.record.oPlayer, Human) << "redo " << i + 1;
             EXPECT_EQ(game.phase, PhaseHumanMove);
         }
     }
@@ -104,7 +104,7 @@ TEST_P(RedoTable, BringsBackTheSameGameAndShowsItAsBefore) {
     EXPECT_EQ(RecordFields(game.record), record);
     EXPECT_EQ(PositionFields(game.position), position);
     EXPECT_EQ(game.gameOver, over);
-    EXPECT_EQ(game.xToMove, xToMove);
+    EXPECT_EQ(game.panelShowsX, panelShowsX);
     EXPECT_EQ(game.phase, over ? PhaseGameOver : PhaseHumanMove);
     if (over) {
         EXPECT_EQ(game.winner, winner);

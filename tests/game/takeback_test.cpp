@@ -88,8 +88,8 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     EXPECT_EQ(game.record.moves.back().oHalf.x, -1);
     EXPECT_EQ(game.record.moves.back().oHalf.y, 0);
     EXPECT_EQ(game.record.moves.size(), after.size() / 2 + 1);
-    EXPECT_EQ(game.xToMove, game.position.turn == 0);
-    EXPECT_EQ(game.xToMove ? game.record.xPlayer : game.record.oPlayer, Human);
+    EXPECT_EQ(game.panelShowsX, game.position.turn == 0);
+    EXPECT_EQ(game.panelShowsX ? game.record.xPlayer : game.record.oPlayer, Human);
     EXPECT_FALSE(game.gameOver);
     EXPECT_EQ(game.phase, 1);
 }
@@ -113,7 +113,7 @@ TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     EXPECT_EQ(game.position.markCount, 0);
     PlayHumanMove(game, {8, 8});
     EXPECT_EQ(game.position.markCount, 2);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
 }
 
 struct TakeBackToCase {
@@ -158,7 +158,7 @@ TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) EXPECT_EQ(atOnce.position.Field({x, y}), byOne.position.Field({x, y}));
     EXPECT_EQ(atOnce.position.turn, byOne.position.turn);
-    EXPECT_EQ(atOnce.xToMove, byOne.xToMove);
+    EXPECT_EQ(atOnce.panelShowsX, byOne.panelShowsX);
     EXPECT_FALSE(atOnce.gameOver);
     EXPECT_EQ(atOnce.phase, PhaseHumanMove);
     EXPECT_TRUE(CanRedo(atOnce));

@@ -42,7 +42,7 @@ public:
     void InitInterface() override { Note("InitInterface"); }
     void InitMusic() override { Note("InitMusic"); }
     void InitSound() override { Note("InitSound"); }
-    void LoadOptions() override { Note("LoadOptions"); }
+    void LoadSettings() override { Note("LoadSettings"); }
     void DrawScene() override { Note("DrawScene"); }
     void PresentScene() override { Note("PresentScene"); }
     void PresentStatus() override { Note("PresentStatus"); }

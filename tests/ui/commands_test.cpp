@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "files/options.h"
+#include "files/settings.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 
@@ -73,7 +73,7 @@ TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
     // The new game starts with the computer's X in the middle.
     EXPECT_EQ(game.position.markCount, 1);
     EXPECT_EQ(game.position.Field({8, 8}), -1);
-    EXPECT_FALSE(game.xToMove);
+    EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
     ExecuteCommand(session, Quit);
     EXPECT_TRUE(host->quitCalled);
     EXPECT_FALSE(app.active);
-    EXPECT_TRUE(std::filesystem::exists(OptionsPath(folder.string())));
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath(folder.string())));
     EXPECT_EQ(host->presentCount, presents);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/music.h"
-#include "files/options.h"
+#include "files/settings.h"
 #include "record_fixture.h"
 #include "ui/settings.h"
 
@@ -43,16 +43,16 @@ TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     ASSERT_FALSE(seeds.empty());
     FrontState front;
     front.programFolder = folder.string();
-    const std::string path = OptionsPath(front.programFolder);
+    const std::string path = SettingsPath(front.programFolder);
     Music music;   // never readied: no file plays
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());
         Put(path, text);
         ResetGame(game);
         front.sound = SoundSettings{};
-        LoadOptions(front, game, music);
+        LoadSettings(front, game, music);
         fs::remove(path);
-        SaveOptions(front, game);
+        SaveSettings(front, game);
         EXPECT_EQ(FileText(path), text) << seed;
     }
 }

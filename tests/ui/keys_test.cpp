@@ -102,8 +102,8 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
     } cases[] = {
         {"the computer thinks", [&] { game.phase = PhaseThinking; }},
         {"an animation runs", [&] { game.phase = PhaseAnimation; }},
-        {"the window is dragged", [&] { front.mouse.windowDragging = true; }},
-        {"the moves list is dragged", [&] { front.mouse.movesListDragging = true; }},
+        {"the window is dragged", [&] { front.mouse.drag = DragKind::Window; }},
+        {"the moves list is dragged", [&] { front.mouse.drag = DragKind::MovesList; }},
     };
     const KeyStroke keys[] = {{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
                               {Q, KeyCtrl}, {F1, 0},      {H, 0},       {Right, 0},   {Enter, 0},
@@ -239,7 +239,7 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     // X has four in row 8, columns 4 to 7, closed by O at column 3: only h8 makes five.
     for (const auto& [row, column] : {std::pair{8, 4}, {8, 3}, {8, 5}, {1, 1}, {8, 6}, {15, 15}, {8, 7}, {15, 13}})
         Click(CellPoint(row, column));
-    ASSERT_TRUE(game.xToMove);
+    ASSERT_TRUE(game.panelShowsX);
     const GameRecord record = game.record;
     const Position position = game.position;
     const int marks = game.position.markCount, presents = host->presentCount;
@@ -260,7 +260,7 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     }
     EXPECT_EQ(game.progress.done, progress.done);
     EXPECT_EQ(game.progress.total, progress.total);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
 
     // The cursor moving off and back ends it.
     Press(Up), Press(Down);
@@ -293,13 +293,13 @@ TEST_F(Keys, TheHintNamesTheLengthOfAWinByFours) {
     EXPECT_TRUE(CursorAt(6, 10));
 }
 
-// Whether the window shows the hint's marker on cell: the orange of its ring, also as the
+// Whether the window shows the hint's marker on cell: the magenta of its ring, also as the
 // hover highlight's strips darken it, on the ring's right.
 bool MarkerShown(const ProbeHost& host, Cell cell) {
-    const std::uint32_t orange = Rgb(255, 140, 0), fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
+    const std::uint32_t magenta = Rgb(255, 0, 255), fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
     const std::uint32_t pixel = host.lastFrame->GetPixel(CellCentre(cell.x) + 5, CellCentre(cell.y));
     for (const std::uint32_t tint : {~0u, fill, edge, fill & edge})
-        if (pixel == (orange & tint)) return true;
+        if (pixel == (magenta & tint)) return true;
     return false;
 }
 

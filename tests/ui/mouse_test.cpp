@@ -33,7 +33,7 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
         ASSERT_EQ(game.position.markCount, before + 2);
         if (game.phase != PhaseGameOver) {
             EXPECT_EQ(game.phase, PhaseHumanMove);
-            EXPECT_TRUE(game.xToMove);
+            EXPECT_TRUE(game.panelShowsX);
         }
     }
     ASSERT_EQ(game.phase, PhaseGameOver);
@@ -46,10 +46,10 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     // Afterwards a press on the board drags the window instead of playing.
     const int marks = game.position.markCount;
     Press(CellPoint(8, 9));
-    EXPECT_TRUE(front.mouse.windowDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::Window);
     Release(CellPoint(8, 9));
     EXPECT_EQ(game.position.markCount, marks);
-    EXPECT_FALSE(front.mouse.windowDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
 }
 
 int RecordedHalves(const GameRecord& list) {
@@ -78,7 +78,7 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
         EXPECT_EQ(host->beeps, c.beeps) << c.at.x << "," << c.at.y;
         EXPECT_EQ(game.position.markCount, c.marks) << c.at.x << "," << c.at.y;
         EXPECT_EQ(RecordedHalves(game.record), c.marks) << c.at.x << "," << c.at.y;
-        EXPECT_FALSE(front.mouse.windowDragging);
+        EXPECT_EQ(front.mouse.drag, DragKind::None);
     }
     EXPECT_EQ(game.position.Field({1, 1}), 1);   // both human: the second mark is O's
 }
@@ -120,7 +120,7 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         OnMouseUp(session, ControlPoint(MainBar, 7));
         EXPECT_EQ(game.position.markCount, marks);
         EXPECT_FALSE(front.Controls[MainBar][7].pressed);
-        EXPECT_FALSE(front.mouse.windowDragging);
+        EXPECT_EQ(front.mouse.drag, DragKind::None);
         EXPECT_EQ(front.mouse.hoverCol, hover);
         EXPECT_TRUE(host->dragCursorShown);   // not even the pointer shape changes
     };
@@ -135,20 +135,46 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
 
 TEST_F(Mouse_, AReleaseDuringALongOperationDoesNotEndADrag) {
     Press(Point{500, 300});   // the moves list
-    ASSERT_TRUE(front.mouse.movesListDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::MovesList);
     game.phase = PhaseThinking;
     Release(Point{500, 300});
-    EXPECT_TRUE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::MovesList);
     game.phase = PhaseHumanMove;
     Release(Point{500, 300});
-    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_FALSE(host->captured);
+}
+
+TEST_F(Mouse_, DraggingTheMovesListFollowsThePointerWithinTheList) {
+    struct Case {
+        int pairs, atPress, dy, scroll;
+    };
+    const Case cases[] = {
+        {20, 165, 30, 135}, {20, 165, -30, 165}, {20, 100, 7, 93}, {20, 100, 1000, 0}, {20, 0, -1000, 165},
+        {9, 0, -50, 0},     {10, 0, -50, 15},
+    };
+    for (const Case& c : cases) {
+        game.record.Init(Human, Human);
+        game.record.moves.clear();
+        for (int i = 1; i <= c.pairs; ++i) {
+            game.record.AddMove();
+            game.record.moves.back().xHalf = Cell{1 + i % 15, 1 + (i / 15) % 15};
+            game.record.moves.back().oHalf = Cell{1 + (i * 7) % 15, 15};
+        }
+        front.movesListScroll = static_cast<std::int16_t>(c.atPress);
+        const Point press{500, 300};
+        Press(press);
+        ASSERT_EQ(front.mouse.drag, DragKind::MovesList);
+        MoveTo(Point{510, press.y + c.dy});
+        EXPECT_EQ(front.movesListScroll, c.scroll) << c.pairs << " pairs, dy " << c.dy;
+        Release(Point{510, press.y + c.dy});
+    }
 }
 
 TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     const Point start = host->window;
     Press(Point{500, 20});   // the panel, no control
-    ASSERT_TRUE(front.mouse.windowDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::Window);
     EXPECT_TRUE(host->captured);
     // The event position lags behind a moving window; only the screen pointer counts.
     host->cursor.x += 30, host->cursor.y -= 10;
@@ -158,7 +184,7 @@ TEST_F(Mouse_, TheWindowFollowsThePointerOnTheScreen) {
     EXPECT_EQ(host->window.x, start.x + 35);
     EXPECT_EQ(host->window.y, start.y - 3);
     OnMouseUp(session, Point{500, 20});
-    EXPECT_FALSE(front.mouse.windowDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_FALSE(host->captured);
 }
 
@@ -167,7 +193,7 @@ TEST_F(Mouse_, AWindowDragStartsWhereThePressHappened) {
     // The pointer has moved on by the time the press is handled.
     host->cursor = Point{start.x + 500 + 6, start.y + 20 - 4};
     OnMouseDown(session, Point{500, 20});
-    ASSERT_TRUE(front.mouse.windowDragging);
+    ASSERT_EQ(front.mouse.drag, DragKind::Window);
     host->cursor = Point{start.x + 500 + 10, start.y + 20 + 10};
     OnMouseMove(session, Point{500, 20});
     EXPECT_EQ(host->window.x, start.x + 10);
@@ -202,7 +228,7 @@ TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
     MoveTo(ControlPoint(MainBar, 3));
     EXPECT_FALSE(front.Controls[MainBar][3].hover);
     Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
-    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);   // not pressed there, so nothing ran
     MoveTo(ControlPoint(MainBar, 3));
     EXPECT_TRUE(front.Controls[MainBar][3].hover);
@@ -316,17 +342,46 @@ TEST_F(Mouse_, TheWheelScrollsTheListOrTextUnderThePointerThreeLinesANotch) {
     Release(Point{500, 330});
 }
 
-// A move is shown in a frame drawn while its mark was animated, so without the highlight;
-// the first pointer move afterwards brings the highlight back, even inside the same cell.
-TEST_F(Mouse_, TheHighlightReturnsWithTheFirstMoveAfterAClick) {
-    game.record.Init(Human, Human);
-    MoveTo(CellPoint(7, 7));
-    Click(CellPoint(7, 7));
-    ASSERT_EQ(game.position.Field({7, 7}), -1);
-    MoveTo(Point{CellPoint(7, 7).x + 3, CellPoint(7, 7).y});
-    EXPECT_TRUE(front.mouse.redrawBoard);
-    ASSERT_TRUE(host->lastFrame);
-    EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0);
+// Pixels where the presented board differs from one composed without the hover highlight.
+int BoardDiffersFromBoardWithoutHighlight(App& app, const Surface& presented) {
+    FrontState unlit = app.front;
+    unlit.mouse.hoverCol = unlit.mouse.hoverRow = -1;
+    DrawScene(app.surfaces, unlit, app.game);
+    int n = 0;
+    for (int y = BoardArea.top; y < BoardArea.bottom; ++y)
+        for (int x = BoardArea.left; x < BoardArea.right; ++x)
+            n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
+    return n;
+}
+
+// The end of a move is shown without the highlight, and it stays off while the pointer moves
+// within the cell it clicked; entering another cell brings it back there.
+TEST_F(Mouse_, AfterAMoveTheHighlightStaysOffUntilThePointerEntersAnotherCell) {
+    const struct {
+        const char* name;
+        PlayerType o;
+        int marks;
+    } cases[] = {{"between two people", Human, 1}, {"against the computer", AIMedium, 2}};
+    const Point clicked = CellPoint(7, 7);
+    for (const auto& c : cases) {
+        game.record.Init(Human, c.o);
+        StartNewGame(game);
+        MoveTo(clicked);
+        Click(clicked);
+        ASSERT_EQ(game.position.markCount, c.marks) << c.name;
+        ASSERT_EQ(game.phase, PhaseHumanMove) << c.name;
+        ASSERT_TRUE(host->lastFrame);
+        EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the end of the move";
+        for (const Point within : {Point{clicked.x + 3, clicked.y}, Point{clicked.x - 8, clicked.y + 9}}) {
+            MoveTo(within);
+            EXPECT_FALSE(front.mouse.redrawBoard) << c.name;
+            EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": within the cell";
+        }
+        MoveTo(CellPoint(7, 8));
+        EXPECT_TRUE(front.mouse.redrawBoard) << c.name;
+        EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0) << c.name << ": another cell";
+        EXPECT_GT(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the highlight is back";
+    }
 }
 
 }  // namespace
@@ -343,6 +398,8 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
         {MainBar, {500, 330}, {200, 200}, false},     // list, released over the board
         {InfoWindow, {200, 300}, {200, 170}, true},   // text, released inside it
         {InfoWindow, {200, 300}, {500, 60}, false},   // text, released over the panel
+        {MainBar, {500, 330}, {519, 65}, false},      // list, released over "Sound"
+        {InfoWindow, {200, 300}, {332, 375}, false},  // text, released over "OK"
     };
     for (const Case& c : cases) {
         front.activeWindow = static_cast<WindowCode>(c.window);

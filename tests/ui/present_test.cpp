@@ -42,7 +42,7 @@ protected:
         DrawScene(surfaces, front, game);
         return WindowEqualsBack();
     }
-    // A command's full redraw, after which the window's highlight is not known.
+    // A full redraw after which the window's highlight is not known, as after a drag.
     void ShowWholeFrame() {
         ForgetShownHover(front.mouse);
         DrawScene(surfaces, front, game);
@@ -127,6 +127,21 @@ TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould)
     OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // and moves it to i8
     ASSERT_EQ(front.mouse.hoverCol, 9);
     MoveTo(Point{inCell.x + 3, inCell.y + 2});
+    EXPECT_TRUE(WindowEqualsFullFrame());
+}
+
+// While a pop-up window is open the pointer's cell changes without the board; closing the
+// window draws the highlight on that cell, which the pointer's next move must take away.
+TEST_F(Present, APointerMoveAfterAPopUpWindowClosedShowsTheFrameAsAWholeRedrawWould) {
+    MoveTo(CellPoint(2, 2));
+    OnKeyDown(session, KeyStroke{GameKey::F1, KeyNoModifier});
+    ASSERT_EQ(front.activeWindow, InfoWindow);
+    const Point ok = ControlPoint(InfoWindow, InfoSlot::Ok);   // over the board's lower right
+    MoveTo(ok);
+    Click(ok);
+    ASSERT_EQ(front.activeWindow, MainBar);
+    ASSERT_TRUE(WindowEqualsFullFrame());
+    MoveTo(CellPoint(5, 5));
     EXPECT_TRUE(WindowEqualsFullFrame());
 }
 

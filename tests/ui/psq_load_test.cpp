@@ -47,7 +47,7 @@ TEST_P(SampleTable, OpensLikeARecord) {
     ASSERT_TRUE(loaded) << screen.Messages().front();
     EXPECT_EQ(game.position.markCount, c.marks);
     EXPECT_EQ(game.gameOver, c.over);
-    EXPECT_EQ(game.xToMove, c.marks % 2 == 0);
+    EXPECT_EQ(game.panelShowsX, c.marks % 2 == 0);
     // The players stay those of the game being played.
     EXPECT_EQ(game.record.xPlayer, AIStrong);
     EXPECT_EQ(game.record.oPlayer, Human);

@@ -1,4 +1,4 @@
-#include "files/options.h"
+#include "files/settings.h"
 #include "support/text_files.h"
 #include "ui_fixture.h"
 
@@ -111,7 +111,7 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     EXPECT_TRUE(host->messages.empty());
     EXPECT_EQ(game.position.Field({8, 8}), -1);
     EXPECT_EQ(game.position.markCount, 2);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_TRUE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
 }
 

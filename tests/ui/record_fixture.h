@@ -19,13 +19,13 @@ namespace fs = std::filesystem;
 
 struct GameSnapshot {
     std::int32_t x, o, phase;
-    bool xToMove, over;
+    bool panelShowsX, over;
     std::int16_t winner;
     std::vector<MovePair> moves;
     Position pos;
 
     static GameSnapshot Of(const GameState& g) {
-        return {g.record.xPlayer, g.record.oPlayer, g.phase, g.xToMove, g.gameOver, g.winner, g.record.moves, g.position};
+        return {g.record.xPlayer, g.record.oPlayer, g.phase, g.panelShowsX, g.gameOver, g.winner, g.record.moves, g.position};
     }
 };
 
@@ -33,7 +33,7 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     EXPECT_EQ(a.x, b.x);
     EXPECT_EQ(a.o, b.o);
     EXPECT_EQ(a.phase, b.phase);
-    EXPECT_EQ(a.xToMove, b.xToMove);
+    EXPECT_EQ(a.panelShowsX, b.panelShowsX);
     EXPECT_EQ(a.over, b.over);
     EXPECT_EQ(a.winner, b.winner);
     ASSERT_EQ(a.moves.size(), b.moves.size());

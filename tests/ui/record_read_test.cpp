@@ -46,10 +46,10 @@ TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
     GameSnapshot loaded = GameSnapshot::Of(game);
     if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
     // A loaded game names the side to move even when it is over; play left the winner's side.
-    if (c.over) loaded.xToMove = !loaded.xToMove;
+    if (c.over) loaded.panelShowsX = !loaded.panelShowsX;
     ExpectSameGame(loaded, saved);
     EXPECT_EQ(game.winner, c.over ? c.winner : 5);
-    EXPECT_EQ(game.xToMove, game.position.turn == 0);
+    EXPECT_EQ(game.panelShowsX, game.position.turn == 0);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@" + std::to_string(c.phase) + " PresentScene");
 }
 
@@ -90,6 +90,15 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         {"titles on the second and the closing second line",
          Lines({"Tumik game record", "A game at the club", "2003", "Player 1: AI average", "Player 2: Human", "   1. h8\t_0",
                 "Tumik game record", title, "2003"})},
+        // Editors add them after the closing line.
+        {"an empty line after the end",
+         Lines({"Tumik game record", "", "2003", "Player 1: AI average", "Player 2: Human", "   1. h8\t_0",
+                "Tumik game record", "", "2003", ""})},
+        {"empty lines of every ending after the end",
+         "Tumik game record\n\n2003\nPlayer 1: AI average\nPlayer 2: Human\n   1. h8\t_0\nTumik game record\n\n2003\n\n\r\r\n"},
+        {"64 empty lines after the end",
+         Lines({"Tumik game record", "", "2003", "Player 1: AI average", "Player 2: Human", "   1. h8\t_0",
+                "Tumik game record", "", "2003"}) + std::string(64, '\n')},
     };
     for (const auto& c : cases) {
         const std::string path = PathOf("other.mlf");
@@ -100,7 +109,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         EXPECT_EQ(game.record.xPlayer, AIMedium) << c.name;
         EXPECT_EQ(game.record.moves.size(), 1u) << c.name;
         EXPECT_EQ(game.position.Field({8, 8}), -1) << c.name;
-        EXPECT_FALSE(game.xToMove) << c.name;
+        EXPECT_FALSE(game.panelShowsX) << c.name;
     }
 }
 
@@ -196,8 +205,12 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
         {"long line after the header", header + many, "Error in moves list"},
         {"no pairs", header + Lines({"Tumik game record", "", "2003"}), "Error in moves list"},
         {"more pairs than the board holds", header + pairs, "Error in moves list"},
-        {"lines after the end", header + Lines({"   1. _0\t_0", "Tumik game record", "", "2003", ""}),
+        {"a line after the end", header + Lines({"   1. _0\t_0", "Tumik game record", "", "2003", "", "x"}),
          "Error in moves list"},
+        {"white space after the end", header + Lines({"   1. _0\t_0", "Tumik game record", "", "2003", " "}),
+         "Error in moves list"},
+        {"more empty lines than an editor adds",
+         header + Lines({"   1. _0\t_0", "Tumik game record", "", "2003"}) + std::string(65, '\n'), "Error in moves list"},
         {"moves after a five", afterFive, "Turn #5 is invalid!"},
     };
     for (const auto& c : cases) {

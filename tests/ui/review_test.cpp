@@ -348,7 +348,7 @@ TEST_F(Review, AgainstTheComputerAClickPlaysOnlyWhereAHumanIsToMove) {
     EXPECT_EQ(after[1], whole[1]);
     EXPECT_EQ(after[2], free);
     EXPECT_EQ(game.phase, PhaseHumanMove);
-    EXPECT_TRUE(game.xToMove);
+    EXPECT_EQ(game.position.turn, 0);
 }
 
 TEST_F(Review, AfterTheEndOfAGameEarlierPositionsCanBePlayedFrom) {

@@ -26,7 +26,7 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     InstallHeadlessHost();
     App app;
     SoundEffects& effects = app.audio.effects;
-    effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds");
+    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds"));
     ASSERT_FALSE(effects.Unavailable());
     const auto presentation = MakeWindowPresentation(app);
     FrontState& front = app.front;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays in a real window by keys alone: the board cursor and Enter, take back and redo,
-# and the information window opened with F1 and closed with Esc.
+# and the information window opened with F1, its text scrolled by the wheel, closed with Esc.
 # Usage: keys.sh <tumik executable> <screenshot folder>
 SHOTS=$2
 . "$(dirname "$0")/lib.bash"
@@ -51,6 +51,26 @@ expect_x "$(centre 8)" "$(centre 7)"
 press F1 1.5
 shot keys-info
 expect_pixel 200 82 57,0,0
+
+# The wheel over the text scrolls it a notch; a notch back shows the same text again.
+# Pixels of the text view (375 x 259 at (35, 86)) that differ between two shots.
+text_change() {
+    compare -metric AE -crop 375x259+35+86 "$SHOTS/$1.png" "$SHOTS/$2.png" null: 2>&1 || true
+}
+window_origin
+xdotool mousemove $((WX + 200)) $((WY + 200))
+sleep 0.5
+shot keys-info-pointed
+xdotool click 5
+sleep 0.5
+shot keys-info-wheeled
+[ "$(text_change keys-info-pointed keys-info-wheeled)" != 0 ] || fail "the wheel did not scroll the text (see $LAST_SHOT)"
+xdotool click 4
+sleep 0.5
+shot keys-info-back
+[ "$(text_change keys-info-pointed keys-info-back)" = 0 ] || fail "a notch back did not bring the text back (see $LAST_SHOT)"
+xdotool mousemove 0 0
+sleep 0.3
 press Escape 1.5
 shot keys-closed
 expect_pixel 59 47 180,180,200

@@ -26,13 +26,13 @@ struct SettingsRead {
 
 // Where options.ttt lives: the program's folder, or the user's configuration folder
 // ($XDG_CONFIG_HOME/tumik, else ~/.config/tumik) when the program's folder is not writable.
-std::string OptionsPath(const std::string& programFolder);
+std::string SettingsPath(const std::string& programFolder);
 // Where the file dialogs start: the program's folder when it is writable, else the home folder.
 std::string DialogFolder(const std::string& programFolder);
 // current with the file's lines applied in order, up to the first missing or bad one. Until
-// the file at OptionsPath exists, the one in the program's folder is read.
+// the file at SettingsPath exists, the one in the program's folder is read.
 SettingsRead ReadSettings(const std::string& programFolder, const Settings& current);
-// Writes settings to OptionsPath, making its folder when needed; false when it cannot.
+// Writes settings to SettingsPath, making its folder when needed; false when it cannot.
 bool WriteSettings(const std::string& programFolder, const Settings& settings);
 
 }  // namespace tumik

@@ -1,6 +1,8 @@
+#include "display/help_text.h"
+
 #include <string>
 
-#include "ui/info.h"
+#include "model/movelist.h"
 
 namespace tumik {
 
@@ -121,6 +123,18 @@ std::string Join() {
 const std::string& HelpText() {
     static const std::string text = Join();
     return text;
+}
+
+void SplitHelpText(FrontState& front) {
+    ClearCollection(front.helpLines);
+    const std::string& text = HelpText();
+    std::size_t a = 0;
+    while (a < text.size()) {
+        const std::size_t end = text.find("\r\n", a);
+        if (end == std::string::npos) break;   // a last line without CR LF is not taken
+        front.helpLines.push_back(text.substr(a, end - a));
+        a = end + 2;
+    }
 }
 
 }  // namespace tumik

@@ -1,11 +1,10 @@
-#include "display/text.h"
-#include "ui_fixture.h"
+#include "fixture.h"
 
 namespace tumik {
 
 namespace {
 
-class ControlTable : public UiTest {};
+class ControlTable : public Frame {};
 
 struct Row {
     int window, slot, command;
@@ -82,11 +81,11 @@ TEST_F(ControlTable, SpritesOfTheMainBar) {
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
-    front.mouse.movesListDragging = true;
+    front.mouse.drag = DragKind::MovesList;
     front.activeWindow = InfoWindow;
     front.Controls[MainBar][3].hover = front.Controls[MainBar][3].pressed = true;
     InitInterface(front);
-    EXPECT_FALSE(front.mouse.movesListDragging);
+    EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);
     EXPECT_FALSE(front.Controls[MainBar][3].hover || front.Controls[MainBar][3].pressed);
     EXPECT_EQ(front.helpLines.size(), 99u);

@@ -1,16 +1,17 @@
-#include "files/options.h"
+#include "files/settings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "base/strings.h"
 #include "files/atomic_file.h"
 #include "files/line_reader.h"
+#include "platform/environment.h"
 #include "platform/paths.h"
 
 namespace tumik {
@@ -27,15 +28,10 @@ constexpr int MusicLine = 2;
 
 bool IsWritableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 std::string ConfigFolder() {
-    const std::string xdg = Environment("XDG_CONFIG_HOME");
+    const std::string xdg(Environment("XDG_CONFIG_HOME").value_or(""));
     if (!xdg.empty() && xdg[0] == '/') return xdg + "/tumik";
-    const std::string home = Environment("HOME");
+    const std::string home(Environment("HOME").value_or(""));
     return home.empty() ? "" : home + "/.config/tumik";
 }
 
@@ -46,31 +42,22 @@ std::string SettingsFolder(const std::string& program) {
     return config.empty() ? program : config;
 }
 
-std::string Trim(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string UpperCase(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-bool IsYes(const std::string& value) { return UpperCase(value.substr(0, 1)) == "Y"; }
+bool IsYes(const std::string& value) { return Upper(value.substr(0, 1)) == "Y"; }
 
 const char* YesNo(bool on) { return on ? "Yes" : "No"; }
 
-// The player type whose name equals value, ignoring case and surrounding spaces; none if none.
+// The player type whose name equals value, ignoring case and surrounding white space; none if none.
 std::optional<PlayerType> PlayerTypeOf(const std::string& value) {
-    const std::string wanted = UpperCase(Trim(value));
+    const std::string wanted = Upper(Trim(value));
     for (int code = AIEasy; code <= Human; ++code)
-        if (UpperCase(PlayerTypeNames[code]) == wanted) return static_cast<PlayerType>(code);
+        if (Upper(PlayerTypeNames[code]) == wanted) return static_cast<PlayerType>(code);
     return std::nullopt;
 }
 
-const std::string& NameOf(std::int32_t code) { return PlayerTypeNames[code >= AIEasy && code <= Human ? code : Human]; }
+// A code that is no player type is written as "Human", which reads back.
+const std::string& WrittenPlayerName(std::int32_t code) {
+    return PlayerTypeName(code >= AIEasy && code <= Human ? code : Human);
+}
 
 // A file in the program's folder is stored by its name alone; one elsewhere by its full
 // path, which would otherwise be lost.
@@ -82,7 +69,7 @@ std::string StoredMusicFile(const std::string& musicFile, const std::string& pro
 // A stored name that names no file, such as the empty one or "/", leaves no music file
 // rather than a folder.
 std::string ReadMusicFile(const std::string& value, const std::string& program) {
-    const std::string stored = Trim(value);
+    const std::string stored(Trim(value));
     if (stored.empty() || stored.back() == '/') return "";
     return stored[0] == '/' ? stored : program + "/" + stored;
 }
@@ -107,22 +94,22 @@ bool ApplyLine(int index, const std::string& line, const std::string& program, S
 
 }  // namespace
 
-std::string OptionsPath(const std::string& program) { return SettingsFolder(program) + "/" + FileName; }
+std::string SettingsPath(const std::string& program) { return SettingsFolder(program) + "/" + FileName; }
 
 std::string DialogFolder(const std::string& program) {
-    const std::string home = Environment("HOME");
+    const std::string home(Environment("HOME").value_or(""));
     return IsWritableFolder(program) || home.empty() ? program : home;
 }
 
 bool WriteSettings(const std::string& program, const Settings& settings) {
-    const std::string path = OptionsPath(program);
+    const std::string path = SettingsPath(program);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const std::string text = std::string("Sound enabled = ") + YesNo(settings.soundEnabled) + "\r\n" +
                              "Music enabled = " + YesNo(settings.musicEnabled) + "\r\n" +
                              "Music file = " + StoredMusicFile(settings.musicFile, program) + " \r\n" +
-                             "First player = " + NameOf(settings.xPlayer) + "\r\n" +
-                             "Second player = " + NameOf(settings.oPlayer) + "\r\n";
+                             "First player = " + WrittenPlayerName(settings.xPlayer) + "\r\n" +
+                             "Second player = " + WrittenPlayerName(settings.oPlayer) + "\r\n";
     return WriteFileAtomically(path, text);
 }
 
@@ -131,7 +118,7 @@ namespace {
 // The file saving writes; until it exists, the one in the program's folder, where an
 // administrator may have put defaults for an installed game.
 std::string PathToRead(const std::string& program) {
-    const std::string path = OptionsPath(program);
+    const std::string path = SettingsPath(program);
     struct stat info;
     if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) return path;
     return program + "/" + FileName;

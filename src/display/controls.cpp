@@ -1,10 +1,10 @@
-#include "ui/controls.h"
+#include "display/controls.h"
 
 #include <cassert>
 #include <utility>
 
+#include "display/help_text.h"
 #include "display/text.h"
-#include "ui/info.h"
 
 namespace tumik {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "files/child_process.h"
-#include "files/options.h"
+#include "files/settings.h"
 #include "support/text_files.h"
 #include "ui/settings.h"
 
@@ -29,13 +29,13 @@ struct ShownSettings {
     std::string status;
 };
 
-class OptionsFile : public testing::Test {
+class SettingsFile : public testing::Test {
 protected:
     void SetUp() override {
         folder = testing::TempDir() + "tumik-options-" + std::to_string(getpid());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        SetOptionsProgramFolder(folder);
+        SetSettingsProgramFolder(folder);
         Apply(ShownSettings{});
         front.sound.musicFile.clear();
     }
@@ -65,11 +65,11 @@ protected:
 
     // The settings file read into and written from this test's own front state and game;
     // the music player is never readied, so no file plays.
-    void SetOptionsProgramFolder(const std::string& folder) { front.programFolder = folder; }
-    std::string OptionsPath() const { return tumik::OptionsPath(front.programFolder); }
+    void SetSettingsProgramFolder(const std::string& folder) { front.programFolder = folder; }
+    std::string SettingsPath() const { return tumik::SettingsPath(front.programFolder); }
     std::string DialogFolder() const { return tumik::DialogFolder(front.programFolder); }
-    void LoadOptions() { tumik::LoadOptions(front, game, music); }
-    void SaveOptions() const { tumik::SaveOptions(front, game); }
+    void LoadSettings() { tumik::LoadSettings(front, game, music); }
+    void SaveSettings() const { tumik::SaveSettings(front, game); }
 
     std::string folder;
     FrontState front;
@@ -83,7 +83,7 @@ struct ReadCase {
     ShownSettings expected;
 };
 
-TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
+TEST_F(SettingsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
     const ReadCase cases[] = {
         {"yes", Lines({"Sound enabled = yes", "Music enabled = No", "Music file = a.mid ", "First player = Human", "Second player = AI easy"}),
          {true, false, "@/a.mid", Human, AIEasy, ""}},
@@ -95,6 +95,8 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
          {false, false, "", AIStrong, Human, ""}},
         {"Human with spaces", Lines({"Sound enabled = No", "Music enabled = No", "Music file = c.mid ", "First player =    Human   ", "Second player =  AI Strong "}),
          {false, false, "@/c.mid", Human, AIStrong, ""}},
+        {"tabs around the values", Lines({"Sound enabled = No", "Music enabled = No", "Music file = \tl.mid\t", "First player = \tHuman\t", "Second player = AI easy\t"}),
+         {false, false, "@/l.mid", Human, AIEasy, ""}},
         {"Computer stops the reading", Lines({"Sound enabled = Yes", "Music enabled = Yes", "Music file = d.mid ", "First player = Computer", "Second player = Human"}),
          {true, true, "@/d.mid", Human, AIMedium, ""}},
         {"no space after =", Lines({"Sound enabled =Yes", "Music enabled = Yes"}), {}},
@@ -124,18 +126,18 @@ TEST_F(OptionsFile, ReaderAppliesGoodLinesAndStopsAtTheFirstBadOne) {
     for (const ReadCase& c : cases) {
         SetUp();
         std::ofstream(folder + "/options.ttt", std::ios::binary) << c.text;
-        LoadOptions();
+        LoadSettings();
         ExpectSettings(c.expected, c.name);
     }
 }
 
-TEST_F(OptionsFile, NoFileKeepsEveryDefault) {
+TEST_F(SettingsFile, NoFileKeepsEveryDefault) {
     front.sound.musicFile = "kept";
-    LoadOptions();
+    LoadSettings();
     ExpectSettings({false, false, "kept", Human, AIMedium, ""}, "no file");
 }
 
-TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
+TEST_F(SettingsFile, WrittenFileReadsBackTheSame) {
     const struct {
         const char* name;
         std::string musicPath;   // a leading '@' stands for the program's folder
@@ -149,19 +151,19 @@ TEST_F(OptionsFile, WrittenFileReadsBackTheSame) {
         fs::remove(folder + "/options.ttt");
         Apply({true, false, "", AIEasy, Human, ""});
         front.sound.musicFile = c.musicPath.starts_with('@') ? folder + c.musicPath.substr(1) : c.musicPath;
-        SaveOptions();
+        SaveSettings();
         EXPECT_EQ(FileText(folder + "/options.ttt"),
                   Lines({"Sound enabled = Yes", "Music enabled = No", c.thirdLine, "First player = AI easy", "Second player = Human"}))
             << c.name;
         Apply({});
-        LoadOptions();
+        LoadSettings();
         ExpectSettings({true, false, c.musicPath, AIEasy, Human, ""}, c.name);
     }
     // The old file is replaced and nothing else is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
+TEST_F(SettingsFile, WhatIsNoFileIsNotRead) {
     const std::string path = folder + "/options.ttt";
     const std::string settings = Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = a.mid ", "First player = AI easy", "Second player = Human"});
     const struct {
@@ -181,25 +183,25 @@ TEST_F(OptionsFile, WhatIsNoFileIsNotRead) {
         }
         Apply({});
         front.sound.musicFile.clear();
-        LoadOptions();
+        LoadSettings();
         ExpectSettings({}, c.name);
         if (writer >= 0) close(writer);
     }
 }
 
-TEST_F(OptionsFile, SavingFollowsALinkedSettingsFile) {
+TEST_F(SettingsFile, SavingFollowsALinkedSettingsFile) {
     const std::string real = folder + "/dotfiles/options.ttt";
     fs::create_directories(folder + "/dotfiles");
     std::ofstream(real) << "old";
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("dotfiles/options.ttt", folder + "/options.ttt");
     Apply({true, false, "", AIStrong, Human, ""});
-    SaveOptions();
+    SaveSettings();
     EXPECT_TRUE(fs::is_symlink(folder + "/options.ttt"));
     EXPECT_EQ(FileText(real).substr(0, 21), "Sound enabled = Yes\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     Apply({});
-    LoadOptions();
+    LoadSettings();
     ExpectSettings({true, false, "", AIStrong, Human, ""}, "read through the link");
 }
 
@@ -215,7 +217,7 @@ constexpr fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_ex
 
 // An installed game's folder cannot be written: the settings go to the user's configuration
 // folder and the file dialogs start at home.
-TEST_F(OptionsFile, UnwritableProgramFolderUsesTheConfigFolder) {
+TEST_F(SettingsFile, UnwritableProgramFolderUsesTheConfigFolder) {
     const ChildResult child = AsUnprivilegedUser(folder, [&] {
         const std::string blocker = folder + "/plain-file";
         std::ofstream(blocker) << "x";
@@ -237,30 +239,30 @@ TEST_F(OptionsFile, UnwritableProgramFolderUsesTheConfigFolder) {
             const std::string config = folder + "/config-" + std::to_string(&c - cases);
             setenv("XDG_CONFIG_HOME", config.c_str(), 1);
             setenv("HOME", folder.c_str(), 1);
-            SetOptionsProgramFolder(c.programFolder);
-            EXPECT_EQ(OptionsPath(), config + "/tumik/options.ttt") << c.name;
+            SetSettingsProgramFolder(c.programFolder);
+            EXPECT_EQ(SettingsPath(), config + "/tumik/options.ttt") << c.name;
             EXPECT_EQ(DialogFolder(), folder) << c.name;
             Apply({true, true, "", AIStrong, Human, ""});
             front.sound.musicFile = c.programFolder + "/tune.mid";
-            SaveOptions();
+            SaveSettings();
             EXPECT_TRUE(fs::exists(config + "/tumik/options.ttt")) << c.name;
             Apply({});
-            LoadOptions();
+            LoadSettings();
             ExpectSettings({true, true, c.programFolder + "/tune.mid", AIStrong, Human, "Invalid file"}, c.name);
         }
         unsetenv("XDG_CONFIG_HOME");
-        EXPECT_EQ(OptionsPath(), folder + "/.config/tumik/options.ttt");
+        EXPECT_EQ(SettingsPath(), folder + "/.config/tumik/options.ttt");
         setenv("HOME", oldHome.c_str(), 1);
-        SetOptionsProgramFolder(folder);
+        SetSettingsProgramFolder(folder);
         EXPECT_EQ(DialogFolder(), folder);
-        EXPECT_EQ(OptionsPath(), folder + "/options.ttt");
+        EXPECT_EQ(SettingsPath(), folder + "/options.ttt");
     });
     if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
     EXPECT_EQ(child.outcome, ChildOutcome::Passed);
 }
 
 // An options.ttt in an installed game's folder holds defaults that an administrator put there.
-TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
+TEST_F(SettingsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
     const std::string installed = folder + "/installed";
     const std::string config = folder + "/config";
     const std::string defaults = Lines({"Sound enabled = Yes", "Music enabled = No", "Music file = tune.mid ", "First player = AI strong", "Second player = Human"});
@@ -269,15 +271,15 @@ TEST_F(OptionsFile, InstalledGameReadsItsFoldersSettingsUntilTheUserHasOwn) {
     fs::permissions(installed, ReadOnlyFolder);
     const ChildResult child = AsUnprivilegedUser(folder, [&] {
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        SetOptionsProgramFolder(installed);
-        ASSERT_EQ(OptionsPath(), config + "/tumik/options.ttt");
-        LoadOptions();
+        SetSettingsProgramFolder(installed);
+        ASSERT_EQ(SettingsPath(), config + "/tumik/options.ttt");
+        LoadSettings();
         ExpectSettings({true, false, installed + "/tune.mid", AIStrong, Human, ""}, "the program folder's file");
         Apply({false, false, "", AIEasy, Human, ""});
-        SaveOptions();
+        SaveSettings();
         EXPECT_EQ(FileText(installed + "/options.ttt"), defaults);
         Apply({});
-        LoadOptions();
+        LoadSettings();
         ExpectSettings({false, false, installed + "/tune.mid", AIEasy, Human, ""}, "the user's own file");
     });
     if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
