@@ -17,8 +17,12 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j"$jobs"
 (cd build/test && ctest --output-on-failure -j"$jobs")
 
-stage "Sanitizer build and tests (build/sanitize)"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMIK_SANITIZE=ON >/dev/null
+# The release build drops the asserts (NDEBUG); the sanitizer and fuzz builds keep them, so every
+# assert runs on the whole suite and on every fuzz input. Only the optimisation level is set,
+# without NDEBUG: -O1 for the suite, which is quick to build, -O2 for the fuzzers' speed.
+stage "Sanitizer build and tests, with asserts (build/sanitize)"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMIK_SANITIZE=ON \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 cmake --build build/sanitize -j"$jobs"
 (
     export ASAN_OPTIONS=detect_leaks=1
@@ -27,8 +31,9 @@ cmake --build build/sanitize -j"$jobs"
     cd build/sanitize && ctest --output-on-failure -j"$jobs"
 )
 
-stage "Fuzz targets (build/fuzz, clang and libFuzzer)"
+stage "Fuzz targets, with asserts (build/fuzz, clang and libFuzzer)"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DTUMIK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 targets=(record options midi protocol)
 cmake --build build/fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
