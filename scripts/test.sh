@@ -35,7 +35,7 @@ stage "Fuzz targets, with asserts (build/fuzz, clang and libFuzzer)"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DTUMIK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-targets=(record options midi protocol)
+targets=(record psq options midi protocol)
 cmake --build build/fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
 seconds=${TUMIK_FUZZ_SECONDS:-10}
 # All targets run at once; new inputs go to build/fuzz/corpus/<target>, crashes to build/fuzz/crashes/.
