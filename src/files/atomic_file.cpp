@@ -94,8 +94,9 @@ void RemoveLeftovers(const std::string& folder) {
 }
 
 // A new file beside target that nobody else can have prepared or can reach: nameless where
-// the file system allows it, so that a save killed while it writes leaves nothing behind; else under a
-// random name that must not exist yet, never through a link. On failure errno tells why.
+// the file system allows it, so that a save killed while it writes leaves nothing behind;
+// else under a random name that must not exist yet, never through a link. On failure errno
+// tells why.
 int CreateTemporary(const std::string& target, std::string& temporaryName) {
     temporaryName.clear();
     const int nameless = open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
