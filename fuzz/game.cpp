@@ -90,7 +90,8 @@ void CheckGame(const GameState& game) {
 }
 
 bool Cheap(const GameRecord& record) {
-    return (record.xPlayer == Human || record.xPlayer == AIEasy) && (record.oPlayer == Human || record.oPlayer == AIEasy);
+    const auto cheap = [](PlayerType player) { return player == Human || player == AIEasy; };
+    return cheap(record.xPlayer) && cheap(record.oPlayer);
 }
 
 // The program once, as main starts it, on the headless host; the settings and the records
