@@ -2,10 +2,10 @@
 // first byte picks the players, then each action is a byte (its Action, its high bit ending a
 // batch) and the bytes it needs: a point is two bytes over the window and a little beyond, a
 // cell its column and row, a control its slot in the window open then, a key its GameKey and
-// its modifiers, an answer one byte. A batch's events are handed over together, as a busy
-// window's queue would; after every batch the board must be the replay of the record, X must
-// have as many marks as O or one more, and the game must be waiting, neither thinking nor
-// animating.
+// its modifiers, a wheel turn a point and its notches, an answer one byte. A batch's events
+// are handed over together, as a busy window's queue would; after every batch the board must
+// be the replay of the record, X must have as many marks as O or one more, and the game must
+// be waiting, neither thinking nor animating.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +38,7 @@ constexpr PlayerType Players[][2] = {{Human, AIEasy}, {AIEasy, Human}, {Human, H
 const char* const DialogNames[] = {"game.mlf", "game.psq", "missing.mlf", ""};
 
 enum class Action : std::uint8_t {
-    Move, Click, Press, Release, Drag, ClickCell, ClickControl, Key, YesNoAnswer, FileAnswer,
+    Move, Click, Press, Release, Drag, ClickCell, ClickControl, Key, YesNoAnswer, FileAnswer, Wheel,
     Count
 };
 // An action byte with this bit ends its batch: the events queued so far are handed over.
@@ -192,6 +192,11 @@ struct Program {
                 const std::size_t choice = script.Byte() % (std::size(DialogNames) + 1);
                 if (choice == std::size(DialogNames)) h.dialogAnswers.push_back(std::nullopt);   // cancelled
                 else h.dialogAnswers.push_back(folder + "/" + DialogNames[choice]);
+                break;
+            }
+            case Action::Wheel: {
+                const Point p = script.AnyPoint();
+                h.QueueWheel(p, script.Byte() % 7 - 3);   // up to three notches either way
                 break;
             }
             case Action::Count: break;
