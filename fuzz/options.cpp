@@ -1,15 +1,19 @@
-// Settings reader: any bytes as "options.ttt" in the program's folder.
+// Settings reader: any bytes as the text of "options.ttt".
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "files/settings.h"
-#include "scratch_file.h"
 
 namespace tumik {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFolder scratch;
-    scratch.Write("options.ttt", data, size);
-    ReadSettings(scratch.Path(), Settings{});
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const SettingsRead read = ReadSettingsText(text, "/opt/tumik", Settings{});
+    // A stored music name becomes a full path, and one that names no file leaves none, never a folder.
+    const std::string& music = read.values.musicFile;
+    if (!music.empty() && (music.back() == '/' || music.front() != '/')) std::abort();
     return 0;
 }
 

@@ -1,14 +1,12 @@
-// Game record reader: any bytes as a ".mlf" file.
+// Game record reader: any bytes as the text of a moves list file (".mlf").
 #include <cstdint>
 
-#include "files/record.h"
-#include "scratch_file.h"
+#include "record_check.h"
 
 namespace tumik {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFolder scratch;
-    ReadRecordFile(scratch.Write("game.mlf", data, size), Human, AIMedium);
+    CheckRecordBytes(data, size, RecordFormat::MovesList);
     return 0;
 }
 

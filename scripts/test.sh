@@ -17,8 +17,12 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j"$jobs"
 (cd build/test && ctest --output-on-failure -j"$jobs")
 
-stage "Sanitizer build and tests (build/sanitize)"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMIK_SANITIZE=ON >/dev/null
+# The release build drops the asserts (NDEBUG); the sanitizer and fuzz builds keep them, so every
+# assert runs on the whole suite and on every fuzz input. Only the optimisation level is set,
+# without NDEBUG: -O1 for the suite, which is quick to build, -O2 for the fuzzers' speed.
+stage "Sanitizer build and tests, with asserts (build/sanitize)"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMIK_SANITIZE=ON \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 cmake --build build/sanitize -j"$jobs"
 (
     export ASAN_OPTIONS=detect_leaks=1
@@ -27,18 +31,24 @@ cmake --build build/sanitize -j"$jobs"
     cd build/sanitize && ctest --output-on-failure -j"$jobs"
 )
 
-stage "Fuzz targets (build/fuzz, clang and libFuzzer)"
+stage "Fuzz targets, with asserts (build/fuzz, clang and libFuzzer)"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DTUMIK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-targets=(record options midi protocol)
+targets=(record psq options midi protocol game)
 cmake --build build/fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
 seconds=${TUMIK_FUZZ_SECONDS:-10}
 # All targets run at once; new inputs go to build/fuzz/corpus/<target>, crashes to build/fuzz/crashes/.
 mkdir -p build/fuzz/crashes
+# The game target draws with fontconfig's fonts, whose kept patterns the suppressions name.
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
 pids=()
 for t in "${targets[@]}"; do
     mkdir -p "build/fuzz/corpus/$t"
-    build/fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=4096 -timeout=30 -print_final_stats=1 \
+    # A game script reads at most 16 actions of at most five bytes after its players' byte.
+    max_len=4096
+    [ "$t" = game ] && max_len=96
+    build/fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -print_final_stats=1 \
         -artifact_prefix="build/fuzz/crashes/$t-" "build/fuzz/corpus/$t" "fuzz/corpus/$t" \
         >"build/fuzz/$t.log" 2>&1 &
     pids+=($!)

@@ -89,6 +89,12 @@ std::vector<std::string> BrainProtocol::Handle(std::string_view line) {
     return {};
 }
 
+std::vector<std::string> BrainProtocol::HandleTooLongLine() {
+    if (!inBoard_) return Error("line too long");
+    if (boardError_.empty()) boardError_ = "line too long";
+    return {};
+}
+
 std::vector<std::string> BrainProtocol::Start(std::string_view args) {
     const auto size = ParseNumber(args);
     if (!size) return Error("START needs a board size");

@@ -27,11 +27,18 @@ std::optional<BrainCell> ParseCell(std::string_view text, int size = Position::S
 constexpr std::size_t ShownInputLimit = 64;
 std::string ShownInput(std::string_view text);
 
+// The longest input line read: no command comes near it, and a longer one is skipped to its
+// end without being kept.
+constexpr std::size_t MaxLineLength = 64 * 1024;
+
 class BrainProtocol {
 public:
     BrainProtocol();
     // The answers to one input line (none for most INFO lines and inside BOARD).
     std::vector<std::string> Handle(std::string_view line);
+    // The answer to a line longer than MaxLineLength, which is not read: an ERROR, or inside
+    // BOARD the fault that DONE answers.
+    std::vector<std::string> HandleTooLongLine();
     bool Finished() const { return finished_; }
     int Level() const { return level_; }
     const Position& CurrentPosition() const { return pos_; }

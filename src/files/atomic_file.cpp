@@ -1,5 +1,6 @@
 #include "files/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +8,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "platform/paths.h"
 
@@ -46,19 +49,54 @@ std::optional<std::string> FinalTarget(std::string path) {
     return std::nullopt;
 }
 
+// A temporary name is ".<target's name>.<TagLength hex digits>.tmp".
+constexpr std::size_t TagLength = 16;
+constexpr std::string_view TemporaryEnd = ".tmp";
+// A temporary file this old belongs to no save still running: a save writes a few kilobytes.
+constexpr std::time_t LeftoverSeconds = 60;
+
 // A hidden name beside the target that nobody can guess ahead of the save.
 std::string RandomNameBeside(const std::string& target) {
     static const char digits[] = "0123456789abcdef";
     std::random_device random;
     std::string tag;
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < TagLength / 4; ++i)
         for (unsigned bits = random(), n = 0; n < 4; ++n, bits >>= 4) tag += digits[bits & 15];
-    return FolderOf(target) + "/." + NameOf(target) + "." + tag + ".tmp";
+    return FolderOf(target) + "/." + NameOf(target) + "." + tag + std::string(TemporaryEnd);
+}
+
+// True for a name RandomNameBeside can give, for any target.
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::size_t tail = 1 + TagLength + TemporaryEnd.size();   // ".<tag>.tmp"
+    if (name.size() < 2 + tail || name.front() != '.' || !name.ends_with(TemporaryEnd)) return false;
+    const std::string_view tag = name.substr(name.size() - tail, 1 + TagLength);
+    if (tag.front() != '.') return false;
+    for (const char c : tag.substr(1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+// A save killed between naming its temporary file and the rename leaves the file behind. The
+// user's own regular files of that name pattern, older than any running save, go; nothing else
+// in the folder is touched.
+void RemoveLeftovers(const std::string& folder) {
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return;
+    const int fd = dirfd(listing);
+    const std::time_t old = std::time(nullptr) - LeftoverSeconds;
+    while (const dirent* entry = readdir(listing)) {
+        if (!IsTemporaryName(entry->d_name)) continue;
+        struct stat info;
+        if (fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_mtime < old) unlinkat(fd, entry->d_name, 0);
+    }
+    closedir(listing);
 }
 
 // A new file beside target that nobody else can have prepared or can reach: nameless where
-// the file system allows it, so that even a killed save leaves nothing behind; else under a
-// random name that must not exist yet, never through a link. On failure errno tells why.
+// the file system allows it, so that a save killed while it writes leaves nothing behind;
+// else under a random name that must not exist yet, never through a link. On failure errno
+// tells why.
 int CreateTemporary(const std::string& target, std::string& temporaryName) {
     temporaryName.clear();
     const int nameless = open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -111,6 +149,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     if (!target) return false;
     struct stat old;
     const bool replacesFile = stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    RemoveLeftovers(FolderOf(*target));
 
     std::string temporaryName;
     const int fd = CreateTemporary(*target, temporaryName);

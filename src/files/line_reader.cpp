@@ -8,44 +8,55 @@
 
 namespace tumik {
 
-LineReader::LineReader(const std::string& path) {
-    // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
-    file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return;
+namespace {
+
+// Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
+int OpenRegularFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return -1;
     struct stat info;
     if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(file);
-        file = -1;
+        return -1;
     }
+    return file;
 }
 
+}  // namespace
+
+LineReader LineReader::OfFile(const std::string& path) { return LineReader(OpenRegularFile(path)); }
+
 LineReader::~LineReader() {
-    if (file >= 0) close(file);
+    if (file_ >= 0) close(file_);
+}
+
+LineReader::ByteRead LineReader::Refill() {
+    if (file_ < 0) return ByteRead::End;
+    ssize_t n;
+    do n = read(file_, block_, sizeof block_);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) return ByteRead::Failed;
+    if (n == 0) return ByteRead::End;
+    pending_ = std::string_view(block_, static_cast<std::size_t>(n));
+    return ByteRead::Ok;
 }
 
 LineReader::ByteRead LineReader::PeekByte(char& c) {
-    if (used == filled) {
-        ssize_t n;
-        do n = read(file, buffer, sizeof buffer);
-        while (n < 0 && errno == EINTR);
-        if (n < 0) return ByteRead::Failed;
-        if (n == 0) return ByteRead::End;
-        filled = static_cast<std::size_t>(n);
-        used = 0;
-    }
-    c = buffer[used];
+    if (pending_.empty())
+        if (const ByteRead refilled = Refill(); refilled != ByteRead::Ok) return refilled;
+    c = pending_.front();
     return ByteRead::Ok;
 }
 
 LineReader::ByteRead LineReader::NextByte(char& c) {
     const ByteRead result = PeekByte(c);
-    if (result == ByteRead::Ok) ++used;
+    if (result == ByteRead::Ok) pending_.remove_prefix(1);
     return result;
 }
 
 LineRead LineReader::Next(std::string& line, std::size_t maxLength) {
     line.clear();
-    if (file < 0) return LineRead::Failed;
+    if (!open_) return LineRead::Failed;
     char c;
     for (;;) {
         switch (NextByte(c)) {
@@ -58,7 +69,7 @@ LineRead LineReader::Next(std::string& line, std::size_t maxLength) {
             char after;
             const ByteRead next = PeekByte(after);
             if (next == ByteRead::Failed) return LineRead::Failed;
-            if (next == ByteRead::Ok && after == '\n') ++used;
+            if (next == ByteRead::Ok && after == '\n') pending_.remove_prefix(1);
             return LineRead::Ok;
         }
         if (line.size() == maxLength) return LineRead::TooLong;

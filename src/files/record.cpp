@@ -51,7 +51,7 @@ std::string PairLine(const MovePair& m) {
 
 const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
 
-std::string RecordText(const GameRecord& list) {
+std::string MovesListText(const GameRecord& list) {
     std::string text;
     auto line = [&text](const std::string& s) { text += s + EndOfLine; };
     for (const std::string& s : FrameLines) line(s);
@@ -200,11 +200,10 @@ std::optional<ReadFailure> ReadTournamentFile(LineReader& in, GameRecord& list) 
     return std::nullopt;
 }
 
-std::optional<ReadFailure> ReadRecord(const std::string& path, GameRecord& list, Position& pos,
+std::optional<ReadFailure> ReadRecord(LineReader& in, RecordFormat format, GameRecord& list, Position& pos,
                                       PlayerType xPlayer, PlayerType oPlayer) {
-    LineReader in(path);
     if (!in.IsOpen()) return OpenError;
-    if (IsPsqPath(path)) {
+    if (format == RecordFormat::Tournament) {
         if (auto failure = ReadTournamentFile(in, list)) return failure;
         list.xPlayer = xPlayer;
         list.oPlayer = oPlayer;
@@ -216,19 +215,37 @@ std::optional<ReadFailure> ReadRecord(const std::string& path, GameRecord& list,
     return std::nullopt;
 }
 
+RecordRead ReadRecordLines(LineReader& in, RecordFormat format, PlayerType xPlayer, PlayerType oPlayer) {
+    GameRecord list;
+    Position pos;
+    if (const auto failure = ReadRecord(in, format, list, pos, xPlayer, oPlayer)) return RecordRead{std::nullopt, {}, failure->message};
+    return RecordRead{list, pos, ""};
+}
+
 }  // namespace
 
+RecordFormat FormatOfPath(std::string_view path) {
+    return IsPsqPath(path) ? RecordFormat::Tournament : RecordFormat::MovesList;
+}
+
+std::string RecordText(const GameRecord& list, RecordFormat format) {
+    return format == RecordFormat::Tournament
+               ? PsqText(list, PlayerTypeName(list.xPlayer), PlayerTypeName(list.oPlayer))
+               : MovesListText(list);
+}
+
+RecordRead ReadRecordText(std::string_view bytes, RecordFormat format, PlayerType xPlayer, PlayerType oPlayer) {
+    LineReader in(bytes);
+    return ReadRecordLines(in, format, xPlayer, oPlayer);
+}
+
 bool WriteRecordFile(const std::string& path, const GameRecord& list) {
-    const std::string text = IsPsqPath(path) ? PsqText(list, PlayerTypeName(list.xPlayer), PlayerTypeName(list.oPlayer))
-                                             : RecordText(list);
-    return WriteFileAtomically(path, text);
+    return WriteFileAtomically(path, RecordText(list, FormatOfPath(path)));
 }
 
 RecordRead ReadRecordFile(const std::string& path, PlayerType xPlayer, PlayerType oPlayer) {
-    GameRecord list;
-    Position pos;
-    if (const auto failure = ReadRecord(path, list, pos, xPlayer, oPlayer)) return RecordRead{std::nullopt, {}, failure->message};
-    return RecordRead{list, pos, ""};
+    LineReader in = LineReader::OfFile(path);
+    return ReadRecordLines(in, FormatOfPath(path), xPlayer, oPlayer);
 }
 
 }  // namespace tumik

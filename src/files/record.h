@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/movelist.h"
 
@@ -16,12 +17,21 @@ struct RecordRead {
                                   // "Error in moves list" or "Turn #n is invalid!"
 };
 
-// Writes list to path, as a tournament file with the players' names when path ends in
-// ".psq"; false when the file cannot be created or written.
+// The two kinds of record file: our moves list (".mlf") and the tournament format (".psq").
+enum class RecordFormat { MovesList, Tournament };
+// Tournament when path ends in ".psq", in any letter case.
+RecordFormat FormatOfPath(std::string_view path);
+
+// The file text of list in format; a tournament file has the players' names.
+std::string RecordText(const GameRecord& list, RecordFormat format);
+// Reads the bytes of a file in format; the record only when the whole text is good and every
+// move of it can be played. A tournament file names no player types, so its record takes
+// xPlayer and oPlayer, those of the game being played.
+RecordRead ReadRecordText(std::string_view bytes, RecordFormat format, PlayerType xPlayer, PlayerType oPlayer);
+
+// The same for a file, in the format its path names: false when the file cannot be created
+// or written, "Error during opening" when it cannot be read.
 bool WriteRecordFile(const std::string& path, const GameRecord& list);
-// Reads path (a tournament file when it ends in ".psq"); the record only when the whole
-// file is good and every move of it can be played. A tournament file names no player
-// types, so its record takes xPlayer and oPlayer, those of the game being played.
 RecordRead ReadRecordFile(const std::string& path, PlayerType xPlayer, PlayerType oPlayer);
 
 }  // namespace tumik

@@ -124,11 +124,9 @@ std::string PathToRead(const std::string& program) {
     return program + "/" + FileName;
 }
 
-}  // namespace
-
-SettingsRead ReadSettings(const std::string& program, const Settings& current) {
+// current with the lines of in applied.
+SettingsRead ReadSettingsLines(LineReader& in, const std::string& program, const Settings& current) {
     SettingsRead read{current, false};
-    LineReader in(PathToRead(program));
     for (int index = 0; index < 5; ++index) {
         std::string line;
         if (in.Next(line, index == MusicLine ? MaxMusicLineLength : MaxLineLength) != LineRead::Ok) return read;
@@ -136,6 +134,18 @@ SettingsRead ReadSettings(const std::string& program, const Settings& current) {
     }
     read.complete = true;
     return read;
+}
+
+}  // namespace
+
+SettingsRead ReadSettings(const std::string& program, const Settings& current) {
+    LineReader in = LineReader::OfFile(PathToRead(program));
+    return ReadSettingsLines(in, program, current);
+}
+
+SettingsRead ReadSettingsText(std::string_view text, const std::string& program, const Settings& current) {
+    LineReader in(text);
+    return ReadSettingsLines(in, program, current);
 }
 
 }  // namespace tumik

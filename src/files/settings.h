@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/movelist.h"
 
@@ -32,6 +33,8 @@ std::string DialogFolder(const std::string& programFolder);
 // current with the file's lines applied in order, up to the first missing or bad one. Until
 // the file at SettingsPath exists, the one in the program's folder is read.
 SettingsRead ReadSettings(const std::string& programFolder, const Settings& current);
+// The same for the file's text.
+SettingsRead ReadSettingsText(std::string_view text, const std::string& programFolder, const Settings& current);
 // Writes settings to SettingsPath, making its folder when needed; false when it cannot.
 bool WriteSettings(const std::string& programFolder, const Settings& settings);
 

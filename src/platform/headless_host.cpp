@@ -7,8 +7,8 @@ bool HeadlessHost::CreateMainWindow(int width, int height, std::string& error) {
         error = "the window needs a positive size";
         return false;
     }
-    width = width;
-    height = height;
+    this->width = width;
+    this->height = height;
     return true;
 }
 
@@ -59,7 +59,8 @@ void HeadlessHost::QueueKey(KeyStroke key) { keys.emplace_back(mouseQueued_, key
 void HeadlessHost::PumpEvents() {
     ++pumpCount;
     // Handlers may queue more events or pump again; each event is taken off before it runs.
-    while (!events.empty() || !keys.empty()) {
+    // Once the program quits no more events are handed over, as on the real window.
+    while (!quitCalled && (!events.empty() || !keys.empty())) {
         if (!keys.empty() && (events.empty() || keys.front().first <= mouseHanded_)) {
             const KeyStroke key = keys.front().second;
             keys.pop_front();

@@ -29,6 +29,33 @@ TEST(DragCursor, IsA32PixelImageOpaqueAtItsHotSpotAndClearInItsCorners) {
         for (int y : {0, 31}) EXPECT_EQ(alpha(x, y), 0u) << x << "," << y;
 }
 
+// The pointer's point is the middle of the four-way arrow: along the hot spot's row and its
+// column the arrow reaches equally far every way, so a drag moves the window around the centre.
+TEST(DragCursor, HotSpotIsTheCentreOfTheArrowsArms) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = DecodePngArgb(DragCursorPng, DragCursorPngSize, width, height);
+    ASSERT_EQ(width, 32);
+    auto opaque = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && (pixels[y * width + x] >> 24) >= 128; };
+    // How far the arrow reaches from the hot spot in direction (dx, dy) before a clear pixel.
+    auto reach = [&](int dx, int dy) {
+        int n = 0;
+        while (opaque(DragCursorHotX + (n + 1) * dx, DragCursorHotY + (n + 1) * dy)) ++n;
+        return n;
+    };
+    const int left = reach(-1, 0), right = reach(1, 0), up = reach(0, -1), down = reach(0, 1);
+    EXPECT_GT(left, 8);   // an arm, not the hub alone
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(up, left);
+    EXPECT_EQ(down, left);
+    // Nothing of the arrow lies beyond its arms' tips.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (opaque(x, y)) {
+                EXPECT_LE(std::abs(x - DragCursorHotX), left) << x << "," << y;
+                EXPECT_LE(std::abs(y - DragCursorHotY), left) << x << "," << y;
+            }
+}
+
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

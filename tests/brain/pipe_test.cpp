@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "brain/protocol.h"
+
 namespace tumik {
 
 namespace {
@@ -59,6 +61,32 @@ TEST(BrainPipe, BoardAnswerAndErrors) {
     EXPECT_EQ(out[3].rfind("ERROR", 0), 0u);
     EXPECT_EQ(out[4].rfind("ERROR", 0), 0u);
     EXPECT_EQ(out[5].rfind("ERROR", 0), 0u);
+}
+
+// A line is read up to MaxLineLength bytes; a longer one is answered and skipped to its end, and
+// the engine goes on with the next line.
+TEST(BrainPipe, ALineTooLongIsAnsweredAndSkipped) {
+    const std::string longest = std::string(MaxLineLength - 5, ' ') + "ABOUT";
+    const std::string tooLong = std::string(MaxLineLength, ' ') + "ABOUT";
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> answers;   // "name=" for ABOUT's answer
+    } cases[] = {
+        {"the longest line is read", longest + "\nSTART 15\n", {"name=", "OK"}},
+        {"and with CR LF", longest.substr(1) + "\r\nSTART 15\r\n", {"name=", "OK"}},
+        {"one byte more is too long", tooLong.substr(4) + "\nSTART 15\n", {"ERROR line too long", "OK"}},
+        {"a huge line", std::string(4 * MaxLineLength, 'x') + "\nSTART 15\n", {"ERROR line too long", "OK"}},
+        {"a last line without its end", "START 15\n" + tooLong, {"OK", "ERROR line too long"}},
+        // The board misses a line: DONE answers the fault and the board stays empty.
+        {"inside BOARD", "START 15\nBOARD\n7,7,1\n" + tooLong + "\n8,8,2\nDONE\nBEGIN\n",
+         {"OK", "ERROR line too long", "7,7"}},
+    };
+    for (const Case& c : cases) {
+        const auto out = RunBrain(c.script);
+        ASSERT_EQ(out.size(), c.answers.size()) << c.name;
+        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].rfind(c.answers[i], 0), 0u) << c.name << ": " << out[i];
+    }
 }
 
 // Options are answered without a look at standard input: the script's START would answer OK.

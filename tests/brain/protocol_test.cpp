@@ -256,6 +256,23 @@ TEST(Brain, TakebackLiftsOnlyTheLastMove) {
     }
 }
 
+// A BOARD listed against the order of play: its last line is the side to move's stone, which
+// no move of the game can have been last. After the answer is taken back it stays, and so does
+// the side to move.
+TEST(Brain, TakebackRefusesABoardStoneOfTheSideToMove) {
+    BrainProtocol brain;
+    const Lines out = Feed(brain, {"START 15", "BOARD", "7,7,2", "8,8,1", "DONE"});
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_FALSE(IsError(out[1])) << out[1];
+    EXPECT_EQ(brain.Handle("TAKEBACK " + out[1]), Lines{"OK"});
+    const Lines refused = brain.Handle("TAKEBACK 8,8");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(IsError(refused[0])) << refused[0];
+    EXPECT_EQ(brain.CurrentPosition().markCount, 2);
+    EXPECT_EQ(brain.CurrentPosition().Field({9, 9}), -1);   // the engine's own stone, X
+    EXPECT_EQ(brain.CurrentPosition().turn, 0);
+}
+
 TEST(Brain, OnlyFreestyleRule) {
     struct Case {
         const char* line;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -213,6 +214,82 @@ TEST_F(AtomicFile, InterruptedSaveLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(FileText(At("game.mlf")), "old") << c.name;
         EXPECT_EQ(Listing(), std::vector<std::string>{"game.mlf"}) << c.name;
     }
+}
+
+// A file aged by two minutes: older than any save that could still be running.
+void Age(const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+}
+
+// The hidden temporary files of the saves killed just before their rename.
+std::vector<std::string> Leftovers(const std::vector<std::string>& listing) {
+    std::vector<std::string> found;
+    for (const std::string& name : listing)
+        if (name.starts_with(".game.mlf.") && name.ends_with(".tmp")) found.push_back(name);
+    return found;
+}
+
+TEST_F(AtomicFile, ASaveKilledBeforeItsRenameLeavesItsFileUntilALaterSave) {
+    Put(folder / "game.mlf", rw_r__r__);
+    const ChildResult child = RunInChild(KillAtRename, [&] { WriteFileAtomically(At("game.mlf"), NewContents); });
+    if (child.outcome == ChildOutcome::NotPrepared) GTEST_SKIP() << child.reason;
+    ASSERT_EQ(child.outcome, ChildOutcome::Killed);
+    EXPECT_EQ(child.signal, SIGSYS);
+    EXPECT_EQ(FileText(At("game.mlf")), "old");
+    const std::vector<std::string> left = Leftovers(Listing());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].size(), std::string(".game.mlf.0123456789abcdef.tmp").size()) << left[0];
+    EXPECT_EQ(FileText(At(left[0])), NewContents);
+
+    // A save running at the same time may own it: a young one stays.
+    ASSERT_TRUE(WriteFileAtomically(At("other.mlf"), NewContents));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{left[0], "game.mlf", "other.mlf"}));
+    Age(folder / left[0]);
+    ASSERT_TRUE(WriteFileAtomically(At("other.mlf"), NewContents));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"game.mlf", "other.mlf"}));
+}
+
+// Of the entries in the folder, all two minutes old, a save removes only the user's own regular
+// files that bear the name a save gives its temporary file.
+TEST_F(AtomicFile, ASaveRemovesOnlyItsOwnKindOfLeftover) {
+    Put(folder / "victim", rw_r__r__);
+    const struct {
+        const char* name;
+        const char* kind;   // "file", "link" (to victim), "folder", "young" (a file not aged), "foreign"
+        bool removed;
+    } entries[] = {
+        {".game.mlf.0123456789abcdef.tmp", "file", true},
+        {".options.ttt.fedcba9876543210.tmp", "file", true},
+        {"..fedcba9876543210.tmp", "file", false},
+        {".game.mlf.0123456789abcde.tmp", "file", false},
+        {".game.mlf.0123456789abcdef0.tmp", "file", false},
+        {".game.mlf.0123456789ABCDEF.tmp", "file", false},
+        {".game.mlf-0123456789abcdef.tmp", "file", false},
+        {"game.mlf.0123456789abcdef.tmp", "file", false},
+        {".game.mlf.0123456789abcdef.tmp~", "file", false},
+        {".link.0123456789abcdef.tmp", "link", false},
+        {".folder.0123456789abcdef.tmp", "folder", false},
+        {".young.0123456789abcdef.tmp", "young", false},
+        {".foreign.0123456789abcdef.tmp", "foreign", false},
+    };
+    std::vector<std::string> kept = {"game.mlf", "victim"};
+    for (const auto& e : entries) {
+        const fs::path path = folder / e.name;
+        const std::string kind = e.kind;
+        if (kind == "foreign" && geteuid() != 0) continue;   // only root can give a file away
+        if (kind == "link") Link("victim", path);
+        else if (kind == "folder") fs::create_directory(path);
+        else Put(path, rw_r__r__);
+        if (kind == "foreign") {
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        if (kind != "young") Age(path);
+        if (!e.removed) kept.push_back(e.name + std::string(kind == "link" ? " -> victim" : kind == "folder" ? "/" : ""));
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_TRUE(WriteFileAtomically(At("game.mlf"), NewContents));
+    EXPECT_EQ(Listing(), kept);
+    EXPECT_EQ(FileText(At("victim")), "old");
 }
 
 }  // namespace

@@ -61,6 +61,28 @@ TEST(Headless, PumpHandsWheelTurnsInTurnWithTheOtherMouseEvents) {
     EXPECT_TRUE(host.events.empty());
 }
 
+// As on the real window, nothing is handed over once the program quits, not even the rest of
+// the events waiting in the same pump.
+TEST(Headless, PumpHandsNothingAfterQuit) {
+    HeadlessHost host;
+    int seen = 0;
+    WindowHandlers handlers;
+    handlers.mouse = [&](MouseEventKind, Point) { ++seen; };
+    handlers.key = [&](KeyStroke key) {
+        ++seen;
+        if (key.key == GameKey::Q) host.Quit();
+    };
+    host.SetHandlers(handlers);
+    host.QueueMouse(MouseEventKind::Move, {10, 20});
+    host.QueueKey(KeyStroke{GameKey::Q, KeyCtrl});
+    host.QueueMouse(MouseEventKind::Down, {30, 40});
+    host.QueueKey(KeyStroke{GameKey::Enter});
+    host.PumpEvents();
+    EXPECT_EQ(seen, 2);
+    host.PumpEvents();
+    EXPECT_EQ(seen, 2);
+}
+
 TEST(Headless, ClockAdvancesByItsStepAndWrapsAround) {
     HeadlessHost host;
     host.now = 0xFFFFFFFAu;

@@ -28,12 +28,14 @@ std::vector<fs::path> Seeds(const std::string& target) {
 }
 
 TEST_F(FuzzSeedFiles, EveryRecordSeedLoads) {
-    const auto seeds = Seeds("record");
-    ASSERT_FALSE(seeds.empty());
-    for (const fs::path& seed : seeds) {
-        screen.calls.clear();
-        EXPECT_TRUE(ReadGameRecord(game, seed.string())) << seed;
-        EXPECT_EQ(screen.Messages(), std::vector<std::string>{}) << seed;
+    for (const char* target : {"record", "psq"}) {
+        const auto seeds = Seeds(target);
+        ASSERT_FALSE(seeds.empty()) << target;
+        for (const fs::path& seed : seeds) {
+            screen.calls.clear();
+            EXPECT_TRUE(ReadGameRecord(game, seed.string())) << seed;
+            EXPECT_EQ(screen.Messages(), std::vector<std::string>{}) << seed;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "ai/search.h"
 #include "display/status.h"
 #include "ui/keys.h"
 
@@ -173,7 +174,9 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
     EXPECT_EQ(game.position.Field({9, 7}), -1);
     EXPECT_EQ(game.position.Field({8, 7}), 1);
 
-    // The cursor stops at the edges.
+    // The cursor reaches the edges and stops there.
+    for (int i = 0; i < 20; ++i) Press(Right), Press(Down);
+    EXPECT_TRUE(CursorAt(15, 15));
     for (int i = 0; i < 20; ++i) Press(Left), Press(Up);
     EXPECT_TRUE(CursorAt(1, 1));
 
@@ -334,6 +337,21 @@ TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
         MoveTo(CellPoint(hint.y, hint.x));
         EXPECT_FALSE(HintTold()) << c.name;
     }
+}
+
+// The hint falls to "AI strong"'s move where no five and no win by fours is near, here where
+// the weaker levels would play elsewhere.
+TEST_F(Keys, TheHintIsTheStrongLevelsMove) {
+    game.record.Init(Human, Human);
+    Click(CellPoint(8, 8));
+    const Cell strong = ChooseAIMove(game.position, AIStrong).move;
+    for (PlayerType weaker : {AIEasy, AIMedium}) {
+        ASSERT_FALSE(ChooseAIMove(game.position, weaker).move == strong) << "the position tells the levels apart";
+    }
+    Press(H);
+    EXPECT_EQ(front.hint.col, strong.x);
+    EXPECT_EQ(front.hint.row, strong.y);
+    EXPECT_TRUE(CursorAt(strong.y, strong.x));
 }
 
 TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {

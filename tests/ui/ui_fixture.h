@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/points.h"
 #include "support/scratch.h"
 #include "ai/movegen.h"
 #include "display/controls.h"
@@ -22,9 +23,6 @@
 #include "ui/settings.h"
 
 namespace tumik {
-
-// The middle of a board cell.
-inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
 
 // Lets a test look at every presented frame, whole or in parts, and act inside every PumpEvents.
 class ProbeHost : public HeadlessHost {
@@ -81,10 +79,7 @@ protected:
     void Click(Point p) { Press(p), Release(p); }
     void Turn(Point p, int notches) { PointAt(p), OnMouseWheel(session, p, notches); }
 
-    Point ControlPoint(int window, int slot) const {
-        const Rect& r = front.Controls[window][slot].screen;
-        return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
+    Point ControlPoint(int window, int slot) const { return tumik::ControlPoint(front, window, slot); }
     int Marks(int value) const {
         int n = 0;
         for (int y = 1; y <= 15; ++y)

@@ -1,0 +1,18 @@
+// Window points a person aims at: a board cell's middle and a control's.
+#pragma once
+
+#include "display/front_state.h"
+#include "platform/surface.h"
+
+namespace tumik {
+
+// The middle of a board cell.
+inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
+
+// The middle of a control of window.
+inline Point ControlPoint(const FrontState& front, int window, int slot) {
+    const Rect& r = front.Controls[window][slot].screen;
+    return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+}  // namespace tumik
