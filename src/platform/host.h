@@ -104,8 +104,6 @@ private:
     WindowHandlers handlers_;
 };
 
-Host& GetHost();
-void SetHost(std::unique_ptr<Host> host);
 std::unique_ptr<Host> MakeSdlHost();
 
 // The folder of the running executable, without a trailing separator.

@@ -18,7 +18,6 @@
 #include "audio/device.h"
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "platform/headless_host.h"
 
 namespace tumik {
 
@@ -111,13 +110,6 @@ inline void UseDriver(const std::string& driver, const std::string& output) {
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     if (driver.empty()) RemoveFolders();
-}
-
-inline HeadlessHost& InstallHeadlessHost() {
-    auto host = std::make_unique<HeadlessHost>();
-    HeadlessHost& ref = *host;
-    SetHost(std::move(host));
-    return ref;
 }
 
 }  // namespace audio_test

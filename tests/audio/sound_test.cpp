@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         output = NewFolder("sound") + "/out.raw";
         UseDriver("disk", output);
-        host = &InstallHeadlessHost();
         ASSERT_TRUE(effects.LoadFrom(EffectsFolder("effects")));
         ASSERT_FALSE(effects.Unavailable());
     }
@@ -54,7 +53,6 @@ protected:
     }
 
     std::string output;
-    HeadlessHost* host = nullptr;
     SoundEffects effects;
 };
 
@@ -96,7 +94,6 @@ TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
 // The failure is returned; telling the player is the front end's.
 TEST_F(SoundOnDisk, MissingEffectFailsTheLoadAndSilencesAll) {
     EXPECT_FALSE(effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav")));
-    EXPECT_TRUE(host->messages.empty());
     EXPECT_TRUE(effects.Unavailable());
     const std::vector<int> heard = RenderAfter([&] {
         effects.Play(SoundX);
@@ -108,7 +105,6 @@ TEST_F(SoundOnDisk, MissingEffectFailsTheLoadAndSilencesAll) {
 TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
     ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds"));
     ASSERT_FALSE(effects.Unavailable());
-    EXPECT_TRUE(host->messages.empty());
     EXPECT_FALSE(NonSilent(RenderAfter([&] { effects.Play(SoundClick); })).empty());
 }
 
@@ -139,12 +135,10 @@ TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
 
 TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
     UseDriver("no-such-driver", "");
-    HeadlessHost& host = InstallHeadlessHost();
     Music music;
     SoundEffects effects;
     music.Init();
     EXPECT_FALSE(effects.LoadFrom(EffectsFolder("effects")));
-    EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(effects.Unavailable());
     effects.Play(SoundClick);
     EXPECT_NE(effects.LastPlayed(), SoundClick);

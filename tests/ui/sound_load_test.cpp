@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "audio/disk_audio.h"
+#include "platform/headless_host.h"
 #include "ui/audio.h"
 
 namespace tumik {
@@ -15,7 +16,7 @@ namespace {
 TEST(SoundLoad, AFailedLoadIsToldOnceWithTheSoundCardMessage) {
     const std::string output = NewFolder("load") + "/out.raw";
     UseDriver("disk", output);
-    HeadlessHost& host = InstallHeadlessHost();
+    HeadlessHost host;
     const std::string incomplete = NewFolder("incomplete");
     std::filesystem::copy(TUMIK_SOURCE_DIR "/src/assets/sounds", incomplete);
     std::filesystem::remove(incomplete + "/click.wav");
