@@ -28,8 +28,10 @@ class WindowPresentation : public Presentation {
 public:
     explicit WindowPresentation(App& app) : app_(app) {}
     void InitInterface() override { tumik::InitInterface(app_.front); }
-    void InitMusic() override { app_.audio.background.Init(); }
-    void InitSound() override { LoadSoundEffects(app_.audio.effects, SoundFolder(ProgramFolder()), *app_.host); }
+    void InitMusic() override { app_.audio.background.Init(app_.audio.device); }
+    void InitSound() override {
+        LoadSoundEffects(app_.audio.effects, app_.audio.device, SoundFolder(ProgramFolder()), *app_.host);
+    }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override {
         tumik::DrawScene(app_.surfaces, app_.front, app_.game, PointerInWindow(*app_.host));

@@ -42,7 +42,7 @@ std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_
 }
 
 const Surface& SpriteSheetPicture() {
-    static const std::unique_ptr<Surface> picture = SpriteSheetFromPng(SpriteSheetPng, SpriteSheetPngSize);
+    static const std::unique_ptr<const Surface> picture = SpriteSheetFromPng(SpriteSheetPng, SpriteSheetPngSize);
     return *picture;
 }
 

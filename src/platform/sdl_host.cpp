@@ -247,7 +247,7 @@ public:
     void CaptureMouse(bool capture) override { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
 
     void PumpEvents() override {
-        PumpGtkEvents();
+        gtk_.PumpEvents();
         if (endSignalled_) Close();
         SDL_Event e;
         while (!quit_ && SDL_PollEvent(&e)) Handle(e);
@@ -262,7 +262,7 @@ public:
     std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
 
     void Beep() override {
-        if (!DesktopBell(main_) && !GtkBeep()) {
+        if (!DesktopBell(main_) && !gtk_.Beep()) {
             std::fputc('\a', stderr);
             std::fflush(stderr);
         }
@@ -280,7 +280,7 @@ public:
 
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
         if (quit_) return std::nullopt;
-        auto path = RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
+        auto path = gtk_.RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
         DropInputAfterDialog();
         return path;
     }
@@ -401,7 +401,7 @@ private:
         std::optional<MessageAnswer> answer;
         HoldInBox([&] {
             // Repaints only: a signal meanwhile ends the process from its own thread.
-            answer = RunMessageBox(MessageBoxRequest{kind, "Tumik", PlainLines(text), DesktopWindowId(DialogParent())},
+            answer = gtk_.RunMessageBox(MessageBoxRequest{kind, "Tumik", PlainLines(text), DesktopWindowId(DialogParent())},
                                    [this] { RepaintWhileDialogOpen(); });
             if (!answer) answer = ShowSdlBox(kind, PlainLines(text));
         });
@@ -480,6 +480,7 @@ private:
     bool dragShown_ = false;
     bool quit_ = false;
     int scale_ = 1;
+    GtkDialogs gtk_;
 
     // Shared with the signal thread.
     std::function<void()> beforeEndInBox_;

@@ -23,10 +23,11 @@ bool Silent(const std::vector<int>& samples) {
 
 TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     const std::string output = NewFolder("switch") + "/out.raw";
-    UseDriver("disk", output);
     App app(std::make_unique<HeadlessHost>());
+    AudioDevice& device = app.audio.device;
+    UseDriver(device, "disk", output);
     SoundEffects& effects = app.audio.effects;
-    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds"));
+    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds", device));
     ASSERT_FALSE(effects.Unavailable());
     Presentation& presentation = *app.presentation;
     FrontState& front = app.front;
@@ -50,7 +51,7 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     EXPECT_EQ(effects.LastPlayed(), SoundHumanWin);   // no game ended: no side's mark
 
     effects.Release();
-    UseDriver("", "");
+    UseDriver(device, "", "");
 }
 
 }  // namespace
