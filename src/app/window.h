@@ -43,9 +43,8 @@ void LoadMainWindow(App& app);
 void OnPaint(App& app);
 // Serves the host's events until the program quits; returns the exit status.
 int RunMainLoop(Host& host);
-// The settings kept as "Quit" keeps them, for an end requested while a message box holds
-// the main thread; runs on another thread then. Before start-up has read the settings
-// nothing is written.
+// The settings kept as "Quit" keeps them, for an end signal that closed a dialog holding the
+// main thread. Before start-up has read the settings nothing is written.
 void SaveSettingsAtEnd(App& app);
 
 }  // namespace tumik

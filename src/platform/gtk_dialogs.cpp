@@ -168,7 +168,7 @@ std::optional<std::string> GtkDialogs::RunFileDialog(const FileDialogRequest& re
 }
 
 std::optional<MessageAnswer> GtkDialogs::RunMessageBox(const MessageBoxRequest& request,
-                                                       const std::function<void()>& whileOpen) {
+                                                       const std::function<bool()>& whileOpen) {
     if (!Ready()) return std::nullopt;
     GtkWidget* dialog = NewMessageDialog(request);
     const bool question = request.kind == MessageBoxKind::Question;
@@ -183,8 +183,7 @@ std::optional<MessageAnswer> GtkDialogs::RunMessageBox(const MessageBoxRequest& 
     gtk_widget_show_all(dialog);
     while (!outcome.done) {
         while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
-        if (outcome.done) break;
-        if (whileOpen) whileOpen();
+        if (outcome.done || (whileOpen && !whileOpen())) break;
         g_usleep(10000);
     }
     gtk_widget_destroy(dialog);

@@ -29,10 +29,11 @@ public:
     // that the caller's own windows stay responsive; its false cancels the dialog. The
     // chosen path, or nothing on cancel.
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen);
-    // Shows a modal message box until the user answers, calling whileOpen often meanwhile.
-    // A question has No and Yes, Yes the default; other boxes have OK. Esc answers No.
-    // Nothing when GTK is not available, so the caller can fall back to another box.
-    std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen);
+    // Shows a modal message box until the user answers, calling whileOpen often meanwhile;
+    // its false closes the box, which then answers as Esc does. A question has No and Yes,
+    // Yes the default; other boxes have OK. Esc answers No. Nothing when GTK is not
+    // available, so the caller can fall back to another box.
+    std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<bool()>& whileOpen);
 
 private:
     // False when GTK cannot reach a display.
