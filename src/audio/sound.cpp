@@ -5,6 +5,8 @@
 #include <cassert>
 #include <filesystem>
 
+#include "audio/device.h"
+#include "platform/host.h"
 
 namespace tumik {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "assets/assets.h"
+#include "platform/host.h"
 
 namespace tumik {
 

@@ -5,6 +5,7 @@
 #include "display/scene.h"
 #include "files/settings.h"
 #include "game/game.h"
+#include "platform/host.h"
 #include "platform/paths.h"
 #include "ui/audio.h"
 #include "ui/dialogs.h"

@@ -7,6 +7,7 @@
 #include "display/scene.h"
 #include "display/text.h"
 #include "game/game.h"
+#include "platform/host.h"
 #include "ui/audio.h"
 
 namespace tumik {

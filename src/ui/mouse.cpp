@@ -9,6 +9,7 @@
 #include "display/status.h"
 #include "display/text.h"
 #include "game/game.h"
+#include "platform/host.h"
 #include "ui/commands.h"
 
 namespace tumik {
