@@ -109,9 +109,13 @@ Board FromPosition(const Position& position) {
 
 LineCache::LineCache() : entries_(std::make_unique<Entry[]>(std::size_t{1} << Bits)) {}
 
-const CodeCounts& LineCache::CodesOf(int id, unsigned x, unsigned o, int length) {
+namespace {
+
+// The code counts of line id, length places long, with the X stones x and the O stones o,
+// from the entries of a line cache.
+const CodeCounts& LineCodesOf(LineCache::Entry* entries, int id, unsigned x, unsigned o, int length) {
     const std::uint64_t key = (std::uint64_t{1} << 40) | std::uint64_t(id) << 30 | std::uint64_t(o) << 15 | x;
-    Entry& e = entries_[(key * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
+    LineCache::Entry& e = entries[(key * 0x9E3779B97F4A7C15ull) >> (64 - LineCache::Bits)];
     if (e.key != key) {
         e.key = key;
         e.codes = CodeCounts{};
@@ -120,9 +124,12 @@ const CodeCounts& LineCache::CodesOf(int id, unsigned x, unsigned o, int length)
     return e.codes;
 }
 
+}  // namespace
+
 void CountsAfter(LineCache& lines, const Board& parent, int cell, CodeCounts& counts) {
     assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
+    LineCache::Entry* const entries = lines.entries_.get();
     counts = parent.counts;
     // Only the four lines through the cell change: their old codes come off and their new
     // codes go on.
@@ -130,11 +137,11 @@ void CountsAfter(LineCache& lines, const Board& parent, int cell, CodeCounts& co
         const int id = g.lineOf[d][cell], length = g.lines[id].length;
         if (length < 5) continue;   // too short for any counted run
         unsigned x = parent.stones[0][id], o = parent.stones[1][id];
-        const CodeCounts& before = lines.CodesOf(id, x, o, length);
+        const CodeCounts& before = LineCodesOf(entries, id, x, o, length);
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
         (parent.turn == 0 ? x : o) |= 1u << g.posOf[d][cell];
-        const CodeCounts& after = lines.CodesOf(id, x, o, length);
+        const CodeCounts& after = LineCodesOf(entries, id, x, o, length);
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] + after.n[k][c]);
     }

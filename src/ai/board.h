@@ -72,15 +72,15 @@ struct Board {
 class LineCache {
 public:
     LineCache();
-    // The code counts of line id, length places long, with the X stones x and the O stones o.
-    const CodeCounts& CodesOf(int id, unsigned x, unsigned o, int length);
 
-private:
     struct Entry {
         std::uint64_t key;   // 0 for an unused entry
         CodeCounts codes;
     };
     static constexpr int Bits = 14;
+
+private:
+    friend void CountsAfter(LineCache& lines, const Board& parent, int cell, CodeCounts& counts);
     std::unique_ptr<Entry[]> entries_;   // 786 KB, too much for a stack
 };
 
