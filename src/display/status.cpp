@@ -62,7 +62,8 @@ std::string StatusText(const FrontState& front, const GameState& game, Point poi
     return t;
 }
 
-void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
+void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites,
+                    Point pointer) {
     CopyRect(back, 444, 415, sprites, MakeRect(324, 415, 150, 29), false);
     // A search that has not counted its moves yet shows no bar.
     if (game.phase == PhaseThinking && game.progress.total > 0) {
@@ -73,7 +74,7 @@ void DrawStatusLine(Surface& back, const FrontState& front, const GameState& gam
         // Marks and circles drawn after this layer rely on hollow shapes.
         back.fillStyle = FillTransparent;
     }
-    const std::string t = StatusText(front, game, PointerInWindow());
+    const std::string t = StatusText(front, game, pointer);
     TextFont font;
     SetFontFace(font, "Arial", 8, true, false);
     // Centred on 522, a text has 72 pixels each side before the window's edge. One too wide
