@@ -33,12 +33,13 @@ void Move(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     std::vector<double> ms;
     std::int64_t nodes = 0;
+    SearchEngine engine;
     std::size_t i = 0;
     for (auto _ : state) {
         const Position& p = positions[i++ % positions.size()];
         const auto start = std::chrono::steady_clock::now();
         if constexpr (Fast) {
-            const SearchResult result = ChooseAIMove(p, level);
+            const SearchResult result = engine.ChooseMove(p, level);
             benchmark::DoNotOptimize(result);
             nodes += result.nodes;
         } else {

@@ -13,7 +13,6 @@ namespace tumik {
 namespace {
 
 void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces) {
-    SetHost(std::make_unique<HeadlessHost>());
     InitDisplay(surfaces);
     ResetGame(game);
     InitInterface(front);
@@ -37,8 +36,9 @@ void BM_DrawScene(benchmark::State& state) {
     FrontState front;
     DisplaySurfaces surfaces;
     SetUpMidGame(game, front, surfaces);
+    const HeadlessHost host;
     for (auto _ : state) {
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, PointerInWindow(host));
         benchmark::DoNotOptimize(surfaces.back->GetPixel(300, 300));
     }
 }

@@ -23,6 +23,13 @@ namespace tumik {
 
 namespace {
 
+// The game flow shows nothing here: the benchmarks play no move.
+class Unseen : public Presentation {
+public:
+    void AnimateNewX(const Cell&) override {}
+    void AnimateNewO(const Cell&) override {}
+};
+
 // What the handlers act on, fresh for each benchmark.
 struct Screen {
     GameState game;
@@ -30,19 +37,18 @@ struct Screen {
     DisplaySurfaces surfaces;
     bool active = true;
     AudioPlayers audio;
-    Session session{game, front, surfaces, active, audio};
+    HeadlessHost host;
+    Unseen presentation;
+    SearchEngine engine;
+    Session session{game, front, surfaces, active, audio, host, presentation, engine};
 };
 
 HeadlessHost* SetUp(Screen& screen) {
-    auto& [game, front, surfaces, active, audio, session] = screen;
-    auto owned = std::make_unique<HeadlessHost>();
-    HeadlessHost* host = owned.get();
-    SetHost(std::move(owned));
-    InitDisplay(surfaces);
-    ResetGame(game);
-    InitInterface(front);
-    DrawScene(surfaces, front, game);
-    return host;
+    InitDisplay(screen.surfaces);
+    ResetGame(screen.game);
+    InitInterface(screen.front);
+    DrawScene(screen.surfaces, screen.front, screen.game, PointerInWindow(screen.host));
+    return &screen.host;
 }
 
 // Alternates between two cells, so that every move redraws the board layers.

@@ -46,10 +46,11 @@ GameRecord PlayGame(std::uint32_t seed) {
     record.Init(Human, Human);
     Position position;
     position.Clear();
+    SearchEngine engine;
     while (position.markCount < Marks) {
         Cell cell = BesideTheMarks(position, rng);
         if constexpr (Computer) {
-            const Cell chosen = ChooseAIMove(position, position.turn == 0 ? AIEasy : AIMedium).move;
+            const Cell chosen = engine.ChooseMove(position, position.turn == 0 ? AIEasy : AIMedium).move;
             if (!MakesFive(position, chosen)) cell = chosen;
         }
         const bool oMoves = position.turn == 1;

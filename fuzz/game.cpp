@@ -106,12 +106,7 @@ struct Program {
                                   .string();
         if (!mkdtemp(pattern.data())) Fail("no scratch folder");
         folder = pattern;
-        auto owned = std::make_unique<HeadlessHost>();
-        host = owned.get();
-        SetHost(std::move(owned));
         host->tickStep = 100;   // every animation step lasts one frame
-        presentation = MakeWindowPresentation(app);
-        SetPresentation(presentation.get());
         app.front.programFolder = folder;
         LoadMainWindow(app);
         if (!app.active) Fail("start-up failed");
@@ -142,7 +137,7 @@ struct Program {
         h.presentedRects.clear();
         h.quitCalled = h.minimized = h.captured = h.dragCursorShown = false;
         h.window = Point{100, 100};
-        StartNewGame(app.game);
+        StartNewGame(app.View().Flow());
     }
 
     void Queue(Script& script, Action action) {
@@ -203,9 +198,8 @@ struct Program {
         }
     }
 
-    App app;
-    HeadlessHost* host = nullptr;
-    std::unique_ptr<Presentation> presentation;
+    App app{std::make_unique<HeadlessHost>()};
+    HeadlessHost* const host = static_cast<HeadlessHost*>(app.host.get());
     std::string folder;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test through CTest; then runs
-# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and gives each
-# fuzz target a short run. The window tests start their own Xvfb, so no display is needed.
+# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the signal test
+# under ThreadSanitizer, and gives each fuzz target a short run. The window tests start their own Xvfb, so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -30,6 +30,9 @@ cmake --build build/sanitize -j"$jobs"
     export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
     cd build/sanitize && ctest --output-on-failure -j"$jobs"
 )
+
+stage "ThreadSanitizer on the signal test, with asserts (build/tsan)"
+scripts/tsan-signals.sh
 
 stage "Fuzz targets, with asserts (build/fuzz, clang and libFuzzer)"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

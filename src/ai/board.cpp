@@ -107,19 +107,15 @@ Board FromPosition(const Position& position) {
     return b;
 }
 
+LineCache::LineCache() : entries_(std::make_unique<Entry[]>(std::size_t{1} << Bits)) {}
+
 namespace {
 
-// Codes of recently counted lines by their stones: siblings in the search share most lines.
-struct LineEntry {
-    std::uint64_t key;   // 0 for an unused entry
-    CodeCounts codes;
-};
-constexpr int LineCacheBits = 14;
-LineEntry LineCache[1 << LineCacheBits];
-
-const CodeCounts& LineCodesOf(int id, unsigned x, unsigned o, int length) {
+// The code counts of line id, length places long, with the X stones x and the O stones o,
+// from the entries of a line cache.
+const CodeCounts& LineCodesOf(LineCache::Entry* entries, int id, unsigned x, unsigned o, int length) {
     const std::uint64_t key = (std::uint64_t{1} << 40) | std::uint64_t(id) << 30 | std::uint64_t(o) << 15 | x;
-    LineEntry& e = LineCache[(key * 0x9E3779B97F4A7C15ull) >> (64 - LineCacheBits)];
+    LineCache::Entry& e = entries[(key * 0x9E3779B97F4A7C15ull) >> (64 - LineCache::Bits)];
     if (e.key != key) {
         e.key = key;
         e.codes = CodeCounts{};
@@ -130,9 +126,10 @@ const CodeCounts& LineCodesOf(int id, unsigned x, unsigned o, int length) {
 
 }  // namespace
 
-void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
+void CountsAfter(LineCache& lines, const Board& parent, int cell, CodeCounts& counts) {
     assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
+    LineCache::Entry* const entries = lines.entries_.get();
     counts = parent.counts;
     // Only the four lines through the cell change: their old codes come off and their new
     // codes go on.
@@ -140,21 +137,21 @@ void CountsAfter(const Board& parent, int cell, CodeCounts& counts) {
         const int id = g.lineOf[d][cell], length = g.lines[id].length;
         if (length < 5) continue;   // too short for any counted run
         unsigned x = parent.stones[0][id], o = parent.stones[1][id];
-        const CodeCounts& before = LineCodesOf(id, x, o, length);
+        const CodeCounts& before = LineCodesOf(entries, id, x, o, length);
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] - before.n[k][c]);
         (parent.turn == 0 ? x : o) |= 1u << g.posOf[d][cell];
-        const CodeCounts& after = LineCodesOf(id, x, o, length);
+        const CodeCounts& after = LineCodesOf(entries, id, x, o, length);
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 10; ++c) counts.n[k][c] = static_cast<std::int16_t>(counts.n[k][c] + after.n[k][c]);
     }
 }
 
-void Play(Board& child, const Board& parent, int cell) {
+void Play(LineCache& lines, Board& child, const Board& parent, int cell) {
     assert(cell >= 0 && cell < Cells && parent.cells[cell] == 0);
     const Geometry& g = Geo();
     child = parent;
-    CountsAfter(parent, cell, child.counts);
+    CountsAfter(lines, parent, cell, child.counts);
     const int colour = parent.turn;
     child.cells[cell] = static_cast<std::int8_t>(colour == 0 ? -1 : 1);
     child.turn = static_cast<std::uint8_t>(1 - colour);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <memory>
 
 #include "model/position.h"
 
@@ -66,13 +67,30 @@ struct Board {
     std::array<std::int8_t, Cells> free;          // FreeCells of every cell, in spiral order
 };
 
+// The codes of recently counted lines by their stones: siblings in the search share most
+// lines. What it holds changes how fast a count comes, never the count.
+class LineCache {
+public:
+    LineCache();
+
+    struct Entry {
+        std::uint64_t key;   // 0 for an unused entry
+        CodeCounts codes;
+    };
+    static constexpr int Bits = 14;
+
+private:
+    friend void CountsAfter(LineCache& lines, const Board& parent, int cell, CodeCounts& counts);
+    std::unique_ptr<Entry[]> entries_;   // 786 KB, too much for a stack
+};
+
 Board FromPosition(const Position& position);
 // Empty cells within four steps along the lines through an empty cell; 0 when occupied.
 int FreeCells(const Board& board, int cell);
 // child becomes parent with the side to move's stone on cell.
-void Play(Board& child, const Board& parent, int cell);
+void Play(LineCache& lines, Board& child, const Board& parent, int cell);
 // The code counts after the side to move plays cell, without making the rest of the board.
-void CountsAfter(const Board& parent, int cell, CodeCounts& counts);
+void CountsAfter(LineCache& lines, const Board& parent, int cell, CodeCounts& counts);
 
 }  // namespace ai
 

@@ -13,6 +13,7 @@ namespace {
 
 // The working state of one computer move.
 struct Search {
+    ai::LineCache& lines;
     SearchLevel level;
     KillerTable killers;
     SearchObserver* observer;
@@ -77,10 +78,10 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
         if (best > alpha) alpha = best;
         float v;
         if (childDepth == 0) {
-            ai::CountsAfter(board, cell, leaf);
+            ai::CountsAfter(search.lines, board, cell, leaf);
             v = -SearchLeaf(search, leaf, 1 - board.turn, board.markCount + 1);
         } else {
-            ai::Play(child, board, cell);
+            ai::Play(search.lines, child, board, cell);
             v = -SearchChild(search, child, childDepth, extended ? extension - 1 : 0, -beta, -alpha);
         }
         if (root) {
@@ -125,9 +126,9 @@ SearchLevel LevelOf(std::int32_t playerType) {
     }
 }
 
-SearchResult ChooseAIMove(const Position& pos, std::int32_t playerType, SearchObserver* observer) {
+SearchResult SearchEngine::ChooseMove(const Position& pos, std::int32_t playerType, SearchObserver* observer) {
     // A finished position returns before the root stores a move: the result keeps (0, 0).
-    Search search{LevelOf(playerType), KillerTable{}, observer, SearchResult{}};
+    Search search{lines_, LevelOf(playerType), KillerTable{}, observer, SearchResult{}};
     search.result.value = SearchMove(search, pos, search.level.depth, search.level.extension, -2.0f, 2.0f);
     return search.result;
 }

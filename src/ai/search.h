@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ai/board.h"
 #include "model/position.h"
 
 namespace tumik {
@@ -33,7 +34,16 @@ struct SearchResult {
     int progressTotal = 0;        // root moves in the progress bar; 0 when the root had no list
 };
 
-// The move for the side to move in pos, played at playerType's level.
-SearchResult ChooseAIMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+// The computer player and what its searches keep from one move to the next. Whoever plays
+// against it owns one (the window's game, whose hint asks the same one, and the tournament
+// brain) and hands it to every search.
+class SearchEngine {
+public:
+    // The move for the side to move in pos, played at playerType's level.
+    SearchResult ChooseMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+
+private:
+    ai::LineCache lines_;
+};
 
 }  // namespace tumik

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <exception>
 
-#include "game/presentation.h"
 #include "app/analyse.h"
 #include "app/window.h"
 #include "platform/host.h"
@@ -45,20 +44,18 @@ int AnswerCommandLine(int argc, char** argv) {
 
 int Main(int argc, char** argv) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
-    App app;
+    App app(MakeSdlHost());
     try {
-        SetHost(MakeSdlHost());
+        Host& host = *app.host;
         // Before anything starts a thread, so that every thread leaves the signals to it.
-        GetHost().TakeEndSignals([&app] { SaveSettingsAtEnd(app); });
+        host.TakeEndSignals([&app] { SaveSettingsAtEnd(app); });
         std::string error;
-        if (!GetHost().CreateMainWindow(594, 444, error)) {
+        if (!host.CreateMainWindow(594, 444, error)) {
             std::fprintf(stderr, "tumik: %s\n", error.c_str());
             return 1;
         }
-        auto presentation = MakeWindowPresentation(app);
-        SetPresentation(presentation.get());
         LoadMainWindow(app);
-        const int status = RunMainLoop();
+        const int status = RunMainLoop(host);
         // The settings are written by now; tearing down the synthesiser and the window
         // would only keep a closed game alive for another second.
         std::fflush(nullptr);

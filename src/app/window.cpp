@@ -1,6 +1,7 @@
 #include "app/window.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "assets/assets.h"
 #include "display/animation.h"
@@ -27,15 +28,23 @@ class WindowPresentation : public Presentation {
 public:
     explicit WindowPresentation(App& app) : app_(app) {}
     void InitInterface() override { tumik::InitInterface(app_.front); }
-    void InitMusic() override { app_.audio.background.Init(); }
-    void InitSound() override { LoadSoundEffects(app_.audio.effects, SoundFolder(ProgramFolder()), GetHost()); }
+    void InitMusic() override { app_.audio.background.Init(app_.audio.device); }
+    void InitSound() override {
+        LoadSoundEffects(app_.audio.effects, app_.audio.device, SoundFolder(ProgramFolder()), *app_.host);
+    }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
-    void DrawScene() override { tumik::DrawScene(app_.surfaces, app_.front, app_.game); }
-    void PresentScene() override { tumik::PresentScene(*app_.surfaces.back); }
-    void PresentStatus() override { PresentSceneParts(*app_.surfaces.back, {StatusLineArea}); }
-    void PumpEvents() override { GetHost().PumpEvents(); }
-    void AnimateNewX(const Cell& cell) override { tumik::AnimateNewX(app_.surfaces, app_.front, app_.game, cell); }
-    void AnimateNewO(const Cell& cell) override { tumik::AnimateNewO(app_.surfaces, app_.front, app_.game, cell); }
+    void DrawScene() override {
+        tumik::DrawScene(app_.surfaces, app_.front, app_.game, PointerInWindow(*app_.host));
+    }
+    void PresentScene() override { tumik::PresentScene(*app_.host, *app_.surfaces.back); }
+    void PresentStatus() override { PresentSceneParts(*app_.host, *app_.surfaces.back, {StatusLineArea}); }
+    void PumpEvents() override { app_.host->PumpEvents(); }
+    void AnimateNewX(const Cell& cell) override {
+        tumik::AnimateNewX(*app_.host, app_.surfaces, app_.front, app_.game, cell);
+    }
+    void AnimateNewO(const Cell& cell) override {
+        tumik::AnimateNewO(*app_.host, app_.surfaces, app_.front, app_.game, cell);
+    }
     void ResetMovesListScroll() override { tumik::ResetMovesListScroll(app_.front, app_.game.record); }
     void PlaySoundX() override { PlayEffect(app_.front, app_.audio.effects, SoundX); }
     void PlaySoundO() override { PlayEffect(app_.front, app_.audio.effects, SoundO); }
@@ -43,8 +52,8 @@ public:
         if (!app_.front.sound.soundEnabled) return;
         app_.audio.effects.PlayGameEnd(app_.game.position, app_.game.winLine, app_.game.record);
     }
-    void ShowMessage(const std::string& text) override { GetHost().ShowMessage(text); }
-    bool Ending() const override { return GetHost().QuitRequested(); }
+    void ShowMessage(const std::string& text) override { app_.host->ShowMessage(text); }
+    bool Ending() const override { return app_.host->QuitRequested(); }
 
 private:
     App& app_;
@@ -58,8 +67,7 @@ std::unique_ptr<Surface> SplashPicture() {
     return picture;
 }
 
-void ShowSplashAndWait() {
-    Host& host = GetHost();
+void ShowSplashAndWait(Host& host) {
     host.ShowSplash(*SplashPicture());
     host.PumpEvents();
     const std::uint32_t t0 = host.Milliseconds();
@@ -71,10 +79,13 @@ void ShowSplashAndWait() {
 
 }  // namespace
 
-std::unique_ptr<Presentation> MakeWindowPresentation(App& app) { return std::make_unique<WindowPresentation>(app); }
+App::App(std::unique_ptr<Host> windowHost)
+    : host(std::move(windowHost)), presentation(std::make_unique<WindowPresentation>(*this)) {
+    assert(host);
+}
 
 void LoadMainWindow(App& app) {
-    Host& host = GetHost();
+    Host& host = *app.host;
     host.SetHandlers(WindowHandlers{
         [&app](MouseEventKind kind, Point p) {
             Session session = app.View();
@@ -93,7 +104,7 @@ void LoadMainWindow(App& app) {
                 DiscardPopUpChanges(session);
                 ExecuteCommand(session, CommandCode::Quit);
             }
-            else GetHost().Quit();
+            else app.host->Quit();
         },
         [&app](KeyStroke key) {
             Session session = app.View();
@@ -107,10 +118,10 @@ void LoadMainWindow(App& app) {
     host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
     host.SetWindowIcon(WindowIconPng, WindowIconPngSize);
     app.active = false;
-    ShowSplashAndWait();
+    ShowSplashAndWait(host);
     if (host.QuitRequested()) return;
     InitDisplay(app.surfaces);
-    InitGame(app.game);
+    InitGame(app.View().Flow());
     if (host.QuitRequested()) return;
     app.active = true;
     OnPaint(app);
@@ -118,15 +129,16 @@ void LoadMainWindow(App& app) {
     host.HideSplash();
     host.PumpEvents();
     if (app.game.record.xPlayer != Human && !host.QuitRequested()) {
-        ComputerOpens(app.game);
-        AwaitHumanMove(app.game);
+        const Session session = app.View();
+        ComputerOpens(session.Flow());
+        AwaitHumanMove(session.Flow());
     }
 }
 
 void OnPaint(App& app) {
     if (!app.active) return;
-    DrawScene(app.surfaces, app.front, app.game);
-    PresentScene(*app.surfaces.back);
+    DrawScene(app.surfaces, app.front, app.game, PointerInWindow(*app.host));
+    PresentScene(*app.host, *app.surfaces.back);
 }
 
 void SaveSettingsAtEnd(App& app) {
@@ -136,8 +148,7 @@ void SaveSettingsAtEnd(App& app) {
     SaveSettings(app.front, app.game);
 }
 
-int RunMainLoop() {
-    Host& host = GetHost();
+int RunMainLoop(Host& host) {
     while (!host.QuitRequested()) {
         host.WaitEvent();
         host.PumpEvents();

@@ -7,33 +7,30 @@ namespace tumik {
 
 namespace {
 
-enum class DeviceState { Untried, Open, Failed };
-DeviceState State = DeviceState::Untried;
-
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
 constexpr int ChunkFrames = 1024;   // about 23 ms: short enough for a click to feel immediate
 
 }  // namespace
 
-bool OpenAudioDevice() {
-    if (State != DeviceState::Untried) return State == DeviceState::Open;
-    State = DeviceState::Failed;
+bool AudioDevice::Open() {
+    if (state_ != State::Untried) return state_ == State::Open;
+    state_ = State::Failed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, ChunkFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    State = DeviceState::Open;
+    state_ = State::Open;
     return true;
 }
 
-void CloseAudioDevice() {
-    if (State == DeviceState::Open) {
+void AudioDevice::Close() {
+    if (state_ == State::Open) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    State = DeviceState::Untried;
+    state_ = State::Untried;
 }
 
 }  // namespace tumik

@@ -78,8 +78,8 @@ void Music::FreeCurrent() {
     currentBytes_.clear();
 }
 
-void Music::Init() {
-    if (playerReady_ || !OpenAudioDevice()) return;
+void Music::Init(AudioDevice& device) {
+    if (playerReady_ || !device.Open()) return;
     if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) return;
     for (const char* font : SoundFonts) {
         if (!FileExists(font)) continue;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/device.h"
+
 typedef struct _Mix_Music Mix_Music;
 
 namespace tumik {
@@ -19,7 +21,7 @@ public:
     Music& operator=(const Music&) = delete;
 
     // Readies the player: the sound device and a General MIDI sound font.
-    void Init();
+    void Init(AudioDevice& device);
     // Plays path from its start, stopping what played before; false when it cannot.
     bool Play(const std::string& path);
     void Stop();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "audio/device.h"
+#include "platform/host.h"
 
 namespace tumik {
 
@@ -35,11 +36,11 @@ void SoundEffects::Release() {
     }
 }
 
-bool SoundEffects::LoadFrom(const std::string& folder) {
+bool SoundEffects::LoadFrom(const std::string& folder, AudioDevice& device) {
     Release();
     lastPlayed_ = SoundNone;
     const auto load = [&] {
-        if (!OpenAudioDevice()) return false;
+        if (!device.Open()) return false;
         // One channel per effect, so playing an effect again restarts it instead of overlapping.
         if (Mix_AllocateChannels(SoundEffectCount) < SoundEffectCount) return false;
         for (int i = 0; i < SoundEffectCount; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/movelist.h"
+#include "audio/device.h"
 #include "model/position.h"
 
 struct Mix_Chunk;
@@ -33,9 +34,9 @@ public:
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
-    // Loads the WAV files from folder; false when the sound device or a file fails, and the
-    // effects then stay silent. Telling the player is the caller's.
-    [[nodiscard]] bool LoadFrom(const std::string& folder);
+    // Loads the WAV files from folder to play on device; false when the device or a file
+    // fails, and the effects then stay silent. Telling the player is the caller's.
+    [[nodiscard]] bool LoadFrom(const std::string& folder, AudioDevice& device);
     // Frees the effects; they stay silent until the next LoadFrom.
     void Release();
 

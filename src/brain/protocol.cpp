@@ -180,7 +180,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
 
 std::vector<std::string> BrainProtocol::Answer() {
     if (pos_.CheckEnd().Over()) return Error("the game is over");
-    const Cell t = ChooseAIMove(pos_, level_).move;
+    const Cell t = engine_.ChooseMove(pos_, level_).move;
     const BrainCell cell{t.x - 1, t.y - 1};
     Play(cell);
     return {std::to_string(cell.x) + "," + std::to_string(cell.y)};

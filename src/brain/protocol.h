@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/search.h"
 #include "model/position.h"
 
 namespace tumik {
@@ -54,6 +55,7 @@ private:
     void Play(BrainCell cell);
     void ClearBoard();
 
+    SearchEngine engine_;
     Position pos_;
     // The stones of pos_ in the order they were played: TAKEBACK may only lift the last.
     std::vector<BrainCell> moves_;

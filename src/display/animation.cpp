@@ -18,19 +18,19 @@ const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
 // Composes the frame without the new mark, and without the hover highlight in this phase,
 // and keeps a copy to draw each step over.
-std::uint32_t BeginAnimation(DisplaySurfaces& surfaces, const FrontState& front, GameState& game) {
+std::uint32_t BeginAnimation(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game) {
     game.phase = PhaseAnimation;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, PointerInWindow(host));
     CopyRect(*surfaces.work, 0, 0, *surfaces.back, WholeFrame, false);
-    return GetHost().Milliseconds();
+    return host.Milliseconds();
 }
 
 void RestoreFrame(DisplaySurfaces& surfaces) { CopyRect(*surfaces.back, 0, 0, *surfaces.work, WholeFrame, false); }
 
 // True when more than ms milliseconds passed since t, which then moves on. The unsigned
 // difference stays right across a wrap of the tick counter.
-bool StepDue(std::uint32_t& t, std::uint32_t ms) {
-    const std::uint32_t now = GetHost().Milliseconds();
+bool StepDue(Host& host, std::uint32_t& t, std::uint32_t ms) {
+    const std::uint32_t now = host.Milliseconds();
     if (now - t <= ms) return false;
     t = now;
     return true;
@@ -38,9 +38,9 @@ bool StepDue(std::uint32_t& t, std::uint32_t ms) {
 
 // The first step shows the frame the animation draws over, which lost the hover
 // highlight; every later step changes only the new mark's cell.
-void PresentStep(const Surface& back, const Cell& cell, bool first) {
-    if (first) PresentScene(back);
-    else PresentSceneParts(back, {MarkArea(cell)});
+void PresentStep(Host& host, const Surface& back, const Cell& cell, bool first) {
+    if (first) PresentScene(host, back);
+    else PresentSceneParts(host, back, {MarkArea(cell)});
 }
 
 void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
@@ -51,31 +51,31 @@ void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void AnimateNewX(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
+void AnimateNewX(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left
     Surface& back = *surfaces.back;
-    std::uint32_t t = BeginAnimation(surfaces, front, game);
+    std::uint32_t t = BeginAnimation(host, surfaces, front, game);
     bool first = true;
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame(surfaces);
         WhiteLine(back, x0, y0, x0 + e, y0 + e);
-        PresentStep(back, cell, first);
+        PresentStep(host, back, cell, first);
         first = false;
-        if (StepDue(t, 15)) e += 2, ++k;
+        if (StepDue(host, t, 15)) e += 2, ++k;
     }
     for (int k = 0, e = 0; k < 10;) {
         RestoreFrame(surfaces);
         WhiteLine(back, x0 + 20, y0, x0 + 20 - e, y0 + e);
         WhiteLine(back, x0, y0, x0 + 20, y0 + 20);
-        PresentStep(back, cell, false);
-        if (StepDue(t, 10)) e += 2, ++k;
+        PresentStep(host, back, cell, false);
+        if (StepDue(host, t, 10)) e += 2, ++k;
     }
 }
 
-void AnimateNewO(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
+void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int cx = CellCentre(cell.x), cy = CellCentre(cell.y);
     Surface& back = *surfaces.back;
-    std::uint32_t t = BeginAnimation(surfaces, front, game);
+    std::uint32_t t = BeginAnimation(host, surfaces, front, game);
     double a = OStep;
     bool first = true;
     for (int k = 0; k < 10;) {
@@ -89,9 +89,9 @@ void AnimateNewO(DisplaySurfaces& surfaces, const FrontState& front, GameState& 
             const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
             DrawArc(back, cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
         }
-        PresentStep(back, cell, first);
+        PresentStep(host, back, cell, first);
         first = false;
-        if (StepDue(t, 50)) a += OStep, ++k;
+        if (StepDue(host, t, 50)) a += OStep, ++k;
     }
 }
 

@@ -7,10 +7,10 @@
 
 namespace tumik {
 
-// Both set the game's phase to PhaseAnimation and leave it so. Their frames show no hover
-// highlight, and the pointer's cell stays remembered: the highlight comes back only when the
-// pointer enters another cell.
-void AnimateNewX(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell);
-void AnimateNewO(DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell);
+// Both set the game's phase to PhaseAnimation and leave it so, and show their steps in the
+// host's window by its clock. Their frames show no hover highlight, and the pointer's cell
+// stays remembered: the highlight comes back only when the pointer enters another cell.
+void AnimateNewX(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell);
+void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell);
 
 }  // namespace tumik

@@ -43,7 +43,7 @@ std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_
 }
 
 const Surface& SpriteSheetPicture() {
-    static const std::unique_ptr<Surface> picture = SpriteSheetFromPng(SpriteSheetPng, SpriteSheetPngSize);
+    static const std::unique_ptr<const Surface> picture = SpriteSheetFromPng(SpriteSheetPng, SpriteSheetPngSize);
     return *picture;
 }
 
@@ -64,20 +64,17 @@ Canvas CanvasOf(DisplaySurfaces& surfaces) {
     return Canvas{*surfaces.back, *surfaces.scratch, *surfaces.work, *surfaces.sprite};
 }
 
-Point PointerInWindow() {
-    const Host& host = GetHost();
+Point PointerInWindow(const Host& host) {
     return host.FramePointAt(host.PointerPosition());
 }
 
-void PresentScene(const Surface& back) {
-    Host& host = GetHost();
+void PresentScene(Host& host, const Surface& back) {
     // Once "Quit" has run, nothing more is shown.
     if (host.IsMinimized() || host.QuitRequested()) return;
     host.Present(back);
 }
 
-void PresentSceneParts(const Surface& back, const std::vector<Rect>& parts) {
-    Host& host = GetHost();
+void PresentSceneParts(Host& host, const Surface& back, const std::vector<Rect>& parts) {
     if (host.IsMinimized() || host.QuitRequested()) return;
     host.PresentRects(back, parts);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/surface.h"
 
 namespace tumik {
@@ -54,11 +55,11 @@ std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_
 // it before the display is set up, and LoadSpriteSheet copies it into the surfaces' sprite.
 const Surface& SpriteSheetPicture();
 void RestoreLostSurfaces(DisplaySurfaces& surfaces);
-// Shows the composed frame in the window through the host; nothing while minimised.
-void PresentScene(const Surface& back);
+// Shows the composed frame in the host's window; nothing while minimised.
+void PresentScene(Host& host, const Surface& back);
 // Shows only these parts of the composed frame, for changes that touch nothing else.
-void PresentSceneParts(const Surface& back, const std::vector<Rect>& parts);
+void PresentSceneParts(Host& host, const Surface& back, const std::vector<Rect>& parts);
 // The pointer in window pixels, read from the desktop at the moment of the call.
-Point PointerInWindow();
+Point PointerInWindow(const Host& host);
 
 }  // namespace tumik

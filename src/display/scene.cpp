@@ -138,7 +138,7 @@ Rect MarkArea(const Cell& cell) {
     return Rect{left, top, left + 25, top + 25};
 }
 
-void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer) {
     RestoreLostSurfaces(surfaces);
     const Canvas canvas = CanvasOf(surfaces);
     Surface& back = canvas.back;
@@ -157,7 +157,7 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
     DrawPopUpWindow(canvas, front);
     DrawControls(back, front, front.activeWindow, canvas.sprites);
     DrawHoverHighlight(back, canvas.scratch, front, game);
-    DrawStatusLine(back, front, game, canvas.sprites);
+    DrawStatusLine(back, front, game, canvas.sprites, pointer);
 }
 
 void DrawBoardFrame(Surface& back, const Surface& sprites) {

@@ -17,8 +17,9 @@ int CellCentre(int index);
 // The square of a board cell; its mark, drawn or animated, stays inside it.
 Rect MarkArea(const Cell& cell);
 
-// Restores lost surfaces first, then draws every layer on them.
-void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game);
+// Restores lost surfaces first, then draws every layer on them; the status line tells of
+// the pointer at the given window position.
+void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer);
 void DrawBoardFrame(Surface& back, const Surface& sprites);
 void DrawBoard(Surface& back, const Surface& sprites);
 // The marks, the last move in white and, after a win, the outline of the winning line; while

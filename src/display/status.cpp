@@ -109,14 +109,15 @@ std::string StatusText(const FrontState& front, const GameState& game, Point poi
     return t;
 }
 
-void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
+void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites,
+                    Point pointer) {
     // From the top of the status area: the panel's art there, drawn again, is what a
     // two-line text lays its first line over.
     CopyRect(back, 444, 410, sprites, MakeRect(324, 410, 150, 34), false);
     // A search that has not counted its moves yet shows no bar.
     if (game.phase == PhaseThinking && game.progress.total > 0) DrawProgressBar(back, game.progress);
     if (Analysing(front)) DrawProgressBar(back, front.review.analysisProgress);
-    const std::string t = StatusText(front, game, PointerInWindow());
+    const std::string t = StatusText(front, game, pointer);
     back.foreColor = Rgb(255, 255, 255);
     // A text of two lines (a review's verdict) stands a little higher.
     if (const std::size_t end = t.find('\n'); end != std::string::npos) {

@@ -14,7 +14,8 @@ bool HintShows(const FrontState& front, const GameState& game);
 // The text the status line shows now, for a pointer at the given window position; a review's
 // text has its verdict on a second line, after a '\n'.
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer);
-// For the pointer where it is at the moment of drawing.
-void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);
+// For the pointer at the given window position.
+void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites,
+                    Point pointer);
 
 }  // namespace tumik

@@ -111,7 +111,7 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
     return analysis;
 }
 
-std::optional<Hint> ChooseHint(const Position& position) {
+std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
     if (position.CheckEnd().Over()) return std::nullopt;
     const int mover = MarkToMove(position);
     if (const std::vector<Cell> fives = FiveCells(position, mover); !fives.empty())
@@ -121,7 +121,7 @@ std::optional<Hint> ChooseHint(const Position& position) {
         return Hint{win.cells.front(), HintKind::WinByFours, win.moves};
     if (const std::vector<Cell> theirs = FiveCells(position, -mover); theirs.size() == 1)
         return Hint{theirs.front(), HintKind::StopsFive, 0};
-    return Hint{ChooseAIMove(position, AIStrong).move, HintKind::Search, 0};
+    return Hint{engine.ChooseMove(position, AIStrong).move, HintKind::Search, 0};
 }
 
 }  // namespace tumik

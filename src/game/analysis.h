@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/fours.h"
+#include "ai/search.h"
 #include "model/movelist.h"
 #include "model/position.h"
 
@@ -70,7 +71,8 @@ struct Hint {
     int foursMoves = 0;   // for WinByFours, the mover's moves of the win
 };
 
-// The hint for the side to move; none for a finished position.
-std::optional<Hint> ChooseHint(const Position& position);
+// The hint for the side to move; none for a finished position. The search, when it speaks,
+// is engine's.
+std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position);
 
 }  // namespace tumik

@@ -5,7 +5,6 @@
 
 #include "ai/movegen.h"
 #include "ai/search.h"
-#include "game/presentation.h"
 
 namespace tumik {
 
@@ -21,40 +20,42 @@ namespace {
 // The search's redraws after its root moves.
 class RedrawObserver : public SearchObserver {
 public:
-    explicit RedrawObserver(GameState& game) : game_(game) {}
+    RedrawObserver(GameState& game, Presentation& screen) : game_(game), screen_(screen) {}
     void OnRootProgress(int done, int total, bool pump) override {
         game_.progress = {done, total};
-        Screen().DrawScene();
+        screen_.DrawScene();
         // The first redraw may also take the hover highlight off the board; later ones
         // change only the progress bar and the status line.
-        if (firstRedraw_) Screen().PresentScene();
-        else Screen().PresentStatus();
+        if (firstRedraw_) screen_.PresentScene();
+        else screen_.PresentStatus();
         firstRedraw_ = false;
-        if (pump) Screen().PumpEvents();
+        if (pump) screen_.PumpEvents();
     }
-    bool StopRequested() const override { return Screen().Ending(); }
+    bool StopRequested() const override { return screen_.Ending(); }
 
 private:
     GameState& game_;
+    Presentation& screen_;
     bool firstRedraw_ = true;
 };
 
-void DrawAndPresent() {
-    Screen().DrawScene();
-    Screen().PresentScene();
+void DrawAndPresent(Presentation& screen) {
+    screen.DrawScene();
+    screen.PresentScene();
 }
 
 // Sounds and animates the new mark of the side to move, then records and plays it.
 // The animation draws over a frame that does not hold the mark yet.
-void PlaceMark(GameState& game, const Cell& cell) {
+void PlaceMark(const GameFlow& flow, const Cell& cell) {
+    GameState& game = flow.game;
     assert(game.position.CanTurn(cell));
     const bool xMoves = game.position.turn == 0;
     if (xMoves) {
-        Screen().PlaySoundX();
-        Screen().AnimateNewX(cell);
+        flow.screen.PlaySoundX();
+        flow.screen.AnimateNewX(cell);
     } else {
-        Screen().PlaySoundO();
-        Screen().AnimateNewO(cell);
+        flow.screen.PlaySoundO();
+        flow.screen.AnimateNewO(cell);
     }
     // AddTurn reads Position.turn, so it must see the position before the move.
     game.record.AddTurn(game.position, cell);
@@ -65,24 +66,25 @@ void PlaceMark(GameState& game, const Cell& cell) {
 // The panel marks the side to move; only the end of a game leaves it on the last mover.
 void ShowSideToMove(GameState& game) { game.panelShowsX = game.position.turn == 0; }
 
-void EndGame(GameState& game, const EndResult& end) {
+void EndGame(const GameFlow& flow, const EndResult& end) {
+    GameState& game = flow.game;
     SetWinnerFrom(game, end);
     game.phase = PhaseGameOver;
     game.gameOver = true;
-    Screen().PlayGameEndSound();
-    DrawAndPresent();
+    flow.screen.PlayGameEndSound();
+    DrawAndPresent(flow.screen);
 }
 
 // PlaceMark and the end test after it. True when the mark ended the game; otherwise the
 // other side is to move.
-bool PlaceMarkAndTestEnd(GameState& game, const Cell& cell) {
-    PlaceMark(game, cell);
-    const EndResult end = game.position.CheckEnd();
+bool PlaceMarkAndTestEnd(const GameFlow& flow, const Cell& cell) {
+    PlaceMark(flow, cell);
+    const EndResult end = flow.game.position.CheckEnd();
     if (end.Over()) {
-        EndGame(game, end);
+        EndGame(flow, end);
         return true;
     }
-    ShowSideToMove(game);
+    ShowSideToMove(flow.game);
     return false;
 }
 
@@ -91,19 +93,21 @@ void ForgetTakenBack(GameState& game) { game.takenBack.clear(); }
 
 // The side to move and the end of the game from a Position just rebuilt from MoveList,
 // shown from the end of the moves list.
-void ShowRebuiltPosition(GameState& game) {
+void ShowRebuiltPosition(const GameFlow& flow) {
+    GameState& game = flow.game;
     ShowSideToMove(game);
     const EndResult end = game.position.CheckEnd();
     game.gameOver = end.Over();
     if (game.gameOver) SetWinnerFrom(game, end);
     game.phase = game.gameOver ? PhaseGameOver : PhaseHumanMove;
-    Screen().ResetMovesListScroll();
-    DrawAndPresent();
+    flow.screen.ResetMovesListScroll();
+    DrawAndPresent(flow.screen);
 }
 
 // Removes the last count halves of the record, each kept for Redo, and shows the position
 // of what remains.
-void TakeBackHalves(GameState& game, int count) {
+void TakeBackHalves(const GameFlow& flow, int count) {
+    GameState& game = flow.game;
     auto& moves = game.record.moves;
     for (int i = 0; i < count; ++i) {
         Cell* half = &moves.back().xHalf;
@@ -116,23 +120,25 @@ void TakeBackHalves(GameState& game, int count) {
         *half = Cell{-1, 0};
     }
     ReplayRecord(game.record, game.position);
-    ShowRebuiltPosition(game);
+    ShowRebuiltPosition(flow);
 }
 
 // The computer's move for the side to move. True when the turns end here: the move
 // ended the game, or the program is ending and nothing is played.
-bool ComputerAnswers(GameState& game) {
-    if (Screen().Ending()) return true;
+bool ComputerAnswers(const GameFlow& flow) {
+    GameState& game = flow.game;
+    Presentation& screen = flow.screen;
+    if (screen.Ending()) return true;
     // For X the thinking phase shows in the frame drawn before the search; for O it
     // starts with the search itself.
     if (game.position.turn == 0) game.phase = PhaseThinking;
-    DrawAndPresent();
-    Screen().PumpEvents();
-    if (Screen().Ending()) return true;
-    const Cell T = ChooseAIMove(game);
-    if (Screen().Ending()) return true;
+    DrawAndPresent(screen);
+    screen.PumpEvents();
+    if (screen.Ending()) return true;
+    const Cell T = ChooseAIMove(flow);
+    if (screen.Ending()) return true;
     ForgetTakenBack(game);
-    return PlaceMarkAndTestEnd(game, T);
+    return PlaceMarkAndTestEnd(flow, T);
 }
 
 
@@ -142,14 +148,15 @@ PlayerType PlayerToMove(const GameState& game) {
     return game.position.turn == 0 ? game.record.xPlayer : game.record.oPlayer;
 }
 
-void InitGame(GameState& game) {
-    ResetGame(game);
+void InitGame(const GameFlow& flow) {
+    ResetGame(flow.game);
     InitAITables();
-    Screen().InitInterface();
-    Screen().InitMusic();
-    Screen().InitSound();
+    Presentation& screen = flow.screen;
+    screen.InitInterface();
+    screen.InitMusic();
+    screen.InitSound();
     // Last, so the settings file overrides the defaults of ResetGame.
-    Screen().LoadSettings();
+    screen.LoadSettings();
 }
 
 void ResetGame(GameState& game) {
@@ -157,43 +164,45 @@ void ResetGame(GameState& game) {
     game.record.Init(Human, AIMedium);
 }
 
-void StartNewGame(GameState& game) {
+void StartNewGame(const GameFlow& flow) {
+    GameState& game = flow.game;
     ForgetTakenBack(game);
     game.position.Clear();
     game.record.Init(game.record.xPlayer, game.record.oPlayer);
-    DrawAndPresent();
+    DrawAndPresent(flow.screen);
     game.gameOver = false;
     ShowSideToMove(game);
-    if (game.record.xPlayer != Human) ComputerOpens(game);
+    if (game.record.xPlayer != Human) ComputerOpens(flow);
     game.phase = PhaseHumanMove;
 }
 
-void AwaitHumanMove(GameState& game) {
-    Screen().ResetMovesListScroll();
-    DrawAndPresent();
-    game.phase = PhaseHumanMove;
+void AwaitHumanMove(const GameFlow& flow) {
+    flow.screen.ResetMovesListScroll();
+    DrawAndPresent(flow.screen);
+    flow.game.phase = PhaseHumanMove;
 }
 
-void ComputerOpens(GameState& game) {
+void ComputerOpens(const GameFlow& flow) {
     // No end test: one mark cannot end a game.
-    const Cell T = ChooseAIMove(game);
-    if (Screen().Ending()) return;
-    ForgetTakenBack(game);
-    PlaceMark(game, T);
-    ShowSideToMove(game);
+    const Cell T = ChooseAIMove(flow);
+    if (flow.screen.Ending()) return;
+    ForgetTakenBack(flow.game);
+    PlaceMark(flow, T);
+    ShowSideToMove(flow.game);
 }
 
-void PlayHumanMove(GameState& game, const Cell& cell) {
-    ForgetTakenBack(game);
-    Screen().ResetMovesListScroll();
-    if (PlaceMarkAndTestEnd(game, cell)) return;
-    DrawAndPresent();
-    Screen().PumpEvents();
-    if (PlayerToMove(game) != Human && ComputerAnswers(game)) return;
-    AwaitHumanMove(game);
+void PlayHumanMove(const GameFlow& flow, const Cell& cell) {
+    ForgetTakenBack(flow.game);
+    flow.screen.ResetMovesListScroll();
+    if (PlaceMarkAndTestEnd(flow, cell)) return;
+    DrawAndPresent(flow.screen);
+    flow.screen.PumpEvents();
+    if (PlayerToMove(flow.game) != Human && ComputerAnswers(flow)) return;
+    AwaitHumanMove(flow);
 }
 
-void TakeBack(GameState& game) {
+void TakeBack(const GameFlow& flow) {
+    GameState& game = flow.game;
     const int halves = game.position.markCount;
     // One mark, or two when one would leave a computer to move against a human, so that
     // a human always moves next. A lone computer opening stays.
@@ -202,38 +211,41 @@ void TakeBack(GameState& game) {
     const PlayerType other = xToMoveAfterOne ? game.record.oPlayer : game.record.xPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
-    TakeBackHalves(game, count);
+    TakeBackHalves(flow, count);
 }
 
-void TakeBackTo(GameState& game, int marks) {
+void TakeBackTo(const GameFlow& flow, int marks) {
+    GameState& game = flow.game;
     assert(marks >= 0 && marks <= game.position.markCount);
     assert((marks % 2 == 0 ? game.record.xPlayer : game.record.oPlayer) == Human);
     if (marks == game.position.markCount) return;
-    TakeBackHalves(game, game.position.markCount - marks);
+    TakeBackHalves(flow, game.position.markCount - marks);
 }
 
 bool CanRedo(const GameState& game) { return !game.gameOver && !game.takenBack.empty(); }
 
-void Redo(GameState& game) {
+void Redo(const GameFlow& flow) {
+    GameState& game = flow.game;
     if (!CanRedo(game)) return;
-    Screen().ResetMovesListScroll();
+    flow.screen.ResetMovesListScroll();
     do {
         const Cell T = game.takenBack.back();
         game.takenBack.pop_back();
-        if (PlaceMarkAndTestEnd(game, T)) return;
+        if (PlaceMarkAndTestEnd(flow, T)) return;
         // Each mark is shown before the next one comes, as after a human move.
-        DrawAndPresent();
-        Screen().PumpEvents();
-        if (Screen().Ending()) return;
+        DrawAndPresent(flow.screen);
+        flow.screen.PumpEvents();
+        if (flow.screen.Ending()) return;
     } while (!game.takenBack.empty() && PlayerToMove(game) != Human);
-    AwaitHumanMove(game);
+    AwaitHumanMove(flow);
 }
 
-void ContinueAfterLoad(GameState& game) {
+void ContinueAfterLoad(const GameFlow& flow) {
+    GameState& game = flow.game;
     if (game.gameOver || game.phase != PhaseHumanMove || PlayerToMove(game) == Human) return;
     // Clicks that arrive while the answer is prepared must find the board closed.
     game.phase = PhaseThinking;
-    if (!ComputerAnswers(game)) AwaitHumanMove(game);
+    if (!ComputerAnswers(flow)) AwaitHumanMove(flow);
 }
 
 void SetWinnerFrom(GameState& game, const EndResult& end) {
@@ -242,16 +254,17 @@ void SetWinnerFrom(GameState& game, const EndResult& end) {
     game.winner = end.code == EndCode::Draw ? 0 : game.position.Field(end.line.start);
 }
 
-void SettleReplayedGame(GameState& game) {
-    ForgetTakenBack(game);
-    ShowRebuiltPosition(game);
+void SettleReplayedGame(const GameFlow& flow) {
+    ForgetTakenBack(flow.game);
+    ShowRebuiltPosition(flow);
 }
 
-Cell ChooseAIMove(GameState& game) {
+Cell ChooseAIMove(const GameFlow& flow) {
+    GameState& game = flow.game;
     const PlayerType level = PlayerToMove(game);
     game.phase = PhaseThinking;
-    RedrawObserver observer(game);
-    const Cell T = ChooseAIMove(game.position, level, &observer).move;
+    RedrawObserver observer(game, flow.screen);
+    const Cell T = flow.engine.ChooseMove(game.position, level, &observer).move;
     game.progress.done = 0;
     game.phase = PhaseHumanMove;
     return T;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/search.h"
+#include "game/presentation.h"
 #include "model/movelist.h"
 #include "model/position.h"
 
@@ -36,48 +38,56 @@ struct GameState {
     std::vector<Cell> takenBack;
 };
 
+// What the flow of a move works on: the game, the presentation it is seen and heard
+// through, and the engine the computer thinks with. Their owner hands this out.
+struct GameFlow {
+    GameState& game;
+    Presentation& screen;
+    SearchEngine& engine;
+};
+
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 
 // The player type of the side to move in game.position.
 PlayerType PlayerToMove(const GameState& game);
 
-void InitGame(GameState& game);
+void InitGame(const GameFlow& flow);
 // A new game between a human X and "AI medium" O.
 void ResetGame(GameState& game);
-void StartNewGame(GameState& game);
+void StartNewGame(const GameFlow& flow);
 // X, played by the computer, opens the game: searched, sounded, animated and recorded.
-void ComputerOpens(GameState& game);
+void ComputerOpens(const GameFlow& flow);
 // The end of a turn: the moves list scrolled to its end, the frame shown, and the board
 // open for the next human move.
-void AwaitHumanMove(GameState& game);
-void PlayHumanMove(GameState& game, const Cell& cell);
+void AwaitHumanMove(const GameFlow& flow);
+void PlayHumanMove(const GameFlow& flow, const Cell& cell);
 // Takes back the last mark, and the one before it when the computer would be left to
 // move against a human; what it removes can be played again by Redo.
-void TakeBack(GameState& game);
+void TakeBack(const GameFlow& flow);
 // Takes back every mark after the first marks of the record at once, with one frame, leaving
 // what repeated TakeBack would: the same record, position and halves to play again by Redo.
 // A human must be the side to move after those marks.
-void TakeBackTo(GameState& game, int marks);
+void TakeBackTo(const GameFlow& flow, int marks);
 // True while the game goes on and a take back left something to play again.
 bool CanRedo(const GameState& game);
 // Plays the taken-back halves again in their order, sounded and animated, up to the next
 // human turn, so a computer's answer comes back with the move it answered. Does nothing
 // unless CanRedo.
-void Redo(GameState& game);
+void Redo(const GameFlow& flow);
 // Lets the computer move when a loaded game leaves it to move; does nothing while a
 // human is to move or the game is over.
-void ContinueAfterLoad(GameState& game);
+void ContinueAfterLoad(const GameFlow& flow);
 
 // Winner and WinLine from an end result of game.position that is over.
 void SetWinnerFrom(GameState& game, const EndResult& end);
 // After Position was rebuilt from a record that replaces the game: the side to move and
 // the end of the game follow from it, nothing can be redone, and the frame shows it
 // from the end of the moves list.
-void SettleReplayedGame(GameState& game);
+void SettleReplayedGame(const GameFlow& flow);
 
 // The computer's move for the side to move in Position, at the level MoveList gives it.
 // Phase is 2 while it searches and 1 when it returns; the search redraws through the
 // presentation after every root move.
-Cell ChooseAIMove(GameState& game);
+Cell ChooseAIMove(const GameFlow& flow);
 
 }  // namespace tumik

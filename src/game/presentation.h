@@ -1,5 +1,5 @@
 // The narrow door between the game flow and everything a person sees and hears.
-// The window installs its own implementation at start-up; tests install a recorder.
+// The app owns the window's implementation and hands it to the flow; tests hand it a recorder.
 #pragma once
 
 #include <string>
@@ -36,9 +36,5 @@ public:
     // True once "Quit" has run: the game plays nothing more and nothing more is shown.
     virtual bool Ending() const { return false; }
 };
-
-// The presentation in use; a silent one until SetPresentation is called.
-Presentation& Screen();
-void SetPresentation(Presentation* presentation);
 
 }  // namespace tumik

@@ -13,9 +13,6 @@ namespace tumik {
 
 namespace {
 
-enum class GtkState { Untried, Ready, Failed };
-GtkState State = GtkState::Untried;
-
 struct DialogOutcome {
     bool done = false;
     int response = GTK_RESPONSE_CANCEL;
@@ -100,35 +97,34 @@ void SitOnForeignWindow(GtkWidget* dialog, unsigned long parentWindowId) {
 #endif
 }
 
+}  // namespace
+
 // Let a closed dialog vanish from the screen before the program draws again: the server
 // must have taken the window away, not merely have the request queued.
-void WaitUntilGone() {
-    PumpGtkEvents();
+void GtkDialogs::WaitUntilGone() {
+    PumpEvents();
     if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
 }
 
-// False when GTK cannot reach a display.
-bool EnsureGtk() {
-    if (State == GtkState::Untried) {
+bool GtkDialogs::Ready() {
+    if (state_ == State::Untried) {
         // GTK would otherwise switch the whole program to the desktop's locale, and with
         // it the decimal separator of every number the program reads or writes.
         gtk_disable_setlocale();
-        State = gtk_init_check(nullptr, nullptr) ? GtkState::Ready : GtkState::Failed;
+        state_ = gtk_init_check(nullptr, nullptr) ? State::Ready : State::Failed;
         // GDK puts in its own handler, which ends the program with a failure status.
         EndQuietlyOnDisplayLoss();
     }
-    return State == GtkState::Ready;
+    return state_ == State::Ready;
 }
 
-}  // namespace
-
-void PumpGtkEvents() {
-    if (State != GtkState::Ready) return;
+void GtkDialogs::PumpEvents() {
+    if (state_ != State::Ready) return;
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
-bool GtkBeep() {
-    if (!EnsureGtk()) return false;
+bool GtkDialogs::Beep() {
+    if (!Ready()) return false;
     GdkDisplay* display = gdk_display_get_default();
     if (!display) return false;
     gdk_display_beep(display);
@@ -136,8 +132,9 @@ bool GtkBeep() {
     return true;
 }
 
-std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen) {
-    if (!EnsureGtk()) return std::nullopt;
+std::optional<std::string> GtkDialogs::RunFileDialog(const FileDialogRequest& request,
+                                                     const std::function<bool()>& whileOpen) {
+    if (!Ready()) return std::nullopt;
     GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
         request.title.c_str(), nullptr, request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
         request.save ? "_Save" : "_Open", "_Cancel");
@@ -170,8 +167,9 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const
     return path;
 }
 
-std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen) {
-    if (!EnsureGtk()) return std::nullopt;
+std::optional<MessageAnswer> GtkDialogs::RunMessageBox(const MessageBoxRequest& request,
+                                                       const std::function<bool()>& whileOpen) {
+    if (!Ready()) return std::nullopt;
     GtkWidget* dialog = NewMessageDialog(request);
     const bool question = request.kind == MessageBoxKind::Question;
     if (question) gtk_dialog_add_button(GTK_DIALOG(dialog), "_No", GTK_RESPONSE_NO);
@@ -185,8 +183,7 @@ std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, con
     gtk_widget_show_all(dialog);
     while (!outcome.done) {
         while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
-        if (outcome.done) break;
-        if (whileOpen) whileOpen();
+        if (outcome.done || (whileOpen && !whileOpen())) break;
         g_usleep(10000);
     }
     gtk_widget_destroy(dialog);

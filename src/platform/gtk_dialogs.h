@@ -1,5 +1,5 @@
 // GTK 3 for the file dialogs, the message boxes and the system bell, started on first use. The SDL host
-// uses these; nothing else needs GTK.
+// owns the one GtkDialogs; nothing else needs GTK.
 #pragma once
 
 #include <functional>
@@ -10,15 +10,6 @@
 
 namespace tumik {
 
-// Handles every GTK event that is waiting, if GTK was started.
-void PumpGtkEvents();
-// The desktop's bell; false when GTK is not available.
-bool GtkBeep();
-// Runs the file chooser until the user answers. whileOpen is called often meanwhile so
-// that the caller's own windows stay responsive; its false cancels the dialog. The chosen
-// path, or nothing on cancel.
-std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen);
-
 enum class MessageBoxKind { Information, Warning, Question };
 
 struct MessageBoxRequest {
@@ -28,9 +19,30 @@ struct MessageBoxRequest {
     unsigned long parentWindowId = 0;   // the X window the box is modal over; 0 for none
 };
 
-// Shows a modal message box until the user answers, calling whileOpen often meanwhile.
-// A question has No and Yes, Yes the default; other boxes have OK. Esc answers No. Nothing
-// when GTK is not available, so the caller can fall back to another box.
-std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<void()>& whileOpen);
+class GtkDialogs {
+public:
+    // Handles every GTK event that is waiting, if GTK was started.
+    void PumpEvents();
+    // The desktop's bell; false when GTK is not available.
+    bool Beep();
+    // Runs the file chooser until the user answers. whileOpen is called often meanwhile so
+    // that the caller's own windows stay responsive; its false cancels the dialog. The
+    // chosen path, or nothing on cancel.
+    std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen);
+    // Shows a modal message box until the user answers, calling whileOpen often meanwhile;
+    // its false closes the box, which then answers as Esc does. A question has No and Yes,
+    // Yes the default; other boxes have OK. Esc answers No. Nothing when GTK is not
+    // available, so the caller can fall back to another box.
+    std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<bool()>& whileOpen);
+
+private:
+    // False when GTK cannot reach a display.
+    bool Ready();
+    void WaitUntilGone();
+
+    // GTK itself is started once for the process; this is whether that worked.
+    enum class State { Untried, Ready, Failed };
+    State state_ = State::Untried;
+};
 
 }  // namespace tumik

@@ -4,29 +4,10 @@
 
 #include <climits>
 
-#include "platform/headless_host.h"
 #include "platform/paths.h"
 #include "platform/window_scale.h"
 
 namespace tumik {
-
-namespace {
-
-std::unique_ptr<Host>& CurrentHost() {
-    static std::unique_ptr<Host> host;
-    return host;
-}
-
-}  // namespace
-
-Host& GetHost() {
-    auto& host = CurrentHost();
-    // Tests that never choose a back end get the headless one.
-    if (!host) host = std::make_unique<HeadlessHost>();
-    return *host;
-}
-
-void SetHost(std::unique_ptr<Host> host) { CurrentHost() = std::move(host); }
 
 Point Host::FramePointAt(Point screen) const {
     const Point window = WindowPosition();

@@ -94,18 +94,17 @@ public:
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
 
-    // Lets SIGTERM and SIGINT end the program: they reach the Close handler at the next
-    // PumpEvents. While a message box holds the main thread, which then serves no events,
-    // beforeEndInBox runs on another thread instead and the process ends with status 0.
-    // Call before anything starts a thread. Back ends without a desktop ignore it.
-    virtual void TakeEndSignals(std::function<void()> beforeEndInBox) { (void)beforeEndInBox; }
+    // Lets SIGTERM and SIGINT end the program, always on the main thread: they reach the
+    // Close handler at the next PumpEvents or WaitEvent. A message box or file dialog that
+    // holds the main thread meanwhile is closed instead, atEndInDialog runs and the process
+    // ends with status 0. Call before anything starts a thread. Back ends without a desktop
+    // ignore it.
+    virtual void TakeEndSignals(std::function<void()> atEndInDialog) { (void)atEndInDialog; }
 
 private:
     WindowHandlers handlers_;
 };
 
-Host& GetHost();
-void SetHost(std::unique_ptr<Host> host);
 std::unique_ptr<Host> MakeSdlHost();
 
 // The folder of the running executable, without a trailing separator.

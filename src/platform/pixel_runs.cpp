@@ -115,14 +115,12 @@ void PaintRuns(Surface& s, int ox, int oy, const PixelRuns& runs, std::uint32_t 
     cairo_surface_mark_dirty(s.Cairo());
 }
 
-const PixelRuns& WideLineRuns(int dx, int dy, int w) {
-    static std::map<std::tuple<int, int, int>, PixelRuns> store;
-    return Cached(store, std::make_tuple(dx, dy, w), [&] { return BuildWideLine(dx, dy, w); });
+const PixelRuns& ShapeRuns::WideLine(int dx, int dy, int w) {
+    return Cached(wideLines_, std::make_tuple(dx, dy, w), [&] { return BuildWideLine(dx, dy, w); });
 }
 
-const PixelRuns& BandRuns(double cx, double cy, double inner, double outer) {
-    static std::map<std::tuple<double, double, double, double>, PixelRuns> store;
-    return Cached(store, std::make_tuple(cx, cy, inner, outer),
+const PixelRuns& ShapeRuns::Band(double cx, double cy, double inner, double outer) {
+    return Cached(bands_, std::make_tuple(cx, cy, inner, outer),
                   [&] { return BuildBand(cx, cy, inner, outer, Box{}, [](double, double) { return true; }); });
 }
 

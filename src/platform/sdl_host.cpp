@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +88,7 @@ Rect WholeOf(const Surface& picture) { return Rect{0, 0, picture.Width(), pictur
 class SdlHost : public Host {
 public:
     ~SdlHost() override {
+        SetEventQueueReady(false);
         if (dragCursor_) SDL_FreeCursor(dragCursor_);
         if (splash_) SDL_DestroyWindow(splash_);
         if (main_) SDL_DestroyWindow(main_);
@@ -107,6 +107,7 @@ public:
             error = std::string("Tumik cannot open a window: ") + SDL_GetError();
             return false;
         }
+        SetEventQueueReady(true);
         EndQuietlyOnDisplayLoss();
         const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         // SDL would present our own picture through an OpenGL texture, which costs a GL
@@ -120,6 +121,7 @@ public:
                                 std::string(driver) + "\" driver"
                           : "Tumik needs a graphical desktop: the display \"" +
                                 std::string(Environment("DISPLAY").value_or("")) + "\" cannot be opened";
+            SetEventQueueReady(false);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
@@ -247,22 +249,24 @@ public:
     void CaptureMouse(bool capture) override { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
 
     void PumpEvents() override {
-        PumpGtkEvents();
-        if (endSignalled_) Close();
+        gtk_.PumpEvents();
+        if (end_->signalled) Close();
         SDL_Event e;
         while (!quit_ && SDL_PollEvent(&e)) Handle(e);
     }
 
     void WaitEvent() override {
+        // A signal that came before the wait has pushed no event to wake it.
+        if (end_->signalled) Close();
         SDL_Event e;
         if (!quit_ && SDL_WaitEvent(&e)) Handle(e);
-        if (endSignalled_) Close();
+        if (end_->signalled) Close();
     }
 
     std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
 
     void Beep() override {
-        if (!DesktopBell(main_) && !GtkBeep()) {
+        if (!DesktopBell(main_) && !gtk_.Beep()) {
             std::fputc('\a', stderr);
             std::fflush(stderr);
         }
@@ -280,7 +284,8 @@ public:
 
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
         if (quit_) return std::nullopt;
-        auto path = RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
+        auto path = gtk_.RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
+        EndIfSignalled();
         DropInputAfterDialog();
         return path;
     }
@@ -288,8 +293,8 @@ public:
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
 
-    void TakeEndSignals(std::function<void()> beforeEndInBox) override {
-        beforeEndInBox_ = std::move(beforeEndInBox);
+    void TakeEndSignals(std::function<void()> atEndInDialog) override {
+        atEndInDialog_ = std::move(atEndInDialog);
         sigset_t signals;
         sigemptyset(&signals);
         sigaddset(&signals, SIGTERM);
@@ -297,10 +302,21 @@ public:
         // Blocked here, and so in every thread started later; only the waiting thread takes them.
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        std::thread([this, signals] {
-            int signal = 0;
-            while (sigwait(&signals, &signal) != 0) {}
-            EndOnSignal();
+        // The thread touches nothing but what it shares with the main thread, and keeps that
+        // alive itself: it waits for signals for the whole run.
+        std::thread([end = end_, signals] {
+            for (;;) {
+                int signal = 0;
+                if (sigwait(&signals, &signal) != 0) continue;
+                std::lock_guard lock(end->mutex);
+                end->signalled = true;
+                // Wakes a main thread that waits for events; the dialogs' loops look often.
+                if (end->eventQueueReady) {
+                    SDL_Event wake{};
+                    wake.type = SDL_QUIT;
+                    SDL_PushEvent(&wake);
+                }
+            }
         }).detach();
     }
 
@@ -363,30 +379,19 @@ private:
         return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_RESTORED;
     }
 
-    // On the signal thread. The main thread ends the program at its next PumpEvents, unless
-    // it is held in a message box's own loop: then the box stays up, with the main thread
-    // waiting behind it, while the process ends from here.
-    void EndOnSignal() {
-        std::unique_lock lock(boxMutex_);
-        endSignalled_ = true;
-        SDL_Event wake{};
-        wake.type = SDL_QUIT;
-        SDL_PushEvent(&wake);
-        boxShown_.wait(lock, [this] { return inBox_; });
-        if (beforeEndInBox_) beforeEndInBox_();
-        std::_Exit(0);
+    // SDL's event queue can take the signal thread's wake-up event from now on, or no longer.
+    void SetEventQueueReady(bool ready) {
+        std::lock_guard lock(end_->mutex);
+        end_->eventQueueReady = ready;
     }
 
-    template <typename ShowBox>
-    void HoldInBox(ShowBox show) {
-        {
-            std::lock_guard lock(boxMutex_);
-            inBox_ = true;
-        }
-        boxShown_.notify_all();
-        show();
-        std::lock_guard lock(boxMutex_);
-        inBox_ = false;
+    // After a dialog: one that an end signal closed leaves its caller no answer worth acting
+    // on, so the program ends here, on the main thread, once atEndInDialog has run.
+    void EndIfSignalled() {
+        if (!end_->signalled) return;
+        if (atEndInDialog_) atEndInDialog_();
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 
     void Close() {
@@ -398,13 +403,13 @@ private:
     // A GTK box, modal over the game's window; SDL's own box if GTK cannot start.
     MessageAnswer ShowBox(MessageBoxKind kind, const std::string& text) {
         ShowLastFrame();
-        std::optional<MessageAnswer> answer;
-        HoldInBox([&] {
-            // Repaints only: a signal meanwhile ends the process from its own thread.
-            answer = RunMessageBox(MessageBoxRequest{kind, "Tumik", PlainLines(text), DesktopWindowId(DialogParent())},
-                                   [this] { RepaintWhileDialogOpen(); });
-            if (!answer) answer = ShowSdlBox(kind, PlainLines(text));
-        });
+        std::optional<MessageAnswer> answer = gtk_.RunMessageBox(
+            MessageBoxRequest{kind, "Tumik", PlainLines(text), DesktopWindowId(DialogParent())},
+            [this] { return RepaintWhileDialogOpen(); });
+        // SDL's own box runs a loop that nothing here reaches: a signal meanwhile takes
+        // effect once the box is closed.
+        if (!answer) answer = ShowSdlBox(kind, PlainLines(text));
+        EndIfSignalled();
         DropInputAfterDialog();
         return *answer;
     }
@@ -440,7 +445,7 @@ private:
     // everything else waits, and its clicks are dropped afterwards. False ends the dialog:
     // a signal asks the program to end.
     bool RepaintWhileDialogOpen() {
-        if (endSignalled_) return false;
+        if (end_->signalled) return false;
         SDL_PumpEvents();
         SDL_Event e;
         while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
@@ -480,13 +485,17 @@ private:
     bool dragShown_ = false;
     bool quit_ = false;
     int scale_ = 1;
+    GtkDialogs gtk_;
 
-    // Shared with the signal thread.
-    std::function<void()> beforeEndInBox_;
-    std::atomic<bool> endSignalled_ = false;
-    std::mutex boxMutex_;
-    std::condition_variable boxShown_;
-    bool inBox_ = false;
+    std::function<void()> atEndInDialog_;
+
+    // What the signal thread hands the main thread; all else stays with the main thread.
+    struct EndSignal {
+        std::atomic<bool> signalled = false;
+        std::mutex mutex;   // orders SDL's start-up before the thread's first event
+        bool eventQueueReady = false;
+    };
+    const std::shared_ptr<EndSignal> end_ = std::make_shared<EndSignal>();
 };
 
 }  // namespace

@@ -44,8 +44,8 @@ void ThinLine(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour) 
 // A circle's outline inside the box (x1, y1)-(x1 + size, y1 + size), and its inside when filled.
 void CircleInBox(Surface& s, int x1, int y1, int size, int w) {
     const double c = size / 2.0, radius = (size - w) / 2.0;
-    if (s.fillStyle == FillSolid) PaintRuns(s, x1, y1, BandRuns(c, c, 0, radius), s.fillColor);
-    PaintRuns(s, x1, y1, BandRuns(c, c, std::max(radius - w / 2.0, 0.0), radius + w / 2.0), s.foreColor);
+    if (s.fillStyle == FillSolid) PaintRuns(s, x1, y1, s.Shapes().Band(c, c, 0, radius), s.fillColor);
+    PaintRuns(s, x1, y1, s.Shapes().Band(c, c, std::max(radius - w / 2.0, 0.0), radius + w / 2.0), s.foreColor);
 }
 
 // The path of the ellipse with centre (cx, cy) and radii rx, ry, from angle a1 going
@@ -112,7 +112,7 @@ void DrawLine(Surface& s, int x1, int y1, int x2, int y2) {
     const int w = PenWidth(s.drawWidth);
     if (w == 1) return ThinLine(s, x1, y1, x2, y2, s.foreColor);
     if (x1 == x2 && y1 == y2) return;
-    PaintRuns(s, x1, y1, WideLineRuns(x2 - x1, y2 - y1, w), s.foreColor);
+    PaintRuns(s, x1, y1, s.Shapes().WideLine(x2 - x1, y2 - y1, w), s.foreColor);
 }
 
 void DrawCircle(Surface& s, int cx, int cy, int r) { EllipseInBox(s, cx - r, cy - r, cx + r + 1, cy + r + 1); }
@@ -132,7 +132,7 @@ void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int to
     const bool whole = (xStart == xEnd && yStart == yEnd) || a1 == a2;
     if (rx == ry) {
         const double c = (right - left) / 2.0, inner = std::max(rx - w / 2.0, 0.0), outer = rx + w / 2.0;
-        if (whole) return PaintRuns(s, left, top, BandRuns(c, c, inner, outer), colour);
+        if (whole) return PaintRuns(s, left, top, s.Shapes().Band(c, c, inner, outer), colour);
         return PaintRuns(s, left, top, ArcBandRuns(c, c, inner, outer, a1, a2), colour);
     }
     cairo_t* cr = s.Context();

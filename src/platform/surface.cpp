@@ -7,7 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "platform/pixel_runs.h"
 #include "platform/pixels.h"
+#include "platform/text_cache.h"
 
 namespace tumik {
 
@@ -35,6 +37,16 @@ cairo_t* Surface::Context() {
         cairo_set_antialias(context_, CAIRO_ANTIALIAS_NONE);
     }
     return context_;
+}
+
+TextCache& Surface::Texts() {
+    if (!texts_) texts_ = std::make_unique<TextCache>();
+    return *texts_;
+}
+
+ShapeRuns& Surface::Shapes() {
+    if (!shapes_) shapes_ = std::make_unique<ShapeRuns>();
+    return *shapes_;
 }
 
 std::uint32_t Surface::GetPixel(int x, int y) const {

@@ -14,6 +14,9 @@ typedef struct _cairo cairo_t;
 
 namespace tumik {
 
+class TextCache;   // platform/text_cache.h
+class ShapeRuns;   // platform/pixel_runs.h
+
 // Colours are 0x00BBGGRR, red in the low byte.
 constexpr std::uint32_t Rgb(int r, int g, int b) {
     return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
@@ -59,6 +62,9 @@ public:
     cairo_surface_t* Cairo() const { return image_; }
     // The one drawing context of this surface, made on first use and kept.
     cairo_t* Context();
+    // What text and shape drawing keep for this surface, made on first use and kept.
+    TextCache& Texts();
+    ShapeRuns& Shapes();
 
     // Drawing state kept between calls.
     std::uint32_t foreColor = 0;
@@ -79,6 +85,8 @@ private:
     int width_, height_;
     cairo_surface_t* image_;
     cairo_t* context_ = nullptr;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<ShapeRuns> shapes_;
     unsigned char* pixels_;
     int stride_;
     bool lost_ = false;

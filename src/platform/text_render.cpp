@@ -1,35 +1,22 @@
 // Text through Cairo's font selection (fontconfig finds the faces by family name).
 // Positions are top-left corners: Cairo places text on its baseline, so the font's
 // ascent is added. Every string is rendered once into a coverage mask and blended from
-// there: frames draw the same labels and captions again and again.
+// there, kept in the text cache of the surface drawn on: frames draw the same labels and
+// captions again and again.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/pixels.h"
 #include "platform/surface.h"
+#include "platform/text_cache.h"
 
 namespace tumik {
 
 namespace {
-
-// Faces are made once per name and style and kept for the whole run.
-cairo_font_face_t* FontFace(const TextFont& font) {
-    static std::map<std::tuple<std::string, bool, bool>, cairo_font_face_t*> faces;
-    auto key = std::make_tuple(font.name, font.bold, font.italic);
-    auto it = faces.find(key);
-    if (it != faces.end()) return it->second;
-    cairo_font_face_t* face = cairo_toy_font_face_create(
-        font.name.c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-        font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    faces.emplace(key, face);
-    return face;
-}
 
 // Points at 96 DPI.
 double PixelSize(const TextFont& font) { return std::round(std::max<int>(font.size, 1) * 96.0 / 72.0); }
@@ -54,7 +41,7 @@ std::string ValidUtf8(const std::string& text) {
         if (ok && len > 1) {
             unsigned cp = c & (0x7F >> len);
             for (int k = 1; k < len; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
-            static const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+            static constexpr unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
             ok = cp >= least[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
         }
         if (ok && c != 0) {
@@ -71,26 +58,35 @@ std::string ValidUtf8(const std::string& text) {
     return out;
 }
 
-cairo_t* MeasuringContext() {
-    static cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    static cairo_t* cr = cairo_create(image);
-    return cr;
+}  // namespace
+
+TextCache::TextCache()
+    : measureImage_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), measure_(cairo_create(measureImage_)) {}
+
+TextCache::~TextCache() {
+    cairo_destroy(measure_);
+    cairo_surface_destroy(measureImage_);
+    for (const auto& [key, face] : faces_) cairo_font_face_destroy(face);
 }
 
-struct LineMetrics {
-    int ascent = 0;    // top of the line to the baseline
-    int descent = 0;
-    int height = 0;    // one line to the next
-};
+cairo_font_face_t* TextCache::Face(const TextFont& font) {
+    auto key = std::make_tuple(font.name, font.bold, font.italic);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return it->second;
+    cairo_font_face_t* face = cairo_toy_font_face_create(
+        font.name.c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    faces_.emplace(key, face);
+    return face;
+}
 
 // Some faces declare an ascent below their own capitals and dotted letters; the line's
 // top must clear those, or text placed by its top-left corner would reach above it.
-const LineMetrics& Metrics(cairo_font_face_t* face, double size) {
-    static std::map<std::pair<cairo_font_face_t*, double>, LineMetrics> known;
+const LineMetrics& TextCache::Metrics(cairo_font_face_t* face, double size) {
     const auto key = std::make_pair(face, size);
-    auto it = known.find(key);
-    if (it != known.end()) return it->second;
-    cairo_t* cr = MeasuringContext();
+    auto it = metrics_.find(key);
+    if (it != metrics_.end()) return it->second;
+    cairo_t* cr = measure_;
     SelectFont(cr, face, size);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
@@ -100,20 +96,12 @@ const LineMetrics& Metrics(cairo_font_face_t* face, double size) {
     m.ascent = static_cast<int>(std::ceil(std::max(fe.ascent, -tall.y_bearing)));
     m.descent = static_cast<int>(std::ceil(fe.descent));
     m.height = static_cast<int>(std::lround(fe.height));
-    return known[key] = m;
+    return metrics_[key] = m;
 }
 
-// One string in one face and size: its coverage, placed relative to the top-left corner
-// of the text, and its advance.
-struct TextImage {
-    std::vector<std::uint8_t> coverage;
-    int left = 0, top = 0, width = 0, height = 0;
-    double advance = 0;
-};
-
-TextImage Render(cairo_font_face_t* face, double size, const std::string& utf8) {
+TextImage TextCache::Render(cairo_font_face_t* face, double size, const std::string& utf8) {
     TextImage image;
-    cairo_t* measure = MeasuringContext();
+    cairo_t* measure = measure_;
     SelectFont(measure, face, size);
     cairo_text_extents_t e;
     cairo_text_extents(measure, utf8.c_str(), &e);
@@ -141,16 +129,17 @@ TextImage Render(cairo_font_face_t* face, double size, const std::string& utf8) 
     return image;
 }
 
-const TextImage& RenderedText(cairo_font_face_t* face, double size, const std::string& utf8) {
+const TextImage& TextCache::Rendered(cairo_font_face_t* face, double size, const std::string& utf8) {
     // Help pages and file names could grow the store without end; it starts afresh instead.
     constexpr std::size_t MaxStrings = 4096;
-    static std::map<std::tuple<cairo_font_face_t*, double, std::string>, TextImage> store;
     auto key = std::make_tuple(face, size, utf8);
-    auto it = store.find(key);
-    if (it != store.end()) return it->second;
-    if (store.size() >= MaxStrings) store.clear();
-    return store.emplace(std::move(key), Render(face, size, utf8)).first->second;
+    auto it = images_.find(key);
+    if (it != images_.end()) return it->second;
+    if (images_.size() >= MaxStrings) images_.clear();
+    return images_.emplace(std::move(key), Render(face, size, utf8)).first->second;
 }
+
+namespace {
 
 // Blends the string's coverage in the fore colour with its top-left corner at (x, y),
 // inside the clip box.
@@ -207,20 +196,22 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
 
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
-    cairo_font_face_t* face = FontFace(s.font);
+    TextCache& cache = s.Texts();
+    cairo_font_face_t* face = cache.Face(s.font);
     const double size = PixelSize(s.font);
-    ShowLine(s, RenderedText(face, size, ValidUtf8(text)), Metrics(face, size), x, y, Unclipped);
+    ShowLine(s, cache.Rendered(face, size, ValidUtf8(text)), cache.Metrics(face, size), x, y, Unclipped);
 }
 
 void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const TextFont& font) {
     if (text.empty()) return;
-    cairo_font_face_t* face = FontFace(font);
+    TextCache& cache = s.Texts();
+    cairo_font_face_t* face = cache.Face(font);
     const double size = PixelSize(font);
-    const LineMetrics& m = Metrics(face, size);
+    const LineMetrics& m = cache.Metrics(face, size);
     const Rect clip = format & TextNoClip ? Unclipped : rect;
     int y = rect.top;
     for (const std::string& line : Lines(ValidUtf8(text), format & TextSingleLine)) {
-        const TextImage& image = RenderedText(face, size, line);
+        const TextImage& image = cache.Rendered(face, size, line);
         int x = rect.left;
         if (format & TextCentred) x = static_cast<int>(std::lround((rect.left + rect.right - image.advance) / 2.0));
         ShowLine(s, image, m, x, y, clip);
@@ -230,7 +221,9 @@ void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::
 
 int TextWidth(const TextFont& font, const std::string& text) {
     if (text.empty()) return 0;
-    return static_cast<int>(std::lround(RenderedText(FontFace(font), PixelSize(font), ValidUtf8(text)).advance));
+    // Layout checks only: nothing is kept for a next call.
+    TextCache cache;
+    return static_cast<int>(std::lround(cache.Rendered(cache.Face(font), PixelSize(font), ValidUtf8(text)).advance));
 }
 
 }  // namespace tumik

@@ -10,8 +10,8 @@ constexpr const char* SoundFailedText =
 
 }  // namespace
 
-void LoadSoundEffects(SoundEffects& effects, const std::string& folder, Host& host) {
-    if (!effects.LoadFrom(folder)) host.ShowMessage(SoundFailedText);
+void LoadSoundEffects(SoundEffects& effects, AudioDevice& device, const std::string& folder, Host& host) {
+    if (!effects.LoadFrom(folder, device)) host.ShowMessage(SoundFailedText);
 }
 
 void PlayEffect(const FrontState& front, SoundEffects& effects, SoundEffect effect) {

@@ -41,11 +41,11 @@ void ToggleMusic(SoundSettings& sound, Music& music) {
     PlayMusicFile(sound, music);
 }
 
-void ChooseMusicFile(FrontState& front, Music& music) {
+void ChooseMusicFile(Host& host, FrontState& front, Music& music) {
     SoundSettings& sound = front.sound;
     auto [folder, name] = SplitPath(sound.musicFile);
     if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
-    const auto chosen = GetHost().FileDialog(FileDialogRequest{
+    const auto chosen = host.FileDialog(FileDialogRequest{
         false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
     if (!chosen || chosen->empty()) return;
     sound.musicFile = *chosen;
@@ -62,7 +62,7 @@ void CyclePlayer(PlayerType& side, PlayerType& other) {
 // A new game's board cursor starts in the centre again, as at start-up.
 void BeginNewGame(Session& session) {
     session.front.cursor = BoardCursor{};
-    StartNewGame(session.game);
+    StartNewGame(session.Flow());
 }
 
 // False when the user keeps the window open instead of starting a new game.
@@ -73,7 +73,7 @@ bool ConfirmSettings(Session& session) {
         CloseWindow(session);
         return true;
     }
-    if (GetHost().AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
+    if (session.host.AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
     CloseWindow(session);
     BeginNewGame(session);
     return true;
@@ -85,11 +85,11 @@ bool Carry(Session& session, CommandCode code) {
     FrontState& front = session.front;
     GameState& game = session.game;
     switch (code) {
-        case Minimize: GetHost().Minimize(); break;
+        case Minimize: session.host.Minimize(); break;
         case Quit:
             SaveSettings(front, game);
             session.active = false;
-            GetHost().Quit();
+            session.host.Quit();
             return false;
         case SoundOptions:
             SaveSoundSettings(front);
@@ -100,11 +100,11 @@ bool Carry(Session& session, CommandCode code) {
             OpenWindow(session, SettingsWindow);
             break;
         case Information: OpenWindow(session, InfoWindow); break;
-        case TakeBack: tumik::TakeBack(game); break;
-        case Redo: tumik::Redo(game); break;
+        case TakeBack: tumik::TakeBack(session.Flow()); break;
+        case Redo: tumik::Redo(session.Flow()); break;
         case NewGame: BeginNewGame(session); break;
-        case OpenGame: LoadGameRecord(front, game); break;
-        case SaveGame: SaveGameDialog(front, game.record); break;
+        case OpenGame: LoadGameRecord(session); break;
+        case SaveGame: SaveGameDialog(session); break;
         case SoundOk: CloseWindow(session); break;
         case SoundCancel:
             RestoreSoundSettings(front);
@@ -113,7 +113,7 @@ bool Carry(Session& session, CommandCode code) {
             else session.audio.background.Stop();
             break;
         case MusicOnOff: ToggleMusic(front.sound, session.audio.background); break;
-        case ChooseMidiFile: ChooseMusicFile(front, session.audio.background); break;
+        case ChooseMidiFile: ChooseMusicFile(session.host, front, session.audio.background); break;
         case EffectsOnOff: front.sound.soundEnabled = !front.sound.soundEnabled; break;
         case SettingsOk: return ConfirmSettings(session);
         case SettingsCancel:
@@ -140,8 +140,8 @@ void ExecuteCommand(Session& session, CommandCode code) {
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
     front.hint = MoveHint{};   // it may no longer fit what the command changed
-    DrawScene(session.surfaces, front, session.game);
-    PresentScene(*session.surfaces.back);
+    DrawScene(session.surfaces, front, session.game, PointerInWindow(session.host));
+    PresentScene(session.host, *session.surfaces.back);
     RememberShownHover(front.mouse);
 }
 

@@ -20,8 +20,7 @@ void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { CopyRect(*surfaces.shut
 
 // Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
-void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
-    Host& host = GetHost();
+void RunShutter(Host& host, DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
     std::uint32_t t = host.Milliseconds();
     // The frame the shutter starts from is new as a whole (another window, status line and
     // no hover highlight); after it only the board area moves.
@@ -32,8 +31,8 @@ void RunShutter(DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms)
         for (;;) {
             if (host.QuitRequested()) return;
             DrawShutterStep(*surfaces.back, *surfaces.shutter, offset, phase);
-            if (first) PresentScene(*surfaces.back);
-            else PresentSceneParts(*surfaces.back, {PopUpWindowArea});
+            if (first) PresentScene(host, *surfaces.back);
+            else PresentSceneParts(host, *surfaces.back, {PopUpWindowArea});
             first = false;
             host.PumpEvents();
             const std::uint32_t now = host.Milliseconds();
@@ -53,13 +52,13 @@ void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
     const GamePhaseCode phase = game.phase;
     game.phase = PhaseAnimation;
     ShowSettingsOnControls(front, game.record);   // "Cancel" may have just brought old settings back
-    DrawScene(session.surfaces, front, game);
+    DrawScene(session.surfaces, front, game, PointerInWindow(session.host));
     CopyBoardAreaToShutter(session.surfaces);
-    RunShutter(session.surfaces, ShutterPhase::Closing, ms);
+    RunShutter(session.host, session.surfaces, ShutterPhase::Closing, ms);
     front.activeWindow = window;
-    DrawScene(session.surfaces, front, game);
+    DrawScene(session.surfaces, front, game, PointerInWindow(session.host));
     CopyBoardAreaToShutter(session.surfaces);
-    RunShutter(session.surfaces, ShutterPhase::Opening, ms);
+    RunShutter(session.host, session.surfaces, ShutterPhase::Opening, ms);
     game.phase = phase;
 }
 

@@ -59,8 +59,8 @@ bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
 
 void Redraw(Session& session) {
-    DrawScene(session.surfaces, session.front, session.game);
-    PresentScene(*session.surfaces.back);
+    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
+    PresentScene(session.host, *session.surfaces.back);
 }
 
 bool IsRedo(KeyStroke key) {
@@ -70,7 +70,7 @@ bool IsRedo(KeyStroke key) {
 
 // A new game by key asks first: a key is pressed by mistake far more easily than the button.
 void NewGameAfterQuestion(Session& session) {
-    if (GetHost().AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
+    if (session.host.AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
 }
 
 // The highlight on cell (col, row) as if the pointer had moved there.
@@ -119,7 +119,7 @@ void PlayAtCursor(Session& session) {
 // The hint's cell, shown on the board cursor, with its marker and in the status line. It is
 // chosen on the position alone: the game, its record and its progress bar stay.
 void ShowHint(Session& session) {
-    const std::optional<Hint> hint = ChooseHint(session.game.position);
+    const std::optional<Hint> hint = ChooseHint(session.engine, session.game.position);
     if (!hint) return;   // a finished position
     const Cell& cell = hint->cell;
     FrontState& front = session.front;

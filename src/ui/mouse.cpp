@@ -41,43 +41,42 @@ bool ShowsDragCursor(const FrontState& front, Point point) {
 
 // The offset of a dragged text, unclamped: it follows the pointer from where the drag
 // began, so moving up by d pixels raises it by d.
-int DraggedScroll(const MouseState& mouse, int scrollAtPress) {
-    return scrollAtPress - (PointerInWindow().y - mouse.pressPoint.y);
+int DraggedScroll(const MouseState& mouse, int scrollAtPress, Point pointer) {
+    return scrollAtPress - (pointer.y - mouse.pressPoint.y);
 }
 
-void StartDrag(MouseState& mouse, Point point, DragKind kind) {
+void StartDrag(Host& host, MouseState& mouse, Point point, DragKind kind) {
     mouse.pressPoint = point;
     mouse.drag = kind;
-    GetHost().CaptureMouse(true);
+    host.CaptureMouse(true);
 }
 
-void BeginWindowDrag(MouseState& mouse, Point point) {
+void BeginWindowDrag(Host& host, MouseState& mouse, Point point) {
     // Where the press happened on the screen: the pointer may have moved on since.
-    mouse.dragScreenPoint = GetHost().ScreenPointAt(point);
-    StartDrag(mouse, point, DragKind::Window);
+    mouse.dragScreenPoint = host.ScreenPointAt(point);
+    StartDrag(host, mouse, point, DragKind::Window);
 }
 
-void BeginMovesListDrag(FrontState& front, const GameRecord& list, Point point) {
-    StartDrag(front.mouse, point, DragKind::MovesList);
+void BeginMovesListDrag(Host& host, FrontState& front, const GameRecord& list, Point point) {
+    StartDrag(host, front.mouse, point, DragKind::MovesList);
     front.movesListScrollAtPress = ShownMovesListScroll(front.movesListScroll, list);
     ForgetShownHover(front.mouse);   // frames drawn during the drag show no highlight
 }
 
-void BeginInfoTextDrag(FrontState& front, Point point) {
-    StartDrag(front.mouse, point, DragKind::InfoText);
+void BeginInfoTextDrag(Host& host, FrontState& front, Point point) {
+    StartDrag(host, front.mouse, point, DragKind::InfoText);
     front.infoScrollAtPress = ShownInfoScroll(front);
     ForgetShownHover(front.mouse);
 }
 
-void EndDrags(MouseState& mouse) {
-    if (AnyDrag(mouse)) GetHost().CaptureMouse(false);
+void EndDrags(Host& host, MouseState& mouse) {
+    if (AnyDrag(mouse)) host.CaptureMouse(false);
     mouse.drag = DragKind::None;
 }
 
 // The event position lags while the window moves, so the window follows the pointer
 // on the screen instead.
-void FollowWithWindow(MouseState& mouse) {
-    Host& host = GetHost();
+void FollowWithWindow(Host& host, MouseState& mouse) {
     const Point now = host.PointerPosition();
     const int dx = now.x - mouse.dragScreenPoint.x, dy = now.y - mouse.dragScreenPoint.y;
     mouse.dragScreenPoint = now;
@@ -133,7 +132,7 @@ std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
 
 // Composes again what the move changed and presents only that. shown is the cell the
 // board was drawn for before the move, -1 when its highlight is not known.
-void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Cell shown) {
+void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Cell shown) {
     const Canvas canvas = CanvasOf(surfaces);
     std::vector<Rect> parts;
     if (front.mouse.redrawBoard) {
@@ -155,10 +154,10 @@ void RedrawAfterMove(DisplaySurfaces& surfaces, const FrontState& front, const G
         parts.push_back(PopUpWindowArea);
     }
     DrawControls(canvas.back, front, front.activeWindow, canvas.sprites);
-    DrawStatusLine(canvas.back, front, game, canvas.sprites);
+    DrawStatusLine(canvas.back, front, game, canvas.sprites, PointerInWindow(host));
     AddParts(parts, ControlAreas(front, front.activeWindow));
     parts.push_back(StatusLineArea);
-    PresentSceneParts(canvas.back, parts);
+    PresentSceneParts(host, canvas.back, parts);
 }
 
 // A press lights the control under the pointer; a release over the control that was
@@ -175,10 +174,10 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
         } else if (control.pressed) {
             control.pressed = control.hover = false;
             ExecuteCommand(session, control.command);
-            if (GetHost().QuitRequested()) return true;   // quitting draws nothing more
+            if (session.host.QuitRequested()) return true;   // quitting draws nothing more
         }
-        DrawScene(session.surfaces, front, session.game);
-        PresentScene(*session.surfaces.back);
+        DrawScene(session.surfaces, front, session.game, PointerInWindow(session.host));
+        PresentScene(session.host, *session.surfaces.back);
         return true;
     }
     return false;
@@ -199,8 +198,8 @@ void ReviewClick(Session& session, Point point) {
         return;
     }
     EndReview(session.front);
-    DrawScene(session.surfaces, session.front, session.game);
-    PresentScene(*session.surfaces.back);
+    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
+    PresentScene(session.host, *session.surfaces.back);
 }
 
 }  // namespace
@@ -211,11 +210,11 @@ bool InputBlocked(const GameState& game, const FrontState& front) {
 
 void PlayCell(Session& session, const Cell& cell) {
     if (session.game.position.Field(cell) != 0) {
-        GetHost().Beep();
+        session.host.Beep();
         return;
     }
     session.front.hint = MoveHint{};   // a hint is for the position before the move
-    PlayHumanMove(session.game, cell);
+    PlayHumanMove(session.Flow(), cell);
 }
 
 void OnMouseDown(Session& session, Point point) {
@@ -227,54 +226,55 @@ void OnMouseDown(Session& session, Point point) {
         else if (front.activeWindow == MainBar && session.game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
             BoardClick(session, point);
         else if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea))
-            BeginInfoTextDrag(front, point);
+            BeginInfoTextDrag(session.host, front, point);
         else if (PointInRect(point, MovesListPressArea))
-            BeginMovesListDrag(front, session.game.record, point);
+            BeginMovesListDrag(session.host, front, session.game.record, point);
         else
-            BeginWindowDrag(front.mouse, point);
+            BeginWindowDrag(session.host, front.mouse, point);
     }
-    if (GetHost().QuitRequested()) return;
+    if (session.host.QuitRequested()) return;
     DrawControls(*session.surfaces.back, front, front.activeWindow, *session.surfaces.sprite);
-    PresentSceneParts(*session.surfaces.back, ControlAreas(front, front.activeWindow));
+    PresentSceneParts(session.host, *session.surfaces.back, ControlAreas(front, front.activeWindow));
 }
 
 void OnMouseMove(Session& session, Point point) {
     if (InputBlocked(session.game, session.front)) return;
     FrontState& front = session.front;
     MouseState& mouse = front.mouse;
-    GetHost().SetDragCursor(ShowsDragCursor(front, point));
+    session.host.SetDragCursor(ShowsDragCursor(front, point));
     mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
     const Cell shown{mouse.lastHoverCol, mouse.lastHoverRow};
     switch (mouse.drag) {
         case DragKind::MovesList:
-            FollowDraggedScroll(front, session.game.record);
+            FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host));
             mouse.redrawMovesList = true;
             break;
         case DragKind::InfoText:
-            FollowDraggedScroll(front, session.game.record);
+            FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host));
             mouse.redrawInfo = true;
             break;
-        case DragKind::Window: FollowWithWindow(mouse); return;
+        case DragKind::Window: FollowWithWindow(session.host, mouse); return;
         case DragKind::None: TrackHover(front, point); break;
     }
-    RedrawAfterMove(session.surfaces, front, session.game, shown);
+    RedrawAfterMove(session.host, session.surfaces, front, session.game, shown);
 }
 
 void OnMouseUp(Session& session, Point point) {
     if (InputBlocked(session.game, session.front)) return;   // a drag outlives a release that comes meanwhile
     FrontState& front = session.front;
     const bool textOrList = TextOrListDrag(front.mouse);
-    EndDrags(front.mouse);
+    EndDrags(session.host, front.mouse);
     const bool redrawn = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
         front.Controls[front.activeWindow][slot].pressed = false;
     if (!textOrList) return;
     // Otherwise the pointer and the status line would tell of the drag until the next move;
     // a release over a control has redrawn the whole frame already.
-    GetHost().SetDragCursor(ShowsDragCursor(front, point));
+    session.host.SetDragCursor(ShowsDragCursor(front, point));
     if (redrawn) return;
-    DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite);
-    PresentSceneParts(*session.surfaces.back, {StatusLineArea});
+    DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite,
+                   PointerInWindow(session.host));
+    PresentSceneParts(session.host, *session.surfaces.back, {StatusLineArea});
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {
@@ -301,15 +301,15 @@ void OnMouseWheel(Session& session, Point point, int notches) {
         case ScrolledText::None: break;
     }
     if (mouse.redrawMovesList || mouse.redrawInfo)
-        RedrawAfterMove(session.surfaces, front, session.game, Cell{mouse.lastHoverCol, mouse.lastHoverRow});
+        RedrawAfterMove(session.host, session.surfaces, front, session.game, Cell{mouse.lastHoverCol, mouse.lastHoverRow});
 }
 
-void FollowDraggedScroll(FrontState& front, const GameRecord& list) {
+void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {
     const MouseState& mouse = front.mouse;
     if (mouse.drag == DragKind::MovesList)
-        front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress), list);
+        front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress, pointer), list);
     if (mouse.drag == DragKind::InfoText)
-        front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress), InfoTextExtent(front));
+        front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress, pointer), InfoTextExtent(front));
 }
 
 }  // namespace tumik

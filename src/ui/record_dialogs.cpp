@@ -27,46 +27,48 @@ FileDialogRequest RecordDialog(const FrontState& front, bool save, const char* t
 
 // A name typed without an extension gets ".mlf". The dialog asked about replacing the
 // name it was given, so a file the extension now hits needs its own question.
-bool AddExtension(std::string& path) {
+bool AddExtension(Host& host, std::string& path) {
     if (std::filesystem::path(path).has_extension()) return true;
     path += ".mlf";
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return true;
     const std::string name = std::filesystem::path(path).filename().string();
-    return GetHost().AskYesNo(name + " already exists.\r\nDo you want to replace it?") == MessageAnswer::Yes;
+    return host.AskYesNo(name + " already exists.\r\nDo you want to replace it?") == MessageAnswer::Yes;
 }
 
 }  // namespace
 
-void WriteGameRecord(const GameRecord& list, const std::string& path) {
-    if (!WriteRecordFile(path, list)) Screen().ShowMessage("Can't create or write this file");
+void WriteGameRecord(Presentation& screen, const GameRecord& list, const std::string& path) {
+    if (!WriteRecordFile(path, list)) screen.ShowMessage("Can't create or write this file");
 }
 
-bool ReadGameRecord(GameState& game, const std::string& path) {
+bool ReadGameRecord(const GameFlow& flow, const std::string& path) {
+    GameState& game = flow.game;
     const RecordRead read = ReadRecordFile(path, game.record.xPlayer, game.record.oPlayer);
     if (!read.record) {
-        Screen().ShowMessage(read.failureMessage);
+        flow.screen.ShowMessage(read.failureMessage);
         return false;
     }
     game.record = *read.record;
     game.position = read.position;
-    SettleReplayedGame(game);
+    SettleReplayedGame(flow);
     return true;
 }
 
-void SaveGameDialog(FrontState& front, const GameRecord& list) {
-    auto chosen = GetHost().FileDialog(RecordDialog(front, true, "Save the game"));
+void SaveGameDialog(Session& session) {
+    FrontState& front = session.front;
+    auto chosen = session.host.FileDialog(RecordDialog(front, true, "Save the game"));
     if (!chosen || chosen->empty()) return;
-    if (!AddExtension(*chosen)) return;
+    if (!AddExtension(session.host, *chosen)) return;
     front.lastRecordPath = *chosen;
-    WriteGameRecord(list, front.lastRecordPath);
+    WriteGameRecord(session.screen, session.game.record, front.lastRecordPath);
 }
 
-void LoadGameRecord(const FrontState& front, GameState& game) {
-    const auto chosen = GetHost().FileDialog(RecordDialog(front, false, "Open game"));
+void LoadGameRecord(Session& session) {
+    const auto chosen = session.host.FileDialog(RecordDialog(session.front, false, "Open game"));
     if (!chosen || chosen->empty()) return;
     // A failed read shows its message and leaves the game as it was.
-    if (ReadGameRecord(game, *chosen)) ContinueAfterLoad(game);
+    if (ReadGameRecord(session.Flow(), *chosen)) ContinueAfterLoad(session.Flow());
 }
 
 }  // namespace tumik

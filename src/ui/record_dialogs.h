@@ -5,18 +5,20 @@
 
 #include "display/front_state.h"
 #include "game/game.h"
+#include "game/presentation.h"
+#include "ui/session.h"
 
 namespace tumik {
 
 // Writes list to path, as a tournament file when path ends in ".psq"; shows "Can't create
-// or write this file" on failure.
-void WriteGameRecord(const GameRecord& list, const std::string& path);
+// or write this file" through screen on failure.
+void WriteGameRecord(Presentation& screen, const GameRecord& list, const std::string& path);
 // Reads path (a tournament file when it ends in ".psq") and, when the whole file is good,
-// makes it game; otherwise shows the matching message and leaves game as it was. True on
-// success.
-bool ReadGameRecord(GameState& game, const std::string& path);
-// The dialogs start from front's last record and keep the one saved there.
-void SaveGameDialog(FrontState& front, const GameRecord& list);
-void LoadGameRecord(const FrontState& front, GameState& game);
+// makes it the flow's game; otherwise shows the matching message and leaves the game as it
+// was. True on success.
+bool ReadGameRecord(const GameFlow& flow, const std::string& path);
+// The dialogs start from the session's last record and keep the one saved there.
+void SaveGameDialog(Session& session);
+void LoadGameRecord(Session& session);
 
 }  // namespace tumik

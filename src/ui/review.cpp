@@ -21,8 +21,8 @@ namespace {
 constexpr std::uint32_t ProgressAfterMilliseconds = 100;
 
 void Redraw(Session& session) {
-    DrawScene(session.surfaces, session.front, session.game);
-    PresentScene(*session.surfaces.back);
+    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
+    PresentScene(session.host, *session.surfaces.back);
 }
 
 bool SameMarks(const GameAnalysis& analysis, const std::vector<Cell>& marks) {
@@ -40,7 +40,7 @@ bool AnalyseTheGame(Session& session) {
     const GameRecord& record = session.game.record;
     const std::vector<Cell> marks = RecordedMarks(record);
     if (SameMarks(review.analysis, marks)) return true;
-    Host& host = GetHost();
+    Host& host = session.host;
     const std::uint32_t start = host.Milliseconds();
     bool presented = false;
     review.analysisProgress = SearchProgress{0, static_cast<int>(marks.size())};
@@ -48,10 +48,10 @@ bool AnalyseTheGame(Session& session) {
         // Unsigned difference: right across a wrap of the tick counter.
         if (host.Milliseconds() - start < ProgressAfterMilliseconds) return true;
         review.analysisProgress = SearchProgress{done, total};
-        DrawScene(session.surfaces, session.front, session.game);
+        DrawScene(session.surfaces, session.front, session.game, PointerInWindow(host));
         // The first frame whole, then only the bar and the status line.
-        if (presented) PresentSceneParts(*session.surfaces.back, {StatusLineArea});
-        else PresentScene(*session.surfaces.back);
+        if (presented) PresentSceneParts(host, *session.surfaces.back, {StatusLineArea});
+        else PresentScene(host, *session.surfaces.back);
         presented = true;
         host.PumpEvents();
         return !host.QuitRequested();
@@ -139,8 +139,8 @@ void PlayFromShownPosition(Session& session, const Cell& cell) {
     const std::vector<MarkAnalysis>& played = session.front.review.analysis.marks;
     const bool theGamesOwn = marks < static_cast<int>(played.size()) && played[marks].cell == cell;
     EndReview(session.front);
-    TakeBackTo(session.game, marks);
-    if (theGamesOwn) Redo(session.game);
+    TakeBackTo(session.Flow(), marks);
+    if (theGamesOwn) Redo(session.Flow());
     else PlayCell(session, cell);
 }
 

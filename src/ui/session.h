@@ -1,10 +1,14 @@
 // What the mouse handlers and the commands act on: the game, the screen side's state, the
-// surfaces the frames are drawn on and the sound. The app owns all of them and hands this out.
+// surfaces the frames are drawn on, the sound, the window's host, the presentation the game
+// flow shows itself through and the computer player. The app owns all of them and hands
+// this out.
 #pragma once
 
 #include "display/display.h"
 #include "display/front_state.h"
 #include "game/game.h"
+#include "game/presentation.h"
+#include "platform/host.h"
 #include "ui/audio.h"
 
 namespace tumik {
@@ -16,6 +20,12 @@ struct Session {
     // True from the end of start-up until "Quit" has run; "Quit" clears it.
     bool& active;
     AudioPlayers& audio;
+    Host& host;
+    Presentation& screen;
+    SearchEngine& engine;
+
+    // The part the game flow works on.
+    GameFlow Flow() const { return GameFlow{game, screen, engine}; }
 };
 
 // Plays effect when the sound options have the effects switched on.

@@ -53,12 +53,13 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
     // The counts kept up to date move by move equal those counted from scratch.
     for (const Position& p : Positions()) {
         const ai::Board b = ai::FromPosition(p);
+        ai::LineCache lines;
         for (int cell = 0; cell < ai::Cells; ++cell) {
             if (b.cells[cell] != 0) continue;
             ai::Board child;
-            ai::Play(child, b, cell);
+            ai::Play(lines, child, b, cell);
             ai::CodeCounts leaf;
-            ai::CountsAfter(b, cell, leaf);
+            ai::CountsAfter(lines, b, cell, leaf);
             ASSERT_EQ(std::memcmp(&leaf, &child.counts, sizeof leaf), 0);
             Position q;
             q.MakeFrom(p, Cell{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
@@ -73,9 +74,10 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
 }
 
 TEST(Differential, SameMoveValueAndRootCount) {
+    SearchEngine engine;
     for (int level : {0, 1, 2}) {
         for (const Position& p : Positions()) {
-            const SearchResult fast = ChooseAIMove(p, level);
+            const SearchResult fast = engine.ChooseMove(p, level);
             const float value = fast.value;
             const Cell move = fast.move;
             const int total = fast.progressTotal;

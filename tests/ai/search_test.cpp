@@ -15,7 +15,9 @@ namespace {
 class Search : public ::testing::Test {
 protected:
     void SetUp() override { InitAITables(); }
-    static float RootValue(const Position& p, int level) { return ChooseAIMove(p, level).value; }
+    float RootValue(const Position& p, int level) { return engine.ChooseMove(p, level).value; }
+
+    SearchEngine engine;
 };
 
 TEST_F(Search, LevelsSetDepthAndExtension) {
@@ -28,14 +30,14 @@ TEST_F(Search, LevelsSetDepthAndExtension) {
 }
 
 TEST_F(Search, EmptyBoardOpensInTheCentre) {
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(Position{}, level).move, (Cell{8, 8})) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(engine.ChooseMove(Position{}, level).move, (Cell{8, 8})) << level;
 }
 
 TEST_F(Search, AnswerToTheCentreStone) {
     const Position p = Board({{{8, 8}, 0, 0, 1, -1}});
-    EXPECT_EQ(ChooseAIMove(p, 0).move, (Cell{6, 9}));
-    EXPECT_EQ(ChooseAIMove(p, 1).move, (Cell{6, 9}));
-    EXPECT_EQ(ChooseAIMove(p, 2).move, (Cell{7, 7}));
+    EXPECT_EQ(engine.ChooseMove(p, 0).move, (Cell{6, 9}));
+    EXPECT_EQ(engine.ChooseMove(p, 1).move, (Cell{6, 9}));
+    EXPECT_EQ(engine.ChooseMove(p, 2).move, (Cell{7, 7}));
     EXPECT_NEAR(RootValue(p, 0), -0.016, 1e-6);
     EXPECT_NEAR(RootValue(p, 2), -0.2, 1e-6);
 }
@@ -61,7 +63,7 @@ TEST_F(Search, CompletesABlockedFour) {
     for (const FourCase& c : cases) {
         const Position p = Board(c.runs);
         ASSERT_EQ(p.turn, 1) << c.name;
-        EXPECT_EQ(ChooseAIMove(p, c.level).move, c.five) << c.name;
+        EXPECT_EQ(engine.ChooseMove(p, c.level).move, c.five) << c.name;
         EXPECT_EQ(RootValue(p, c.level), static_cast<float>(c.value)) << c.name;
     }
 }
@@ -70,15 +72,15 @@ TEST_F(Search, BlocksTheOpponentsFour) {
     // X's four in row 8 is shut on the left by O; O has nothing to match it.
     const Position p = Board({{{8, 8}, 1, 0, 4, -1}, {{7, 8}, 0, 0, 1, 1}, {{1, 14}, 0, 0, 1, 1}, {{15, 14}, 0, 0, 1, 1}});
     ASSERT_EQ(p.turn, 1);
-    for (int level : {0, 1, 2}) EXPECT_EQ(ChooseAIMove(p, level).move, (Cell{12, 8})) << level;
+    for (int level : {0, 1, 2}) EXPECT_EQ(engine.ChooseMove(p, level).move, (Cell{12, 8})) << level;
 }
 
 TEST_F(Search, OpenFourWinsWithTheFirstCandidate) {
     const Position p = Board({{{8, 8}, 1, 0, 4, 1}, {{1, 14}, 2, 0, 5, -1}});
     ASSERT_EQ(p.turn, 1);
     for (int level : {0, 1, 2}) {
-        EXPECT_EQ(ChooseAIMove(p, level).move, (Cell{7, 7})) << level;
-        EXPECT_GT(ChooseAIMove(p, level).progressTotal, 1);   // more than one candidate, yet the first wins
+        EXPECT_EQ(engine.ChooseMove(p, level).move, (Cell{7, 7})) << level;
+        EXPECT_GT(engine.ChooseMove(p, level).progressTotal, 1);   // more than one candidate, yet the first wins
         EXPECT_EQ(RootValue(p, level), 1.0f) << level;
     }
 }
@@ -97,7 +99,7 @@ TEST_F(Search, ProgressCountsRootMoves) {
     const Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}});
     for (int level : {0, 1, 2}) {
         Recorder r;
-        const SearchResult result = ChooseAIMove(p, level, &r);
+        const SearchResult result = engine.ChooseMove(p, level, &r);
         ASSERT_GE(r.calls.size(), 2u);
         const int total = r.calls.back().total;
         EXPECT_EQ(r.calls.size(), static_cast<size_t>(total) + 1) << level;   // no cut-off at the root here
@@ -114,20 +116,21 @@ TEST_F(Search, ProgressCountsRootMoves) {
 TEST_F(Search, RepeatedCallsAgree) {
     const Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}, {{9, 7}, 1, 1, 2, 1}});
     for (int level : {0, 1, 2}) {
-        const Cell first = ChooseAIMove(p, level).move;
-        ChooseAIMove(Board({{{3, 3}, 1, 0, 3, -1}, {{4, 4}, 1, 0, 2, 1}}), 2);   // leaves other killers behind
-        EXPECT_EQ(ChooseAIMove(p, level).move, first) << level;
+        const Cell first = engine.ChooseMove(p, level).move;
+        engine.ChooseMove(Board({{{3, 3}, 1, 0, 3, -1}, {{4, 4}, 1, 0, 2, 1}}), 2);   // leaves other killers behind
+        EXPECT_EQ(engine.ChooseMove(p, level).move, first) << level;
+        EXPECT_EQ(SearchEngine{}.ChooseMove(p, level).move, first) << level;   // what the engine keeps changes nothing
         EXPECT_TRUE(p.CanTurn(first));
     }
 }
 
 TEST_F(Search, FinishedPositionHasNoMove) {
-    ChooseAIMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
+    engine.ChooseMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
     const Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});
-    EXPECT_EQ(ChooseAIMove(won, 2).move, (Cell{0, 0}));
+    EXPECT_EQ(engine.ChooseMove(won, 2).move, (Cell{0, 0}));
     Position full;
     for (const Cell& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
-    EXPECT_EQ(ChooseAIMove(full, 1).move, (Cell{0, 0}));
+    EXPECT_EQ(engine.ChooseMove(full, 1).move, (Cell{0, 0}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace aitest {
 // Every position of each game before each computer move, up to maxMoves moves a game.
 inline std::vector<Position> SelfPlayPositions(int games, int maxMoves, std::uint32_t seed = 12345) {
     std::vector<Position> out;
+    SearchEngine engine;
     auto next = [&seed](int n) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
@@ -28,7 +29,7 @@ inline std::vector<Position> SelfPlayPositions(int games, int maxMoves, std::uin
         const int levels[2] = {g % 3, (g / 3 + 1) % 3};
         for (int m = 0; m < maxMoves && !p.CheckEnd().Over(); ++m) {
             out.push_back(p);
-            p.MakeFrom(p, ChooseAIMove(p, levels[p.turn]).move);
+            p.MakeFrom(p, engine.ChooseMove(p, levels[p.turn]).move);
         }
     }
     return out;

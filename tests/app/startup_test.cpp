@@ -30,14 +30,11 @@ public:
     std::function<void()> OnMessage;
 };
 
-class Startup : public UiTest {
+class Startup : public UiTestOn<StartupHost> {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        UiTest::SetUp();
-        auto owned = std::make_unique<StartupHost>();
-        startup = owned.get();
-        SetHost(std::move(owned));
+        UiTestOn::SetUp();
         startup->tickStep = 7;
         app.active = false;
     }
@@ -52,7 +49,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    StartupHost* startup = nullptr;
+    StartupHost* const startup = host;
 };
 
 TEST_F(Startup, WithoutSettingsAHumanXIsToMoveOnAnEmptyBoard) {

@@ -18,7 +18,6 @@
 #include "audio/device.h"
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "platform/headless_host.h"
 
 namespace tumik {
 
@@ -103,21 +102,14 @@ inline bool WaitRendered(const std::string& output, std::int64_t frames,
     return true;
 }
 
-// Closes the audio device (the test's effects and music released first) and makes the next
-// device open use the given driver. UseDriver("", "") at the end of a test also removes its
-// folders.
-inline void UseDriver(const std::string& driver, const std::string& output) {
-    CloseAudioDevice();
+// Closes the test's audio device (its effects and music released first) and makes the
+// device's next open use the given driver. UseDriver(device, "", "") at the end of a test
+// also removes its folders.
+inline void UseDriver(AudioDevice& device, const std::string& driver, const std::string& output) {
+    device.Close();
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     if (driver.empty()) RemoveFolders();
-}
-
-inline HeadlessHost& InstallHeadlessHost() {
-    auto host = std::make_unique<HeadlessHost>();
-    HeadlessHost& ref = *host;
-    SetHost(std::move(host));
-    return ref;
 }
 
 }  // namespace audio_test

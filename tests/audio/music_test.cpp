@@ -36,19 +36,20 @@ protected:
     void SetUp() override {
         Folder = NewFolder("music");
         Output = Folder + "/out.raw";
-        UseDriver("disk", Output);
-        player.Init();
+        UseDriver(device, "disk", Output);
+        player.Init(device);
         tune = Folder + "/tune.mid";
         WriteBytes(tune, TinyMidi());
     }
     void TearDown() override {
         player.Release();
-        UseDriver("", "");
+        UseDriver(device, "", "");
     }
 
     std::vector<std::int64_t> OnsetsSince(std::int64_t from) { return Onsets(LeftSamples(Output, from)); }
 
     std::string Folder, Output, tune;
+    AudioDevice device;
     Music player;
 };
 

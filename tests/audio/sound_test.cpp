@@ -35,14 +35,13 @@ class SoundOnDisk : public testing::Test {
 protected:
     void SetUp() override {
         output = NewFolder("sound") + "/out.raw";
-        UseDriver("disk", output);
-        host = &InstallHeadlessHost();
-        ASSERT_TRUE(effects.LoadFrom(EffectsFolder("effects")));
+        UseDriver(device, "disk", output);
+        ASSERT_TRUE(effects.LoadFrom(EffectsFolder("effects"), device));
         ASSERT_FALSE(effects.Unavailable());
     }
     void TearDown() override {
         effects.Release();
-        UseDriver("", "");
+        UseDriver(device, "", "");
     }
 
     // What was rendered from now until the effects have finished and a little silence follows.
@@ -54,7 +53,7 @@ protected:
     }
 
     std::string output;
-    HeadlessHost* host = nullptr;
+    AudioDevice device;
     SoundEffects effects;
 };
 
@@ -95,8 +94,7 @@ TEST_F(SoundOnDisk, PlayingAgainRestartsInsteadOfOverlapping) {
 
 // The failure is returned; telling the player is the front end's.
 TEST_F(SoundOnDisk, MissingEffectFailsTheLoadAndSilencesAll) {
-    EXPECT_FALSE(effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav")));
-    EXPECT_TRUE(host->messages.empty());
+    EXPECT_FALSE(effects.LoadFrom(EffectsFolder("incomplete", "humanlost.wav"), device));
     EXPECT_TRUE(effects.Unavailable());
     const std::vector<int> heard = RenderAfter([&] {
         effects.Play(SoundX);
@@ -106,9 +104,8 @@ TEST_F(SoundOnDisk, MissingEffectFailsTheLoadAndSilencesAll) {
 }
 
 TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
-    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds"));
+    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds", device));
     ASSERT_FALSE(effects.Unavailable());
-    EXPECT_TRUE(host->messages.empty());
     EXPECT_FALSE(NonSilent(RenderAfter([&] { effects.Play(SoundClick); })).empty());
 }
 
@@ -138,13 +135,12 @@ TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
 }
 
 TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
-    UseDriver("no-such-driver", "");
-    HeadlessHost& host = InstallHeadlessHost();
+    AudioDevice device;
+    UseDriver(device, "no-such-driver", "");
     Music music;
     SoundEffects effects;
-    music.Init();
-    EXPECT_FALSE(effects.LoadFrom(EffectsFolder("effects")));
-    EXPECT_TRUE(host.messages.empty());
+    music.Init(device);
+    EXPECT_FALSE(effects.LoadFrom(EffectsFolder("effects"), device));
     EXPECT_TRUE(effects.Unavailable());
     effects.Play(SoundClick);
     EXPECT_NE(effects.LastPlayed(), SoundClick);
@@ -154,7 +150,7 @@ TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
     music.Stop();
     music.Release();
     effects.Release();
-    UseDriver("", "");
+    UseDriver(device, "", "");
 }
 
 // Who owns the cell the end of the game was found from decides between the two sounds.

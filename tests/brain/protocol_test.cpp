@@ -134,7 +134,7 @@ TEST(Brain, TurnAnswersAsTheComputerPlayer) {
         const Lines out = Feed(brain, {"TURN 7,7"});
         Position p;
         p.MakeFrom(p, Cell{8, 8});
-        const Cell expected = ChooseAIMove(p, level).move;
+        const Cell expected = SearchEngine{}.ChooseMove(p, level).move;
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
         EXPECT_EQ(brain.CurrentPosition().markCount, 2);
@@ -178,7 +178,7 @@ TEST(Brain, BoardGivesTheSideToMove) {
             ++p.markCount;
         }
         p.turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
-        const Cell expected = ChooseAIMove(p, 2).move;
+        const Cell expected = SearchEngine{}.ChooseMove(p, 2).move;
         EXPECT_EQ(out[1], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
         EXPECT_EQ(brain.CurrentPosition().Field(expected), c.ownMark);
     }

@@ -33,34 +33,34 @@ TEST_F(Display, AFullFrameRestoresLostSurfacesFirst) {
     for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
                        surfaces.sprite.get()})
         s->MarkLost();
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
                        surfaces.sprite.get()})
         EXPECT_FALSE(s->IsLost());
 }
 
 TEST_F(Display, PresentShowsTheBackSurfaceUnlessMinimised) {
-    DrawScene(surfaces, front, game);
-    host->minimized = true;
-    PresentScene(*surfaces.back);
-    EXPECT_EQ(host->presentCount, 0);
-    host->minimized = false;
-    PresentScene(*surfaces.back);
-    ASSERT_EQ(host->presentCount, 1);
-    ASSERT_NE(host->lastFrame, nullptr);
-    EXPECT_TRUE(SameBlock(*host->lastFrame, 0, 0, *surfaces.back, 0, 0, 594, 444));
+    DrawScene(surfaces, front, game, Pointer());
+    host.minimized = true;
+    PresentScene(host, *surfaces.back);
+    EXPECT_EQ(host.presentCount, 0);
+    host.minimized = false;
+    PresentScene(host, *surfaces.back);
+    ASSERT_EQ(host.presentCount, 1);
+    ASSERT_NE(host.lastFrame, nullptr);
+    EXPECT_TRUE(SameBlock(*host.lastFrame, 0, 0, *surfaces.back, 0, 0, 594, 444));
 }
 
 TEST_F(Display, SceneIsComposedFromTheGameStateAlone) {
     Play({{8, 8}, {9, 9}});
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     Surface first(594, 444);
     CopyRect(first, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     // Garbage on every working surface must not show through the next frame.
     for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get()})
         for (int y = 0; y < s->Height(); y += 3)
             for (int x = 0; x < s->Width(); x += 2) s->SetPixel(x, y, Rgb(x & 255, 77, y & 255));
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, first, 0, 0, 594, 444));
 }
 

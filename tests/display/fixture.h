@@ -21,11 +21,8 @@ namespace tumik {
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto h = std::make_unique<HeadlessHost>();
-        host = h.get();
-        SetHost(std::move(h));
-        host->window = Point{100, 100};
-        host->cursor = Point{0, 0};
+        host.window = Point{100, 100};
+        host.cursor = Point{0, 0};
         InitDisplay(surfaces);
         ResetGame(game);
         InitInterface(front);
@@ -43,12 +40,14 @@ protected:
     }
 
     // The pointer at a window position.
-    void PointAt(Point p) { host->cursor = Point{host->window.x + p.x, host->window.y + p.y}; }
+    void PointAt(Point p) { host.cursor = Point{host.window.x + p.x, host.window.y + p.y}; }
+    // Where the frames see the pointer.
+    Point Pointer() const { return PointerInWindow(host); }
 
     std::uint32_t At(int x, int y) const { return surfaces.back->GetPixel(x, y); }
     static int Centre(int cell) { return 25 * cell + 23; }
 
-    HeadlessHost* host = nullptr;
+    HeadlessHost host;
     GameState game;
     FrontState front;
     DisplaySurfaces surfaces;

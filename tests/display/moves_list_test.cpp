@@ -183,7 +183,7 @@ TEST_F(Panel, SettingsWindowKeepsTheRunningPlayers) {
 }
 
 TEST_F(Panel, CoordinateLabelsAroundTheBoard) {
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     struct Label {
         const char* text;
         int x, y;

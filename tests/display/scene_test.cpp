@@ -12,7 +12,7 @@ class Scene : public Frame {};
 
 TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
     InstallPatternSheet(surfaces);   // no tile pixel has the grid colour
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     for (int k = 0; k <= 13; ++k) {
         // Probes at the middle of an empty cell's side, away from the crossings.
         EXPECT_EQ(At(59 + 25 * k, 47), Grid) << "vertical " << k;
@@ -23,7 +23,7 @@ TEST_F(Scene, GridLinesStandLeftOfTheCellBoundaries) {
 }
 
 TEST_F(Scene, BoardHasThreeOutlines) {
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     const std::pair<int, std::uint32_t> rings[] = {
         {0, Rgb(150, 150, 80)}, {1, Rgb(250, 250, 150)}, {2, Rgb(150, 150, 150)}};
     for (auto [d, colour] : rings) {
@@ -36,7 +36,7 @@ TEST_F(Scene, BoardHasThreeOutlines) {
 
 TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
     InstallPatternSheet(surfaces);
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     struct Copy {
         int sx, sy, x, y;
     };
@@ -64,7 +64,7 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
     for (const Case& c : cases) {
         ResetGame(game);
         Play(c.moves);
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, Pointer());
         for (size_t i = 0; i < c.moves.size(); ++i) {
             const Cell T = c.moves[i];
             const bool isX = i % 2 == 0;
@@ -83,12 +83,12 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
 
 TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     Play({{4, 6}});
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     Surface before(594, 444);
     CopyRect(before, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     front.mouse.hoverCol = 7;
     front.mouse.hoverRow = 3;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     constexpr std::uint32_t fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
     struct Probe {
         int x, y;
@@ -132,12 +132,12 @@ TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
         front.activeWindow = static_cast<WindowCode>(c.window);
         front.mouse.drag = c.drag;
         front.mouse.hoverCol = front.mouse.hoverRow = -1;
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, Pointer());
         Surface plain(594, 444);
         CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
         front.mouse.hoverCol = static_cast<std::int16_t>(c.col);
         front.mouse.hoverRow = static_cast<std::int16_t>(c.row);
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, Pointer());
         EXPECT_EQ(!SameBlock(*surfaces.back, 35, 35, plain, 35, 35, 375, 375), c.lit)
             << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
     }
@@ -162,11 +162,11 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
         front.mouse.hoverCol = c.hover.x;
         front.mouse.hoverRow = c.hover.y;
         front.hint = MoveHint{};
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, Pointer());
         Surface plain(594, 444);
         CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
         front.hint = MoveHint{c.hint.x, c.hint.y, 0, true};
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, Pointer());
         const Rect cell = MarkArea(c.hint);
         int changed = 0, outside = 0, other = 0;
         for (int y = 0; y < 444; ++y)
@@ -192,11 +192,11 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
 TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
     front.activeWindow = SoundWindow;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     EXPECT_NE(At(Centre(8), Centre(8)), White);
     Surface open(594, 444);
     CopyRect(open, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
-    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
+    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
     EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, open, 0, 0, 594, 444));
 }
 
@@ -266,7 +266,7 @@ TEST_F(Outline, DiagonalOutlinesPassThroughTheirJoints) {
         SetWinnerFrom(game, end);
         game.gameOver = true;
         game.phase = PhaseGameOver;
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, Pointer());
         // A joint is where one arc ends and the next begins: the pen covers it or a neighbour.
         for (Point p : c.joints) {
             bool white = false;
@@ -286,7 +286,7 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     SetWinnerFrom(game, end);
     game.gameOver = true;
     game.phase = PhaseGameOver;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     const int cy = Centre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
@@ -296,13 +296,13 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     Surface won(594, 444);
     CopyRect(won, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     game.winner = 0;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     EXPECT_FALSE(whiteAt(417) || whiteAt(418));
     game.gameOver = false;
     Surface playing(594, 444);
     CopyRect(playing, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     game.gameOver = true;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, playing, 0, 0, 444, 444));
 }
 
@@ -313,7 +313,7 @@ TEST_F(Outline, VerticalFiveOutline) {
     ASSERT_EQ(end.line.direction, LineDirection::Vertical);
     SetWinnerFrom(game, end);
     game.gameOver = true;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, Pointer());
     const int cx = Centre(6), cy = Centre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);

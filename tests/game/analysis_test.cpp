@@ -251,9 +251,10 @@ TEST_P(Hints, TakeTheFirstRuleThatGivesACell) {
     const HintCase& c = GetParam();
     const Position position = Board(c.rows);
     ASSERT_FALSE(position.CheckEnd().Over());
-    const std::optional<Hint> hint = ChooseHint(position);
+    SearchEngine engine;
+    const std::optional<Hint> hint = ChooseHint(engine, position);
     ASSERT_TRUE(hint);
-    const Cell search = ChooseAIMove(position, AIStrong).move;
+    const Cell search = SearchEngine{}.ChooseMove(position, AIStrong).move;
     EXPECT_EQ(hint->kind, c.kind);
     EXPECT_EQ(NameOf(hint->cell), *c.cell ? c.cell : NameOf(search));
     EXPECT_EQ(hint->foursMoves, c.foursMoves);
@@ -297,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HintOfAFinishedGame, IsNone) {
     InitAITables();
-    EXPECT_FALSE(ChooseHint(Board({"xxxxx..........", "oooo..........."})));
+    SearchEngine engine;
+    EXPECT_FALSE(ChooseHint(engine, Board({"xxxxx..........", "oooo..........."})));
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ protected:
     // Sets the player types and starts a game with them.
     void NewGame(PlayerType xType, PlayerType oType) {
         game.record.Init(xType, oType);
-        StartNewGame(game);
+        StartNewGame(flow);
         screen.calls.clear();
     }
     // Plays moves as if both sides were human, then restores the player types.
     void PlayBoth(const std::vector<Cell>& moves) {
         const auto x = game.record.xPlayer, o = game.record.oPlayer;
         game.record.xPlayer = game.record.oPlayer = Human;
-        for (const Cell& T : moves) PlayHumanMove(game, T);
+        for (const Cell& T : moves) PlayHumanMove(flow, T);
         game.record.xPlayer = x;
         game.record.oPlayer = o;
         screen.calls.clear();
@@ -34,6 +34,8 @@ protected:
 
     GameState game;
     Recorder screen{game};
+    SearchEngine engine;
+    GameFlow flow{game, screen, engine};
 };
 
 // Cell is column first; these read as (column, row).
@@ -61,7 +63,7 @@ TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
     game.position.Field({1, 1}) = 1;
     game.position.markCount = 1;
     game.record.AddMove();
-    InitGame(game);
+    InitGame(GameFlow{game, probe, engine});
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"InitInterface reset", "InitMusic reset", "InitSound reset",
                                                      "LoadSettings reset"}));
     EXPECT_EQ(game.record.xPlayer, AIStrong);
@@ -80,7 +82,7 @@ TEST_F(Flow, TablesHoldNamesAndTheOpeningCurve) {
 
 TEST_F(Flow, HumanMoveSoundsAnimatesThenRecordsThenPlays) {
     NewGame(Human, Human);
-    PlayHumanMove(game, {9, 8});
+    PlayHumanMove(flow, {9, 8});
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
               "ResetMovesListScroll DrawScene@3 PresentScene");
@@ -102,7 +104,7 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
     NewGame(Human, Human);
     const std::vector<Cell> moves = {{8, 8}, {9, 9}, {1, 15}, {15, 1}, {2, 2}};
     for (size_t i = 0; i < moves.size(); ++i) {
-        PlayHumanMove(game, moves[i]);
+        PlayHumanMove(flow, moves[i]);
         EXPECT_EQ(game.position.Field(moves[i]), i % 2 == 0 ? -1 : 1);
         EXPECT_EQ(RecordedHalves(game.record), static_cast<int>(i + 1));
         EXPECT_EQ(game.record.moves.size(), i / 2 + (i % 2 == 1 ? 2 : 1));
@@ -131,7 +133,7 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
     for (const Case& c : cases) {
         NewGame(c.x, c.o);
         const int before = game.position.markCount;
-        PlayHumanMove(game, {c.col, c.row});
+        PlayHumanMove(flow, {c.col, c.row});
         EXPECT_EQ(screen.Trace(), c.trace);
         for (const Call& call : screen.calls)
             if (call.searching) {
@@ -152,7 +154,7 @@ TEST_F(Flow, ComputerAnswerOrderDependsOnItsSide) {
 
 TEST_F(Flow, ComputerXOpensInTheCentre) {
     game.record.Init(AIStrong, Human);
-    StartNewGame(game);
+    StartNewGame(flow);
     EXPECT_EQ(screen.Trace(), "DrawScene@1 PresentScene Search PlaySoundX AnimateNewX");
     EXPECT_EQ(game.position.markCount, 1);
     EXPECT_EQ(game.position.Field({8, 8}), -1);
@@ -166,7 +168,7 @@ TEST_F(Flow, ComputerXOpensInTheCentre) {
 TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
     NewGame(Human, AIMedium);
     PlayBoth(xFourInRow8);
-    PlayHumanMove(game, {8, 8});
+    PlayHumanMove(flow, {8, 8});
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX PlayGameEndSound DrawScene@0 PresentScene");
     EXPECT_EQ(game.winner, -1);
@@ -180,7 +182,7 @@ TEST_F(Flow, HumanFiveEndsTheGameWithoutAnAnswer) {
 TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     NewGame(Human, AIStrong);
     PlayBoth(oBlockedFour);
-    PlayHumanMove(game, {15, 15});
+    PlayHumanMove(flow, {15, 15});
     EXPECT_EQ(game.position.Field({6, 3}), 1);
     EXPECT_EQ(game.winner, 1);
     EXPECT_EQ(game.phase, 0);
@@ -198,10 +200,10 @@ TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
     const std::vector<Cell> moves = boards::DrawGameMoves();
     ASSERT_EQ(moves.size(), 225u);
     for (size_t i = 0; i + 1 < moves.size(); ++i) {
-        PlayHumanMove(game, moves[i]);
+        PlayHumanMove(flow, moves[i]);
         ASSERT_EQ(game.phase, 1) << "move " << i + 1;
     }
-    PlayHumanMove(game, moves.back());
+    PlayHumanMove(flow, moves.back());
     EXPECT_EQ(game.winner, 0);
     EXPECT_EQ(game.phase, 0);
     EXPECT_TRUE(game.gameOver);
@@ -211,9 +213,9 @@ TEST_F(Flow, FullBoardWithoutFiveIsADraw) {
 TEST_F(Flow, NewGameAfterAFinishedGameKeepsThePlayers) {
     NewGame(Human, AIEasy);
     PlayBoth(xFourInRow8);
-    PlayHumanMove(game, {8, 8});
+    PlayHumanMove(flow, {8, 8});
     ASSERT_TRUE(game.gameOver);
-    StartNewGame(game);
+    StartNewGame(flow);
     EXPECT_EQ(game.record.xPlayer, Human);
     EXPECT_EQ(game.record.oPlayer, AIEasy);
     EXPECT_EQ(game.position.markCount, 0);
@@ -242,7 +244,7 @@ TEST_F(Flow, ContinueAfterLoadLetsOnlyAWaitingComputerMove) {
             game.phase = PhaseGameOver;
         }
         const int before = game.position.markCount;
-        ContinueAfterLoad(game);
+        ContinueAfterLoad(flow);
         EXPECT_EQ(screen.Trace(), c.trace);
         const bool moved = *c.trace != 0;
         EXPECT_EQ(game.position.markCount, before + moved);

@@ -44,16 +44,18 @@ protected:
     void Play(PlayerType xType, PlayerType oType, const std::vector<Cell>& bothHuman,
               const std::vector<Cell>& clicks) {
         game.record.Init(xType, oType);
-        StartNewGame(game);
+        StartNewGame(flow);
         game.record.xPlayer = game.record.oPlayer = Human;
-        for (const Cell& T : bothHuman) PlayHumanMove(game, T);
+        for (const Cell& T : bothHuman) PlayHumanMove(flow, T);
         game.record.xPlayer = xType;
         game.record.oPlayer = oType;
-        for (const Cell& T : clicks) PlayHumanMove(game, T);
+        for (const Cell& T : clicks) PlayHumanMove(flow, T);
     }
 
     GameState game;
     Recorder screen{game};
+    SearchEngine engine;
+    GameFlow flow{game, screen, engine};
 };
 
 struct RedoCase {
@@ -85,13 +87,13 @@ TEST_P(RedoTable, BringsBackTheSameGameAndShowsItAsBefore) {
     const bool panelShowsX = game.panelShowsX;
     const std::vector<std::string> played = SoundsAndAnimations(screen.calls);
 
-    for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
+    for (int i = 0; i < c.takeBacks; ++i) TakeBack(flow);
     const int marksTakenBack = static_cast<int>(position[0]) - game.position.markCount;
     screen.calls.clear();
     for (size_t i = 0; i < c.marksPerRedo.size(); ++i) {
         ASSERT_TRUE(CanRedo(game)) << "redo " << i + 1;
         const int before = game.position.markCount;
-        Redo(game);
+        Redo(flow);
         EXPECT_EQ(game.position.markCount - before, c.marksPerRedo[i]) << "redo " << i + 1;
         EXPECT_EQ(RecordedHalves(game.record), game.position.markCount);
         if (!game.gameOver) {
@@ -123,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Game, RedoTable, ::testing::ValuesIn(redoCases),
 
 TEST_F(RedoGame, EachRedoneMarkIsShownBeforeTheNext) {
     Play(Human, AIEasy, {}, {{8, 8}});
-    TakeBack(game);
+    TakeBack(flow);
     screen.calls.clear();
-    Redo(game);
+    Redo(flow);
     EXPECT_EQ(screen.Trace(),
               "ResetMovesListScroll PlaySoundX AnimateNewX DrawScene@3 PresentScene PumpEvents "
               "PlaySoundO AnimateNewO DrawScene@3 PresentScene PumpEvents "
@@ -136,26 +138,26 @@ TEST_F(RedoGame, EachRedoneMarkIsShownBeforeTheNext) {
 // humans were taken back.
 struct ForgetCase {
     const char* name;
-    void (*act)(GameState&);
+    void (*act)(const GameFlow&);
 };
 
 const ForgetCase forgetCases[] = {
-    {"human_move", [](GameState& g) { PlayHumanMove(g, {1, 1}); }},
+    {"human_move", [](const GameFlow& f) { PlayHumanMove(f, {1, 1}); }},
     {"computer_move",
-     [](GameState& g) {
-         g.record.oPlayer = AIEasy;   // O is to move
-         ContinueAfterLoad(g);
-         g.record.oPlayer = Human;
+     [](const GameFlow& f) {
+         f.game.record.oPlayer = AIEasy;   // O is to move
+         ContinueAfterLoad(f);
+         f.game.record.oPlayer = Human;
      }},
-    {"new_game", [](GameState& g) { StartNewGame(g); }},
+    {"new_game", [](const GameFlow& f) { StartNewGame(f); }},
     {"loaded_record",
-     [](GameState& g) {
+     [](const GameFlow& f) {
          GameRecord list;
          list.Init(Human, Human);
          list.AddTurn(Position{}, {8, 8});
-         g.record = list;
-         ReplayRecord(g.record, g.position);
-         SettleReplayedGame(g);
+         f.game.record = list;
+         ReplayRecord(f.game.record, f.game.position);
+         SettleReplayedGame(f);
      }},
 };
 
@@ -163,14 +165,14 @@ class ForgetTable : public RedoGame, public ::testing::WithParamInterface<Forget
 
 TEST_P(ForgetTable, LeavesNothingToRedo) {
     Play(Human, Human, {}, {{8, 8}, {9, 9}, {10, 10}});
-    TakeBack(game);
-    TakeBack(game);
+    TakeBack(flow);
+    TakeBack(flow);
     ASSERT_TRUE(CanRedo(game));
-    GetParam().act(game);
+    GetParam().act(flow);
     EXPECT_FALSE(CanRedo(game));
     const std::vector<int> record = RecordFields(game.record);
     screen.calls.clear();
-    Redo(game);
+    Redo(flow);
     EXPECT_EQ(screen.Trace(), "");
     EXPECT_EQ(RecordFields(game.record), record);
 }
@@ -183,7 +185,7 @@ TEST_F(RedoGame, DoesNothingWithoutATakeBackOrOnceTheGameIsOver) {
     const Case cases[] = {{"nothing_taken_back", 0, false}, {"game_over", 1, true}};
     for (const Case& c : cases) {
         Play(Human, Human, {}, {{8, 8}, {9, 9}});
-        for (int i = 0; i < c.takeBacks; ++i) TakeBack(game);
+        for (int i = 0; i < c.takeBacks; ++i) TakeBack(flow);
         if (c.over) {
             game.gameOver = true;
             game.phase = PhaseGameOver;
@@ -191,7 +193,7 @@ TEST_F(RedoGame, DoesNothingWithoutATakeBackOrOnceTheGameIsOver) {
         const std::vector<int> record = RecordFields(game.record);
         screen.calls.clear();
         EXPECT_FALSE(CanRedo(game)) << c.name;
-        Redo(game);
+        Redo(flow);
         EXPECT_EQ(screen.Trace(), "") << c.name;
         EXPECT_EQ(RecordFields(game.record), record) << c.name;
     }

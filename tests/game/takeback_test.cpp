@@ -49,21 +49,23 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     const TakeBackCase& c = GetParam();
     GameState game;
     Recorder screen{game};
+    SearchEngine engine;
+    GameFlow flow{game, screen, engine};
     FreshGame(game);
     game.record.Init(c.xType, c.oType);
-    StartNewGame(game);
+    StartNewGame(flow);
     game.record.xPlayer = game.record.oPlayer = Human;
-    for (const Cell& T : c.bothHuman) PlayHumanMove(game, T);
+    for (const Cell& T : c.bothHuman) PlayHumanMove(flow, T);
     game.record.xPlayer = c.xType;
     game.record.oPlayer = c.oType;
-    for (const Cell& T : c.clicks) PlayHumanMove(game, T);
+    for (const Cell& T : c.clicks) PlayHumanMove(flow, T);
     ASSERT_EQ(game.gameOver, c.gameOverBefore);
 
     const std::vector<Half> before = Halves(game.record);
     const Position positionBefore = game.position;
     const std::int32_t phaseBefore = game.phase;
     screen.calls.clear();
-    TakeBack(game);
+    TakeBack(flow);
 
     const std::vector<Half> after = Halves(game.record);
     ASSERT_EQ(after.size() + c.removed, before.size());
@@ -100,18 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
 TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     GameState game;
     Recorder screen{game};
+    SearchEngine engine;
+    GameFlow flow{game, screen, engine};
     FreshGame(game);
     game.record.Init(Human, AIEasy);
-    StartNewGame(game);
-    PlayHumanMove(game, {8, 8});
-    PlayHumanMove(game, {2, 2});
+    StartNewGame(flow);
+    PlayHumanMove(flow, {8, 8});
+    PlayHumanMove(flow, {2, 2});
     ASSERT_EQ(game.position.markCount, 4);
-    TakeBack(game);
-    TakeBack(game);
+    TakeBack(flow);
+    TakeBack(flow);
     EXPECT_EQ(game.position.markCount, 0);
-    TakeBack(game);
+    TakeBack(flow);
     EXPECT_EQ(game.position.markCount, 0);
-    PlayHumanMove(game, {8, 8});
+    PlayHumanMove(flow, {8, 8});
     EXPECT_EQ(game.position.markCount, 2);
     EXPECT_TRUE(game.panelShowsX);
 }
@@ -136,20 +140,19 @@ class TakeBackToTable : public ::testing::TestWithParam<TakeBackToCase> {};
 TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
     const TakeBackToCase& c = GetParam();
     GameState byOne, atOnce;
-    for (GameState* game : {&byOne, &atOnce}) {
-        Recorder screen{*game};
-        FreshGame(*game);
-        game->record.Init(c.xType, c.oType);
+    Recorder byOneScreen{byOne}, screen{atOnce};
+    SearchEngine byOneEngine, engine;
+    const GameFlow byOneFlow{byOne, byOneScreen, byOneEngine}, flow{atOnce, screen, engine};
+    for (const GameFlow* game : {&byOneFlow, &flow}) {
+        FreshGame(game->game);
+        game->game.record.Init(c.xType, c.oType);
         StartNewGame(*game);
         for (const Cell& T : c.clicks) PlayHumanMove(*game, T);
     }
-    {
-        Recorder screen{byOne};
-        while (byOne.position.markCount > c.marks) TakeBack(byOne);
-        ASSERT_EQ(byOne.position.markCount, c.marks);
-    }
-    Recorder screen{atOnce};
-    TakeBackTo(atOnce, c.marks);
+    while (byOne.position.markCount > c.marks) TakeBack(byOneFlow);
+    ASSERT_EQ(byOne.position.markCount, c.marks);
+    screen.calls.clear();
+    TakeBackTo(flow, c.marks);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
     EXPECT_EQ(Halves(atOnce.record), Halves(byOne.record));
     EXPECT_EQ(atOnce.record.moves.size(), byOne.record.moves.size());
@@ -165,7 +168,7 @@ TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
 
     // Taking back to where the game stands changes nothing and draws nothing.
     screen.calls.clear();
-    TakeBackTo(atOnce, c.marks);
+    TakeBackTo(flow, c.marks);
     EXPECT_EQ(screen.Trace(), "");
     EXPECT_EQ(atOnce.takenBack.size(), byOne.takenBack.size());
 }

@@ -9,8 +9,6 @@ namespace tumik {
 
 namespace {
 
-TEST(Headless, IsTheHostWhenNoneWasChosen) { EXPECT_NE(dynamic_cast<HeadlessHost*>(&GetHost()), nullptr); }
-
 TEST(Headless, PumpHandsQueuedMouseEventsInOrderAndMovesTheCursor) {
     HeadlessHost host;
     host.window = {200, 50};

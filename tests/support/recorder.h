@@ -36,8 +36,7 @@ inline void FreshGame(GameState& game) {
 // Records the calls the flow makes while it plays game.
 class Recorder : public Presentation {
 public:
-    explicit Recorder(GameState& game) : game(game) { SetPresentation(this); }
-    ~Recorder() override { SetPresentation(nullptr); }
+    explicit Recorder(GameState& game) : game(game) {}
 
     void InitInterface() override { Note("InitInterface"); }
     void InitMusic() override { Note("InitMusic"); }

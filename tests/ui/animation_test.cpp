@@ -36,7 +36,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
         grown.push_back(ChangedInCell(15, 15));
         outside += ChangedInFrame() - grown.back();
     };
-    AnimateNewX(surfaces, front, game, {15, 15});
+    AnimateNewX(*host, surfaces, front, game, {15, 15});
     ASSERT_EQ(grown.size(), 20u);
     EXPECT_EQ(grown[0], 0);   // a line of length zero
     for (size_t i = 1; i < 10; ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
@@ -54,7 +54,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
 TEST_F(Animation, TheOSweepsTenArcs) {
     std::vector<int> grown;
     host->OnPresent = [&] { grown.push_back(ChangedInCell(8, 8)); };
-    AnimateNewO(surfaces, front, game, {8, 8});
+    AnimateNewO(*host, surfaces, front, game, {8, 8});
     ASSERT_EQ(grown.size(), 10u);
     EXPECT_GT(grown[0], 0);   // the first picture already shows 36 degrees
     for (size_t i = 1; i < grown.size(); ++i) EXPECT_GT(grown[i], grown[i - 1]) << i;
@@ -65,7 +65,7 @@ TEST_F(Animation, TheOSweepsTenArcs) {
 }
 
 TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
-    AnimateNewO(surfaces, front, game, {8, 8});
+    AnimateNewO(*host, surfaces, front, game, {8, 8});
     Surface last(25, 25);
     CopyRect(last, 0, 0, *surfaces.back, Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
@@ -74,7 +74,7 @@ TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
     game.position.Field({1, 1}) = -1;
     game.position.Field({8, 8}) = 1;
     game.phase = PhaseHumanMove;
-    DrawScene(surfaces, front, game);
+    DrawScene(surfaces, front, game, PointerInWindow(*host));
     int moved = 0;
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 25; ++x) moved += last.GetPixel(x, y) != surfaces.back->GetPixel(210 + x, 210 + y);
@@ -91,9 +91,9 @@ TEST_F(Animation, TheMarksTakeTheirMinimumTimeAlsoAcrossAClockWrap) {
         host->now = c.start;
         host->tickStep = 1;
         if (c.x)
-            AnimateNewX(surfaces, front, game, {8, 8});
+            AnimateNewX(*host, surfaces, front, game, {8, 8});
         else
-            AnimateNewO(surfaces, front, game, {8, 8});
+            AnimateNewO(*host, surfaces, front, game, {8, 8});
         const std::uint32_t spent = host->now - c.start;
         EXPECT_GE(spent, c.least) << c.start;
         EXPECT_LE(spent, c.least + 20) << c.start;

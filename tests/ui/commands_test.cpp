@@ -109,8 +109,8 @@ TEST_F(Commands, EachPopUpOpensAndClosesBackToTheSameState) {
     for (GamePhaseCode phase : {PhaseHumanMove, PhaseGameOver})
         for (const Case& c : cases) {
             game.phase = phase;
-            DrawScene(surfaces, front, game);
-            PresentScene(*surfaces.back);
+            DrawScene(surfaces, front, game, PointerInWindow(*host));
+            PresentScene(*host, *surfaces.back);
             Surface before(WindowWidth, WindowHeight);
             CopyRect(before, 0, 0, *surfaces.back, Rect{0, 0, WindowWidth, WindowHeight}, false);
             std::vector<std::int32_t> phases;

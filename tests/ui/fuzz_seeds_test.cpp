@@ -33,7 +33,7 @@ TEST_F(FuzzSeedFiles, EveryRecordSeedLoads) {
         ASSERT_FALSE(seeds.empty()) << target;
         for (const fs::path& seed : seeds) {
             screen.calls.clear();
-            EXPECT_TRUE(ReadGameRecord(game, seed.string())) << seed;
+            EXPECT_TRUE(ReadGameRecord(flow, seed.string())) << seed;
             EXPECT_EQ(screen.Messages(), std::vector<std::string>{}) << seed;
         }
     }

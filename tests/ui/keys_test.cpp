@@ -344,9 +344,10 @@ TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
 TEST_F(Keys, TheHintIsTheStrongLevelsMove) {
     game.record.Init(Human, Human);
     Click(CellPoint(8, 8));
-    const Cell strong = ChooseAIMove(game.position, AIStrong).move;
+    SearchEngine engine;
+    const Cell strong = engine.ChooseMove(game.position, AIStrong).move;
     for (PlayerType weaker : {AIEasy, AIMedium}) {
-        ASSERT_FALSE(ChooseAIMove(game.position, weaker).move == strong) << "the position tells the levels apart";
+        ASSERT_FALSE(engine.ChooseMove(game.position, weaker).move == strong) << "the position tells the levels apart";
     }
     Press(H);
     EXPECT_EQ(front.hint.col, strong.x);

@@ -258,7 +258,7 @@ namespace {
 
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(App& app, const Surface& presented) {
-    DrawScene(app.surfaces, app.front, app.game);
+    DrawScene(app.surfaces, app.front, app.game, PointerInWindow(*app.host));
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
         for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
@@ -346,7 +346,7 @@ TEST_F(Mouse_, TheWheelScrollsTheListOrTextUnderThePointerThreeLinesANotch) {
 int BoardDiffersFromBoardWithoutHighlight(App& app, const Surface& presented) {
     FrontState unlit = app.front;
     unlit.mouse.hoverCol = unlit.mouse.hoverRow = -1;
-    DrawScene(app.surfaces, unlit, app.game);
+    DrawScene(app.surfaces, unlit, app.game, PointerInWindow(*app.host));
     int n = 0;
     for (int y = BoardArea.top; y < BoardArea.bottom; ++y)
         for (int x = BoardArea.left; x < BoardArea.right; ++x)
@@ -365,7 +365,7 @@ TEST_F(Mouse_, AfterAMoveTheHighlightStaysOffUntilThePointerEntersAnotherCell) {
     const Point clicked = CellPoint(7, 7);
     for (const auto& c : cases) {
         game.record.Init(Human, c.o);
-        StartNewGame(game);
+        StartNewGame(flow);
         MoveTo(clicked);
         Click(clicked);
         ASSERT_EQ(game.position.markCount, c.marks) << c.name;
@@ -403,8 +403,8 @@ TEST_F(Mouse_, AReleaseThatEndsADragLeavesNoTraceOfIt) {
     };
     for (const Case& c : cases) {
         front.activeWindow = static_cast<WindowCode>(c.window);
-        DrawScene(surfaces, front, game);
-        PresentScene(*surfaces.back);
+        DrawScene(surfaces, front, game, PointerInWindow(*host));
+        PresentScene(*host, *surfaces.back);
         Press(c.press);
         MoveTo(c.release);
         Release(c.release);

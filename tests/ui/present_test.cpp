@@ -39,14 +39,14 @@ protected:
     }
     // The frame as a full redraw composes it, in place of the back surface.
     bool WindowEqualsFullFrame() {
-        DrawScene(surfaces, front, game);
+        DrawScene(surfaces, front, game, PointerInWindow(*host));
         return WindowEqualsBack();
     }
     // A full redraw after which the window's highlight is not known, as after a drag.
     void ShowWholeFrame() {
         ForgetShownHover(front.mouse);
-        DrawScene(surfaces, front, game);
-        PresentScene(*surfaces.back);
+        DrawScene(surfaces, front, game, PointerInWindow(*host));
+        PresentScene(*host, *surfaces.back);
     }
 
     std::vector<Shown> shown;
@@ -156,9 +156,9 @@ TEST_F(Present, AnAnimationStepPresentsOnlyTheNewMarksCell) {
         MoveTo(CellPoint(c.cell.y, c.cell.x));   // the highlight the animation's frames leave out
         Watch();
         if (c.x)
-            AnimateNewX(surfaces, front, game, c.cell);
+            AnimateNewX(*host, surfaces, front, game, c.cell);
         else
-            AnimateNewO(surfaces, front, game, c.cell);
+            AnimateNewO(*host, surfaces, front, game, c.cell);
         host->OnPresent = nullptr;
         ASSERT_GE(shown.size(), 2u);
         EXPECT_TRUE(shown[0].full) << c.cell.x;

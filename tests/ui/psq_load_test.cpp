@@ -37,7 +37,7 @@ TEST_P(SampleTable, OpensLikeARecord) {
     const GameSnapshot before = GameSnapshot::Of(game);
     const PsqGame parsed = ParsePsq(FileText(SamplePath(c.file)));
 
-    const bool loaded = ReadGameRecord(game, SamplePath(c.file));
+    const bool loaded = ReadGameRecord(flow, SamplePath(c.file));
     if (c.message) {
         EXPECT_FALSE(loaded);
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
@@ -64,13 +64,13 @@ TEST_F(RecordFile, ASavedTournamentFileOpensAsTheSameGame) {
     Play(Human, AIMedium, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}});
     const GameSnapshot saved = GameSnapshot::Of(game);
     const std::string path = PathOf("trip.psq");
-    WriteGameRecord(game.record, path);
+    WriteGameRecord(screen, game.record, path);
     EXPECT_EQ(FileText(path), PsqText(game.record, "Human", "AI medium"));
 
     Play(Human, AIMedium, {{3, 3}});
-    ASSERT_TRUE(ReadGameRecord(game, path));
+    ASSERT_TRUE(ReadGameRecord(flow, path));
     ExpectSameGame(GameSnapshot::Of(game), saved);
-    WriteGameRecord(game.record, PathOf("again.psq"));
+    WriteGameRecord(screen, game.record, PathOf("again.psq"));
     EXPECT_EQ(FileText(PathOf("again.psq")), FileText(path));
 }
 
@@ -92,11 +92,11 @@ TEST_F(RecordFile, TournamentFilesAreReadOnlyWithinBounds) {
         const std::string path = PathOf("junk.psq");
         Put(path, c.text);
         screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(game, path)) << c.name;
+        EXPECT_FALSE(ReadGameRecord(flow, path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
     }
     screen.calls.clear();
-    EXPECT_FALSE(ReadGameRecord(game, PathOf("missing.psq")));
+    EXPECT_FALSE(ReadGameRecord(flow, PathOf("missing.psq")));
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"});
 }
 

@@ -10,7 +10,7 @@ using RecordDialogs = UiTest;
 
 TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     host->dialogAnswers = {(folder / "first").string()};
-    SaveGameDialog(front, game.record);
+    SaveGameDialog(session);
     ASSERT_EQ(host->dialogs.size(), 1u);
     EXPECT_TRUE(host->dialogs[0].save);
     EXPECT_EQ(host->dialogs[0].title, "Save the game");
@@ -21,12 +21,12 @@ TEST_F(RecordDialogs, SavingProposesTheLastFileAndAddsTheExtension) {
     EXPECT_EQ(FileText((folder / "first.mlf").string()).rfind("Tumik game record\r\n", 0), 0u);
 
     host->dialogAnswers = {(folder / "second.txt").string()};   // an extension of its own stays
-    SaveGameDialog(front, game.record);
+    SaveGameDialog(session);
     EXPECT_EQ(host->dialogs[1].fileName, "first.mlf");
     EXPECT_EQ(host->dialogs[1].initialFolder, folder.string());
     EXPECT_TRUE(std::filesystem::exists(folder / "second.txt"));
 
-    SaveGameDialog(front, game.record);   // cancelled
+    SaveGameDialog(session);   // cancelled
     EXPECT_EQ(front.lastRecordPath, (folder / "second.txt").string());
 }
 
@@ -34,14 +34,14 @@ TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
     { std::ofstream(folder / "keep.mlf") << "mine"; }
     host->dialogAnswers = {(folder / "keep").string()};
     host->yesNoAnswers = {MessageAnswer::No};
-    SaveGameDialog(front, game.record);
+    SaveGameDialog(session);
     EXPECT_EQ(host->questions.size(), 1u);
     EXPECT_EQ(FileText((folder / "keep.mlf").string()), "mine");
     EXPECT_EQ(front.lastRecordPath, "");
 
     host->dialogAnswers = {(folder / "keep").string()};
     host->yesNoAnswers = {MessageAnswer::Yes};
-    SaveGameDialog(front, game.record);
+    SaveGameDialog(session);
     EXPECT_NE(FileText((folder / "keep.mlf").string()), "mine");
 }
 
@@ -73,8 +73,8 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
     for (const auto& c : clicks) Click(CellPoint(c[0], c[1]));
     ASSERT_TRUE(game.gameOver);
     auto frame = [&] {
-        presentation->DrawScene();
-        presentation->PresentScene();
+        presentation.DrawScene();
+        presentation.PresentScene();
         return std::move(host->lastFrame);
     };
     const std::unique_ptr<Surface> before = frame();
@@ -86,7 +86,7 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
                                                      "   3. g10\tf12", "   4. a1\t_0", "Tumik game record", "",
                                                      "2003"});
     host->dialogAnswers = {path};
-    LoadGameRecord(front, game);
+    LoadGameRecord(session);
     ASSERT_EQ(host->messages, std::vector<std::string>{"Turn #4 is invalid!"});
     const std::unique_ptr<Surface> after = frame();
     ASSERT_TRUE(after);
@@ -102,12 +102,12 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
     game.record.AddTurn(game.position, {8, 8});
     game.position.MakeFrom(game.position, Cell{8, 8});
     const std::string path = (folder / "o_to_move.mlf").string();
-    WriteGameRecord(game.record, path);
-    StartNewGame(game);
+    WriteGameRecord(presentation, game.record, path);
+    StartNewGame(flow);
     ASSERT_EQ(game.position.markCount, 0);
 
     host->dialogAnswers = {path};
-    LoadGameRecord(front, game);
+    LoadGameRecord(session);
     EXPECT_TRUE(host->messages.empty());
     EXPECT_EQ(game.position.Field({8, 8}), -1);
     EXPECT_EQ(game.position.markCount, 2);
@@ -119,12 +119,12 @@ TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
     Click(CellPoint(8, 8));
     const std::string path = (folder / "game.psq").string();
     host->dialogAnswers = {path};
-    SaveGameDialog(front, game.record);
+    SaveGameDialog(session);
     EXPECT_EQ(FileText(path).rfind("Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n", 0), 0u) << FileText(path);
 
-    StartNewGame(game);
+    StartNewGame(flow);
     host->dialogAnswers = {path};
-    LoadGameRecord(front, game);
+    LoadGameRecord(session);
     EXPECT_EQ(host->dialogs.back().filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_TRUE(host->messages.empty());
     EXPECT_EQ(game.position.Field({8, 8}), -1);

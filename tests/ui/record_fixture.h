@@ -64,8 +64,8 @@ protected:
     // Plays moves through the game as if both sides were human, then sets the real types.
     void Play(PlayerType xType, PlayerType oType, const std::vector<Cell>& moves) {
         game.record.Init(Human, Human);
-        StartNewGame(game);
-        for (const Cell& T : moves) PlayHumanMove(game, T);
+        StartNewGame(flow);
+        for (const Cell& T : moves) PlayHumanMove(flow, T);
         game.record.xPlayer = xType;
         game.record.oPlayer = oType;
         screen.calls.clear();
@@ -74,6 +74,8 @@ protected:
     fs::path folder;
     GameState game;
     Recorder screen{game};
+    SearchEngine engine;
+    GameFlow flow{game, screen, engine};
 };
 
 }  // namespace tumik

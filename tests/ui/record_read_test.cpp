@@ -38,11 +38,11 @@ TEST_P(RoundTripTable, LoadingASavedGameGivesTheSameGame) {
     const GameSnapshot saved = GameSnapshot::Of(game);
     ASSERT_EQ(saved.phase, c.phase);
     const std::string path = PathOf("trip.mlf");
-    WriteGameRecord(game.record, path);
+    WriteGameRecord(screen, game.record, path);
 
     Play(Human, AIEasy, {{3, 3}, {4, 4}, {5, 5}});   // a different game in between
     game.winner = 5;
-    ASSERT_TRUE(ReadGameRecord(game, path));
+    ASSERT_TRUE(ReadGameRecord(flow, path));
     GameSnapshot loaded = GameSnapshot::Of(game);
     if (!c.over) loaded.winner = saved.winner;   // only a finished game sets the winner
     // A loaded game names the side to move even when it is over; play left the winner's side.
@@ -68,7 +68,7 @@ TEST_F(RecordFile, FullBoardDrawLoadsAsADraw) {
     lines.insert(lines.end(), {"Tumik game record", "", "2003"});
     const std::string path = PathOf("draw.mlf");
     Put(path, Lines(lines));
-    ASSERT_TRUE(ReadGameRecord(game, path)) << screen.Messages().front();
+    ASSERT_TRUE(ReadGameRecord(flow, path)) << screen.Messages().front();
     EXPECT_EQ(game.position.markCount, 225);
     EXPECT_TRUE(game.gameOver);
     EXPECT_EQ(game.phase, 0);
@@ -105,7 +105,7 @@ TEST_F(RecordFile, AcceptsOtherLineEndsAndTextOnTheFreeFrameLines) {
         Put(path, c.text);
         FreshGame(game);
         screen.calls.clear();
-        ASSERT_TRUE(ReadGameRecord(game, path)) << c.name << ": " << screen.Messages().front();
+        ASSERT_TRUE(ReadGameRecord(flow, path)) << c.name << ": " << screen.Messages().front();
         EXPECT_EQ(game.record.xPlayer, AIMedium) << c.name;
         EXPECT_EQ(game.record.moves.size(), 1u) << c.name;
         EXPECT_EQ(game.position.Field({8, 8}), -1) << c.name;
@@ -168,7 +168,7 @@ TEST_P(BrokenTable, RefusesTheFileAndKeepsTheGame) {
 
     Play(Human, AIMedium, {{8, 8}, {9, 9}, {10, 10}});
     const GameSnapshot before = GameSnapshot::Of(game);
-    EXPECT_FALSE(ReadGameRecord(game, path));
+    EXPECT_FALSE(ReadGameRecord(flow, path));
     EXPECT_EQ(screen.Trace(), "ShowMessage");
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message});
     ExpectSameGame(GameSnapshot::Of(game), before);
@@ -217,7 +217,7 @@ TEST_F(RecordFile, RefusesWhatIsNoRecordAtAll) {
         const std::string path = PathOf("junk.mlf");
         Put(path, c.text);
         screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(game, path)) << c.name;
+        EXPECT_FALSE(ReadGameRecord(flow, path)) << c.name;
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{c.message}) << c.name;
         EXPECT_EQ(game.position.markCount, 0) << c.name;
     }
@@ -233,7 +233,7 @@ TEST_F(RecordFile, UnreadablePathsFailOnOpening) {
     ASSERT_EQ(write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
     for (const std::string& path : {PathOf("missing.mlf"), PathOf("folder.mlf"), PathOf("fifo.mlf")}) {
         screen.calls.clear();
-        EXPECT_FALSE(ReadGameRecord(game, path));
+        EXPECT_FALSE(ReadGameRecord(flow, path));
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Error during opening"}) << path;
     }
     close(writer);

@@ -31,7 +31,7 @@ TEST_P(WriteTable, WritesTheRecordByteForByte) {
     const WriteCase& c = GetParam();
     Play(c.x, c.o, c.moves);
     const std::string path = PathOf("game.mlf");
-    WriteGameRecord(game.record, path);
+    WriteGameRecord(screen, game.record, path);
     std::vector<std::string> lines = {"Tumik game record", "", "2003"};
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     lines.insert(lines.end(), {"Tumik game record", "", "2003"});
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Record, WriteTable, ::testing::ValuesIn(writeCases),
 
 TEST_F(RecordFile, NewGameGivesNineLines) {
     const std::string path = PathOf("nine.mlf");
-    WriteGameRecord(game.record, path);
+    WriteGameRecord(screen, game.record, path);
     const std::string text = FileText(path);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 9);
@@ -53,7 +53,7 @@ TEST_F(RecordFile, NewGameGivesNineLines) {
 TEST_F(RecordFile, PairNumbersAreRightAlignedInFourCharacters) {
     game.record.Init(Human, Human);
     for (int i = 2; i <= 100; ++i) game.record.AddMove();
-    const std::string text = FileText((WriteGameRecord(game.record, PathOf("long.mlf")), PathOf("long.mlf")));
+    const std::string text = FileText((WriteGameRecord(screen, game.record, PathOf("long.mlf")), PathOf("long.mlf")));
     for (const char* line : {"\r\n   9. _0\t_0\r\n", "\r\n  10. _0\t_0\r\n", "\r\n  99. _0\t_0\r\n",
                              "\r\n 100. _0\t_0\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -61,13 +61,13 @@ TEST_F(RecordFile, PairNumbersAreRightAlignedInFourCharacters) {
 
 TEST_F(RecordFile, FailedSaveKeepsTheOldFile) {
     screen.calls.clear();
-    WriteGameRecord(game.record, PathOf("no such folder/game.mlf"));
+    WriteGameRecord(screen, game.record, PathOf("no such folder/game.mlf"));
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
 
     // A folder in the way of the record is not replaced, and nothing is left behind.
     screen.calls.clear();
     fs::create_directory(PathOf("folder.mlf"));
-    WriteGameRecord(game.record, PathOf("folder.mlf"));
+    WriteGameRecord(screen, game.record, PathOf("folder.mlf"));
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
     EXPECT_TRUE(fs::is_directory(PathOf("folder.mlf")));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -83,7 +83,7 @@ TEST_F(RecordFile, ReadOnlyRecordInAFolderThatCannotBeWrittenIsKept) {
     fs::permissions(path, readOnly);
     fs::permissions(locked, readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
     const ChildResult child = RunInChild(DropToUnprivilegedUser, [&] {
-        WriteGameRecord(game.record, path);
+        WriteGameRecord(screen, game.record, path);
         EXPECT_EQ(screen.Messages(), std::vector<std::string>{"Can't create or write this file"});
     });
     fs::permissions(locked, fs::perms::owner_all);
@@ -98,7 +98,7 @@ TEST_F(RecordFile, SaveFollowsALinkedRecordAndKeepsItsMode) {
     Put(real, "old contents");
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("real.mlf", PathOf("game.mlf"));
-    WriteGameRecord(game.record, PathOf("game.mlf"));
+    WriteGameRecord(screen, game.record, PathOf("game.mlf"));
     EXPECT_TRUE(fs::is_symlink(PathOf("game.mlf")));
     EXPECT_EQ(FileText(real).substr(0, 19), "Tumik game record\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -108,7 +108,7 @@ TEST_F(RecordFile, SaveFollowsALinkedRecordAndKeepsItsMode) {
 TEST_F(RecordFile, SaveReplacesAnOlderRecord) {
     const std::string path = PathOf("replaced.mlf");
     Put(path, std::string(5000, 'x'));
-    WriteGameRecord(game.record, path);
+    WriteGameRecord(screen, game.record, path);
     EXPECT_EQ(FileText(path).substr(0, 19), "Tumik game record\r\n");
     EXPECT_EQ(FileText(path).size(), 106u);
     EXPECT_EQ(screen.Messages(), std::vector<std::string>{});

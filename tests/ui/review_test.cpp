@@ -105,19 +105,20 @@ TEST_F(Review, KeysStepThroughTheGameAndShowItsBoardWithoutChangingTheGame) {
         EXPECT_EQ(Shown(), s.shown) << s.name;
         EXPECT_EQ(GameFields(game), before) << s.name;
         // The board is the one the game showed when it stood at the shown mark.
-        App then;
-        then.front = front;
-        then.front.review = GameReview{};
-        InitDisplay(then.surfaces);
-        then.game.record.Init(Human, Human);
+        GameState then;
+        FrontState thenFront = front;
+        thenFront.review = GameReview{};
+        DisplaySurfaces thenSurfaces;
+        InitDisplay(thenSurfaces);
+        then.record.Init(Human, Human);
         for (int i = 0; i < s.shown.value_or(6); ++i) {
-            const bool oMoves = then.game.position.turn == 1;
-            then.game.record.AddTurn(then.game.position, moves[i]);
-            then.game.position.MakeFrom(then.game.position, moves[i]);
-            if (oMoves) then.game.record.AddMove();
+            const bool oMoves = then.position.turn == 1;
+            then.record.AddTurn(then.position, moves[i]);
+            then.position.MakeFrom(then.position, moves[i]);
+            if (oMoves) then.record.AddMove();
         }
-        DrawScene(then.surfaces, then.front, then.game);
-        EXPECT_TRUE(FrameIs(*then.surfaces.back, BoardWithRimArea)) << s.name;
+        DrawScene(thenSurfaces, thenFront, then, PointerInWindow(*host));
+        EXPECT_TRUE(FrameIs(*thenSurfaces.back, BoardWithRimArea)) << s.name;
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(Review, TheStatusLineNamesTheMarkAndWhatItDid) {
         surfaces.back->fillStyle = FillSolid;
         surfaces.back->fillColor = Rgb(255, 0, 0);
         DrawBox(*surfaces.back, StatusLineArea.left, StatusLineArea.top, StatusLineArea.right, StatusLineArea.bottom);
-        DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite);
+        DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, PointerInWindow(*host));
         EXPECT_TRUE(SameBlock(*surfaces.back, 444, 410, *whole, 444, 410, 150, 34)) << c.name;
         MoveAway();
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "audio/disk_audio.h"
+#include "platform/headless_host.h"
 #include "ui/audio.h"
 
 namespace tumik {
@@ -14,8 +15,9 @@ namespace {
 
 TEST(SoundLoad, AFailedLoadIsToldOnceWithTheSoundCardMessage) {
     const std::string output = NewFolder("load") + "/out.raw";
-    UseDriver("disk", output);
-    HeadlessHost& host = InstallHeadlessHost();
+    AudioDevice device;
+    UseDriver(device, "disk", output);
+    HeadlessHost host;
     const std::string incomplete = NewFolder("incomplete");
     std::filesystem::copy(TUMIK_SOURCE_DIR "/src/assets/sounds", incomplete);
     std::filesystem::remove(incomplete + "/click.wav");
@@ -31,7 +33,7 @@ TEST(SoundLoad, AFailedLoadIsToldOnceWithTheSoundCardMessage) {
         host.messages.clear();
         host.messageIcons.clear();
         SoundEffects effects;
-        LoadSoundEffects(effects, c.folder, host);
+        LoadSoundEffects(effects, device, c.folder, host);
         EXPECT_EQ(effects.Unavailable(), c.told) << c.name;
         if (!c.told) {
             EXPECT_TRUE(host.messages.empty()) << c.name;
@@ -43,7 +45,7 @@ TEST(SoundLoad, AFailedLoadIsToldOnceWithTheSoundCardMessage) {
                   "Check to ensure that a sound card is installed and working properly.");
         EXPECT_EQ(host.messageIcons[0], MessageIcon::Warning);
     }
-    UseDriver("", "");
+    UseDriver(device, "", "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "audio/disk_audio.h"
 #include "app/window.h"
+#include "platform/headless_host.h"
 #include "ui/audio.h"
 
 namespace tumik {
@@ -22,13 +23,13 @@ bool Silent(const std::vector<int>& samples) {
 
 TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     const std::string output = NewFolder("switch") + "/out.raw";
-    UseDriver("disk", output);
-    InstallHeadlessHost();
-    App app;
+    App app(std::make_unique<HeadlessHost>());
+    AudioDevice& device = app.audio.device;
+    UseDriver(device, "disk", output);
     SoundEffects& effects = app.audio.effects;
-    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds"));
+    ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds", device));
     ASSERT_FALSE(effects.Unavailable());
-    const auto presentation = MakeWindowPresentation(app);
+    Presentation& presentation = *app.presentation;
     FrontState& front = app.front;
     front.sound.soundEnabled = true;
     PlayEffect(front, effects, SoundAppear);
@@ -38,19 +39,19 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     front.sound.soundEnabled = false;
     const std::int64_t from = RenderedFrames(output);
     for (const SoundEffect effect : AllEffects) PlayEffect(app.View(), effect);
-    presentation->PlaySoundX();
-    presentation->PlaySoundO();
-    presentation->PlayGameEndSound();
+    presentation.PlaySoundX();
+    presentation.PlaySoundO();
+    presentation.PlayGameEndSound();
     EXPECT_TRUE(WaitRendered(output, Rate / 2));
     EXPECT_TRUE(Silent(LeftSamples(output, from)));
     EXPECT_EQ(effects.LastPlayed(), SoundAppear);
 
     front.sound.soundEnabled = true;
-    presentation->PlayGameEndSound();
+    presentation.PlayGameEndSound();
     EXPECT_EQ(effects.LastPlayed(), SoundHumanWin);   // no game ended: no side's mark
 
     effects.Release();
-    UseDriver("", "");
+    UseDriver(device, "", "");
 }
 
 }  // namespace

@@ -42,20 +42,17 @@ public:
     }
 };
 
-class UiTest : public ::testing::Test {
+// The app on a host of the given kind, which the test reaches as host.
+template <class HostType>
+class UiTestOn : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto owned = std::make_unique<ProbeHost>();
-        host = owned.get();
-        SetHost(std::move(owned));
         host->SetHandlers(WindowHandlers{[this](MouseEventKind kind, Point p) {
                                              if (kind == MouseEventKind::Down) OnMouseDown(session, p);
                                              if (kind == MouseEventKind::Move) OnMouseMove(session, p);
                                              if (kind == MouseEventKind::Up) OnMouseUp(session, p);
                                          },
                                          [] {}, [] {}});
-        presentation = MakeWindowPresentation(app);
-        SetPresentation(presentation.get());
         folder = MakeScratchFolder("tumik_ui_");
 
         InitDisplay(app.surfaces);
@@ -66,10 +63,7 @@ protected:
         app.active = true;
         host->tickStep = 100;   // every animation step lasts one frame
     }
-    void TearDown() override {
-        SetPresentation(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The pointer on the screen follows the events, as on a real desktop.
     void PointAt(Point p) { host->cursor = Point{host->window.x + p.x, host->window.y + p.y}; }
@@ -88,14 +82,17 @@ protected:
     }
 
     // A fresh app for every test: its game, screen state and surfaces, as the window owns them.
-    App app;
+    App app{std::make_unique<HostType>()};
+    HostType* const host = static_cast<HostType*>(app.host.get());
     Session session = app.View();
     GameState& game = app.game;
     FrontState& front = app.front;
     DisplaySurfaces& surfaces = app.surfaces;
-    ProbeHost* host = nullptr;
-    std::unique_ptr<Presentation> presentation;
+    Presentation& presentation = *app.presentation;
+    const GameFlow flow = session.Flow();
     std::filesystem::path folder;
 };
+
+using UiTest = UiTestOn<ProbeHost>;
 
 }  // namespace tumik

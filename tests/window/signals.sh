@@ -24,7 +24,13 @@ run_case() {
             click 519 110 1.5   # "Game"
             click 223 151 0.5   # X: "Human" becomes "AI easy", never confirmed
             click 332 325 0.2   # "OK" asks "Start new game?"
-            wait_message_box "$name" ;;
+            wait_message_box "$name"
+            # Off the game's window, which repaints under the box (here the button of the
+            # O player), as it may when the signal comes.
+            xdotool windowmove "$BOX" 0 0
+            sleep 0.5
+            shot "$name-uncovered"
+            expect_pixel 330 230 123,48,32 ;;
         file-dialog)
             launch_game
             click 537 201 0.2   # "Open game"

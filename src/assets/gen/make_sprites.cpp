@@ -24,7 +24,7 @@ using Painter = std::function<void(cairo_t*, cairo_surface_t*)>;
 // A frame piece is the frame square's pixels at the place the piece is copied to.
 Painter frame_piece(int screen_x, int screen_y) {
     return [=](cairo_t* cr, cairo_surface_t*) {
-        static cairo_surface_t* square = art::frame_square();
+        static cairo_surface_t* const square = art::frame_square();
         cairo_set_source_surface(cr, square, -screen_x, -screen_y);
         cairo_paint(cr);
     };
