@@ -10,6 +10,7 @@
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "platform/paths.h"
 #include "ui/audio.h"
 #include "ui/commands.h"
 #include "ui/keys.h"
@@ -28,7 +29,9 @@ public:
     explicit WindowPresentation(App& app) : app_(app) {}
     void InitInterface() override { tumik::InitInterface(app_.front); }
     void InitMusic() override { app_.audio.background.Init(); }
-    void InitSound() override { LoadSoundEffects(app_.audio.effects, SoundFolder(ProgramFolder()), GetHost()); }
+    void InitSound() override {
+        LoadSoundEffects(app_.audio.effects, LocateProgram(SettingsProgramFolder(app_.front)).soundFolder, GetHost());
+    }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override { tumik::DrawScene(app_.surfaces, app_.front, app_.game); }
     void PresentScene() override { tumik::PresentScene(*app_.surfaces.back); }
