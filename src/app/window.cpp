@@ -15,6 +15,7 @@
 #include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/record_dialogs.h"
 #include "ui/settings.h"
 
 namespace tumik {
@@ -76,7 +77,7 @@ void ShowSplashAndWait() {
 
 std::unique_ptr<Presentation> MakeWindowPresentation(App& app) { return std::make_unique<WindowPresentation>(app); }
 
-void LoadMainWindow(App& app) {
+void LoadMainWindow(App& app, const std::optional<std::string>& record) {
     Host& host = GetHost();
     host.SetHandlers(WindowHandlers{
         [&app](MouseEventKind kind, Point p) {
@@ -120,6 +121,7 @@ void LoadMainWindow(App& app) {
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
+    if (record && !host.QuitRequested() && OpenGameRecord(app.game, *record)) return;
     if (app.game.record.xPlayer != Human && !host.QuitRequested()) {
         ComputerOpens(app.game);
         AwaitHumanMove(app.game);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "display/display.h"
 #include "display/front_state.h"
@@ -25,8 +27,10 @@ struct App {
     Session View() { return Session{game, front, surfaces, active, audio}; }
 };
 
-// Runs the whole start-up of app on the host already installed (SetHost).
-void LoadMainWindow(App& app);
+// Runs the whole start-up of app on the host already installed (SetHost). A record named
+// on the command line is then opened as the open dialog opens one; when it is refused, its
+// message shows and the new game goes on.
+void LoadMainWindow(App& app, const std::optional<std::string>& record = std::nullopt);
 void OnPaint(App& app);
 // Serves events until the program quits; returns the exit status.
 int RunMainLoop();

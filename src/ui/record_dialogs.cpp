@@ -65,8 +65,14 @@ void SaveGameDialog(FrontState& front, const GameRecord& list) {
 void LoadGameRecord(const FrontState& front, GameState& game) {
     const auto chosen = GetHost().FileDialog(RecordDialog(front, false, "Open game"));
     if (!chosen || chosen->empty()) return;
+    OpenGameRecord(game, *chosen);
+}
+
+bool OpenGameRecord(GameState& game, const std::string& path) {
     // A failed read shows its message and leaves the game as it was.
-    if (ReadGameRecord(game, *chosen)) ContinueAfterLoad(game);
+    if (!ReadGameRecord(game, path)) return false;
+    ContinueAfterLoad(game);
+    return true;
 }
 
 }  // namespace tumik
