@@ -15,14 +15,16 @@ namespace tumik {
 
 namespace {
 
-// The game's own records first, so they stay what the dialog shows and a bare name saves.
-const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq";
+// The game's own records first, so they stay what the save dialog shows and a bare name saves.
+const std::string RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq";
+// Opening shows both kinds at once first.
+const std::string OpenFilter = "Game files (*.mlf, *.psq)|*.mlf;*.psq|" + RecordFilter;
 
 // The dialog offers the folder and name of the last saved record, else the usual folder.
 FileDialogRequest RecordDialog(const FrontState& front, bool save, const char* title) {
     auto [folder, name] = SplitPath(front.lastRecordPath);
     if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
-    return FileDialogRequest{save, title, RecordFilter, name, folder};
+    return FileDialogRequest{save, title, save ? RecordFilter : OpenFilter, name, folder};
 }
 
 // A name typed without an extension gets ".mlf". The dialog asked about replacing the
