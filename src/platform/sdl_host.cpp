@@ -130,6 +130,7 @@ public:
             return false;
         }
         scale_ = DesktopScaleFactor(DesktopResources(main_));
+        ScaleGtkLikeTheGame(scale_);
         if (scale_ > 1) {
             SDL_SetWindowSize(main_, width * scale_, height * scale_);
             SDL_SetWindowPosition(main_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -280,7 +281,7 @@ public:
 
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
         if (quit_) return std::nullopt;
-        auto path = RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
+        auto path = RunFileDialog(request, DesktopWindowId(DialogParent()), [this] { return RepaintWhileDialogOpen(); });
         DropInputAfterDialog();
         return path;
     }
