@@ -38,6 +38,15 @@ bool HasDesktop() {
     return !Environment("DISPLAY").value_or("").empty() || !Environment("WAYLAND_DISPLAY").value_or("").empty();
 }
 
+// The desktop matches the window to its menu entry by this name: the X window's class, and
+// Wayland's app id. SDL reads both when its video starts; a name of the user's own wins, and
+// SDL's Wayland side falls back to the X11 one, so that one counts for both.
+void NameWindowsAfterTheDesktopEntry() {
+    if (!std::getenv("SDL_VIDEO_WAYLAND_WMCLASS") && !std::getenv("SDL_VIDEO_X11_WMCLASS"))
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", TUMIK_APP_ID, 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", TUMIK_APP_ID, 0);
+}
+
 // The part of area that lies inside the picture and, scaled, inside the target.
 Rect ClippedArea(const Rect& area, const Surface& picture, const SDL_Surface* target, int scale) {
     return Rect{std::max(area.left, 0), std::max(area.top, 0),
@@ -103,6 +112,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // A small game window has no reason to switch the desktop's compositor off.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        NameWindowsAfterTheDesktopEntry();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("Tumik cannot open a window: ") + SDL_GetError();
             return false;
