@@ -107,6 +107,7 @@ void LoadMainWindow(App& app, const std::optional<std::string>& record) {
             Session session = app.View();
             OnMouseWheel(session, p, notches);
         },
+        [&app](Point p) { return app.active && StartsWindowDrag(app.front, app.game, p); },
     });
     host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
     host.SetWindowIcon(WindowIconPng, WindowIconPngSize);

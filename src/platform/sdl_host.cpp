@@ -148,6 +148,9 @@ public:
         // Every pointer motion of a drag, also those SDL drops as repeats.
         mainDesktopId_ = DesktopWindowId(main_);
         if (mainDesktopId_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        // A Wayland client cannot place its own window: the compositor moves it when told
+        // that a press landed on a free spot. On X11 the game drags its window itself.
+        if (driver == "wayland") SDL_SetWindowHitTest(main_, HitTest, this);
         return true;
     }
 
@@ -360,6 +363,16 @@ private:
             default:
                 break;
         }
+    }
+
+    // Asked by SDL on Wayland when the left button goes down, and again when it comes up.
+    static SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* point, void* data) {
+        const auto* host = static_cast<const SdlHost*>(data);
+        // A release after the game's own press is the game's, to end what the press began.
+        if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return SDL_HITTEST_NORMAL;
+        const auto& draggable = host->Handlers().draggable;
+        return draggable && draggable(FramePixelAt(Point{point->x, point->y}, host->scale_)) ? SDL_HITTEST_DRAGGABLE
+                                                                                              : SDL_HITTEST_NORMAL;
     }
 
     // SDL queues its own motion right after the window system's message, unless it drops
