@@ -255,7 +255,8 @@ SDL_Window* WindowOfSize(int width, int height) {
 TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-    ScopedEnv scale("TUMIK_SCALE", "2");
+    // The host hands its factor on to GTK through GDK_SCALE; the next test starts without it.
+    ScopedEnv scale("TUMIK_SCALE", "2"), gdkScale("GDK_SCALE", nullptr);
     auto host = MakeSdlHost();
     std::string error;
     ASSERT_TRUE(host->CreateMainWindow(60, 40, error)) << error;
