@@ -133,12 +133,15 @@ void PlaceFileDialog(GtkWidget* dialog, unsigned long parentWindowId) {
 
 struct FileDialogPlace {
     unsigned long parentWindowId;
+    gulong mapHandler = 0;
 };
 
 // The chooser sets its own size (a remembered one, or one from its font) as it is mapped,
-// so ours is set after that.
+// so ours is set after that, once: a dialog the user moved or resized stays so.
 void OnFileDialogMapped(GtkWidget* dialog, gpointer data) {
-    PlaceFileDialog(dialog, static_cast<FileDialogPlace*>(data)->parentWindowId);
+    auto* place = static_cast<FileDialogPlace*>(data);
+    g_signal_handler_disconnect(dialog, place->mapHandler);
+    PlaceFileDialog(dialog, place->parentWindowId);
 }
 
 // Let a closed dialog vanish from the screen before the program draws again: the server
@@ -210,7 +213,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, unsig
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     SitOnForeignWindow(dialog, parentWindowId);
     FileDialogPlace place{parentWindowId};
-    g_signal_connect_after(dialog, "map", G_CALLBACK(OnFileDialogMapped), &place);
+    place.mapHandler = g_signal_connect_after(dialog, "map", G_CALLBACK(OnFileDialogMapped), &place);
 
     DialogOutcome outcome;
     g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
