@@ -47,5 +47,7 @@ ProgramPlace LocateProgram(const std::string& programFolder);
 // ':', trailing separators dropped and relative entries ignored; fallback's folders when
 // value is unset or empty.
 std::vector<std::string> XdgFolders(std::optional<std::string_view> value, std::string_view fallback);
+// A raw getenv() result may be null, which no string_view can hold: pass Environment(name).
+std::vector<std::string> XdgFolders(const char* value, std::string_view fallback) = delete;
 
 }  // namespace tumik
