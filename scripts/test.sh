@@ -10,6 +10,9 @@ install_deps libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-ap
 jobs=$(nproc)
 root=$PWD
 
+# The Wayland window test runs the game in a nested Weston.
+install_deps weston
+
 stage() { echo "== $1 (at ${SECONDS} s)"; }
 
 stage "Release build and tests (build/test)"

@@ -11,10 +11,12 @@
 #include "display/scene.h"
 #include "game/game.h"
 #include "platform/host.h"
+#include "platform/paths.h"
 #include "ui/audio.h"
 #include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/record_dialogs.h"
 #include "ui/settings.h"
 
 namespace tumik {
@@ -30,7 +32,8 @@ public:
     void InitInterface() override { tumik::InitInterface(app_.front); }
     void InitMusic() override { app_.audio.background.Init(app_.audio.device); }
     void InitSound() override {
-        LoadSoundEffects(app_.audio.effects, app_.audio.device, SoundFolder(ProgramFolder()), *app_.host);
+        LoadSoundEffects(app_.audio.effects, app_.audio.device,
+                         LocateProgram(SettingsProgramFolder(app_.front)).soundFolder, *app_.host);
     }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override {
@@ -84,7 +87,7 @@ App::App(std::unique_ptr<Host> windowHost)
     assert(host);
 }
 
-void LoadMainWindow(App& app) {
+void LoadMainWindow(App& app, const std::optional<std::string>& record) {
     Host& host = *app.host;
     host.SetHandlers(WindowHandlers{
         [&app](MouseEventKind kind, Point p) {
@@ -114,6 +117,7 @@ void LoadMainWindow(App& app) {
             Session session = app.View();
             OnMouseWheel(session, p, notches);
         },
+        [&app](Point p) { return app.active && StartsWindowDrag(app.front, app.game, p); },
     });
     host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
     host.SetWindowIcon(WindowIconPng, WindowIconPngSize);
@@ -128,6 +132,7 @@ void LoadMainWindow(App& app) {
     host.ShowMain();
     host.HideSplash();
     host.PumpEvents();
+    if (record && !host.QuitRequested() && OpenGameRecord(app.View().Flow(), *record)) return;
     if (app.game.record.xPlayer != Human && !host.QuitRequested()) {
         const Session session = app.View();
         ComputerOpens(session.Flow());

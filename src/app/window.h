@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "display/display.h"
 #include "display/front_state.h"
@@ -38,8 +40,10 @@ struct App {
     Session View() { return Session{game, front, surfaces, active, audio, *host, *presentation, engine}; }
 };
 
-// Runs the whole start-up of app on its host.
-void LoadMainWindow(App& app);
+// Runs the whole start-up of app on its host. A record named on the command line is then
+// opened as the open dialog opens one; when it is refused, its message shows and the new
+// game goes on.
+void LoadMainWindow(App& app, const std::optional<std::string>& record = std::nullopt);
 void OnPaint(App& app);
 // Serves the host's events until the program quits; returns the exit status.
 int RunMainLoop(Host& host);

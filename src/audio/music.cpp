@@ -2,25 +2,34 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "audio/device.h"
+#include "platform/environment.h"
+#include "platform/paths.h"
 
 namespace tumik {
 
 namespace {
 
-// General MIDI sound fonts, the one we depend on first.
-constexpr const char* SoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+// Soundfonts known to hold a General MIDI set, in a data folder: FluidSynth's own default,
+// then Debian's, the one we depend on first.
+constexpr const char* KnownSoundFonts[] = {
+    "soundfonts/default.sf2",
+    "sounds/sf2/TimGM6mb.sf2",
+    "sounds/sf2/default-GM.sf2",
+    "sounds/sf2/FluidR3_GM.sf2",
 };
+// The folders of a data folder that distributions put soundfonts in, Debian's first.
+constexpr const char* SoundFontFolders[] = {"sounds/sf2", "soundfonts"};
 
 // Played once and then repeated ten times.
 constexpr int TotalPlays = 11;
@@ -28,8 +37,6 @@ constexpr int TotalPlays = 11;
 constexpr double FileVolumeDecibels = -10.0;
 // No MIDI file comes near this; anything larger is not worth reading into memory.
 constexpr std::size_t MaxFileBytes = 16 << 20;
-
-bool FileExists(const char* path) { return std::ifstream(path).good(); }
 
 bool ReadFile(const std::string& path, std::vector<char>& bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -47,7 +54,51 @@ std::uint32_t LittleEndian32(std::string_view p) {
     return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
 }
 
+// A soundfont the mixer can be given: a file, and no ';', which would split the mixer's list.
+bool UsableSoundFont(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return path.string().find(';') == std::string::npos && std::filesystem::is_regular_file(path, ignored);
+}
+
+bool HasSoundFontExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".sf2";
+}
+
+// The .sf2 files of folder, by name.
+std::vector<std::filesystem::path> SoundFontsIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> fonts;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (HasSoundFontExtension(it->path()) && UsableSoundFont(it->path())) fonts.push_back(it->path());
+    std::sort(fonts.begin(), fonts.end());
+    return fonts;
+}
+
 }  // namespace
+
+SoundFontSearch SystemSoundFontSearch() {
+    SoundFontSearch search;
+    if (const auto named = Environment("TUMIK_SOUNDFONT"); named && !named->empty()) search.named = std::string(*named);
+    search.dataFolders = XdgFolders(Environment("XDG_DATA_DIRS"), "/usr/local/share:/usr/share");
+    // A session's own list may leave the system's folder out; the soundfont packages install there.
+    if (std::find(search.dataFolders.begin(), search.dataFolders.end(), "/usr/share") == search.dataFolders.end())
+        search.dataFolders.push_back("/usr/share");
+    return search;
+}
+
+std::optional<std::string> FindSoundFont(const SoundFontSearch& search) {
+    if (search.named && UsableSoundFont(*search.named)) return search.named;
+    for (const std::string& folder : search.dataFolders)
+        for (const char* known : KnownSoundFonts)
+            if (UsableSoundFont(std::filesystem::path(folder) / known)) return (std::filesystem::path(folder) / known).string();
+    for (const std::string& folder : search.dataFolders)
+        for (const char* fonts : SoundFontFolders)
+            if (const auto found = SoundFontsIn(std::filesystem::path(folder) / fonts); !found.empty())
+                return found.front().string();
+    return std::nullopt;
+}
 
 std::string_view MidiData(std::string_view file) {
     if (file.substr(0, 4) == "MThd") return file;
@@ -81,11 +132,8 @@ void Music::FreeCurrent() {
 void Music::Init(AudioDevice& device) {
     if (playerReady_ || !device.Open()) return;
     if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) return;
-    for (const char* font : SoundFonts) {
-        if (!FileExists(font)) continue;
-        playerReady_ = Mix_SetSoundFonts(font) != 0;
-        return;
-    }
+    const auto font = FindSoundFont(SystemSoundFontSearch());
+    if (font) playerReady_ = Mix_SetSoundFonts(font->c_str()) != 0;
 }
 
 bool Music::Play(const std::string& path) {

@@ -3,20 +3,17 @@
 #include <SDL_mixer.h>
 
 #include <cassert>
-#include <filesystem>
 
 #include "audio/device.h"
-#include "platform/host.h"
+#include "platform/paths.h"
 
 namespace tumik {
 
-// Set by the build from the install folders.
-const char* const InstalledSoundsFromProgram = TUMIK_SOUNDS_FROM_PROGRAM;
-
 namespace {
 
+// The first is the one the sounds' folder is known by.
 constexpr std::array<const char*, SoundEffectCount> FileNames = {
-    "X.wav", "O.wav", "humanwin.wav", "humanlost.wav", "click.wav", "appear.wav", "disappear.wav",
+    SoundMarkerFile, "O.wav", "humanwin.wav", "humanlost.wav", "click.wav", "appear.wav", "disappear.wav",
 };
 
 int ChannelOf(SoundEffect effect) {
@@ -68,18 +65,6 @@ void SoundEffects::PlayGameEnd(const Position& position, const WinningLine& line
     const int mark = Position::OnBoard(start) ? position.Field(start) : 0;
     const bool computerWon = (players.xPlayer != Human && mark == -1) || (players.oPlayer != Human && mark == 1);
     Play(computerWon ? SoundHumanLost : SoundHumanWin);
-}
-
-std::string SoundFolder(const std::string& programFolder) {
-    // The first effect stands for all seven: a folder missing others still fails loudly.
-    const auto holdsSounds = [](const std::filesystem::path& folder) {
-        std::error_code ignored;
-        return std::filesystem::is_regular_file(folder / FileNames[0], ignored);
-    };
-    if (holdsSounds(programFolder)) return programFolder;
-    const std::filesystem::path installed =
-        (std::filesystem::path(programFolder) / InstalledSoundsFromProgram).lexically_normal();
-    return holdsSounds(installed) ? installed.string() : programFolder;
 }
 
 }  // namespace tumik

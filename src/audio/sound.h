@@ -57,10 +57,4 @@ private:
     SoundEffect lastPlayed_ = SoundNone;
 };
 
-// The installed sounds' folder relative to the installed program's folder.
-extern const char* const InstalledSoundsFromProgram;
-// The folder of the WAV files: beside the program when they are there (a build tree), else
-// the installed data folder when it holds them, else the program's folder.
-std::string SoundFolder(const std::string& programFolder);
-
 }  // namespace tumik

@@ -153,8 +153,8 @@ struct FrontState {
     SoundSettings sound;
     SavedSettings saved;
     std::string lastRecordPath;   // the record last saved, offered by the next file dialog
-    // The folder the settings file, a music file stored by name and the file dialogs go by;
-    // empty for the program's own folder.
+    // The folder the settings file, a music file stored by name, the file dialogs and the
+    // sounds go by; empty for the program's own folder.
     std::string programFolder;
     std::vector<std::string> helpLines;   // HelpLines[k - 1] is line k
     std::array<HelpPicture, 10> helpPictures;

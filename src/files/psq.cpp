@@ -87,6 +87,21 @@ std::vector<MovePair> PairsOf(const std::vector<Cell>& moves) {
     return pairs;
 }
 
+// The player type written as name, if any.
+std::optional<PlayerType> PlayerNamed(std::string_view name) {
+    for (std::size_t type = 0; type < PlayerTypeNames.size(); ++type)
+        if (PlayerTypeNames[type] == name) return static_cast<PlayerType>(type);
+    return std::nullopt;
+}
+
+// The players PsqText wrote as the first two trailing lines, or none.
+std::optional<PsqPlayers> PlayersNamed(const std::vector<std::string_view>& lines, std::size_t first) {
+    if (first + 1 >= lines.size()) return std::nullopt;
+    const auto x = PlayerNamed(lines[first]), o = PlayerNamed(lines[first + 1]);
+    if (!x || !o || (*x != Human && *o != Human)) return std::nullopt;
+    return PsqPlayers{*x, *o};
+}
+
 std::string MoveLine(int x, int y) { return std::to_string(x) + ',' + std::to_string(y) + ",0" + EndOfLine; }
 
 }  // namespace
@@ -100,11 +115,11 @@ PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
         return game;
     }
     std::vector<Cell> moves;
-    bool trailing = false;
+    std::optional<std::size_t> trailing;   // the first line after the moves
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto move = ParseMoveLine(lines[i]);
         if (!move) {
-            trailing = true;   // names, a result: nothing the game keeps
+            if (!trailing) trailing = i;   // names, a result: only our own names are kept
         } else if (trailing) {
             game.fault = PsqFault::Moves;
             return game;
@@ -113,6 +128,7 @@ PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
         }
     }
     game.record.moves = PairsOf(moves);
+    if (trailing) game.players = PlayersNamed(lines, *trailing);
     return game;
 }
 

@@ -2,6 +2,7 @@
 // per move with 1-based coordinates, then trailing lines such as the players' names.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,20 @@ enum class PsqFault {
     Moves,    // a move line after the trailing lines began
 };
 
+struct PsqPlayers {
+    PlayerType xPlayer;
+    PlayerType oPlayer;
+};
+
 struct PsqGame {
     PsqFault fault = PsqFault::None;
     // The moves in numbered pairs, the last pair partly or wholly empty as in every
     // record; the player types are left at their defaults for the caller to set.
     GameRecord record;
+    // The players when the two lines after the moves name our player types exactly as
+    // PsqText writes them ("Human", "AI easy", ...) and at least one of them is a person, as
+    // in every game we save; none for any other names, such as a tournament's engines.
+    std::optional<PsqPlayers> players;
 };
 
 // Reads a whole file's text. The moves are not played: a move off the board, on an

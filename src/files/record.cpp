@@ -179,7 +179,7 @@ std::optional<ReadFailure> ReadPairs(LineReader& in, GameRecord& list) {
 constexpr std::size_t MaxTournamentLineLength = 128;
 constexpr std::size_t MaxTournamentFileSize = 8192;
 
-// Its moves in list; the players are left for the caller.
+// Its moves in list, and its players when it names ours; other players are left as list has them.
 std::optional<ReadFailure> ReadTournamentFile(LineReader& in, GameRecord& list) {
     std::vector<std::string> lines;
     std::size_t size = 0;
@@ -197,6 +197,10 @@ std::optional<ReadFailure> ReadTournamentFile(LineReader& in, GameRecord& list) 
     if (game.fault == PsqFault::Header) return HeaderError;
     if (game.fault == PsqFault::Moves) return MovesError;
     list.moves = game.record.moves;
+    if (game.players) {
+        list.xPlayer = game.players->xPlayer;
+        list.oPlayer = game.players->oPlayer;
+    }
     return std::nullopt;
 }
 
@@ -204,9 +208,9 @@ std::optional<ReadFailure> ReadRecord(LineReader& in, RecordFormat format, GameR
                                       PlayerType xPlayer, PlayerType oPlayer) {
     if (!in.IsOpen()) return OpenError;
     if (format == RecordFormat::Tournament) {
-        if (auto failure = ReadTournamentFile(in, list)) return failure;
         list.xPlayer = xPlayer;
         list.oPlayer = oPlayer;
+        if (auto failure = ReadTournamentFile(in, list)) return failure;
     } else {
         if (auto failure = ReadHeader(in, list)) return failure;
         if (auto failure = ReadPairs(in, list)) return failure;

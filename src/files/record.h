@@ -25,8 +25,8 @@ RecordFormat FormatOfPath(std::string_view path);
 // The file text of list in format; a tournament file has the players' names.
 std::string RecordText(const GameRecord& list, RecordFormat format);
 // Reads the bytes of a file in format; the record only when the whole text is good and every
-// move of it can be played. A tournament file names no player types, so its record takes
-// xPlayer and oPlayer, those of the game being played.
+// move of it can be played. A tournament file that does not name our player types
+// (PsqGame::players) gives its record xPlayer and oPlayer, those of the game being played.
 RecordRead ReadRecordText(std::string_view bytes, RecordFormat format, PlayerType xPlayer, PlayerType oPlayer);
 
 // The same for a file, in the format its path names: false when the file cannot be created

@@ -28,6 +28,7 @@ constexpr int MusicLine = 2;
 
 bool IsWritableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
 
+// The user's configuration folder of the game; empty when the environment names none.
 std::string ConfigFolder() {
     const std::string xdg(Environment("XDG_CONFIG_HOME").value_or(""));
     if (!xdg.empty() && xdg[0] == '/') return xdg + "/tumik";
@@ -35,11 +36,21 @@ std::string ConfigFolder() {
     return home.empty() ? "" : home + "/.config/tumik";
 }
 
-// An installed game cannot write beside itself, so its settings go to the user's folder.
-std::string SettingsFolder(const std::string& program) {
-    if (IsWritableFolder(program)) return program;
+enum class SettingsPlace { ProgramFolder, UserFolder };
+
+// An installed game writes nothing under its install folders, also when root runs it; any
+// other keeps its settings beside itself while it can write there.
+SettingsPlace PlaceOf(const std::string& program) {
+    if (LocateProgram(program).layout == ProgramLayout::Installed) return SettingsPlace::UserFolder;
+    return IsWritableFolder(program) || ConfigFolder().empty() ? SettingsPlace::ProgramFolder
+                                                               : SettingsPlace::UserFolder;
+}
+
+std::optional<std::string> SettingsFolder(const std::string& program) {
+    if (PlaceOf(program) == SettingsPlace::ProgramFolder) return program;
     const std::string config = ConfigFolder();
-    return config.empty() ? program : config;
+    if (config.empty()) return std::nullopt;
+    return config;
 }
 
 bool IsYes(const std::string& value) { return Upper(value.substr(0, 1)) == "Y"; }
@@ -94,33 +105,48 @@ bool ApplyLine(int index, const std::string& line, const std::string& program, S
 
 }  // namespace
 
-std::string SettingsPath(const std::string& program) { return SettingsFolder(program) + "/" + FileName; }
+std::optional<std::string> SettingsPath(const std::string& program) {
+    const auto folder = SettingsFolder(program);
+    if (!folder) return std::nullopt;
+    return *folder + "/" + FileName;
+}
 
 std::string DialogFolder(const std::string& program) {
     const std::string home(Environment("HOME").value_or(""));
-    return IsWritableFolder(program) || home.empty() ? program : home;
+    return PlaceOf(program) == SettingsPlace::ProgramFolder || home.empty() ? program : home;
 }
 
 bool WriteSettings(const std::string& program, const Settings& settings) {
-    const std::string path = SettingsPath(program);
+    const auto path = SettingsPath(program);
+    if (!path) return false;
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), ignored);
     const std::string text = std::string("Sound enabled = ") + YesNo(settings.soundEnabled) + "\r\n" +
                              "Music enabled = " + YesNo(settings.musicEnabled) + "\r\n" +
                              "Music file = " + StoredMusicFile(settings.musicFile, program) + " \r\n" +
                              "First player = " + WrittenPlayerName(settings.xPlayer) + "\r\n" +
                              "Second player = " + WrittenPlayerName(settings.oPlayer) + "\r\n";
-    return WriteFileAtomically(path, text);
+    return WriteFileAtomically(*path, text);
 }
 
 namespace {
 
-// The file saving writes; until it exists, the one in the program's folder, where an
-// administrator may have put defaults for an installed game.
-std::string PathToRead(const std::string& program) {
-    const std::string path = SettingsPath(program);
+bool Exists(const std::string& path) {
     struct stat info;
-    if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) return path;
+    return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+// The file saving writes; until the user has one, the defaults an administrator put in the
+// system's configuration folders or beside the program.
+std::string PathToRead(const std::string& program) {
+    const auto own = SettingsPath(program);
+    if (own && Exists(*own)) return *own;
+    if (PlaceOf(program) == SettingsPlace::UserFolder) {
+        for (const std::string& folder : XdgFolders(Environment("XDG_CONFIG_DIRS"), "/etc/xdg")) {
+            const std::string defaults = folder + "/tumik/" + FileName;
+            if (Exists(defaults)) return defaults;
+        }
+    }
     return program + "/" + FileName;
 }
 

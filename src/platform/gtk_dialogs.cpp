@@ -1,5 +1,9 @@
 #include "platform/gtk_dialogs.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -80,21 +84,61 @@ GtkWidget* NewMessageDialog(const MessageBoxRequest& request) {
     return dialog;
 }
 
+// The window that GTK did not create, as GDK knows it; the caller unrefs it. None off X11.
+GdkWindow* ForeignWindow(unsigned long windowId) {
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* display = gdk_display_get_default();
+    if (!windowId || !display || !GDK_IS_X11_DISPLAY(display)) return nullptr;
+    return gdk_x11_window_foreign_new_for_display(display, windowId);
+#else
+    (void)windowId;
+    return nullptr;
+#endif
+}
+
 // Makes the box a dialog of a window that GTK did not create, so that the desktop keeps
 // it above that window and centres it there.
 void SitOnForeignWindow(GtkWidget* dialog, unsigned long parentWindowId) {
-#ifdef GDK_WINDOWING_X11
-    GdkDisplay* display = gdk_display_get_default();
-    if (!parentWindowId || !display || !GDK_IS_X11_DISPLAY(display)) return;
-    GdkWindow* parent = gdk_x11_window_foreign_new_for_display(display, parentWindowId);
+    GdkWindow* parent = ForeignWindow(parentWindowId);
     if (!parent) return;
     gtk_widget_realize(dialog);
     gdk_window_set_transient_for(gtk_widget_get_window(dialog), parent);
     g_object_unref(parent);
-#else
-    (void)dialog;
-    (void)parentWindowId;
-#endif
+}
+
+Rect RectOf(const GdkRectangle& r) { return Rect{r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+// The file chooser at its default size, centred on the game's window (in GTK's pixels, as
+// GDK reports a foreign window's frame) and within its monitor's work area. Without the
+// game's window, the size alone, shrunk to the first monitor.
+void PlaceFileDialog(GtkWidget* dialog, unsigned long parentWindowId) {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return;
+    GdkWindow* parent = ForeignWindow(parentWindowId);
+    GdkMonitor* monitor = parent ? gdk_display_get_monitor_at_window(display, parent) : gdk_display_get_monitor(display, 0);
+    GdkRectangle work{0, 0, FileDialogWidth, FileDialogHeight};
+    if (monitor) gdk_monitor_get_workarea(monitor, &work);
+    GdkRectangle frame = work;
+    if (parent) gdk_window_get_frame_extents(parent, &frame);
+    const Rect place = CentredDialog(Point{FileDialogWidth, FileDialogHeight}, RectOf(frame), RectOf(work));
+    gtk_window_resize(GTK_WINDOW(dialog), place.right - place.left, place.bottom - place.top);
+    if (parent) {
+        gtk_window_move(GTK_WINDOW(dialog), place.left, place.top);
+        g_object_unref(parent);
+    }
+}
+
+struct FileDialogPlace {
+    unsigned long parentWindowId;
+    gulong mapHandler = 0;
+};
+
+// The chooser sets its own size (a remembered one, or one from its font) as it is mapped,
+// so ours is set after that, once: a dialog the user moved or resized stays so.
+void OnFileDialogMapped(GtkWidget* dialog, gpointer data) {
+    auto* place = static_cast<FileDialogPlace*>(data);
+    g_signal_handler_disconnect(dialog, place->mapHandler);
+    PlaceFileDialog(dialog, place->parentWindowId);
 }
 
 }  // namespace
@@ -108,14 +152,31 @@ void GtkDialogs::WaitUntilGone() {
 
 bool GtkDialogs::Ready() {
     if (state_ == State::Untried) {
+        // The dialogs' windows belong to the game, as the desktop entry names it.
+        g_set_prgname(TUMIK_APP_ID);
         // GTK would otherwise switch the whole program to the desktop's locale, and with
         // it the decimal separator of every number the program reads or writes.
         gtk_disable_setlocale();
         state_ = gtk_init_check(nullptr, nullptr) ? State::Ready : State::Failed;
+        // After the start, which sets the class from the name with its first letter raised.
+        gdk_set_program_class(TUMIK_APP_ID);
         // GDK puts in its own handler, which ends the program with a failure status.
         EndQuietlyOnDisplayLoss();
     }
     return state_ == State::Ready;
+}
+
+void GtkDialogs::ScaleLikeTheGame(int factor) {
+    if (state_ != State::Untried) return;   // GTK read GDK_SCALE when it started
+    setenv("GDK_SCALE", std::to_string(factor).c_str(), 0);
+}
+
+Rect CentredDialog(Point wanted, const Rect& parent, const Rect& workArea) {
+    const int width = std::min(wanted.x, workArea.right - workArea.left);
+    const int height = std::min(wanted.y, workArea.bottom - workArea.top);
+    const int left = std::clamp((parent.left + parent.right - width) / 2, workArea.left, workArea.right - width);
+    const int top = std::clamp((parent.top + parent.bottom - height) / 2, workArea.top, workArea.bottom - height);
+    return Rect{left, top, left + width, top + height};
 }
 
 void GtkDialogs::PumpEvents() {
@@ -132,22 +193,27 @@ bool GtkDialogs::Beep() {
     return true;
 }
 
-std::optional<std::string> GtkDialogs::RunFileDialog(const FileDialogRequest& request,
+std::optional<std::string> GtkDialogs::RunFileDialog(const FileDialogRequest& request, unsigned long parentWindowId,
                                                      const std::function<bool()>& whileOpen) {
     if (!Ready()) return std::nullopt;
-    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+    // GTK's own chooser rather than the native one, whose size and place cannot be set.
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(
         request.title.c_str(), nullptr, request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
-        request.save ? "_Save" : "_Open", "_Cancel");
+        "_Cancel", GTK_RESPONSE_CANCEL, request.save ? "_Save" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     AddFilters(chooser, request.filter);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     if (request.save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     SetStartingPlace(chooser, request);
-    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    SitOnForeignWindow(dialog, parentWindowId);
+    FileDialogPlace place{parentWindowId};
+    place.mapHandler = g_signal_connect_after(dialog, "map", G_CALLBACK(OnFileDialogMapped), &place);
 
     DialogOutcome outcome;
     g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
-    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+    gtk_widget_show(dialog);
     while (!outcome.done) {
         while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
         if (whileOpen && !whileOpen()) break;
@@ -161,8 +227,7 @@ std::optional<std::string> GtkDialogs::RunFileDialog(const FileDialogRequest& re
             g_free(chosen);
         }
     }
-    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
-    g_object_unref(dialog);
+    gtk_widget_destroy(dialog);
     WaitUntilGone();
     return path;
 }

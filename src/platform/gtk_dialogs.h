@@ -19,16 +19,31 @@ struct MessageBoxRequest {
     unsigned long parentWindowId = 0;   // the X window the box is modal over; 0 for none
 };
 
+// A file dialog's size when the screen has room for it, in GTK's pixels (screen pixels
+// divided by its scale): the game's window and a little more, large enough to browse.
+constexpr int FileDialogWidth = 720;
+constexpr int FileDialogHeight = 520;
+
+// Where a dialog of the wanted size goes: shrunk to fit the work area, centred on the
+// parent's frame and moved inside the work area where that leaves it.
+Rect CentredDialog(Point wanted, const Rect& parent, const Rect& workArea);
+
 class GtkDialogs {
 public:
+    // Has GTK draw its dialogs at the game's whole scale factor, which GTK takes from
+    // GDK_SCALE when it starts; a GDK_SCALE of the user's own wins. Does nothing once GTK
+    // has started.
+    void ScaleLikeTheGame(int factor);
     // Handles every GTK event that is waiting, if GTK was started.
     void PumpEvents();
     // The desktop's bell; false when GTK is not available.
     bool Beep();
-    // Runs the file chooser until the user answers. whileOpen is called often meanwhile so
-    // that the caller's own windows stay responsive; its false cancels the dialog. The
-    // chosen path, or nothing on cancel.
-    std::optional<std::string> RunFileDialog(const FileDialogRequest& request, const std::function<bool()>& whileOpen);
+    // Runs the file chooser until the user answers, at its default size and centred on the
+    // X window parentWindowId (0 for none). whileOpen is called often meanwhile so that the
+    // caller's own windows stay responsive; its false cancels the dialog. The chosen path,
+    // or nothing on cancel.
+    std::optional<std::string> RunFileDialog(const FileDialogRequest& request, unsigned long parentWindowId,
+                                             const std::function<bool()>& whileOpen);
     // Shows a modal message box until the user answers, calling whileOpen often meanwhile;
     // its false closes the box, which then answers as Esc does. A question has No and Yes,
     // Yes the default; other boxes have OK. Esc answers No. Nothing when GTK is not

@@ -26,6 +26,9 @@ struct WindowHandlers {
     // The wheel turned over the main window, the pointer there in window pixels; notches
     // above 0 turned it away from the user (scrolling up), below 0 towards the user.
     std::function<void(Point, int)> wheel = nullptr;
+    // Whether a press at this frame pixel would start a drag of the window. Where the
+    // desktop moves windows itself (Wayland), such a press is handed to it instead.
+    std::function<bool(Point)> draggable = nullptr;
 };
 
 struct FileDialogRequest {

@@ -37,6 +37,15 @@ bool HasDesktop() {
     return !Environment("DISPLAY").value_or("").empty() || !Environment("WAYLAND_DISPLAY").value_or("").empty();
 }
 
+// The desktop matches the window to its menu entry by this name: the X window's class, and
+// Wayland's app id. SDL reads both when its video starts; a name of the user's own wins, and
+// SDL's Wayland side falls back to the X11 one, so that one counts for both.
+void NameWindowsAfterTheDesktopEntry() {
+    if (!std::getenv("SDL_VIDEO_WAYLAND_WMCLASS") && !std::getenv("SDL_VIDEO_X11_WMCLASS"))
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", TUMIK_APP_ID, 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", TUMIK_APP_ID, 0);
+}
+
 // The part of area that lies inside the picture and, scaled, inside the target.
 Rect ClippedArea(const Rect& area, const Surface& picture, const SDL_Surface* target, int scale) {
     return Rect{std::max(area.left, 0), std::max(area.top, 0),
@@ -103,6 +112,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // A small game window has no reason to switch the desktop's compositor off.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        NameWindowsAfterTheDesktopEntry();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("Tumik cannot open a window: ") + SDL_GetError();
             return false;
@@ -132,6 +142,7 @@ public:
             return false;
         }
         scale_ = DesktopScaleFactor(DesktopResources(main_));
+        gtk_.ScaleLikeTheGame(scale_);
         if (scale_ > 1) {
             SDL_SetWindowSize(main_, width * scale_, height * scale_);
             SDL_SetWindowPosition(main_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -139,6 +150,9 @@ public:
         // Every pointer motion of a drag, also those SDL drops as repeats.
         mainDesktopId_ = DesktopWindowId(main_);
         if (mainDesktopId_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        // A Wayland client cannot place its own window: the compositor moves it when told
+        // that a press landed on a free spot. On X11 the game drags its window itself.
+        if (driver == "wayland") SDL_SetWindowHitTest(main_, HitTest, this);
         return true;
     }
 
@@ -284,7 +298,8 @@ public:
 
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
         if (quit_) return std::nullopt;
-        auto path = gtk_.RunFileDialog(request, [this] { return RepaintWhileDialogOpen(); });
+        auto path = gtk_.RunFileDialog(request, DesktopWindowId(DialogParent()),
+                                       [this] { return RepaintWhileDialogOpen(); });
         EndIfSignalled();
         DropInputAfterDialog();
         return path;
@@ -365,6 +380,16 @@ private:
             default:
                 break;
         }
+    }
+
+    // Asked by SDL on Wayland when the left button goes down, and again when it comes up.
+    static SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* point, void* data) {
+        const auto* host = static_cast<const SdlHost*>(data);
+        // A release after the game's own press is the game's, to end what the press began.
+        if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return SDL_HITTEST_NORMAL;
+        const auto& draggable = host->Handlers().draggable;
+        return draggable && draggable(FramePixelAt(Point{point->x, point->y}, host->scale_)) ? SDL_HITTEST_DRAGGABLE
+                                                                                              : SDL_HITTEST_NORMAL;
     }
 
     // SDL queues its own motion right after the window system's message, unless it drops

@@ -1,5 +1,6 @@
 #include "ui/mouse.h"
 
+#include <optional>
 #include <vector>
 
 #include "display/display.h"
@@ -160,15 +161,35 @@ void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& fr
     PresentSceneParts(host, canvas.back, parts);
 }
 
+// The slot of the active window's control under point; none while the list or the text is
+// dragged, when the controls take no clicks.
+std::optional<int> ControlSlotAt(const FrontState& front, Point point) {
+    if (TextOrListDrag(front.mouse)) return std::nullopt;
+    for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
+        if (PointInRect(point, front.Controls[front.activeWindow][slot].screen)) return slot;
+    return std::nullopt;
+}
+
+// What a press that meets no control does.
+enum class PressAction { Review, PlayCell, DragInfoText, DragMovesList, DragWindow };
+
+PressAction OffControlPress(const FrontState& front, const GameState& game, Point point) {
+    if (Reviewing(front)) return PressAction::Review;   // it plays from there or only ends the review
+    if (front.activeWindow == MainBar && game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
+        return PressAction::PlayCell;
+    if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea)) return PressAction::DragInfoText;
+    if (PointInRect(point, MovesListPressArea)) return PressAction::DragMovesList;
+    return PressAction::DragWindow;
+}
+
 // A press lights the control under the pointer; a release over the control that was
 // pressed runs its command. False when the pointer is over no control.
 bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     FrontState& front = session.front;
     if (TextOrListDrag(front.mouse)) return false;
     UpdateControlHover(front, point);
-    for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot) {
-        UIControl& control = front.Controls[front.activeWindow][slot];
-        if (!PointInRect(point, control.screen)) continue;
+    if (const auto slot = ControlSlotAt(front, point)) {
+        UIControl& control = front.Controls[front.activeWindow][*slot];
         if (event == ButtonEvent::Press) {
             control.pressed = control.hover = true;
         } else if (control.pressed) {
@@ -217,20 +238,22 @@ void PlayCell(Session& session, const Cell& cell) {
     PlayHumanMove(session.Flow(), cell);
 }
 
+bool StartsWindowDrag(const FrontState& front, const GameState& game, Point point) {
+    return !InputBlocked(game, front) && !ControlSlotAt(front, point) &&
+           OffControlPress(front, game, point) == PressAction::DragWindow;
+}
+
 void OnMouseDown(Session& session, Point point) {
     if (InputBlocked(session.game, session.front)) return;
     FrontState& front = session.front;
     if (!ControlMouseEvent(session, ButtonEvent::Press, point)) {
-        if (Reviewing(front))
-            ReviewClick(session, point);
-        else if (front.activeWindow == MainBar && session.game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
-            BoardClick(session, point);
-        else if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea))
-            BeginInfoTextDrag(session.host, front, point);
-        else if (PointInRect(point, MovesListPressArea))
-            BeginMovesListDrag(session.host, front, session.game.record, point);
-        else
-            BeginWindowDrag(session.host, front.mouse, point);
+        switch (OffControlPress(front, session.game, point)) {
+            case PressAction::Review: ReviewClick(session, point); break;
+            case PressAction::PlayCell: BoardClick(session, point); break;
+            case PressAction::DragInfoText: BeginInfoTextDrag(session.host, front, point); break;
+            case PressAction::DragMovesList: BeginMovesListDrag(session.host, front, session.game.record, point); break;
+            case PressAction::DragWindow: BeginWindowDrag(session.host, front.mouse, point); break;
+        }
     }
     if (session.host.QuitRequested()) return;
     DrawControls(*session.surfaces.back, front, front.activeWindow, *session.surfaces.sprite);

@@ -14,6 +14,10 @@ bool InputBlocked(const GameState& game, const FrontState& front);
 // else the move, which ends a hint.
 void PlayCell(Session& session, const Cell& cell);
 
+// Whether a press at point would start a drag of the window: a free spot of the main
+// window or of a pop-up window, at a moment input is not blocked.
+bool StartsWindowDrag(const FrontState& front, const GameState& game, Point point);
+
 void OnMouseDown(Session& session, Point point);
 void OnMouseMove(Session& session, Point point);
 void OnMouseUp(Session& session, Point point);

@@ -15,14 +15,16 @@ namespace tumik {
 
 namespace {
 
-// The game's own records first, so they stay what the dialog shows and a bare name saves.
-const char* const RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq";
+// The game's own records first, so they stay what the save dialog shows and a bare name saves.
+const std::string RecordFilter = "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq";
+// Opening shows both kinds at once first.
+const std::string OpenFilter = "Game files (*.mlf, *.psq)|*.mlf;*.psq|" + RecordFilter;
 
 // The dialog offers the folder and name of the last saved record, else the usual folder.
 FileDialogRequest RecordDialog(const FrontState& front, bool save, const char* title) {
     auto [folder, name] = SplitPath(front.lastRecordPath);
     if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
-    return FileDialogRequest{save, title, RecordFilter, name, folder};
+    return FileDialogRequest{save, title, save ? RecordFilter : OpenFilter, name, folder};
 }
 
 // A name typed without an extension gets ".mlf". The dialog asked about replacing the
@@ -67,8 +69,14 @@ void SaveGameDialog(Session& session) {
 void LoadGameRecord(Session& session) {
     const auto chosen = session.host.FileDialog(RecordDialog(session.front, false, "Open game"));
     if (!chosen || chosen->empty()) return;
+    OpenGameRecord(session.Flow(), *chosen);
+}
+
+bool OpenGameRecord(const GameFlow& flow, const std::string& path) {
     // A failed read shows its message and leaves the game as it was.
-    if (ReadGameRecord(session.Flow(), *chosen)) ContinueAfterLoad(session.Flow());
+    if (!ReadGameRecord(flow, path)) return false;
+    ContinueAfterLoad(flow);
+    return true;
 }
 
 }  // namespace tumik

@@ -17,6 +17,10 @@ void WriteGameRecord(Presentation& screen, const GameRecord& list, const std::st
 // makes it the flow's game; otherwise shows the matching message and leaves the game as it
 // was. True on success.
 bool ReadGameRecord(const GameFlow& flow, const std::string& path);
+// Opens path as the open dialog opens the file chosen there: the game it holds, and the
+// computer's move when that game leaves the computer to move; or the file's message and the
+// game as it was. True when the game was opened.
+bool OpenGameRecord(const GameFlow& flow, const std::string& path);
 // The dialogs start from the session's last record and keep the one saved there.
 void SaveGameDialog(Session& session);
 void LoadGameRecord(Session& session);

@@ -9,7 +9,8 @@
 
 namespace tumik {
 
-// The program's folder the settings go by: front.programFolder, else ProgramFolder().
+// The program's folder the settings, the sounds and the file dialogs go by:
+// front.programFolder, else ProgramFolder().
 std::string SettingsProgramFolder(const FrontState& front);
 // Reads the settings file over the current settings; the game keeps one side human, and
 // the music starts when the whole file was read and it is switched on with a file named.

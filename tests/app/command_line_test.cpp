@@ -1,5 +1,6 @@
 // The built game asked for its usage, its version or the analysis of a game: it answers and
-// ends without a desktop.
+// ends without a desktop; a record to open needs the desktop, and anything else is refused
+// with status 2.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -24,6 +25,7 @@ struct CommandLineCase {
     const char* name;
     const char* arguments;
     std::string outputStart;
+    std::string errorStart;
     int status;
 };
 
@@ -31,27 +33,42 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, AnswersWithoutADesktop) {
     const CommandLineCase& c = GetParam();
+    const std::filesystem::path folder = MakeScratchFolder("tumik-command-line-");
+    const std::string errors = (folder / "errors").string();
     // No display to reach: a game that tried to open its window would fail with status 1.
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=no-such-driver '") +
-                                TUMIK_BINARY_DIR + "/tumik' " + c.arguments + " 2>/dev/null";
+                                TUMIK_BINARY_DIR + "/tumik' " + c.arguments + " 2>'" + errors + "'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
     for (int ch; (ch = std::fgetc(pipe)) != EOF;) output += static_cast<char>(ch);
     const int status = pclose(pipe);
+    const std::string error = FileText(errors);
+    std::filesystem::remove_all(folder);
     ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), c.status) << output;
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << output << error;
     EXPECT_EQ(output.substr(0, c.outputStart.size()), c.outputStart);
+    EXPECT_EQ(error.substr(0, c.errorStart.size()), c.errorStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
-                         ::testing::Values(CommandLineCase{"Version", "--version", "tumik " TUMIK_VERSION "\n", 0},
-                                           CommandLineCase{"Help", "--help",
-                                                           "Usage: tumik [--help | --version | --analyse FILE]\n", 0},
-                                           CommandLineCase{"UnknownOption", "--fullscreen", "", 2},
-                                           CommandLineCase{"AnalyseWithoutAFile", "--analyse", "", 2},
-                                           CommandLineCase{"AnalyseTwoFiles", "--analyse a.mlf b.mlf", "", 2}),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+const std::string Unexpected = "tumik: unexpected argument ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    ::testing::Values(CommandLineCase{"Version", "--version", "tumik " TUMIK_VERSION "\n", "", 0},
+                      CommandLineCase{"Help", "--help", "Usage: tumik [--help | --version | --analyse FILE | FILE]\n", "", 0},
+                      CommandLineCase{"UnknownOption", "--fullscreen", "", Unexpected + "\"--fullscreen\"\nUsage:", 2},
+                      CommandLineCase{"AnalyseWithoutAFile", "--analyse", "", "tumik: --analyse takes one FILE\n", 2},
+                      CommandLineCase{"AnalyseTwoFiles", "--analyse a.mlf b.mlf", "", "tumik: --analyse takes one FILE\n", 2},
+                      CommandLineCase{"UnknownShortOption", "-x", "", Unexpected + "\"-x\"\n", 2},
+                      CommandLineCase{"ADashAlone", "-", "", Unexpected + "\"-\"\n", 2},
+                      CommandLineCase{"TwoRecords", "a.mlf b.psq", "", Unexpected + "\"b.psq\"\n", 2},
+                      CommandLineCase{"ARecordAndAnOption", "a.mlf --help", "", Unexpected + "\"--help\"\n", 2},
+                      CommandLineCase{"AnOptionAndARecord", "--version a.mlf", "", Unexpected + "\"a.mlf\"\n", 2},
+                      CommandLineCase{"AnUnknownOptionFirst", "-x a.mlf", "", Unexpected + "\"-x\"\n", 2},
+                      // Taken as the record to open, which needs the game's window.
+                      CommandLineCase{"ARecordNeedsTheDesktop", "a.mlf", "", "tumik: Tumik needs a graphical desktop", 1}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 // What a run of the built game wrote and how it ended.
 struct RunResult {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/text_files.h"
+#include "ui/record_fixture.h"
 #include "ui/ui_fixture.h"
 
 namespace tumik {
@@ -118,6 +120,60 @@ TEST_F(Startup, ClosingWithTheSettingsWindowOpenKeepsTheConfirmedPlayers) {
     EXPECT_FALSE(app.active);
     EXPECT_NE(Options().find("First player = Human\r\nSecond player = AI medium\r\n"), std::string::npos) << Options();
 }
+
+// A record named on the command line opens at start-up as the open dialog opens it.
+struct RecordAtStartCase {
+    const char* name;
+    const char* firstPlayer;
+    const char* secondPlayer;
+    const char* file;
+    std::string text;   // nothing written when empty
+    const char* message;   // nullptr when the record opens
+    int marks;
+};
+
+const std::string Mlf = Lines({"Tumik game record", "", "2003", "Player 1: Human", "Player 2: Human", "   1. h8\ti9",
+                               "   2. _0\t_0", "Tumik game record", "", "2003"});
+const RecordAtStartCase recordAtStartCases[] = {
+    {"AGameRecord", "Human", "AI medium", "two.mlf", Mlf, nullptr, 2},
+    // One move: the computer's O answers at once.
+    {"ATournamentGameLeavingTheComputerToMove", "Human", "AI medium", "one.psq", Lines({"Piskvorky 15x15, 11:11, 0", "8,8,0"}),
+     nullptr, 2},
+    {"ARefusedFileLeavesTheNewGame", "Human", "AI medium", "bad.mlf", "not a game\r\n", "Error in file header", 0},
+    {"AMissingFile", "Human", "AI medium", "missing.mlf", "", "Error during opening", 0},
+    {"ARefusedFileWithTheComputerAsX", "AI strong", "Human", "bad.psq", "Gomoku\r\n", "Error in file header", 1},
+};
+
+class RecordAtStart : public Startup, public ::testing::WithParamInterface<RecordAtStartCase> {};
+
+TEST_P(RecordAtStart, OpensAsTheOpenDialogWould) {
+    const RecordAtStartCase& c = GetParam();
+    // With its sounds beside it, the game says nothing at start-up but what the file makes it say.
+    for (const auto& wav : std::filesystem::directory_iterator(TUMIK_SOURCE_DIR "/src/assets/sounds"))
+        std::filesystem::copy_file(wav.path(), folder / wav.path().filename());
+    WriteOptions(c.firstPlayer, c.secondPlayer);
+    const std::string path = (folder / c.file).string();
+    if (!c.text.empty()) std::ofstream(path, std::ios::binary) << c.text;
+
+    LoadMainWindow(app, path);
+    const GameSnapshot atStart = GameSnapshot::Of(game);
+    const std::vector<std::string> startMessages = startup->messages;
+    EXPECT_EQ(startMessages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(game.position.markCount, c.marks);
+    EXPECT_TRUE(startup->dialogs.empty());
+    EXPECT_EQ(game.phase, PhaseHumanMove);
+
+    // The same file chosen in the open dialog of a game just started.
+    startup->messages.clear();
+    LoadMainWindow(app);
+    startup->dialogAnswers = {path};
+    ExecuteCommand(session, CommandCode::OpenGame);
+    EXPECT_EQ(startup->messages, startMessages);
+    ExpectSameGame(GameSnapshot::Of(game), atStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordAtStart, ::testing::ValuesIn(recordAtStartCases),
+                         [](const ::testing::TestParamInfo<RecordAtStartCase>& info) { return std::string(info.param.name); });
 
 // The desktop's close arrives inside the first PumpEvents of a phase; from then on the
 // search and the animations stop at their next step and nothing more is drawn.

@@ -109,31 +109,6 @@ TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
     EXPECT_FALSE(NonSilent(RenderAfter([&] { effects.Play(SoundClick); })).empty());
 }
 
-TEST(SoundFolder, PrefersTheProgramsFolderThenTheInstalledDataFolder) {
-    struct Case {
-        const char* name;
-        bool beside, installed;
-        bool expectInstalled;
-    };
-    const Case cases[] = {
-        {"build tree", true, false, false},
-        {"build tree with an installed copy too", true, true, false},
-        {"installed", false, true, true},
-        {"nowhere: the program's folder, so loading reports it", false, false, false},
-    };
-    for (const Case& c : cases) {
-        const std::filesystem::path root = NewFolder("layout");
-        const std::filesystem::path program = root / "prefix/lib/arch/tumik";
-        const std::filesystem::path installed = (program / InstalledSoundsFromProgram).lexically_normal();
-        ASSERT_EQ(installed.string().rfind(root.string(), 0), 0u) << installed << " leaves the test's folder";
-        std::filesystem::create_directories(program);
-        std::filesystem::create_directories(installed);
-        if (c.beside) WriteBytes(program / "X.wav", RampWav(1, 10));
-        if (c.installed) WriteBytes(installed / "X.wav", RampWav(1, 10));
-        EXPECT_EQ(std::filesystem::path(SoundFolder(program.string())), c.expectInstalled ? installed : program) << c.name;
-    }
-}
-
 TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
     AudioDevice device;
     UseDriver(device, "no-such-driver", "");

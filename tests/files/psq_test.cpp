@@ -93,6 +93,40 @@ TEST(PsqText, WrittenTextReadsBackToTheSameRecord) {
     }
 }
 
+// Only the two lines our writer puts after the moves, naming our player types, bring players.
+TEST(PsqPlayers, OnlyOurOwnNamesRightAfterTheMoves) {
+    const struct {
+        const char* name;
+        std::string trailing;   // the lines after the moves
+        std::optional<PsqPlayers> players;
+    } cases[] = {
+        {"as we write them", "Human\r\nAI easy\r\n", PsqPlayers{Human, AIEasy}},
+        {"the computer as X", "AI strong\r\nHuman\r\n", PsqPlayers{AIStrong, Human}},
+        {"two people", "Human\r\nHuman", PsqPlayers{Human, Human}},
+        {"a result after them", "AI medium\r\nHuman\r\n-1\r\n", PsqPlayers{AIMedium, Human}},
+        {"no names", "", std::nullopt},
+        {"one name only", "Human\r\n", std::nullopt},
+        {"a tournament's engines", "Anna\r\npbrain-tumik\r\n", std::nullopt},
+        {"one of ours, one not", "Human\r\nAnna\r\n", std::nullopt},
+        {"another letter case", "human\r\nAI easy\r\n", std::nullopt},
+        {"spaces around", " Human\r\nAI easy\r\n", std::nullopt},
+        {"two computers: no game we save", "AI easy\r\nAI strong\r\n", std::nullopt},
+        {"an empty line first", "\r\nHuman\r\nAI easy\r\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const PsqGame game = ParsePsq(Size + "8,8,0\r\n9,9,0\r\n" + c.trailing);
+        ASSERT_EQ(game.fault, PsqFault::None) << c.name;
+        ASSERT_EQ(game.players.has_value(), c.players.has_value()) << c.name;
+        if (!c.players) continue;
+        EXPECT_EQ(game.players->xPlayer, c.players->xPlayer) << c.name;
+        EXPECT_EQ(game.players->oPlayer, c.players->oPlayer) << c.name;
+    }
+    // Without moves the names follow the size line.
+    const PsqGame empty = ParsePsq(Size + "AI easy\r\nHuman\r\n");
+    ASSERT_TRUE(empty.players);
+    EXPECT_EQ(empty.players->xPlayer, AIEasy);
+}
+
 TEST(PsqPath, OnlyTheExtensionInAnyCaseCounts) {
     const struct {
         const char* path;

@@ -28,15 +28,23 @@ TEST_F(RecordFileValues, WhatIsWrittenReadsBackWithItsPlayers) {
     EXPECT_TRUE(WellFormedPairs(*read.record));
 }
 
-// A tournament file names no player types: the record takes the ones it is given.
-TEST_F(RecordFileValues, ATournamentFileTakesTheGivenPlayers) {
+// A tournament file's players are the names we write there; any other names leave the
+// record the players it is given.
+TEST_F(RecordFileValues, ATournamentFileTakesItsOwnPlayersElseTheGivenOnes) {
     ASSERT_TRUE(WriteRecordFile(PathOf("game.psq"), ThreeMoves(Human, AIMedium)));
     EXPECT_NE(FileText(PathOf("game.psq")).find("\r\nHuman\r\nAI medium\r\n"), std::string::npos);
     const RecordRead read = ReadRecordFile(PathOf("game.psq"), AIStrong, Human);
     ASSERT_TRUE(read.record) << read.failureMessage;
-    EXPECT_EQ(read.record->xPlayer, AIStrong);
-    EXPECT_EQ(read.record->oPlayer, Human);
+    EXPECT_EQ(read.record->xPlayer, Human);
+    EXPECT_EQ(read.record->oPlayer, AIMedium);
     EXPECT_EQ(TurnsText(Halves(*read.record)), "8,8 9,7 1,15 ");
+
+    Put(PathOf("other.psq"), "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n9,7,0\r\n1,15,0\r\nAnna\r\nBob\r\n");
+    const RecordRead other = ReadRecordFile(PathOf("other.psq"), AIStrong, Human);
+    ASSERT_TRUE(other.record) << other.failureMessage;
+    EXPECT_EQ(other.record->xPlayer, AIStrong);
+    EXPECT_EQ(other.record->oPlayer, Human);
+    EXPECT_EQ(TurnsText(Halves(*other.record)), "8,8 9,7 1,15 ");
 }
 
 TEST_F(RecordFileValues, AFailureGivesNoRecordButItsMessage) {

@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include "platform/host.h"
+#include "support/scoped_env.h"
 
 // After our headers: Xlib's macros (None, Status, ...) would clash with their names.
 #include <SDL_syswm.h>
@@ -20,24 +21,6 @@
 namespace tumik {
 
 namespace {
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SdlHost, RefusesToStartWithoutADesktop) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
@@ -272,7 +255,8 @@ SDL_Window* WindowOfSize(int width, int height) {
 TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-    ScopedEnv scale("TUMIK_SCALE", "2");
+    // The host hands its factor on to GTK through GDK_SCALE; the next test starts without it.
+    ScopedEnv scale("TUMIK_SCALE", "2"), gdkScale("GDK_SCALE", nullptr);
     auto host = MakeSdlHost();
     std::string error;
     ASSERT_TRUE(host->CreateMainWindow(60, 40, error)) << error;

@@ -187,7 +187,7 @@ TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
     ExecuteCommand(session, Quit);
     EXPECT_TRUE(host->quitCalled);
     EXPECT_FALSE(app.active);
-    EXPECT_TRUE(std::filesystem::exists(SettingsPath(folder.string())));
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath(folder.string()).value()));
     EXPECT_EQ(host->presentCount, presents);
 }
 

@@ -45,7 +45,7 @@ TEST_F(FuzzSeedFiles, EverySettingsSeedIsReadWhole) {
     ASSERT_FALSE(seeds.empty());
     FrontState front;
     front.programFolder = folder.string();
-    const std::string path = SettingsPath(front.programFolder);
+    const std::string path = SettingsPath(front.programFolder).value();
     Music music;   // never readied: no file plays
     for (const fs::path& seed : seeds) {
         const std::string text = FileText(seed.string());

@@ -52,6 +52,50 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     EXPECT_EQ(front.mouse.drag, DragKind::None);
 }
 
+// Where the desktop may move the window (on Wayland) is where a press starts the game's own
+// window drag (on X11): each case is asked first, then pressed.
+TEST_F(Mouse_, DraggableSpotsAreWherePressesDragTheWindow) {
+    struct Case {
+        const char* name;
+        WindowCode window;
+        GamePhaseCode phase;
+        Point at;
+        WindowCode controlWindow;   // with slot not 0, at is the middle of this control
+        int slot;
+        bool draggable;
+    };
+    const Case cases[] = {
+        {"the title art", MainBar, PhaseHumanMove, {500, 15}, MainBar, 0, true},
+        {"the frame left of the board", MainBar, PhaseHumanMove, {10, 200}, MainBar, 0, true},
+        {"a cell to play", MainBar, PhaseHumanMove, CellPoint(8, 8), MainBar, 0, false},
+        {"a cell after the game", MainBar, PhaseGameOver, CellPoint(8, 8), MainBar, 0, true},
+        {"a button", MainBar, PhaseHumanMove, {}, MainBar, MainBarSlot::Sound, false},
+        {"an icon after the game", MainBar, PhaseGameOver, {}, MainBar, MainBarSlot::NewGame, false},
+        {"the moves list", MainBar, PhaseHumanMove, {500, 300}, MainBar, 0, false},
+        {"the title art while the computer thinks", MainBar, PhaseThinking, {500, 15}, MainBar, 0, false},
+        {"the title art during an animation", MainBar, PhaseAnimation, {500, 15}, MainBar, 0, false},
+        {"the sound window's free board", SoundWindow, PhaseHumanMove, CellPoint(2, 2), SoundWindow, 0, true},
+        {"the sound window's button", SoundWindow, PhaseHumanMove, {}, SoundWindow, SoundSlot::Ok, false},
+        {"a main button behind the settings window", SettingsWindow, PhaseHumanMove, {}, MainBar, MainBarSlot::Sound, true},
+        {"the moves list behind the settings window", SettingsWindow, PhaseHumanMove, {500, 300}, SettingsWindow, 0, false},
+        {"the information text", InfoWindow, PhaseHumanMove, CellPoint(8, 8), InfoWindow, 0, false},
+        {"beside the information window", InfoWindow, PhaseHumanMove, {10, 200}, InfoWindow, 0, true},
+    };
+    game.record.Init(Human, Human);
+    for (const Case& c : cases) {
+        front.activeWindow = c.window;
+        game.phase = c.phase;
+        const Point at = c.slot ? ControlPoint(c.controlWindow, c.slot) : c.at;
+        EXPECT_EQ(StartsWindowDrag(front, game, at), c.draggable) << c.name;
+        const GameState before = game;
+        Press(at);
+        EXPECT_EQ(front.mouse.drag == DragKind::Window, c.draggable) << c.name;
+        front.mouse.drag = DragKind::None;
+        for (int slot = 1; slot <= front.controlCount[c.window]; ++slot) front.Controls[c.window][slot].pressed = false;
+        game = before;
+    }
+}
+
 int RecordedHalves(const GameRecord& list) {
     int n = 0;
     for (const MovePair& pair : list.moves) n += (pair.xHalf.x != -1) + (pair.oHalf.x != -1);

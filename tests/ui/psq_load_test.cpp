@@ -74,6 +74,27 @@ TEST_F(RecordFile, ASavedTournamentFileOpensAsTheSameGame) {
     EXPECT_EQ(FileText(PathOf("again.psq")), FileText(path));
 }
 
+// A tournament file we saved names our player types, and they come back with its moves;
+// a file naming other players keeps those of the game being played (players.psq above).
+TEST_F(RecordFile, OurOwnTournamentFileBringsItsPlayersBack) {
+    Play(AIStrong, Human, {{8, 8}, {9, 9}, {8, 9}});
+    const GameSnapshot saved = GameSnapshot::Of(game);
+    const std::string path = PathOf("players.psq");
+    WriteGameRecord(screen, game.record, path);
+
+    Play(Human, Human, {{3, 3}});
+    ASSERT_TRUE(ReadGameRecord(flow, path)) << screen.Messages().front();
+    EXPECT_EQ(game.record.xPlayer, AIStrong);
+    EXPECT_EQ(game.record.oPlayer, Human);
+    ExpectSameGame(GameSnapshot::Of(game), saved);
+
+    Put(path, Size + "8,8,0\r\n9,9,0\r\nAI strong\r\nAnna\r\n");
+    Play(Human, AIEasy, {});
+    ASSERT_TRUE(ReadGameRecord(flow, path));
+    EXPECT_EQ(game.record.xPlayer, Human);
+    EXPECT_EQ(game.record.oPlayer, AIEasy);
+}
+
 TEST_F(RecordFile, TournamentFilesAreReadOnlyWithinBounds) {
     const std::string longLine(1 << 20, '7');
     std::string manyNames;

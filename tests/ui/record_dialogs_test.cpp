@@ -125,7 +125,9 @@ TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
     StartNewGame(flow);
     host->dialogAnswers = {path};
     LoadGameRecord(session);
-    EXPECT_EQ(host->dialogs.back().filter, "Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
+    // Both kinds at once first, then each alone.
+    EXPECT_EQ(host->dialogs.back().filter,
+              "Game files (*.mlf, *.psq)|*.mlf;*.psq|Moves list files(*.mlf)|*.mlf|Tournament files(*.psq)|*.psq");
     EXPECT_TRUE(host->messages.empty());
     EXPECT_EQ(game.position.Field({8, 8}), -1);
 }

@@ -272,6 +272,8 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
         const int beeps = host->beeps;
         Press(Left), Press(Left);
         ASSERT_EQ(Shown(), 2) << c.name;
+        // A free spot only ends the review, also where the desktop would move the window.
+        EXPECT_FALSE(StartsWindowDrag(front, game, Point{420, 300})) << c.name;
         c.act();
         EXPECT_FALSE(Shown()) << c.name;
         EXPECT_EQ(game.position.markCount, c.marks) << c.name;

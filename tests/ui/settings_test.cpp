@@ -66,7 +66,7 @@ protected:
     // The settings file read into and written from this test's own front state and game;
     // the music player is never readied, so no file plays.
     void SetSettingsProgramFolder(const std::string& folder) { front.programFolder = folder; }
-    std::string SettingsPath() const { return tumik::SettingsPath(front.programFolder); }
+    std::string SettingsPath() const { return tumik::SettingsPath(front.programFolder).value_or(""); }
     std::string DialogFolder() const { return tumik::DialogFolder(front.programFolder); }
     void LoadSettings() { tumik::LoadSettings(front, game, music); }
     void SaveSettings() const { tumik::SaveSettings(front, game); }
