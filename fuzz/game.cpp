@@ -44,7 +44,7 @@ enum class Action : std::uint8_t {
 // An action byte with this bit ends its batch: the events queued so far are handed over.
 constexpr std::uint8_t EndOfBatch = 0x80;
 
-constexpr int KeyCount = static_cast<int>(GameKey::Z) + 1;
+constexpr int KeyCount = static_cast<int>(GameKey::End) + 1;   // End is the last key
 
 class Script {
 public:

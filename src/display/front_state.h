@@ -1,16 +1,19 @@
 // What the screen side keeps between events: the open pop-up window, the controls, the
-// pointer and its drags, the board cursor and the hint, the scroll offsets, the settings
-// being edited and the help text. InitInterface (display/controls.h) sets it up; after that
-// only the mouse and key handlers, the commands and the pop-up animation change it, and the
-// drawers read it.
+// pointer and its drags, the board cursor, the hint and the review, the scroll offsets, the
+// settings being edited and the help text. InitInterface (display/controls.h) sets it up;
+// after that only the mouse and key handlers, the commands and the pop-up animation change
+// it, and the drawers read it.
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/analysis.h"
+#include "game/game.h"
 #include "model/movelist.h"
 #include "platform/surface.h"
 
@@ -117,6 +120,17 @@ struct MoveHint {
     bool told = false;                // the status line tells of it
 };
 
+// Stepping through the game on screen (Ctrl+Left, Ctrl+Right, Ctrl+Home): the board shows
+// the position after the first shownMarks marks of the record and the game stays as it is.
+// The analysis is kept for the next review while the record holds the same marks.
+struct GameReview {
+    std::optional<int> shownMarks;   // none: the position being played is shown
+    Position position;               // the board after shownMarks marks
+    std::int16_t movesListScrollBefore = 0;   // given back when the review ends
+    GameAnalysis analysis;
+    SearchProgress analysisProgress;   // marks analysed of their total; total 0 unless an analysis runs
+};
+
 struct HelpPicture {
     std::int16_t line = 0;
     Rect source;
@@ -131,6 +145,7 @@ struct FrontState {
     MouseState mouse;
     BoardCursor cursor;
     MoveHint hint;
+    GameReview review;
     std::int16_t movesListScroll = 0;
     std::int16_t movesListScrollAtPress = 0;
     std::int16_t infoScroll = 0;

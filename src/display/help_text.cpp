@@ -58,17 +58,17 @@ const char* const Lines[] = {
     "Game settings",                             // 45
     "",
     "The \"Game\" button or F3 opens the",       // 47
-    "game settings. The button under the X",
-    "marks (or the key 1) picks who plays",
-    "X, the one under the O marks (key 2)",
-    "who plays O: \"Human\", \"AI easy\",",
+    "settings: the buttons under X and O",
+    "(keys 1, 2) pick \"Human\", \"AI easy\",",
     "\"AI medium\" or \"AI strong\"; one side",
     "is always human. \"OK\" asks whether",
-    "to start anew, \"Cancel\" keeps the old.",
+    "to start anew.",
     "Keys: Ctrl+Z take back, Ctrl+Y redo,",
     "Ctrl+N new, Ctrl+O open, Ctrl+S save",
     "and Ctrl+Q quit; F1 this window, H a",
     "hint; arrows, Enter or Space play.",
+    "Ctrl+Left and Ctrl+Right step through",
+    "the game, Esc back; a click plays there.",
     "Sound Options",                             // 59
     "",
     "The \"Sound\" button or F2 opens the",      // 61

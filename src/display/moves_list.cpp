@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint32_t White = Rgb(255, 255, 255);
 constexpr std::uint32_t Green = Rgb(0, 255, 0);
+constexpr std::uint32_t Yellow = Rgb(255, 255, 0);   // the half a review shows
 constexpr int LineHeight = 15;
 constexpr int ListView = 135;
 
@@ -35,6 +36,15 @@ std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
 
 ScrollExtent MovesListExtent(const GameRecord& list) {
     return ScrollExtent{LineHeight * static_cast<int>(list.moves.size()), ListView, LineHeight};
+}
+
+std::int16_t ScrollShowingPair(int scroll, const GameRecord& list, int pair) {
+    const ScrollExtent extent = MovesListExtent(list);
+    const int top = extent.line * (pair - 1);
+    const int shown = ShownMovesListScroll(scroll, list);
+    if (top < shown) return ClampScroll(top, extent);
+    if (top + extent.line > shown + extent.view) return ClampScroll(top + extent.line - extent.view, extent);
+    return static_cast<std::int16_t>(shown);
 }
 
 void DrawCoordinateLabels(Surface& back) {
@@ -109,15 +119,23 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const
         last = first + 9;   // ten lines cover any sub-line offset of the nine-line view
     }
 
+    // The reviewed mark m is a half of pair (m + 1) / 2, X's when m is odd.
+    const int reviewed = front.review.shownMarks.value_or(0);
+    const auto half = [&](int x, int y, const Cell& cell, int mark) {
+        lines.foreColor = mark == reviewed ? Yellow : White;
+        DrawText(lines, x, y, CellText(cell.x, cell.y));
+    };
     int y = 0;
     for (int i = first; i <= last && i <= n; ++i, y += LineHeight) {
         const MovePair& pair = moves[i - 1];
+        lines.foreColor = White;
         DrawText(lines, 0, y, PairNumberText(pair.number));
         if (pair.xHalf.x == -1) break;
-        DrawText(lines, 40, y, CellText(pair.xHalf.x, pair.xHalf.y));
+        half(40, y, pair.xHalf, 2 * i - 1);
         if (pair.oHalf.x == -1) break;
-        DrawText(lines, 70, y, CellText(pair.oHalf.x, pair.oHalf.y));
+        half(70, y, pair.oHalf, 2 * i);
     }
+    lines.foreColor = White;
     const int top = scroll - LineHeight * (first - 1);
     CopyRect(back, 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
 }

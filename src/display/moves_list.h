@@ -29,12 +29,16 @@ ScrollExtent MovesListExtent(const GameRecord& list);
 // fits its view. An offset left from a longer list must not show blank lines.
 std::int16_t ShownMovesListScroll(int scroll, const GameRecord& list);
 
+// The offset nearest to scroll that shows the whole line of pair (from 1) in the view.
+std::int16_t ScrollShowingPair(int scroll, const GameRecord& list, int pair);
+
 // A cell's name as the list writes it: "h8", "a15", the column letter and the row number.
 std::string CellText(int column, int row);
 
 void DrawCoordinateLabels(Surface& back);
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);
-// The list's lines are composed on scratch, then copied into the panel.
+// The list's lines are composed on scratch, then copied into the panel. While a review
+// shows a mark, that half is written in yellow.
 void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
 // The last pair at the bottom of the view.
 void ResetMovesListScroll(FrontState& front, const GameRecord& list);

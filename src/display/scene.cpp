@@ -1,5 +1,8 @@
 #include "display/scene.h"
 
+#include <optional>
+#include <string>
+
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
@@ -64,7 +67,69 @@ bool DrawLastMoveMarker(Surface& back, const GameRecord& list) {
     return true;
 }
 
+void DrawPositionMarks(Surface& back, const Position& position) {
+    back.drawWidth = 3;
+    for (int r = 1; r <= Position::Size; ++r)
+        for (int c = 1; c <= Position::Size; ++c) {
+            const int v = position.Field(Cell{c, r});
+            if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
+            else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
+        }
+}
+
+// The win by fours of the side to move in the reviewed position, as small numbers in the
+// order of play, each in the colours of the side that plays it; the surface's drawing
+// state is kept.
+void DrawFoursNumbers(Surface& back, const GameReview& review) {
+    const std::optional<FoursLine> line = ShownWinByFours(review);
+    if (!line) return;
+    const std::uint32_t foreColor = back.foreColor, fillColor = back.fillColor;
+    const int fillStyle = back.fillStyle, drawWidth = back.drawWidth;
+    const bool xAttacks = review.position.turn == 0;
+    TextFont font;
+    SetFontFace(font, "Arial", 8, true, false);
+    back.fillStyle = FillSolid;
+    back.drawWidth = 1;
+    for (std::size_t i = 0; i < line->cells.size(); ++i) {
+        const Cell& cell = line->cells[i];
+        const bool x = (i % 2 == 0) == xAttacks;
+        back.foreColor = back.fillColor = x ? XColour : OColour;
+        DrawCircle(back, CellCentre(cell.x), CellCentre(cell.y), 7);
+        back.foreColor = x ? Rgb(0, 0, 0) : White;
+        DrawTextOnSurface(back, static_cast<std::int16_t>(CellCentre(cell.x)),
+                          static_cast<std::int16_t>(CellCentre(cell.y) - 7), std::to_string(i + 1), font,
+                          CaptionFormat);
+    }
+    back.foreColor = foreColor;
+    back.fillColor = fillColor;
+    back.fillStyle = fillStyle;
+    back.drawWidth = drawWidth;
+}
+
+// Over the reviewed position: its last mark in white, the outline when it is the end of a
+// won game, and the numbers of a win by fours.
+void DrawReviewedMarkers(Surface& back, const GameReview& review, const GameState& game) {
+    const int shown = *review.shownMarks;
+    const std::vector<MarkAnalysis>& marks = review.analysis.marks;
+    if (shown > 0) {
+        const MarkAnalysis& mark = marks[shown - 1];
+        if (mark.byX) DrawCross(back, CellCentre(mark.cell.x), CellCentre(mark.cell.y), White);
+        else DrawNought(back, CellCentre(mark.cell.x), CellCentre(mark.cell.y), White);
+    }
+    if (shown == static_cast<int>(marks.size()) && game.gameOver && game.winner != 0) DrawWinOutline(back, game.winLine);
+    DrawFoursNumbers(back, review);
+}
+
 }  // namespace
+
+std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
+    if (!review.shownMarks) return std::nullopt;
+    const std::vector<MarkAnalysis>& marks = review.analysis.marks;
+    const std::size_t shown = static_cast<std::size_t>(*review.shownMarks);
+    const FoursLine& line = shown < marks.size() ? marks[shown].before : review.analysis.end;
+    if (line.verdict != ai::FoursVerdict::Win) return std::nullopt;
+    return line;
+}
 
 int CellCentre(int index) { return 25 * index + 23; }
 
@@ -85,7 +150,7 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
     DrawBoardFrame(back, canvas.sprites);
     DrawBoard(back, canvas.sprites);
     DrawCoordinateLabels(back);
-    DrawMarks(back, game);
+    DrawMarks(back, front, game);
     DrawHintMarker(back, front, game);
     DrawPlayerPanel(back, front, game, canvas.sprites);
     DrawMovesList(back, canvas.scratch, front, game);
@@ -121,15 +186,13 @@ void DrawBoard(Surface& back, const Surface& sprites) {
     DrawBox(back, 33, 33, 412, 412);
 }
 
-void DrawMarks(Surface& back, const GameState& game) {
-    const Position& position = game.position;
-    back.drawWidth = 3;
-    for (int r = 1; r <= Position::Size; ++r)
-        for (int c = 1; c <= Position::Size; ++c) {
-            const int v = position.Field(Cell{c, r});
-            if (v == -1) DrawCross(back, CellCentre(c), CellCentre(r), XColour);
-            else if (v == 1) DrawNought(back, CellCentre(c), CellCentre(r), OColour);
-        }
+void DrawMarks(Surface& back, const FrontState& front, const GameState& game) {
+    const GameReview& review = front.review;
+    DrawPositionMarks(back, review.shownMarks ? review.position : game.position);
+    if (review.shownMarks) {
+        DrawReviewedMarkers(back, review, game);
+        return;
+    }
     if (!DrawLastMoveMarker(back, game.record)) return;
     if (game.gameOver && game.winner != 0) DrawWinOutline(back, game.winLine);
 }

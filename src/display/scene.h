@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "display/display.h"
@@ -21,8 +22,12 @@ Rect MarkArea(const Cell& cell);
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer);
 void DrawBoardFrame(Surface& back, const Surface& sprites);
 void DrawBoard(Surface& back, const Surface& sprites);
-// The marks, the last move in white and, after a win, the outline of the winning line.
-void DrawMarks(Surface& back, const GameState& game);
+// The marks, the last move in white and, after a win, the outline of the winning line; while
+// a review shows an earlier position, that position's marks, its last mark in white and the
+// numbered moves of the win by fours its side to move has.
+void DrawMarks(Surface& back, const FrontState& front, const GameState& game);
+// The win by fours of the side to move in the position a review shows; none outside review.
+std::optional<FoursLine> ShownWinByFours(const GameReview& review);
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour);
 void DrawNought(Surface& back, int x, int y, std::uint32_t colour);
 void DrawWinOutline(Surface& back, const WinningLine& line);

@@ -83,7 +83,7 @@ const char* MarkVerdictText(MarkVerdict verdict) {
     return "ok";
 }
 
-GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits) {
+GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits, const AnalysisProgress& progress) {
     // One finder for the whole game: it keeps large tables, made once.
     ai::FoursFinder finder;
     GameAnalysis analysis;
@@ -91,6 +91,7 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
     position.Clear();
     // The win of the side to move now, which is the win "before" of the next mark.
     FoursLine toMove = FindWinByFours(finder, position, limits);
+    const int total = static_cast<int>(RecordedMarks(record).size());
     for (const MovePair& pair : record.moves)
         for (const Cell& cell : {pair.xHalf, pair.oHalf}) {
             if (cell.x == -1) continue;
@@ -103,6 +104,7 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
             toMove = end.Over() ? FoursLine{} : FindWinByFours(finder, position, limits);
             mark.verdict = end.Five() ? MarkVerdict::Five : VerdictOf(missed, toMove.verdict == ai::FoursVerdict::Win);
             analysis.marks.push_back(std::move(mark));
+            if (progress && !progress(static_cast<int>(analysis.marks.size()), total)) return analysis;
         }
     analysis.xToMove = position.turn == 0;
     analysis.end = std::move(toMove);

@@ -2,6 +2,7 @@
 // every answer is forced), what each mark did about it, and the hint for the side to move.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,8 +49,13 @@ struct GameAnalysis {
     FoursLine end;                     // the side to move's win then; none once the game is over
 };
 
+// Told after each mark with the marks analysed and their total; false stops the analysis,
+// which then holds only the marks done so far.
+using AnalysisProgress = std::function<bool(int done, int total)>;
+
 // Every mark of record, which must replay in full (ReplayRecord gives 0).
-GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits = {});
+GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits = {},
+                         const AnalysisProgress& progress = nullptr);
 
 // What the hint suggests, by the first rule that gives a cell.
 enum class HintKind {

@@ -104,6 +104,25 @@ void ShowRebuiltPosition(const GameFlow& flow) {
     DrawAndPresent(flow.screen);
 }
 
+// Removes the last count halves of the record, each kept for Redo, and shows the position
+// of what remains.
+void TakeBackHalves(const GameFlow& flow, int count) {
+    GameState& game = flow.game;
+    auto& moves = game.record.moves;
+    for (int i = 0; i < count; ++i) {
+        Cell* half = &moves.back().xHalf;
+        if (half->x == -1) {
+            // O has just moved: the last pair is the empty one opened after O's half.
+            moves.pop_back();
+            half = &moves.back().oHalf;
+        }
+        game.takenBack.push_back(*half);
+        *half = Cell{-1, 0};
+    }
+    ReplayRecord(game.record, game.position);
+    ShowRebuiltPosition(flow);
+}
+
 // The computer's move for the side to move. True when the turns end here: the move
 // ended the game, or the program is ending and nothing is played.
 bool ComputerAnswers(const GameFlow& flow) {
@@ -192,20 +211,15 @@ void TakeBack(const GameFlow& flow) {
     const PlayerType other = xToMoveAfterOne ? game.record.oPlayer : game.record.xPlayer;
     const int count = next != Human && other == Human ? 2 : 1;
     if (count > halves) return;
+    TakeBackHalves(flow, count);
+}
 
-    auto& moves = game.record.moves;
-    for (int i = 0; i < count; ++i) {
-        Cell* half = &moves.back().xHalf;
-        if (half->x == -1) {
-            // O has just moved: the last pair is the empty one opened after O's half.
-            moves.pop_back();
-            half = &moves.back().oHalf;
-        }
-        game.takenBack.push_back(*half);
-        *half = Cell{-1, 0};
-    }
-    ReplayRecord(game.record, game.position);
-    ShowRebuiltPosition(flow);
+void TakeBackTo(const GameFlow& flow, int marks) {
+    GameState& game = flow.game;
+    assert(marks >= 0 && marks <= game.position.markCount);
+    assert((marks % 2 == 0 ? game.record.xPlayer : game.record.oPlayer) == Human);
+    if (marks == game.position.markCount) return;
+    TakeBackHalves(flow, game.position.markCount - marks);
 }
 
 bool CanRedo(const GameState& game) { return !game.gameOver && !game.takenBack.empty(); }

@@ -64,6 +64,10 @@ void PlayHumanMove(const GameFlow& flow, const Cell& cell);
 // Takes back the last mark, and the one before it when the computer would be left to
 // move against a human; what it removes can be played again by Redo.
 void TakeBack(const GameFlow& flow);
+// Takes back every mark after the first marks of the record at once, with one frame, leaving
+// what repeated TakeBack would: the same record, position and halves to play again by Redo.
+// A human must be the side to move after those marks.
+void TakeBackTo(const GameFlow& flow, int marks);
 // True while the game goes on and a take back left something to play again.
 bool CanRedo(const GameState& game);
 // Plays the taken-back halves again in their order, sounded and animated, up to the next

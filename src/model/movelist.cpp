@@ -29,6 +29,14 @@ void GameRecord::Init(PlayerType P1, PlayerType P2) {
     AddMove();
 }
 
+std::vector<Cell> RecordedMarks(const GameRecord& list) {
+    std::vector<Cell> marks;
+    for (const MovePair& m : list.moves)
+        for (const Cell& T : {m.xHalf, m.oHalf})
+            if (T.x != -1) marks.push_back(T);
+    return marks;
+}
+
 int ReplayRecord(const GameRecord& list, Position& pos) {
     pos.Clear();
     for (const MovePair& m : list.moves) {

@@ -35,6 +35,9 @@ public:
     std::vector<MovePair> moves;   // pair i is Moves[i - 1]
 };
 
+// Every recorded half of list in playing order, X's first.
+std::vector<Cell> RecordedMarks(const GameRecord& list);
+
 // Clears pos and plays every recorded half of list into it in order. Returns 0 when all
 // of them could be played, else the number of the pair whose move is off the board, on
 // an occupied cell or after the game had ended; pos then holds the moves before it.

@@ -11,6 +11,8 @@ enum class GameKey {
     Enter, Space, Escape, Tab, F1, F2, F3,
     Digit1, Digit2,
     H, N, O, Q, S, Y, Z,
+    // Last, since the game fuzzer's scripts name a key by its place.
+    Home, End,
 };
 
 // KeyAlt stands for Alt or the logo key.

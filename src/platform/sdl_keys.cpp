@@ -14,6 +14,8 @@ std::optional<GameKey> CodeOf(std::int32_t sym) {
         case SDLK_DOWN: return GameKey::Down;
         case SDLK_PAGEUP: return GameKey::PageUp;
         case SDLK_PAGEDOWN: return GameKey::PageDown;
+        case SDLK_HOME: return GameKey::Home;
+        case SDLK_END: return GameKey::End;
         case SDLK_RETURN: case SDLK_RETURN2: case SDLK_KP_ENTER: return GameKey::Enter;
         case SDLK_SPACE: return GameKey::Space;
         case SDLK_ESCAPE: return GameKey::Escape;

@@ -10,6 +10,7 @@
 #include "ui/audio.h"
 #include "ui/dialogs.h"
 #include "ui/record_dialogs.h"
+#include "ui/review.h"
 #include "ui/settings.h"
 
 namespace tumik {
@@ -135,6 +136,7 @@ void ExecuteCommand(Session& session, CommandCode code) {
     PlayEffect(session, SoundClick);
     FrontState& front = session.front;
     front.hint = MoveHint{};   // a command ends a hint, before any frame it draws
+    EndReview(front);          // and a review
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
     front.hint = MoveHint{};   // it may no longer fit what the command changed

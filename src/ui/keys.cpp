@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "ui/commands.h"
 #include "ui/mouse.h"
+#include "ui/review.h"
 
 namespace tumik {
 
@@ -173,7 +174,15 @@ void InfoWindowKey(Session& session, KeyStroke key) {
 
 void OnKeyDown(Session& session, KeyStroke key) {
     FrontState& front = session.front;
-    if (InputBlocked(session.game) || AnyDrag(front.mouse)) return;
+    if (InputBlocked(session.game, front) || AnyDrag(front.mouse)) return;
+    if (front.activeWindow == MainBar) {
+        if (OnReviewKey(session, key)) return;
+        // Any other key ends the review first, then does what it does; Alt keys do nothing.
+        if (Reviewing(front) && (key.modifiers & KeyAlt) == 0) {
+            EndReview(front);
+            Redraw(session);
+        }
+    }
     // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
     if (front.activeWindow == MainBar && IsRedo(key)) {
         ExecuteCommand(session, CommandCode::Redo);   // as the take-back control does it

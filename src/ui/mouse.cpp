@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/host.h"
 #include "ui/commands.h"
+#include "ui/review.h"
 
 namespace tumik {
 
@@ -137,7 +138,7 @@ void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& fr
     std::vector<Rect> parts;
     if (front.mouse.redrawBoard) {
         DrawBoard(canvas.back, canvas.sprites);
-        DrawMarks(canvas.back, game);
+        DrawMarks(canvas.back, front, game);
         DrawHintMarker(canvas.back, front, game);
         DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
         if (shown.x == -1) parts.push_back(BoardWithRimArea);
@@ -170,9 +171,10 @@ std::optional<int> ControlSlotAt(const FrontState& front, Point point) {
 }
 
 // What a press that meets no control does.
-enum class PressAction { PlayCell, DragInfoText, DragMovesList, DragWindow };
+enum class PressAction { Review, PlayCell, DragInfoText, DragMovesList, DragWindow };
 
 PressAction OffControlPress(const FrontState& front, const GameState& game, Point point) {
+    if (Reviewing(front)) return PressAction::Review;   // it plays from there or only ends the review
     if (front.activeWindow == MainBar && game.phase == PhaseHumanMove && PointInRect(point, BoardArea))
         return PressAction::PlayCell;
     if (front.activeWindow == InfoWindow && PointInRect(point, BoardArea)) return PressAction::DragInfoText;
@@ -208,9 +210,24 @@ void BoardClick(Session& session, Point point) {
     PlayCell(session, cell);
 }
 
+// A press off the controls while reviewing: it plays the cell from the shown position where
+// it can, and anywhere else it only ends the review.
+void ReviewClick(Session& session, Point point) {
+    const Cell cell{CellIndex(point.x), CellIndex(point.y)};
+    if (PointInRect(point, BoardArea) && Position::OnBoard(cell) && PlaysFromShownPosition(session, cell)) {
+        PlayFromShownPosition(session, cell);
+        return;
+    }
+    EndReview(session.front);
+    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
+    PresentScene(session.host, *session.surfaces.back);
+}
+
 }  // namespace
 
-bool InputBlocked(const GameState& game) { return game.phase == PhaseThinking || game.phase == PhaseAnimation; }
+bool InputBlocked(const GameState& game, const FrontState& front) {
+    return game.phase == PhaseThinking || game.phase == PhaseAnimation || front.review.analysisProgress.total > 0;
+}
 
 void PlayCell(Session& session, const Cell& cell) {
     if (session.game.position.Field(cell) != 0) {
@@ -222,15 +239,16 @@ void PlayCell(Session& session, const Cell& cell) {
 }
 
 bool StartsWindowDrag(const FrontState& front, const GameState& game, Point point) {
-    return !InputBlocked(game) && !ControlSlotAt(front, point) &&
+    return !InputBlocked(game, front) && !ControlSlotAt(front, point) &&
            OffControlPress(front, game, point) == PressAction::DragWindow;
 }
 
 void OnMouseDown(Session& session, Point point) {
-    if (InputBlocked(session.game)) return;
+    if (InputBlocked(session.game, session.front)) return;
     FrontState& front = session.front;
     if (!ControlMouseEvent(session, ButtonEvent::Press, point)) {
         switch (OffControlPress(front, session.game, point)) {
+            case PressAction::Review: ReviewClick(session, point); break;
             case PressAction::PlayCell: BoardClick(session, point); break;
             case PressAction::DragInfoText: BeginInfoTextDrag(session.host, front, point); break;
             case PressAction::DragMovesList: BeginMovesListDrag(session.host, front, session.game.record, point); break;
@@ -243,7 +261,7 @@ void OnMouseDown(Session& session, Point point) {
 }
 
 void OnMouseMove(Session& session, Point point) {
-    if (InputBlocked(session.game)) return;
+    if (InputBlocked(session.game, session.front)) return;
     FrontState& front = session.front;
     MouseState& mouse = front.mouse;
     session.host.SetDragCursor(ShowsDragCursor(front, point));
@@ -265,7 +283,7 @@ void OnMouseMove(Session& session, Point point) {
 }
 
 void OnMouseUp(Session& session, Point point) {
-    if (InputBlocked(session.game)) return;   // a drag outlives a release that comes meanwhile
+    if (InputBlocked(session.game, session.front)) return;   // a drag outlives a release that comes meanwhile
     FrontState& front = session.front;
     const bool textOrList = TextOrListDrag(front.mouse);
     EndDrags(session.host, front.mouse);
@@ -285,7 +303,7 @@ void OnMouseUp(Session& session, Point point) {
 void OnMouseWheel(Session& session, Point point, int notches) {
     FrontState& front = session.front;
     MouseState& mouse = front.mouse;
-    if (InputBlocked(session.game) || AnyDrag(mouse)) return;
+    if (InputBlocked(session.game, session.front) || AnyDrag(mouse)) return;
     const GameRecord& list = session.game.record;
     mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
     switch (TextUnder(front, point)) {

@@ -7,8 +7,9 @@
 
 namespace tumik {
 
-// Events that arrive while the computer thinks or an animation runs change nothing.
-bool InputBlocked(const GameState& game);
+// Events that arrive while the computer thinks, an animation runs or the game is analysed
+// for a review change nothing.
+bool InputBlocked(const GameState& game, const FrontState& front);
 // A human's press on a board cell while a move is awaited: a beep on an occupied cell,
 // else the move, which ends a hint.
 void PlayCell(Session& session, const Cell& cell);

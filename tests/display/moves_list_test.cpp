@@ -52,6 +52,26 @@ protected:
     }
 };
 
+TEST_F(MovesList, APairIsBroughtIntoViewByTheLeastScroll) {
+    struct Case {
+        const char* name;
+        int pairs, scroll, pair, want;
+    } cases[] = {
+        {"in view stays", 20, 90, 8, 90},
+        {"the top line in view", 20, 90, 7, 90},
+        {"above: to the top line", 20, 90, 3, 30},
+        {"the bottom line in view", 20, 90, 15, 90},
+        {"below: to the bottom line", 20, 90, 16, 105},
+        {"the last pair", 20, 0, 20, 165},
+        {"a list that fits", 5, 0, 5, 0},
+        {"a kept offset beyond the list", 12, 999, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Record(c.pairs, false);
+        EXPECT_EQ(ScrollShowingPair(c.scroll, game.record, c.pair), c.want) << c.name;
+    }
+}
+
 TEST_F(MovesList, ResetScrollsTheLastLineToTheBottom) {
     const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 15}, {11, 30}, {120, 1665}};
     for (auto [pairs, scroll] : cases) {

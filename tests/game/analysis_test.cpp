@@ -174,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
         GameCase{"NoMarks", "", Plenty, {}, true, 0}),
     [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
+TEST(AnalysisProgress, IsToldAfterEveryMarkAndCanStopIt) {
+    const GameRecord record = RecordOf(CellsNamed("h8 h9 i8 i9 j8 j9 k8"));
+    std::vector<std::pair<int, int>> told;
+    const GameAnalysis whole = AnalyseGame(record, {}, [&](int done, int total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
+    EXPECT_EQ(whole.marks.size(), 7u);
+    const GameAnalysis stopped = AnalyseGame(record, {}, [](int done, int) { return done < 3; });
+    ASSERT_EQ(stopped.marks.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(stopped.marks[i].verdict, whole.marks[i].verdict) << i;
+}
+
 TEST(AnalysisOfADraw, FindsNoWinAndEndsOnTheFullBoard) {
     const std::vector<Cell> moves = boards::DrawGameMoves();   // no three in a row anywhere
     const GameAnalysis analysis = AnalyseGame(RecordOf(moves));

@@ -120,6 +120,62 @@ TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
     EXPECT_TRUE(game.panelShowsX);
 }
 
+struct TakeBackToCase {
+    const char* name;
+    PlayerType xType, oType;
+    std::vector<Cell> clicks;
+    int marks;   // kept
+};
+
+const TakeBackToCase takeBackToCases[] = {
+    {"humans_three_marks", Human, Human, {{8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}}, 2},
+    {"humans_to_the_start", Human, Human, {{8, 8}, {9, 9}, {10, 10}}, 0},
+    {"computer_answers_go_with_their_moves", Human, AIEasy, {{8, 8}, {2, 2}, {14, 14}}, 2},
+    {"computer_x_past_its_opening", AIMedium, Human, {{1, 1}, {15, 15}}, 1},
+    {"after_a_five", Human, Human, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}}, 4},
+};
+
+class TakeBackToTable : public ::testing::TestWithParam<TakeBackToCase> {};
+
+TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
+    const TakeBackToCase& c = GetParam();
+    GameState byOne, atOnce;
+    Recorder byOneScreen{byOne}, screen{atOnce};
+    SearchEngine byOneEngine, engine;
+    const GameFlow byOneFlow{byOne, byOneScreen, byOneEngine}, flow{atOnce, screen, engine};
+    for (const GameFlow* game : {&byOneFlow, &flow}) {
+        FreshGame(game->game);
+        game->game.record.Init(c.xType, c.oType);
+        StartNewGame(*game);
+        for (const Cell& T : c.clicks) PlayHumanMove(*game, T);
+    }
+    while (byOne.position.markCount > c.marks) TakeBack(byOneFlow);
+    ASSERT_EQ(byOne.position.markCount, c.marks);
+    screen.calls.clear();
+    TakeBackTo(flow, c.marks);
+    EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
+    EXPECT_EQ(Halves(atOnce.record), Halves(byOne.record));
+    EXPECT_EQ(atOnce.record.moves.size(), byOne.record.moves.size());
+    ASSERT_EQ(atOnce.takenBack.size(), byOne.takenBack.size());
+    for (size_t i = 0; i < byOne.takenBack.size(); ++i) EXPECT_EQ(atOnce.takenBack[i], byOne.takenBack[i]) << i;
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x) EXPECT_EQ(atOnce.position.Field({x, y}), byOne.position.Field({x, y}));
+    EXPECT_EQ(atOnce.position.turn, byOne.position.turn);
+    EXPECT_EQ(atOnce.panelShowsX, byOne.panelShowsX);
+    EXPECT_FALSE(atOnce.gameOver);
+    EXPECT_EQ(atOnce.phase, PhaseHumanMove);
+    EXPECT_TRUE(CanRedo(atOnce));
+
+    // Taking back to where the game stands changes nothing and draws nothing.
+    screen.calls.clear();
+    TakeBackTo(flow, c.marks);
+    EXPECT_EQ(screen.Trace(), "");
+    EXPECT_EQ(atOnce.takenBack.size(), byOne.takenBack.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, TakeBackToTable, ::testing::ValuesIn(takeBackToCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace tumik

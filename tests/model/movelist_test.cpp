@@ -45,6 +45,24 @@ TEST(MoveList, RecordsTheFirstMovesInPairs) {
     ExpectPairs(list, {{8, 8, 9, 7}, {7, 9, -1, 0}});
 }
 
+TEST(MoveList, RecordedMarksComeInPlayingOrder) {
+    GameRecord list;
+    Position pos;
+    list.Init(Human, Human);
+    EXPECT_TRUE(RecordedMarks(list).empty());
+    Record(list, pos, 8, 8);
+    Record(list, pos, 7, 9);
+    Record(list, pos, 9, 7);
+    const std::vector<Cell> marks = RecordedMarks(list);   // the last pair holds X's half only
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0], (Cell{8, 8}));
+    EXPECT_EQ(marks[1], (Cell{9, 7}));
+    EXPECT_EQ(marks[2], (Cell{7, 9}));
+    Record(list, pos, 1, 1);   // O's half, and a new empty pair after it
+    ASSERT_EQ(RecordedMarks(list).size(), 4u);
+    EXPECT_EQ(RecordedMarks(list)[3], (Cell{1, 1}));
+}
+
 TEST(MoveList, AddTurnFollowsTheSideToMoveOnly) {
     GameRecord list;
     list.Init(Human, Human);

@@ -134,9 +134,11 @@ TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
         ExecuteCommand(session, open);
         const WindowCode window = front.activeWindow;
         for (const KeyStroke k : {KeyStroke{Z, KeyCtrl}, {Y, KeyCtrl}, {N, KeyCtrl}, {O, KeyCtrl}, {S, KeyCtrl},
-                                  {Q, KeyCtrl}, {F1, 0}, {F2, 0}, {F3, 0}, {H, 0}, {Space, 0}, {Left, 0}})
+                                  {Q, KeyCtrl}, {F1, 0}, {F2, 0}, {F3, 0}, {H, 0}, {Space, 0}, {Left, 0},
+                                  {Left, KeyCtrl}, {Home, KeyCtrl}})
             Press(k.key, k.modifiers);
         EXPECT_EQ(front.activeWindow, window);
+        EXPECT_FALSE(front.review.shownMarks);
         EXPECT_EQ(game.position.markCount, 1);
         EXPECT_TRUE(host->questions.empty() && host->dialogs.empty() && !host->quitCalled);
         EXPECT_EQ(front.hint.col, -1);
