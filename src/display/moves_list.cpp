@@ -27,8 +27,6 @@ std::string PairNumberText(int number) {
 
 }  // namespace
 
-std::string CellText(int column, int row) { return static_cast<char>(96 + column) + std::to_string(row); }
-
 std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
     // A text that fits its view is shown from its top.
     return static_cast<std::int16_t>(std::clamp(scroll, 0, std::max(0, extent.content - extent.view)));
@@ -123,17 +121,17 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const
     const int reviewed = front.review.shownMarks.value_or(0);
     const auto half = [&](int x, int y, const Cell& cell, int mark) {
         lines.foreColor = mark == reviewed ? Yellow : White;
-        DrawText(lines, x, y, CellText(cell.x, cell.y));
+        DrawText(lines, x, y, cell.Name());
     };
     int y = 0;
     for (int i = first; i <= last && i <= n; ++i, y += LineHeight) {
         const MovePair& pair = moves[i - 1];
         lines.foreColor = White;
         DrawText(lines, 0, y, PairNumberText(pair.number));
-        if (pair.xHalf.x == -1) break;
-        half(40, y, pair.xHalf, 2 * i - 1);
-        if (pair.oHalf.x == -1) break;
-        half(70, y, pair.oHalf, 2 * i);
+        if (!pair.xHalf) break;
+        half(40, y, *pair.xHalf, 2 * i - 1);
+        if (!pair.oHalf) break;
+        half(70, y, *pair.oHalf, 2 * i);
     }
     lines.foreColor = White;
     const int top = scroll - LineHeight * (first - 1);

@@ -1,5 +1,6 @@
 #include "display/scene.h"
 
+#include <cassert>
 #include <optional>
 #include <string>
 
@@ -49,20 +50,20 @@ void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
 // Draws the last move of the record again in white; false when nothing was played yet.
 bool DrawLastMoveMarker(Surface& back, const GameRecord& list) {
     const auto& moves = list.moves;
-    if (moves.empty() || moves[0].xHalf.x == -1) return false;
+    if (moves.empty() || !moves[0].xHalf) return false;
     const int n = static_cast<int>(moves.size());
     for (int i = 1; i <= n; ++i) {
         const MovePair& pair = moves[i - 1];
-        if (pair.xHalf.x == -1) {
+        if (!pair.xHalf) {
             const MovePair& prev = moves[i - 2];
-            if (prev.oHalf.x != -1) DrawNought(back, CellCentre(prev.oHalf.x), CellCentre(prev.oHalf.y), White);
+            if (prev.oHalf) DrawNought(back, CellCentre(prev.oHalf->x), CellCentre(prev.oHalf->y), White);
             break;
         }
-        if (pair.oHalf.x == -1) {
-            DrawCross(back, CellCentre(pair.xHalf.x), CellCentre(pair.xHalf.y), White);
+        if (!pair.oHalf) {
+            DrawCross(back, CellCentre(pair.xHalf->x), CellCentre(pair.xHalf->y), White);
             break;
         }
-        if (i == n) DrawNought(back, CellCentre(pair.oHalf.x), CellCentre(pair.oHalf.y), White);
+        if (i == n) DrawNought(back, CellCentre(pair.oHalf->x), CellCentre(pair.oHalf->y), White);
     }
     return true;
 }
@@ -210,7 +211,8 @@ void DrawNought(Surface& back, int x, int y, std::uint32_t colour) {
 
 void DrawWinOutline(Surface& back, const WinningLine& line) {
     back.foreColor = White;
-    const int cx = CellCentre(line.start.x), cy = CellCentre(line.start.y);
+    assert(line.start);   // drawn only for a five
+    const int cx = CellCentre(line.start->x), cy = CellCentre(line.start->y);
     back.drawWidth = 4;
     switch (static_cast<int>(line.direction)) {
         case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
@@ -225,8 +227,9 @@ void DrawWinOutline(Surface& back, const WinningLine& line) {
 }
 
 void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game) {
-    const Cell cell{front.hint.col, front.hint.row};
-    if (!Position::OnBoard(cell) || game.position.Field(cell) != 0) return;
+    if (!front.hint) return;
+    const Cell& cell = front.hint->cell;
+    if (game.position.Field(cell) != 0) return;
     const std::uint32_t foreColor = back.foreColor;
     const int fillStyle = back.fillStyle, drawWidth = back.drawWidth;
     back.foreColor = HintColour;
@@ -249,20 +252,21 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game) {
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
     if (!HoverHighlightShows(front, game)) return;
-    if (!Position::OnBoard(Cell{front.mouse.hoverCol, front.mouse.hoverRow})) return;
+    const std::optional<Cell>& hover = front.mouse.hover;
+    if (!hover || !Position::OnBoard(*hover)) return;
     scratch.drawWidth = 1;
     scratch.fillStyle = FillSolid;
     scratch.fillColor = Rgb(224, 224, 224);
     scratch.foreColor = Rgb(224, 255, 224);
     DrawBox(scratch, 0, 0, 25, 375);
     DrawBox(scratch, 0, 0, 375, 25);
-    for (const Rect& strip : HoverStripAreas(front.mouse.hoverCol, front.mouse.hoverRow))
+    for (const Rect& strip : HoverStripAreas(hover))
         CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, scratch, 0, 0);
 }
 
-std::vector<Rect> HoverStripAreas(int column, int row) {
-    if (!Position::OnBoard(Cell{column, row})) return {};
-    const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
+std::vector<Rect> HoverStripAreas(const std::optional<Cell>& cell) {
+    if (!cell || !Position::OnBoard(*cell)) return {};
+    const int left = 35 + 25 * (cell->x - 1), top = 35 + 25 * (cell->y - 1);
     return {Rect{left, 35, left + 25, 410}, Rect{35, top, 410, top + 25}};
 }
 

@@ -41,7 +41,8 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game);
 // The strips of the hovered cell's column and row, through scratch; nothing unless
 // HoverHighlightShows.
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
-// The column and row strips the highlight of the cell covers; none for a cell off the board.
-std::vector<Rect> HoverStripAreas(int column, int row);
+// The column and row strips the highlight of the cell covers; none without a cell or for
+// a cell off the board.
+std::vector<Rect> HoverStripAreas(const std::optional<Cell>& cell);
 
 }  // namespace tumik

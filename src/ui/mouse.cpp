@@ -86,11 +86,10 @@ void FollowWithWindow(Host& host, MouseState& mouse) {
 
 void UpdateHoverCell(MouseState& mouse, Point point) {
     if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
-        mouse.hoverCol = mouse.hoverRow = -1;
+        mouse.hover.reset();
         return;
     }
-    mouse.hoverCol = static_cast<std::int16_t>(CellIndex(point.x));
-    mouse.hoverRow = static_cast<std::int16_t>(CellIndex(point.y));
+    mouse.hover = Cell{CellIndex(point.x), CellIndex(point.y)};
 }
 
 void UpdateControlHover(FrontState& front, Point point) {
@@ -111,12 +110,10 @@ void TrackHover(FrontState& front, Point point) {
     UpdateHoverCell(mouse, point);
     // Also while the board shows no highlight (after the game ended): a move within the
     // remembered cell then leaves the board alone.
-    if ((mouse.hoverCol != mouse.lastHoverCol || mouse.hoverRow != mouse.lastHoverRow) &&
-        front.activeWindow == MainBar) {
-        mouse.lastHoverCol = mouse.hoverCol;
-        mouse.lastHoverRow = mouse.hoverRow;
+    if (mouse.hover != mouse.lastHover && front.activeWindow == MainBar) {
+        mouse.lastHover = mouse.hover;
         mouse.redrawBoard = true;
-        front.hint.told = false;   // the status line tells of a hint until the highlight leaves its cell
+        if (front.hint) front.hint->told = false;   // the status line tells of a hint until the highlight leaves its cell
     }
     UpdateControlHover(front, point);
 }
@@ -132,8 +129,9 @@ std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
 }
 
 // Composes again what the move changed and presents only that. shown is the cell the
-// board was drawn for before the move, -1 when its highlight is not known.
-void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Cell shown) {
+// board was drawn for before the move, none when its highlight is not known.
+void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game,
+                     const std::optional<Cell>& shown) {
     const Canvas canvas = CanvasOf(surfaces);
     std::vector<Rect> parts;
     if (front.mouse.redrawBoard) {
@@ -141,9 +139,9 @@ void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& fr
         DrawMarks(canvas.back, front, game);
         DrawHintMarker(canvas.back, front, game);
         DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
-        if (shown.x == -1) parts.push_back(BoardWithRimArea);
-        else AddParts(parts, HoverStripAreas(shown.x, shown.y));
-        AddParts(parts, HoverStripAreas(front.mouse.hoverCol, front.mouse.hoverRow));
+        if (!shown) parts.push_back(BoardWithRimArea);
+        else AddParts(parts, HoverStripAreas(shown));
+        AddParts(parts, HoverStripAreas(front.mouse.hover));
     }
     if (front.mouse.redrawMovesList) {
         DrawPlayerPanel(canvas.back, front, game, canvas.sprites);
@@ -234,7 +232,7 @@ void PlayCell(Session& session, const Cell& cell) {
         session.host.Beep();
         return;
     }
-    session.front.hint = MoveHint{};   // a hint is for the position before the move
+    session.front.hint.reset();   // a hint is for the position before the move
     PlayHumanMove(session.Flow(), cell);
 }
 
@@ -266,7 +264,7 @@ void OnMouseMove(Session& session, Point point) {
     MouseState& mouse = front.mouse;
     session.host.SetDragCursor(ShowsDragCursor(front, point));
     mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
-    const Cell shown{mouse.lastHoverCol, mouse.lastHoverRow};
+    const std::optional<Cell> shown = mouse.lastHover;
     switch (mouse.drag) {
         case DragKind::MovesList:
             FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host));
@@ -324,7 +322,7 @@ void OnMouseWheel(Session& session, Point point, int notches) {
         case ScrolledText::None: break;
     }
     if (mouse.redrawMovesList || mouse.redrawInfo)
-        RedrawAfterMove(session.host, session.surfaces, front, session.game, Cell{mouse.lastHoverCol, mouse.lastHoverRow});
+        RedrawAfterMove(session.host, session.surfaces, front, session.game, mouse.lastHover);
 }
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {

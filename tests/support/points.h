@@ -7,7 +7,7 @@
 namespace tumik {
 
 // The middle of a board cell.
-inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
+inline Point CellPoint(const Cell& cell) { return Point{35 + 25 * (cell.x - 1) + 12, 35 + 25 * (cell.y - 1) + 12}; }
 
 // The middle of a control of window.
 inline Point ControlPoint(const FrontState& front, int window, int slot) {

@@ -69,8 +69,8 @@ TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
     Surface last(25, 25);
     CopyRect(last, 0, 0, *surfaces.back, Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
-    game.record.moves.front().xHalf.x = 1, game.record.moves.front().xHalf.y = 1;
-    game.record.moves.front().oHalf.x = 8, game.record.moves.front().oHalf.y = 8;
+    game.record.moves.front().xHalf = Cell{1, 1};
+    game.record.moves.front().oHalf = Cell{8, 8};
     game.position.Field({1, 1}) = -1;
     game.position.Field({8, 8}) = 1;
     game.phase = PhaseHumanMove;
