@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/board_geometry.h"
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
@@ -49,13 +50,13 @@ void DrawCoordinateLabels(Surface& back) {
     SetFontFace(back.font, "Courier", 9, true, false);
     back.foreColor = White;
     static const std::string letters = "abcdefghijklmno";
-    for (int c = 1; c <= 15; ++c) {
-        const int x = 45 + 25 * (c - 1);
+    for (int c = 1; c <= Position::Size; ++c) {
+        const int x = CellEdge(c) + 10;
         DrawText(back, x, 18, letters.substr(c - 1, 1));
         DrawText(back, x, 412, letters.substr(c - 1, 1));
     }
-    for (int r = 1; r <= 15; ++r) {
-        const int y = 40 + 25 * (r - 1);
+    for (int r = 1; r <= Position::Size; ++r) {
+        const int y = CellEdge(r) + 5;
         const std::string number = std::to_string(r);
         DrawText(back, r < 10 ? 22 : 18, y, number);
         DrawText(back, r < 10 ? 416 : 412, y, number);

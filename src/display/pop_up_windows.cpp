@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
+#include "display/board_geometry.h"
 #include "display/text.h"
 #include "platform/paths.h"
 
 namespace tumik {
 
 namespace {
-
-constexpr int TileSize = 75;
 
 // File names are UTF-8: characters are counted and cut whole, never split inside.
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -38,12 +37,12 @@ void DrawShutterStep(Surface& back, const Surface& shutter, int offset, ShutterP
     DrawBox(back, 36, 36, edge, edge);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) {
-            const int x0 = 35 + TileSize * (j - 1), y0 = 35 + TileSize * (i - 1);
-            const int squeezed = TileSize - 2 * offset;
+            const int x0 = TileEdge(j), y0 = TileEdge(i);
+            const int squeezed = TilePitch - 2 * offset;
             if (squeezed <= 0) continue;
-            const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TileSize)
-                                             : MakeRect(x0, y0 + offset, TileSize, squeezed);
-            StretchCopy(back, to, shutter, MakeRect(x0, y0, TileSize, TileSize));
+            const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TilePitch)
+                                             : MakeRect(x0, y0 + offset, TilePitch, squeezed);
+            StretchCopy(back, to, shutter, MakeRect(x0, y0, TilePitch, TilePitch));
         }
 }
 

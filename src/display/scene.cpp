@@ -132,13 +132,6 @@ std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
     return line;
 }
 
-int CellCentre(int index) { return 25 * index + 23; }
-
-Rect MarkArea(const Cell& cell) {
-    const int left = 35 + 25 * (cell.x - 1), top = 35 + 25 * (cell.y - 1);
-    return Rect{left, top, left + 25, top + 25};
-}
-
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer) {
     RestoreLostSurfaces(surfaces);
     const Canvas canvas = CanvasOf(surfaces);
@@ -171,20 +164,20 @@ void DrawBoard(Surface& back, const Surface& sprites) {
     const Rect tileA = MakeRect(175, 0, 75, 75), tileB = MakeRect(250, 0, 75, 75);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            CopyRect(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
+            CopyRect(back, TileEdge(j), TileEdge(i), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
     back.drawWidth = 1;
     back.foreColor = Rgb(180, 180, 200);
-    for (int k = 0; k <= 13; ++k) {
-        DrawLine(back, 35, 60 + 25 * k, 410, 60 + 25 * k);
-        DrawLine(back, 59 + 25 * k, 35, 59 + 25 * k, 410);
+    // Each line between two cells is the first row or the last column of a cell.
+    for (int index = 2; index <= Position::Size; ++index) {
+        DrawLine(back, BoardOrigin, CellEdge(index), BoardEnd, CellEdge(index));
+        DrawLine(back, CellEdge(index) - 1, BoardOrigin, CellEdge(index) - 1, BoardEnd);
     }
     back.fillStyle = FillTransparent;
-    back.foreColor = Rgb(150, 150, 80);
-    DrawBox(back, 35, 35, 410, 410);
-    back.foreColor = Rgb(250, 250, 150);
-    DrawBox(back, 34, 34, 411, 411);
-    back.foreColor = Rgb(150, 150, 150);
-    DrawBox(back, 33, 33, 412, 412);
+    const std::uint32_t outlines[] = {Rgb(150, 150, 80), Rgb(250, 250, 150), Rgb(150, 150, 150)};
+    for (int d = 0; d < 3; ++d) {
+        back.foreColor = outlines[d];
+        DrawBox(back, BoardOrigin - d, BoardOrigin - d, BoardEnd + d, BoardEnd + d);
+    }
 }
 
 void DrawMarks(Surface& back, const FrontState& front, const GameState& game) {
@@ -258,16 +251,16 @@ void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front
     scratch.fillStyle = FillSolid;
     scratch.fillColor = Rgb(224, 224, 224);
     scratch.foreColor = Rgb(224, 255, 224);
-    DrawBox(scratch, 0, 0, 25, 375);
-    DrawBox(scratch, 0, 0, 375, 25);
+    DrawBox(scratch, 0, 0, CellPitch, BoardEnd - BoardOrigin);
+    DrawBox(scratch, 0, 0, BoardEnd - BoardOrigin, CellPitch);
     for (const Rect& strip : HoverStripAreas(hover))
         CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, scratch, 0, 0);
 }
 
 std::vector<Rect> HoverStripAreas(const std::optional<Cell>& cell) {
     if (!cell || !Position::OnBoard(*cell)) return {};
-    const int left = 35 + 25 * (cell->x - 1), top = 35 + 25 * (cell->y - 1);
-    return {Rect{left, 35, left + 25, 410}, Rect{35, top, 410, top + 25}};
+    const Rect area = MarkArea(*cell);
+    return {Rect{area.left, BoardOrigin, area.right, BoardEnd}, Rect{BoardOrigin, area.top, BoardEnd, area.bottom}};
 }
 
 }  // namespace tumik

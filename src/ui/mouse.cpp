@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "display/board_geometry.h"
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
@@ -25,8 +26,6 @@ constexpr int WheelLines = 3;   // lines scrolled a notch
 enum class ButtonEvent { Press, Release };
 
 enum class ScrolledText { None, MovesList, InfoText };
-
-int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
 // The text under the pointer that the drag cursor offers and the wheel scrolls.
 ScrolledText TextUnder(const FrontState& front, Point point) {
@@ -84,14 +83,6 @@ void FollowWithWindow(Host& host, MouseState& mouse) {
     if (dx != 0 || dy != 0) host.MoveWindowBy(dx, dy);
 }
 
-void UpdateHoverCell(MouseState& mouse, Point point) {
-    if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
-        mouse.hover.reset();
-        return;
-    }
-    mouse.hover = Cell{CellIndex(point.x), CellIndex(point.y)};
-}
-
 void UpdateControlHover(FrontState& front, Point point) {
     const WindowCode window = front.activeWindow;
     for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot) front.Controls[MainBar][slot].hover = false;
@@ -107,7 +98,7 @@ void UpdateControlHover(FrontState& front, Point point) {
 
 void TrackHover(FrontState& front, Point point) {
     MouseState& mouse = front.mouse;
-    UpdateHoverCell(mouse, point);
+    mouse.hover = CellUnder(point);
     // Also while the board shows no highlight (after the game ended): a move within the
     // remembered cell then leaves the board alone.
     if (mouse.hover != mouse.lastHover && front.activeWindow == MainBar) {
@@ -203,17 +194,17 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
 }
 
 void BoardClick(Session& session, Point point) {
-    const Cell cell{CellIndex(point.x), CellIndex(point.y)};
-    if (!Position::OnBoard(cell)) return;
-    PlayCell(session, cell);
+    const std::optional<Cell> cell = CellUnder(point);
+    if (!cell) return;
+    PlayCell(session, *cell);
 }
 
 // A press off the controls while reviewing: it plays the cell from the shown position where
 // it can, and anywhere else it only ends the review.
 void ReviewClick(Session& session, Point point) {
-    const Cell cell{CellIndex(point.x), CellIndex(point.y)};
-    if (PointInRect(point, BoardArea) && Position::OnBoard(cell) && PlaysFromShownPosition(session, cell)) {
-        PlayFromShownPosition(session, cell);
+    const std::optional<Cell> cell = CellUnder(point);
+    if (cell && PlaysFromShownPosition(session, *cell)) {
+        PlayFromShownPosition(session, *cell);
         return;
     }
     EndReview(session.front);

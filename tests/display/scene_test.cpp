@@ -71,7 +71,7 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
             const bool last = isX ? T == c.whiteX : T == c.whiteO;
             const std::uint32_t colour = last ? White : isX ? Rgb(0, 255, 0) : Rgb(0, 0, 255);
             // An X's strokes cross at the centre; an O's ring passes 10 pixels right of it.
-            const int px = Centre(T.x) + (isX ? 0 : 10), py = Centre(T.y);
+            const int px = CellCentre(T.x) + (isX ? 0 : 10), py = CellCentre(T.y);
             EXPECT_EQ(At(px, py), colour) << "move " << i << " of " << c.moves.size();
         }
         int white = 0;
@@ -93,7 +93,7 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
         int x, y;
         std::uint32_t mask;
     };
-    const int col = 35 + 25 * 6, row = 35 + 25 * 2;
+    const int col = CellEdge(7), row = CellEdge(3);
     ASSERT_EQ(before.GetPixel(col + 24, 300), Grid);
     // Probes on grid lines: their green has the low bits that tell fill from edge.
     const Probe probes[] = {
@@ -108,7 +108,7 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
         EXPECT_EQ(At(p.x, p.y), before.GetPixel(p.x, p.y) & p.mask) << p.x << "," << p.y;
     }
     // Outside both strips nothing changes, the white marker included.
-    for (Point p : {Point{Centre(4), Centre(6)}, Point{col - 1, 300}, Point{col + 25, 300}, Point{100, row - 1}})
+    for (Point p : {Point{CellCentre(4), CellCentre(6)}, Point{col - 1, 300}, Point{col + 25, 300}, Point{100, row - 1}})
         EXPECT_EQ(At(p.x, p.y), before.GetPixel(p.x, p.y)) << p.x << "," << p.y;
 }
 
@@ -180,7 +180,7 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
         EXPECT_EQ(changed > 0, c.ring) << c.name;
         if (!c.ring) continue;
         // A ring of radius 5 about the cell's centre, hollow.
-        const int cx = Centre(c.hint.x), cy = Centre(c.hint.y);
+        const int cx = CellCentre(c.hint.x), cy = CellCentre(c.hint.y);
         for (const Point p : {Point{cx + 5, cy}, Point{cx - 5, cy}, Point{cx, cy + 5}, Point{cx, cy - 5}})
             EXPECT_EQ(At(p.x, p.y), c.colour) << c.name << " " << p.x << "," << p.y;
         EXPECT_EQ(At(cx, cy), plain.GetPixel(cx, cy)) << c.name;
@@ -192,7 +192,7 @@ TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
     front.activeWindow = SoundWindow;
     DrawScene(surfaces, front, game, Pointer());
-    EXPECT_NE(At(Centre(8), Centre(8)), White);
+    EXPECT_NE(At(CellCentre(8), CellCentre(8)), White);
     Surface open(594, 444);
     CopyRect(open, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
@@ -286,11 +286,11 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     game.gameOver = true;
     game.phase = PhaseGameOver;
     DrawScene(surfaces, front, game, Pointer());
-    const int cy = Centre(4);
+    const int cy = CellCentre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
     EXPECT_FALSE(whiteAt(421));
-    EXPECT_TRUE(whiteAt(Centre(11) - 20) || whiteAt(Centre(11) - 19));
+    EXPECT_TRUE(whiteAt(CellCentre(11) - 20) || whiteAt(CellCentre(11) - 19));
 
     Surface won(594, 444);
     CopyRect(won, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
@@ -313,7 +313,7 @@ TEST_F(Outline, VerticalFiveOutline) {
     SetWinnerFrom(game, end);
     game.gameOver = true;
     DrawScene(surfaces, front, game, Pointer());
-    const int cx = Centre(6), cy = Centre(2);
+    const int cx = CellCentre(6), cy = CellCentre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);
     EXPECT_TRUE(At(cx, cy + 119) == White || At(cx, cy + 120) == White);

@@ -23,12 +23,12 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     int clicks = 0;
     for (const Point& p : HarmlessCells()) {
         if (game.phase == PhaseGameOver) break;
-        const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
-        if (game.position.Field({cx, cy}) != 0) continue;
+        const Cell cell = *CellUnder(p);
+        if (game.position.Field(cell) != 0) continue;
         const int before = game.position.markCount;
         Click(p);
         ++clicks;
-        ASSERT_EQ(game.position.Field({cx, cy}), -1);
+        ASSERT_EQ(game.position.Field(cell), -1);
         // The computer answers the same click unless the game ended.
         ASSERT_EQ(game.position.markCount, before + 2);
         if (game.phase != PhaseGameOver) {
@@ -285,8 +285,9 @@ TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
         bool redraw;
     } steps[] = {
         {CellPoint({4, 3}), Cell{4, 3}, true}, {Point{CellPoint({4, 3}).x + 5, CellPoint({4, 3}).y}, Cell{4, 3}, false},
-        {CellPoint({5, 3}), Cell{5, 3}, true}, {Point{410, 100}, Cell{16, 3}, true},
-        {Point{411, 100}, std::nullopt, true}, {Point{500, 100}, std::nullopt, false},
+        {CellPoint({5, 3}), Cell{5, 3}, true},   {Point{409, 100}, Cell{15, 3}, true},
+        {Point{410, 100}, std::nullopt, true},   {Point{411, 100}, std::nullopt, false},
+        {Point{500, 100}, std::nullopt, false},
     };
     for (const Step& s : steps) {
         MoveTo(s.at);
