@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/sprite_sheet.h"
 #include "display/board_geometry.h"
 #include "display/display.h"
 #include "display/text.h"
@@ -64,7 +65,7 @@ void DrawCoordinateLabels(Surface& back) {
 }
 
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
-    CopyRect(back, 444, 0, sprites, MakeRect(324, 0, 150, 444), false);
+    CopyRect(back, 444, 0, sprites, MakeRect(sprite::Panel), false);
     DrawControls(back, front, MainBar, sprites);
     back.drawWidth = 2;
     back.fillStyle = FillTransparent;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "assets/sprite_sheet.h"
 #include "display/board_geometry.h"
 #include "display/text.h"
 #include "platform/paths.h"
@@ -54,10 +55,13 @@ void DrawDoubleRule(Surface& surface, int x1, int x2, int y) {
 }
 
 void DrawWindowFrame(Surface& surface, const Surface& sprites) {
-    CopyRect(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
-    CopyRect(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
-    CopyRect(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
-    CopyRect(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
+    // A whole texture square, then its left and top 119 pixels up to the window's edges.
+    constexpr SpriteRect texture = sprite::PopUpTexture;
+    constexpr int rest = 119;
+    CopyRect(surface, 35, 35, sprites, MakeRect(texture), false);
+    CopyRect(surface, 291, 35, sprites, MakeRect({texture.left, texture.top, rest, texture.height}), false);
+    CopyRect(surface, 35, 291, sprites, MakeRect({texture.left, texture.top, texture.width, rest}), false);
+    CopyRect(surface, 291, 291, sprites, MakeRect({texture.left, texture.top, rest, rest}), false);
 }
 
 std::string SoundFileLine(const SoundSettings& sound) {

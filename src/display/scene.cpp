@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/sprite_sheet.h"
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
@@ -22,20 +23,24 @@ constexpr std::uint32_t XColour = Rgb(0, 255, 0);
 constexpr std::uint32_t OColour = Rgb(0, 0, 255);
 constexpr std::uint32_t HintColour = Rgb(255, 0, 255);   // magenta: far from the wood, the marks and the grid
 
-// A piece of the sprite sheet (left, top, width, height) copied opaquely to (x, y).
+// A piece of the sprite sheet copied opaquely to (x, y).
 struct Piece {
-    std::int16_t left, top, width, height;
+    SpriteRect source;
     int x, y;
     int repeat;   // edges are laid four times, 90 pixels apart along their length
     int dx, dy;
 };
 
 constexpr Piece FramePieces[] = {
-    {0, 0, 30, 30, 0, 0, 1, 0, 0},        {30, 0, 90, 16, 30, 0, 4, 90, 0},
-    {119, 0, 56, 30, 388, 0, 1, 0, 0},    {0, 30, 16, 90, 0, 30, 4, 0, 90},
-    {0, 119, 30, 55, 0, 389, 1, 0, 0},    {30, 158, 90, 16, 30, 428, 4, 90, 0},
-    {145, 120, 30, 55, 414, 389, 1, 0, 0}, {120, 145, 55, 29, 389, 415, 1, 0, 0},
-    {159, 30, 16, 90, 428, 30, 4, 0, 90},
+    {sprite::FrameCornerTopLeft, 0, 0, 1, 0, 0},
+    {sprite::FrameEdgeTop, 30, 0, 4, 90, 0},
+    {sprite::FrameCornerTopRight, 388, 0, 1, 0, 0},
+    {sprite::FrameEdgeLeft, 0, 30, 4, 0, 90},
+    {sprite::FrameCornerBottomLeft, 0, 389, 1, 0, 0},
+    {sprite::FrameEdgeBottom, 30, 428, 4, 90, 0},
+    {sprite::FrameCornerBottomRightUpright, 414, 389, 1, 0, 0},
+    {sprite::FrameCornerBottomRightLying, 389, 415, 1, 0, 0},
+    {sprite::FrameEdgeRight, 428, 30, 4, 0, 90},
 };
 
 void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
@@ -157,11 +162,11 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
 void DrawBoardFrame(Surface& back, const Surface& sprites) {
     for (const Piece& p : FramePieces)
         for (int i = 0; i < p.repeat; ++i)
-            CopyRect(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.left, p.top, p.width, p.height), false);
+            CopyRect(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.source), false);
 }
 
 void DrawBoard(Surface& back, const Surface& sprites) {
-    const Rect tileA = MakeRect(175, 0, 75, 75), tileB = MakeRect(250, 0, 75, 75);
+    const Rect tileA = MakeRect(sprite::BoardTileA), tileB = MakeRect(sprite::BoardTileB);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
             CopyRect(back, TileEdge(j), TileEdge(i), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);

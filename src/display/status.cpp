@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/sprite_sheet.h"
 #include "display/display.h"
 #include "display/scene.h"
 #include "display/text.h"
@@ -111,7 +112,7 @@ void DrawStatusLine(Surface& back, const FrontState& front, const GameState& gam
                     Point pointer) {
     // From the top of the status area: the panel's art there, drawn again, is what a
     // two-line text lays its first line over.
-    CopyRect(back, 444, 410, sprites, MakeRect(324, 410, 150, 34), false);
+    CopyRect(back, 444, 410, sprites, MakeRect(sprite::StatusArea), false);
     // A search that has not counted its moves yet shows no bar.
     if (game.phase == PhaseThinking && game.progress.total > 0) DrawProgressBar(back, game.progress);
     if (Analysing(front)) DrawProgressBar(back, front.review.analysisProgress);

@@ -3,6 +3,10 @@
 
 #include "art_board.h"
 
+#include <utility>
+
+#include "assets/sprite_sheet.h"
+
 namespace tumik {
 
 namespace art {
@@ -45,7 +49,7 @@ inline void button(cairo_t* cr, cairo_surface_t* s, int x, int y, int w, int h, 
 
 // ---- Panel --------------------------------------------------------------------------
 
-constexpr int kPanelW = 150, kPanelH = 444;
+constexpr int kPanelW = sprite::Panel.width, kPanelH = sprite::Panel.height;
 
 inline Rgb panel_wood(int x, int y) {
     return paint::wood(y + 20, x + 500, {100, 66, 40}, {62, 40, 24}, 0.05, 61);
@@ -232,7 +236,9 @@ inline void icon(cairo_t* cr, Icon which, Look look) {
 // ---- The panel itself ---------------------------------------------------------------
 
 // Places on the panel, in panel pixels (window x - 444).
-constexpr int kMinimizeX = 86, kQuitX = 119, kWindowButtonY = 5;
+constexpr int kMinimizeX = sprite::MinimizeNormal.left - sprite::Panel.left;
+constexpr int kQuitX = sprite::QuitNormal.left - sprite::Panel.left;
+constexpr int kWindowButtonY = sprite::MinimizeNormal.top - sprite::Panel.top;
 constexpr int kIconX[4] = {20, 55, 81, 107};
 constexpr int kIconY = 189;
 
@@ -254,9 +260,11 @@ inline void panel(cairo_t* cr, cairo_surface_t* s) {
     rule(cr, 8, 142, 37);
 
     // The text buttons' three looks at the three button places.
-    button(cr, s, 13, 45, 125, 40, kPanelButton, Look::Normal, 3);
-    button(cr, s, 13, 90, 125, 40, kPanelButton, Look::Hover, 3);
-    button(cr, s, 13, 135, 125, 40, kPanelButton, Look::Pressed, 3);
+    const std::pair<SpriteRect, Look> looks[] = {{sprite::TextButtonNormal, Look::Normal},
+                                                 {sprite::TextButtonHover, Look::Hover},
+                                                 {sprite::TextButtonPressed, Look::Pressed}};
+    for (const auto& [r, look] : looks)
+        button(cr, s, r.left - sprite::Panel.left, r.top - sprite::Panel.top, r.width, r.height, kPanelButton, look, 3);
     rule(cr, 8, 142, 180);
 
     // The tool icons sit in a sunken well.

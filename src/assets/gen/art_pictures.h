@@ -89,7 +89,7 @@ inline void mini_board(cairo_t* cr, double x, double y, int n, double cell) {
 
 // Rules: a little board with X's five along the diagonal.
 inline void rules_picture(cairo_t* cr) {
-    paint::fill_rect(cr, 0, 0, 68, 64, kOutline);
+    paint::fill_rect(cr, 0, 0, sprite::RulesPicture.width, sprite::RulesPicture.height, kOutline);
     mini_board(cr, 4, 2, 5, 12);
     auto at = [](int c) { return 4 + 12 * c + 6.0; };
     for (int i = 0; i < 5; ++i) cross(cr, at(i), at(i) - 2, 3.3, 2, kXGreen);
@@ -108,7 +108,7 @@ inline void rules_picture(cairo_t* cr) {
 
 // Game settings: X against O, and a human against the machine.
 inline void settings_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 80, 83, 3);
+    plate(cr, s, sprite::SettingsPicture.width, sprite::SettingsPicture.height, 3);
     cross(cr, 20, 22, 9, 3.2, kXGreen);
     nought(cr, 60, 22, 10, 3.2, kOBlue);
     paint::select_font(cr, "URW Bookman", 14, true, true);
@@ -156,7 +156,7 @@ inline void settings_picture(cairo_t* cr, cairo_surface_t* s) {
 
 // Sound: a loudspeaker with its waves and a note.
 inline void sound_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 80, 80, 4);
+    plate(cr, s, sprite::SoundPicture.width, sprite::SoundPicture.height, 4);
     cairo_move_to(cr, 12, 32);
     cairo_line_to(cr, 22, 32);
     cairo_line_to(cr, 36, 20);
@@ -198,7 +198,7 @@ inline void sound_picture(cairo_t* cr, cairo_surface_t* s) {
 
 // About: a gilded medallion with the game's monogram under a laurel.
 inline void about_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 80, 80, 5);
+    plate(cr, s, sprite::AboutPicture.width, sprite::AboutPicture.height, 5);
     cairo_arc(cr, 40, 40, 30, 0, 6.2831853);
     cairo_pattern_t* g = cairo_pattern_create_radial(32, 30, 4, 40, 40, 30);
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.92, 0.64);
@@ -228,7 +228,7 @@ inline void about_picture(cairo_t* cr, cairo_surface_t* s) {
 
 // The title banner of the about page.
 inline void banner_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 142, 64, 6);
+    plate(cr, s, sprite::BannerPicture.width, sprite::BannerPicture.height, 6);
     gold_text(cr, 71, 3, "Tumik", 36);
     for (int i = 0; i < 5; ++i) cross(cr, 43 + i * 14, 53, 4, 2, kXGreen);
     rule(cr, 8, 32, 53);
@@ -237,8 +237,10 @@ inline void banner_picture(cairo_t* cr, cairo_surface_t* s) {
 
 // ---- Splash -------------------------------------------------------------------------
 
-constexpr int kSplashW = 303, kSplashH = 223;
-constexpr int kRulesX = 118, kRulesY = 124;   // the rules picture, in splash pixels
+constexpr int kSplashW = sprite::Splash.width, kSplashH = sprite::Splash.height;
+// The rules picture, in splash pixels.
+constexpr int kRulesX = sprite::RulesPicture.left - sprite::Splash.left;
+constexpr int kRulesY = sprite::RulesPicture.top - sprite::Splash.top;
 
 inline void splash(cairo_t* cr, cairo_surface_t* s) {
     paint::shade(s, 0, 0, kSplashW, kSplashH, [](int x, int y) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/sprite_sheet.h"
+
 namespace tumik {
 
 namespace mockup {
@@ -31,6 +33,8 @@ inline void copy(Canvas& c, int sx, int sy, int w, int h, int dx, int dy) {
     cairo_paint(c.cr);
     cairo_restore(c.cr);
 }
+
+inline void copy(Canvas& c, const SpriteRect& r, int dx, int dy) { copy(c, r.left, r.top, r.width, r.height, dx, dy); }
 
 inline void line(Canvas& c, double x1, double y1, double x2, double y2, double width, Rgb col) {
     paint::set(c.cr, col);
@@ -67,38 +71,38 @@ inline void text_centred(Canvas& c, double x, double y, const std::string& s, Rg
 }
 
 struct Control {
-    int x, y, w, h;
-    int nx, ny, hx, hy, px, py;
+    int x, y;
+    SpriteRect normal, hover, pressed;   // the control is as large as its sprites
     std::string caption;
     int look = 0;   // 0 normal, 1 hovered, 2 hovered and pressed
 };
 
 inline void control(Canvas& c, const Control& k, bool bold) {
-    int sx = k.look == 0 ? k.nx : k.look == 1 ? k.hx : k.px;
-    int sy = k.look == 0 ? k.ny : k.look == 1 ? k.hy : k.py;
-    copy(c, sx, sy, k.w, k.h, k.x, k.y);
+    const SpriteRect& s = k.look == 0 ? k.normal : k.look == 1 ? k.hover : k.pressed;
+    copy(c, s, k.x, k.y);
     if (k.caption.empty()) return;
     int shift = k.look == 1 ? -2 : k.look == 2 ? 2 : 0;
     font(c, "Bookman Old style", 16, bold, true);
-    text_centred(c, k.x + k.w / 2.0 + shift, k.y + 8 + shift, k.caption, {255, 255, 255});
+    text_centred(c, k.x + s.width / 2.0 + shift, k.y + 8 + shift, k.caption, {255, 255, 255});
 }
 
 inline void frame(Canvas& c) {
-    copy(c, 0, 0, 30, 30, 0, 0);
-    for (int i = 0; i < 4; ++i) copy(c, 30, 0, 90, 16, 30 + 90 * i, 0);
-    copy(c, 119, 0, 56, 30, 388, 0);
-    for (int i = 0; i < 4; ++i) copy(c, 0, 30, 16, 90, 0, 30 + 90 * i);
-    copy(c, 0, 119, 30, 55, 0, 389);
-    for (int i = 0; i < 4; ++i) copy(c, 30, 158, 90, 16, 30 + 90 * i, 428);
-    copy(c, 145, 120, 30, 55, 414, 389);
-    copy(c, 120, 145, 55, 29, 389, 415);
-    for (int i = 0; i < 4; ++i) copy(c, 159, 30, 16, 90, 428, 30 + 90 * i);
+    copy(c, sprite::FrameCornerTopLeft, 0, 0);
+    for (int i = 0; i < 4; ++i) copy(c, sprite::FrameEdgeTop, 30 + 90 * i, 0);
+    copy(c, sprite::FrameCornerTopRight, 388, 0);
+    for (int i = 0; i < 4; ++i) copy(c, sprite::FrameEdgeLeft, 0, 30 + 90 * i);
+    copy(c, sprite::FrameCornerBottomLeft, 0, 389);
+    for (int i = 0; i < 4; ++i) copy(c, sprite::FrameEdgeBottom, 30 + 90 * i, 428);
+    copy(c, sprite::FrameCornerBottomRightUpright, 414, 389);
+    copy(c, sprite::FrameCornerBottomRightLying, 389, 415);
+    for (int i = 0; i < 4; ++i) copy(c, sprite::FrameEdgeRight, 428, 30 + 90 * i);
 }
 
 inline void board(Canvas& c) {
     frame(c);
     for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j) copy(c, (i + j) % 2 == 0 ? 250 : 175, 0, 75, 75, 35 + 75 * (j - 1), 35 + 75 * (i - 1));
+        for (int j = 1; j <= 5; ++j)
+            copy(c, (i + j) % 2 == 0 ? sprite::BoardTileB : sprite::BoardTileA, 35 + 75 * (j - 1), 35 + 75 * (i - 1));
     cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
     for (int k = 0; k <= 13; ++k) {
         paint::fill_rect(c.cr, 35, 60 + 25 * k, 375, 1, {180, 180, 200});
@@ -144,17 +148,22 @@ inline std::string cell(const Move& m) {
 }
 
 inline void panel(Canvas& c, const std::vector<Move>& moves, int hovered_button, int hovered_icon, const std::string& status) {
-    copy(c, 324, 0, 150, 444, 444, 0);
+    copy(c, sprite::Panel, 444, 0);
+    const SpriteRect text_normal = sprite::TextButtonNormal, text_hover = sprite::TextButtonHover,
+                     text_pressed = sprite::TextButtonPressed;
     std::vector<Control> bar = {
-        {530, 5, 25, 25, 410, 5, 125, 174, 410, 5, ""},
-        {563, 5, 25, 25, 443, 5, 150, 174, 443, 5, ""},
-        {457, 45, 125, 40, 337, 45, 337, 90, 337, 135, "Sound"},
-        {457, 90, 125, 40, 337, 45, 337, 90, 337, 135, "Game"},
-        {457, 135, 125, 40, 337, 45, 337, 90, 337, 135, "Info"},
+        {530, 5, sprite::MinimizeNormal, sprite::MinimizeHover, sprite::MinimizeNormal, ""},
+        {563, 5, sprite::QuitNormal, sprite::QuitHover, sprite::QuitNormal, ""},
+        {457, 45, text_normal, text_hover, text_pressed, "Sound"},
+        {457, 90, text_normal, text_hover, text_pressed, "Game"},
+        {457, 135, text_normal, text_hover, text_pressed, "Info"},
     };
     int icon_x[] = {464, 499, 525, 551};
-    for (int i = 0; i < 4; ++i)
-        bar.push_back({icon_x[i], 189, 24, 24, 300, 75 + 24 * i, 300, 171 + 24 * i, 300, 267 + 24 * i, ""});
+    for (int i = 0; i < sprite::ToolIconCount; ++i) {
+        const auto icon = static_cast<sprite::ToolIconCode>(i);
+        bar.push_back({icon_x[i], 189, sprite::ToolIcon(icon, sprite::NormalLook), sprite::ToolIcon(icon, sprite::HoverLook),
+                       sprite::ToolIcon(icon, sprite::PressedLook), ""});
+    }
     if (hovered_button >= 0) bar[hovered_button].look = 1;
     if (hovered_icon >= 0) bar[5 + hovered_icon].look = 1;
     for (const auto& k : bar) control(c, k, false);
@@ -181,16 +190,17 @@ inline void panel(Canvas& c, const std::vector<Move>& moves, int hovered_button,
         if (2 * p < moves.size()) text(c, 520, y, cell(moves[2 * p]), {255, 255, 255});
         if (2 * p + 1 < moves.size()) text(c, 550, y, cell(moves[2 * p + 1]), {255, 255, 255});
     }
-    copy(c, 324, 415, 150, 29, 444, 415);
+    copy(c, sprite::StatusArea, 444, 410);
     font(c, "Arial", 8, true, false);
     text_centred(c, 522, 414, status, {255, 255, 255});
 }
 
 inline void window_frame(Canvas& c) {
-    copy(c, 473, 0, 256, 256, 35, 35);
-    copy(c, 473, 0, 119, 256, 291, 35);
-    copy(c, 473, 0, 256, 119, 35, 291);
-    copy(c, 473, 0, 119, 119, 291, 291);
+    const SpriteRect& t = sprite::PopUpTexture;
+    copy(c, t, 35, 35);
+    copy(c, t.left, t.top, 119, t.height, 291, 35);
+    copy(c, t.left, t.top, t.width, 119, 35, 291);
+    copy(c, t.left, t.top, 119, 119, 291, 291);
 }
 
 inline void double_rule(Canvas& c, int x1, int x2, int y) {
@@ -201,7 +211,7 @@ inline void double_rule(Canvas& c, int x1, int x2, int y) {
 }
 
 inline Control popup_button(int x, int y, const std::string& caption, int look = 0) {
-    return {x, y, 125, 40, 175, 75, 175, 115, 175, 155, caption, look};
+    return {x, y, sprite::PopUpNormal, sprite::PopUpHover, sprite::PopUpPressed, caption, look};
 }
 
 inline void sound_window(Canvas& c) {
@@ -231,12 +241,14 @@ inline void settings_window(Canvas& c) {
     }
     control(c, popup_button(270, 305, "OK"), true);
     control(c, popup_button(270, 350, "Cancel"), true);
-    control(c, {95, 131, 256, 40, 473, 256, 473, 296, 473, 336, "Human", 1}, true);
-    control(c, {95, 220, 256, 40, 473, 256, 473, 296, 473, 336, "AI medium"}, true);
+    control(c, {95, 131, sprite::PlayerNormal, sprite::PlayerHover, sprite::PlayerPressed, "Human", 1}, true);
+    control(c, {95, 220, sprite::PlayerNormal, sprite::PlayerHover, sprite::PlayerPressed, "AI medium"}, true);
 }
 
 struct Picture {
-    int line, sx, sy, w, h, x;
+    int line;
+    SpriteRect source;
+    int x;
 };
 
 // The information window at a scroll offset, with placeholder lines of text.
@@ -248,10 +260,17 @@ inline void info_window(Canvas& c, int scroll) {
     control(c, popup_button(35, 35, "Rules", scroll == 0 ? 1 : 0), true);
     control(c, popup_button(160, 35, "Options"), true);
     control(c, popup_button(285, 35, "About..."), true);
+    const auto icon = [](sprite::ToolIconCode which) { return sprite::ToolIcon(which, sprite::NormalLook); };
     const std::vector<Picture> pictures = {
-        {3, 118, 360, 68, 64, 16}, {13, 300, 147, 24, 24, 38}, {17, 300, 123, 24, 24, 38},
-        {28, 300, 99, 24, 24, 38}, {34, 300, 75, 24, 24, 38},  {47, 472, 376, 80, 83, 10},
-        {61, 552, 376, 80, 80, 10}, {70, 632, 376, 80, 80, 10}, {94, 16, 35, 142, 64, 10},
+        {3, sprite::RulesPicture, 16},
+        {13, icon(sprite::SaveIcon), 38},
+        {17, icon(sprite::OpenIcon), 38},
+        {28, icon(sprite::NewGameIcon), 38},
+        {34, icon(sprite::TakeBackIcon), 38},
+        {47, sprite::SettingsPicture, 10},
+        {61, sprite::SoundPicture, 10},
+        {70, sprite::AboutPicture, 10},
+        {94, sprite::BannerPicture, 10},
     };
     int first = scroll / 15 + 1;
     cairo_save(c.cr);
@@ -273,13 +292,13 @@ inline void info_window(Canvas& c, int scroll) {
         if (p.line < first || p.line > first + 17) continue;
         int y = (p.line - first) * 15 + 5;
         cairo_save(c.cr);
-        cairo_rectangle(c.cr, p.x, y, p.w, p.h);
+        cairo_rectangle(c.cr, p.x, y, p.source.width, p.source.height);
         cairo_clip(c.cr);
-        cairo_set_source_surface(c.cr, c.sheet, p.x - p.sx, y - p.sy);
+        cairo_set_source_surface(c.cr, c.sheet, p.x - p.source.left, y - p.source.top);
         cairo_paint(c.cr);
         cairo_restore(c.cr);
         cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
-        paint::outline(c.cr, p.x, y, p.w + 1, p.h + 1, {250, 250, 150});
+        paint::outline(c.cr, p.x, y, p.source.width + 1, p.source.height + 1, {250, 250, 150});
         cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_DEFAULT);
     }
     cairo_restore(c.cr);
@@ -360,7 +379,7 @@ inline bool write_all(cairo_surface_t* sheet, cairo_surface_t* cursor, const std
         Canvas c{cairo_image_surface_create(CAIRO_FORMAT_RGB24, 303, 224), nullptr, sheet};
         c.cr = cairo_create(c.s);
         paint::fill_rect(c.cr, 0, 0, 303, 224, {0, 0, 0});
-        copy(c, 0, 236, 303, 223, 0, 0);
+        copy(c, sprite::Splash, 0, 0);
         ok &= save(c, dir + "/splash.png");
     }
     return ok;
