@@ -29,7 +29,7 @@ struct Piece {
 };
 
 // Every rectangle the program copies from the sheet, by the name its painter goes by.
-inline const std::vector<Piece>& pieces() {
+inline const std::vector<Piece>& Pieces() {
     using namespace sprite;
     static const std::vector<Piece> table = {
         {"frame.corner.tl", FrameCornerTopLeft},
@@ -89,7 +89,7 @@ struct Seam {
     bool same_pixels;   // false where the program copies the two from different places
 };
 
-inline const std::vector<Seam>& seams() {
+inline const std::vector<Seam>& Seams() {
     static const std::vector<Seam> table = {
         {"frame.edge.top", "frame.corner.tr", true},          // column 119
         {"frame.edge.left", "frame.corner.bl", true},         // row 119
@@ -117,21 +117,21 @@ inline const std::vector<Seam>& seams() {
     return table;
 }
 
-inline const Piece& find(const char* name) {
-    for (const auto& p : pieces())
+inline const Piece& Find(const char* name) {
+    for (const auto& p : Pieces())
         if (std::strcmp(p.name, name) == 0) return p;
     std::fprintf(stderr, "no piece named %s\n", name);
     std::abort();
 }
 
-inline const Piece& root(const Piece& p) { return p.inside ? root(find(p.inside)) : p; }
+inline const Piece& Root(const Piece& p) { return p.inside ? Root(Find(p.inside)) : p; }
 
-inline bool overlap(const Piece& a, const Piece& b) {
+inline bool Overlap(const Piece& a, const Piece& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-inline bool is_seam(const Piece& a, const Piece& b) {
-    for (const auto& s : seams())
+inline bool IsSeam(const Piece& a, const Piece& b) {
+    for (const auto& s : Seams())
         if ((std::strcmp(s.a, a.name) == 0 && std::strcmp(s.b, b.name) == 0) ||
             (std::strcmp(s.a, b.name) == 0 && std::strcmp(s.b, a.name) == 0))
             return true;
@@ -140,16 +140,16 @@ inline bool is_seam(const Piece& a, const Piece& b) {
 
 // Every piece lies on the sheet, and two pieces overlap only when one is a place inside
 // the other's art or their art pieces are a declared seam. Returns the number of faults.
-inline int check() {
+inline int Check() {
     int faults = 0;
-    const auto& all = pieces();
+    const auto& all = Pieces();
     for (const auto& p : all) {
         if (p.x < 0 || p.y < 0 || p.x + p.w > kSheetW || p.y + p.h > kSheetH) {
             std::fprintf(stderr, "layout: %s leaves the sheet\n", p.name);
             ++faults;
         }
         if (p.inside) {
-            const Piece& r = find(p.inside);
+            const Piece& r = Find(p.inside);
             if (p.x < r.x || p.y < r.y || p.x + p.w > r.x + r.w || p.y + p.h > r.y + r.h) {
                 std::fprintf(stderr, "layout: %s is not inside %s\n", p.name, r.name);
                 ++faults;
@@ -159,15 +159,15 @@ inline int check() {
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j) {
             const Piece &a = all[i], &b = all[j];
-            if (!overlap(a, b)) continue;
-            const Piece &ra = root(a), &rb = root(b);
+            if (!Overlap(a, b)) continue;
+            const Piece &ra = Root(a), &rb = Root(b);
             bool nested = &ra == &b || &rb == &a;   // a place inside its own art
-            if (nested || is_seam(ra, rb)) continue;
+            if (nested || IsSeam(ra, rb)) continue;
             std::fprintf(stderr, "layout: %s overlaps %s\n", a.name, b.name);
             ++faults;
         }
-    for (const auto& s : seams())
-        if (!overlap(find(s.a), find(s.b))) {
+    for (const auto& s : Seams())
+        if (!Overlap(Find(s.a), Find(s.b))) {
             std::fprintf(stderr, "layout: seam %s / %s shares no pixel\n", s.a, s.b);
             ++faults;
         }
