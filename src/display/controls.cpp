@@ -81,8 +81,9 @@ void InitMainBarControls(FrontState& front) {
     for (int k = 0; k < sprite::ToolIconCount; ++k) {
         const I16 x = static_cast<I16>(473 + 26 * k);
         const auto icon = static_cast<sprite::ToolIconCode>(k);
-        Fill(bar[MainBarSlot::TakeBack + k], icons[k].command, {x, 189, 24, 24}, sprite::ToolIcon(icon, sprite::NormalLook),
-             sprite::ToolIcon(icon, sprite::HoverLook), sprite::ToolIcon(icon, sprite::PressedLook), "", icons[k].hint);
+        Fill(bar[MainBarSlot::TakeBack + k], icons[k].command, {x, 189, 24, 24},
+             sprite::ToolIcon(icon, sprite::NormalLook), sprite::ToolIcon(icon, sprite::HoverLook),
+             sprite::ToolIcon(icon, sprite::PressedLook), "", icons[k].hint);
     }
     // "Take back" stands apart from the other three.
     bar[MainBarSlot::TakeBack].screen = MakeRect(464, 189, 24, 24);

@@ -87,7 +87,8 @@ bool ParsePair(const std::string& line, int number, MovePair& m) {
     if (tab == std::string::npos) return false;
     m.number = static_cast<std::int16_t>(number);
     const std::string_view text = line;
-    return ParseHalf(text.substr(prefix.size(), tab - prefix.size()), m.xHalf) && ParseHalf(text.substr(tab + 1), m.oHalf);
+    return ParseHalf(text.substr(prefix.size(), tab - prefix.size()), m.xHalf) &&
+           ParseHalf(text.substr(tab + 1), m.oHalf);
 }
 
 struct ReadFailure {

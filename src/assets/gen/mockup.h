@@ -161,8 +161,8 @@ inline void Panel(Canvas& c, const std::vector<Move>& moves, int hovered_button,
     int icon_x[] = {464, 499, 525, 551};
     for (int i = 0; i < sprite::ToolIconCount; ++i) {
         const auto icon = static_cast<sprite::ToolIconCode>(i);
-        bar.push_back({icon_x[i], 189, sprite::ToolIcon(icon, sprite::NormalLook), sprite::ToolIcon(icon, sprite::HoverLook),
-                       sprite::ToolIcon(icon, sprite::PressedLook), ""});
+        bar.push_back({icon_x[i], 189, sprite::ToolIcon(icon, sprite::NormalLook),
+                       sprite::ToolIcon(icon, sprite::HoverLook), sprite::ToolIcon(icon, sprite::PressedLook), ""});
     }
     if (hovered_button >= 0) bar[hovered_button].look = 1;
     if (hovered_icon >= 0) bar[5 + hovered_icon].look = 1;
