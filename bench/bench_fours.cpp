@@ -27,11 +27,10 @@ struct Task {
     int side;
 };
 
+// The finder's cells are in the order of Cell::Index.
 FoursCells CellsOf(const Position& p) {
     FoursCells cells{};
-    for (int row = 1; row <= 15; ++row)
-        for (int column = 1; column <= 15; ++column)
-            cells[(row - 1) * 15 + (column - 1)] = static_cast<std::int8_t>(p.Field({column, row}));
+    for (int c = 0; c < Position::CellCount; ++c) cells[c] = static_cast<std::int8_t>(p.Field(Cell::At(c)));
     return cells;
 }
 

@@ -27,8 +27,7 @@ void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces)
     }
     game.panelShowsX = game.position.turn == 0;
     ResetMovesListScroll(front, game.record);
-    front.mouse.hoverCol = 6;
-    front.mouse.hoverRow = 9;
+    front.mouse.hover = Cell{6, 9};
 }
 
 void BM_DrawScene(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "display/board_geometry.h"
 #include "display/controls.h"
 #include "display/display.h"
 #include "display/help_text.h"
@@ -56,7 +57,7 @@ void BM_PointerMoveAcrossCells(benchmark::State& state) {
     Screen screen;
     SetUp(screen);
     int i = 0;
-    for (auto _ : state) OnMouseMove(screen.session, Point{100 + 25 * (i++ & 1), 200});
+    for (auto _ : state) OnMouseMove(screen.session, Point{100 + CellPitch * (i++ & 1), 200});
 }
 BENCHMARK(BM_PointerMoveAcrossCells);
 

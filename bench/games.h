@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -50,8 +51,8 @@ GameRecord PlayGame(std::uint32_t seed) {
     while (position.markCount < Marks) {
         Cell cell = BesideTheMarks(position, rng);
         if constexpr (Computer) {
-            const Cell chosen = engine.ChooseMove(position, position.turn == 0 ? AIEasy : AIMedium).move;
-            if (!MakesFive(position, chosen)) cell = chosen;
+            const std::optional<Cell> chosen = engine.ChooseMove(position, position.turn == 0 ? AIEasy : AIMedium).move;
+            if (chosen && !MakesFive(position, *chosen)) cell = *chosen;
         }
         const bool oMoves = position.turn == 1;
         record.AddTurn(position, cell);

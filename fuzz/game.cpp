@@ -162,8 +162,8 @@ struct Program {
             }
             case Action::ClickCell: {
                 const int column = script.Byte() % Position::Size + 1, row = script.Byte() % Position::Size + 1;
-                h.QueueMouse(MouseEventKind::Down, CellPoint(row, column));
-                h.QueueMouse(MouseEventKind::Up, CellPoint(row, column));
+                h.QueueMouse(MouseEventKind::Down, CellPoint({column, row}));
+                h.QueueMouse(MouseEventKind::Up, CellPoint({column, row}));
                 break;
             }
             case Action::ClickControl: {

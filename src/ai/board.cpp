@@ -18,11 +18,11 @@ void BuildLines(Geometry& g) {
     int id = 0;
     for (int d = 0; d < Directions; ++d)
         for (int c = 0; c < Cells; ++c) {
-            const Cell first = CellAt(c);
+            const Cell first = Cell::At(c);
             if (Position::OnBoard(Cell{first.x - StepX[d], first.y - StepY[d]})) continue;   // not the first cell of its line
             int length = 0;
             for (Cell at = first; Position::OnBoard(at); at = Cell{at.x + StepX[d], at.y + StepY[d]}) {
-                const int cell = CellIndex(at);
+                const int cell = at.Index();
                 g.lineOf[d][cell] = static_cast<std::uint8_t>(id);
                 g.posOf[d][cell] = static_cast<std::uint8_t>(length++);
             }
@@ -33,14 +33,15 @@ void BuildLines(Geometry& g) {
 
 void BuildNeighbours(Geometry& g) {
     for (int c = 0; c < Cells; ++c) {
+        const Cell from = Cell::At(c);
         for (int i = 0; i < 9; ++i) {
-            const Cell at{ColumnOf(c) + NeighbourSteps[i][0], RowOf(c) + NeighbourSteps[i][1]};
-            g.neighbour[c][i] = static_cast<std::int16_t>(Position::OnBoard(at) ? CellIndex(at) : -1);
+            const Cell at{from.x + NeighbourSteps[i][0], from.y + NeighbourSteps[i][1]};
+            g.neighbour[c][i] = static_cast<std::int16_t>(Position::OnBoard(at) ? at.Index() : -1);
         }
         for (int i = 1; i <= 8; ++i)
             for (int k = 1; k <= 4; ++k) {
-                const Cell at{ColumnOf(c) + k * NeighbourSteps[i][0], RowOf(c) + k * NeighbourSteps[i][1]};
-                if (Position::OnBoard(at)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(CellIndex(at));
+                const Cell at{from.x + k * NeighbourSteps[i][0], from.y + k * NeighbourSteps[i][1]};
+                if (Position::OnBoard(at)) g.reach[c][g.reachCount[c]++] = static_cast<std::uint8_t>(at.Index());
             }
     }
 }
@@ -51,12 +52,12 @@ void BuildSpiral(Geometry& g) {
     static constexpr int stepX[4] = {-1, 0, 1, 0};
     static constexpr int stepY[4] = {0, -1, 0, 1};
     int y = 8, x = 8, n = 0;
-    g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(Cell{x, y}));
+    g.spiral[n++] = static_cast<std::uint8_t>(Cell{x, y}.Index());
     for (int run = 1, dir = 0; n < Cells; ++dir) {
         for (int s = 0; s < run && n < Cells; ++s) {
             x += stepX[dir % 4];
             y += stepY[dir % 4];
-            g.spiral[n++] = static_cast<std::uint8_t>(CellIndex(Cell{x, y}));
+            g.spiral[n++] = static_cast<std::uint8_t>(Cell{x, y}.Index());
         }
         if (dir % 2 == 1) ++run;
     }
@@ -94,7 +95,7 @@ const Geometry& Geo() {
 
 Board FromPosition(const Position& position) {
     Board b{};
-    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(CellAt(c)));
+    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(Cell::At(c)));
     b.turn = position.turn;
     b.markCount = position.markCount;
     for (int id = 0; id < LineCount; ++id) {

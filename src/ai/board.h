@@ -1,4 +1,4 @@
-// The board as the search sees it: cells in reading order, the stones of every line as bit
+// The board as the search sees it: cells by Cell::Index, the stones of every line as bit
 // masks and the line-code counts of both colours, all kept up to date move by move.
 #pragma once
 
@@ -16,18 +16,6 @@ namespace ai {
 constexpr int Cells = Position::CellCount;
 constexpr int Directions = 4;   // horizontal, vertical, south-east, south-west
 constexpr int LineCount = 15 + 15 + 29 + 29;
-
-// Cell index (y - 1) * 15 + (x - 1): reading order.
-inline int CellIndex(const Cell& cell) {
-    assert(Position::OnBoard(cell));
-    return (cell.y - 1) * 15 + (cell.x - 1);
-}
-inline int RowOf(int cell) { return cell / 15 + 1; }
-inline int ColumnOf(int cell) { return cell % 15 + 1; }
-inline Cell CellAt(int cell) {
-    assert(cell >= 0 && cell < Position::CellCount);
-    return Cell{ColumnOf(cell), RowOf(cell)};
-}
 
 // The cell itself, then its eight neighbours in reading order, as (dx, dy); steps i and
 // 9 - i point in opposite directions.

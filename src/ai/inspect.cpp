@@ -11,12 +11,12 @@ namespace {
 
 std::uint8_t RateStr(const Position& p, const Cell& at, int d) {
     const ai::Geometry& g = ai::Geo();
-    const int cell = ai::CellIndex(at);
+    const int cell = at.Index();
     const ai::Line& line = g.lines[g.lineOf[d][cell]];
     const int v = p.Field(at);
     unsigned own = 0, opp = 0;
     for (int k = 0, c = line.start; k < line.length; ++k, c += line.step) {
-        const int f = p.Field(ai::CellAt(c));
+        const int f = p.Field(Cell::At(c));
         if (f == v) own |= 1u << k;
         if (f == -v) opp |= 1u << k;
     }
@@ -48,7 +48,7 @@ bool NeighboursEmpty(const Position& position, const Cell& cell, int n) {
 }
 
 std::int16_t CountFreeCells(const Position& position, const Cell& cell) {
-    return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), ai::CellIndex(cell)));
+    return static_cast<std::int16_t>(ai::FreeCells(ai::FromPosition(position), cell.Index()));
 }
 
 }  // namespace tumik

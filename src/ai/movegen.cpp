@@ -11,7 +11,7 @@ namespace {
 
 void Append(CandidateList& list, int cell) {
     assert(list.count < CandidateList::Capacity);
-    list.moves[list.count++] = ai::CellAt(cell);
+    list.moves[list.count++] = Cell::At(cell);
 }
 
 // The empty cell with the most empty cells along its lines, first in spiral order on ties;
@@ -32,12 +32,12 @@ void InitAITables() { ai::Geo(); }
 
 KillerTable::KillerTable() {
     for (int d = 0; d <= KillerRows; ++d) {
-        for (int s = 0; s <= KillerSlots; ++s) moves_[d][s] = Cell{-1, -1};
+        for (int s = 0; s <= KillerSlots; ++s) moves_[d][s] = std::nullopt;
         next_[d] = 1;
     }
 }
 
-void KillerTable::Remember(int depth, const Cell& move) {
+void KillerTable::Remember(int depth, const std::optional<Cell>& move) {
     assert(depth >= 1 && depth <= KillerRows);
     moves_[depth][next_[depth]] = move;
     next_[depth] = static_cast<std::uint8_t>(next_[depth] % KillerSlots + 1);
@@ -48,8 +48,8 @@ namespace ai {
 void GenerateKillerMoves(const Board& board, const KillerTable& killers, CandidateList& list, int depth) {
     ClearCollection(list);
     for (int s = 1; s <= KillerSlots; ++s) {
-        const Cell& k = killers.Move(depth, s);
-        if (k.x > -1 && board.cells[CellIndex(k)] == 0) list.moves[list.count++] = k;
+        const std::optional<Cell>& k = killers.Move(depth, s);
+        if (k && board.cells[k->Index()] == 0) list.moves[list.count++] = *k;
     }
 }
 
@@ -57,7 +57,7 @@ void GenerateOtherMoves(const Board& board, CandidateList& list) {
     // Every empty cell touching a stone, once, at its first stone in reading order, unless
     // it is already listed as a killer.
     bool listed[Cells] = {};
-    for (int i = 0; i < list.count; ++i) listed[CellIndex(list.moves[i])] = true;
+    for (int i = 0; i < list.count; ++i) listed[list.moves[i].Index()] = true;
     const Geometry& g = Geo();
     for (int row = 0; row < 15; ++row)
         for (unsigned bits = board.stones[0][row] | board.stones[1][row]; bits; bits &= bits - 1) {

@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 
 #include "ai/board.h"
 #include "model/position.h"
@@ -22,13 +23,13 @@ constexpr int KillerRows = 20;
 constexpr int KillerSlots = 5;
 
 // Best moves of earlier nodes, one row per remaining depth 1..20, five slots each; a new
-// table, as every computer move starts with, holds (-1, -1) everywhere.
+// table, as every computer move starts with, holds no move anywhere.
 class KillerTable {
 public:
     KillerTable();
     // Stores a node's best move in its depth's row, over the oldest slot.
-    void Remember(int depth, const Cell& move);
-    const Cell& Move(int depth, int slot) const {   // slot 1..5
+    void Remember(int depth, const std::optional<Cell>& move);
+    const std::optional<Cell>& Move(int depth, int slot) const {   // slot 1..5
         assert(depth >= 1 && depth <= KillerRows && slot >= 1 && slot <= KillerSlots);
         return moves_[depth][slot];
     }
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    Cell moves_[KillerRows + 1][KillerSlots + 1];   // [depth][slot], both 1-based
+    std::optional<Cell> moves_[KillerRows + 1][KillerSlots + 1];   // [depth][slot], both 1-based
     std::uint8_t next_[KillerRows + 1];
 };
 

@@ -59,7 +59,7 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
         search.progressDone = 0;
     }
     float best = -2.0f;
-    Cell bestMove{};
+    std::optional<Cell> bestMove;
     ai::Board child;
     ai::CodeCounts leaf;
     bool stopped = false;
@@ -74,7 +74,7 @@ float SearchBoard(Search& search, const ai::Board& board, int depth, int extensi
         // Only the root's first seven moves spend the extension, keeping their depth.
         const bool extended = extension != 0 && i <= 6;
         const int childDepth = extended ? depth : depth - 1;
-        const int cell = ai::CellIndex(m);
+        const int cell = m.Index();
         if (best > alpha) alpha = best;
         float v;
         if (childDepth == 0) {
@@ -127,7 +127,7 @@ SearchLevel LevelOf(std::int32_t playerType) {
 }
 
 SearchResult SearchEngine::ChooseMove(const Position& pos, std::int32_t playerType, SearchObserver* observer) {
-    // A finished position returns before the root stores a move: the result keeps (0, 0).
+    // A finished position returns before the root stores a move: the result keeps none.
     Search search{lines_, LevelOf(playerType), KillerTable{}, observer, SearchResult{}};
     search.result.value = SearchMove(search, pos, search.level.depth, search.level.extension, -2.0f, 2.0f);
     return search.result;

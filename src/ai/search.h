@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ai/board.h"
 #include "model/position.h"
@@ -28,7 +29,7 @@ struct SearchLevel {
 SearchLevel LevelOf(std::int32_t playerType);
 
 struct SearchResult {
-    Cell move;                  // (0, 0) for a finished position, which has no move
+    std::optional<Cell> move;   // none for a finished position
     float value = 0.0f;           // the root's value for the side to move
     std::int64_t nodes = 0;       // positions searched, the root included
     int progressTotal = 0;        // root moves in the progress bar; 0 when the root had no list

@@ -1,6 +1,5 @@
 #include "app/analyse.h"
 
-#include "display/moves_list.h"
 #include "files/record.h"
 
 namespace tumik {
@@ -16,7 +15,7 @@ std::string WinColumns(const FoursLine& line) {
     std::string text = std::to_string(line.moves) + '\t';
     for (std::size_t i = 0; i < line.cells.size(); ++i) {
         if (i > 0) text += ' ';
-        text += CellText(line.cells[i].x, line.cells[i].y);
+        text += line.cells[i].Name();
     }
     return text;
 }
@@ -27,7 +26,7 @@ std::string AnalysisText(const GameAnalysis& analysis) {
     std::string text;
     for (std::size_t i = 0; i < analysis.marks.size(); ++i) {
         const MarkAnalysis& mark = analysis.marks[i];
-        text += std::to_string(i + 1) + '\t' + Side(mark.byX) + '\t' + CellText(mark.cell.x, mark.cell.y) + '\t' +
+        text += std::to_string(i + 1) + '\t' + Side(mark.byX) + '\t' + mark.cell.Name() + '\t' +
                 WinColumns(mark.before) + '\t' + MarkVerdictText(mark.verdict) + '\n';
     }
     text += "end\t" + Side(analysis.xToMove) + "\t-\t" + WinColumns(analysis.end) + "\t-\n";

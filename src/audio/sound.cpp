@@ -61,8 +61,7 @@ void SoundEffects::Play(SoundEffect effect) {
 
 void SoundEffects::PlayGameEnd(const Position& position, const WinningLine& line,
                                const GameRecord& players) {
-    const Cell& start = line.start;
-    const int mark = Position::OnBoard(start) ? position.Field(start) : 0;
+    const int mark = line.start ? position.Field(*line.start) : 0;
     const bool computerWon = (players.xPlayer != Human && mark == -1) || (players.oPlayer != Human && mark == 1);
     Play(computerWon ? SoundHumanLost : SoundHumanWin);
 }

@@ -1,5 +1,7 @@
 #include "brain/protocol.h"
 
+#include <cassert>
+
 #include "ai/movegen.h"
 #include "ai/search.h"
 #include "base/strings.h"
@@ -20,7 +22,6 @@ std::optional<int> ParseNumber(std::string_view s) {
     return n;
 }
 
-Cell ToTurn(BrainCell c) { return Cell{c.x + 1, c.y + 1}; }
 
 std::vector<std::string> Error(const std::string& reason) { return {"ERROR " + reason}; }
 
@@ -42,14 +43,16 @@ std::string ShownInput(std::string_view text) {
     return shown;
 }
 
-std::optional<BrainCell> ParseCell(std::string_view text, int size) {
+std::optional<Cell> ParseCell(std::string_view text, int size) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     const auto x = ParseNumber(text.substr(0, comma));
     const auto y = ParseNumber(text.substr(comma + 1));
     if (!x || !y || *x >= size || *y >= size) return std::nullopt;
-    return BrainCell{*x, *y};
+    return Cell{*x + 1, *y + 1};
 }
+
+std::string ProtocolText(const Cell& cell) { return std::to_string(cell.x - 1) + "," + std::to_string(cell.y - 1); }
 
 BrainProtocol::BrainProtocol() { InitAITables(); }
 
@@ -124,7 +127,7 @@ std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
     if (pos_.CheckEnd().Over()) return Error("the game is over");
-    if (!pos_.CanTurn(ToTurn(*cell))) return Error("cell is taken");
+    if (!pos_.CanTurn(*cell)) return Error("cell is taken");
     Play(*cell);
     return Answer();
 }
@@ -132,7 +135,7 @@ std::vector<std::string> BrainProtocol::Turn(std::string_view args) {
 std::vector<std::string> BrainProtocol::TakeBack(std::string_view args) {
     const auto cell = ParseCell(args);
     if (!cell) return Error("bad move \"" + ShownInput(args) + "\"");
-    std::int16_t& f = pos_.Field(ToTurn(*cell));
+    std::int16_t& f = pos_.Field(*cell);
     if (f == 0) return Error("no stone there");
     if (moves_.empty() || moves_.back() != *cell) return Error("only the last move can be taken back");
     // A BOARD may list its stones in any order: its last line need not be the last mover's.
@@ -165,7 +168,7 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
     const int ownMark = own == other ? -1 : 1;
     Position p;
     for (const auto& [cell, who] : boardStones_) {
-        std::int16_t& f = p.Field(ToTurn(cell));
+        std::int16_t& f = p.Field(cell);
         if (f != 0) return Error("two stones on one cell");
         f = static_cast<std::int16_t>(who == 1 ? ownMark : -ownMark);
         ++p.markCount;
@@ -180,14 +183,14 @@ std::vector<std::string> BrainProtocol::BoardLine(std::string_view line) {
 
 std::vector<std::string> BrainProtocol::Answer() {
     if (pos_.CheckEnd().Over()) return Error("the game is over");
-    const Cell t = engine_.ChooseMove(pos_, level_).move;
-    const BrainCell cell{t.x - 1, t.y - 1};
-    Play(cell);
-    return {std::to_string(cell.x) + "," + std::to_string(cell.y)};
+    const std::optional<Cell> move = engine_.ChooseMove(pos_, level_).move;
+    assert(move);   // the position goes on, so the search has a move
+    Play(*move);
+    return {ProtocolText(*move)};
 }
 
-void BrainProtocol::Play(BrainCell cell) {
-    pos_.MakeFrom(pos_, ToTurn(cell));
+void BrainProtocol::Play(const Cell& cell) {
+    pos_.MakeFrom(pos_, cell);
     moves_.push_back(cell);
 }
 

@@ -12,15 +12,12 @@
 
 namespace tumik {
 
-// A cell as the protocol writes it: 0-based column x and row y.
-struct BrainCell {
-    int x = 0;
-    int y = 0;
-    bool operator==(const BrainCell&) const = default;
-};
-
+// The protocol writes a cell as "x,y", its column and row counted from 0; these two turn
+// that into a Cell and back.
 // "x,y" with both in 0..size-1; spaces around the numbers are allowed.
-std::optional<BrainCell> ParseCell(std::string_view text, int size = Position::Size);
+std::optional<Cell> ParseCell(std::string_view text, int size = Position::Size);
+// "7,7" for h8.
+std::string ProtocolText(const Cell& cell);
 
 // Input text as an answer repeats it: printable ASCII as it stands, a backslash as \\ and any
 // other byte as \xHH, cut after ShownInputLimit characters with "..." added. A manager's log
@@ -52,19 +49,19 @@ private:
     std::vector<std::string> Info(std::string_view args);
     // Plays the computer's move for the side to move and answers it.
     std::vector<std::string> Answer();
-    void Play(BrainCell cell);
+    void Play(const Cell& cell);
     void ClearBoard();
 
     SearchEngine engine_;
     Position pos_;
     // The stones of pos_ in the order they were played: TAKEBACK may only lift the last.
-    std::vector<BrainCell> moves_;
+    std::vector<Cell> moves_;
     bool started_ = false;
     bool finished_ = false;
     int level_ = 2;   // "AI strong"
     // Between BOARD and DONE: the stones so far and the first fault found.
     bool inBoard_ = false;
-    std::vector<std::pair<BrainCell, int>> boardStones_;
+    std::vector<std::pair<Cell, int>> boardStones_;
     std::string boardError_;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "display/board_geometry.h"
 #include "platform/host.h"
 #include "platform/surface.h"
 
@@ -15,15 +16,15 @@ constexpr int WindowWidth = 594;
 constexpr int WindowHeight = 444;
 
 // Edges included. The board is also the area of the pop-up windows and the help text.
-constexpr Rect BoardArea{35, 35, 410, 410};
+constexpr Rect BoardArea{BoardOrigin, BoardOrigin, BoardEnd, BoardEnd};
 constexpr Rect MovesListPressArea{458, 240, 577, 430};
 
 // Parts of the frame that change on their own and are presented alone (right and bottom
 // edges excluded, as for copies).
 constexpr Rect StatusLineArea{444, 410, WindowWidth, WindowHeight};   // with the progress bar above its text
 constexpr Rect PlayerPanelArea{444, 0, WindowWidth, WindowHeight};
-constexpr Rect PopUpWindowArea{35, 35, 411, 411};   // also the shutter's area
-constexpr Rect BoardWithRimArea{33, 33, 413, 413};
+constexpr Rect PopUpWindowArea{BoardOrigin, BoardOrigin, BoardEnd + 1, BoardEnd + 1};   // also the shutter's area
+constexpr Rect BoardWithRimArea{BoardOrigin - 2, BoardOrigin - 2, BoardEnd + 3, BoardEnd + 3};
 
 // Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {

@@ -66,21 +66,18 @@ struct MouseState {
     Point dragScreenPoint;   // screen pointer at the last step of a window drag
     DragKind drag = DragKind::None;
     bool redrawBoard = false, redrawMovesList = false, redrawInfo = false;
-    std::int16_t hoverCol = -1, hoverRow = -1;
-    // The cell the board was last drawn for, with its highlight where one shows; -1 when
+    std::optional<Cell> hover;   // the cell under the pointer
+    // The cell the board was last drawn for, with its highlight where one shows; none when
     // the window's highlight is not known (or the pointer was off the board).
-    std::int16_t lastHoverCol = -1, lastHoverRow = -1;
+    std::optional<Cell> lastHover;
 };
 
 // When the highlight the window shows is no longer known: the next pointer move draws the
 // board again, even inside the same cell.
-inline void ForgetShownHover(MouseState& mouse) { mouse.lastHoverCol = mouse.lastHoverRow = -1; }
+inline void ForgetShownHover(MouseState& mouse) { mouse.lastHover.reset(); }
 // After a whole frame composed for the pointer's cell: a move within that cell leaves the
 // board as it is, with the highlight or, where none could show, without it.
-inline void RememberShownHover(MouseState& mouse) {
-    mouse.lastHoverCol = mouse.hoverCol;
-    mouse.lastHoverRow = mouse.hoverRow;
-}
+inline void RememberShownHover(MouseState& mouse) { mouse.lastHover = mouse.hover; }
 
 inline bool AnyDrag(const MouseState& mouse) { return mouse.drag != DragKind::None; }
 // A drag of the moves list or the information text, which hides the hover highlight.
@@ -105,17 +102,11 @@ struct SavedSettings {
     PlayerType oPlayer = AIMedium;
 };
 
-// The cell the arrow keys move and Enter plays, shown while the hover highlight is on it;
-// a pointer move to another cell takes the highlight back.
-struct BoardCursor {
-    std::int16_t col = 8, row = 8;
-};
-
 // The suggestion H gave the human to move. Its cell keeps a marker until the next mark or
 // command; the status line tells of it while the hover highlight stays on the cell, and
-// no more once the highlight has left it. Col -1: none.
+// no more once the highlight has left it.
 struct MoveHint {
-    std::int16_t col = -1, row = -1;
+    Cell cell;
     std::int16_t winsByFoursIn = 0;   // the mover's moves of the win by fours it starts; 0 for other hints
     bool told = false;                // the status line tells of it
 };
@@ -131,6 +122,9 @@ struct GameReview {
     SearchProgress analysisProgress;   // marks analysed of their total; total 0 unless an analysis runs
 };
 
+// Where the board cursor starts, at start-up and in a new game: the centre, h8.
+constexpr Cell CursorStart{8, 8};
+
 struct HelpPicture {
     std::int16_t line = 0;
     Rect source;
@@ -143,8 +137,10 @@ struct FrontState {
     std::array<std::array<UIControl, MaxControlSlot + 1>, 4> Controls;
     std::array<int, 4> controlCount{};
     MouseState mouse;
-    BoardCursor cursor;
-    MoveHint hint;
+    // The cell the arrow keys move and Enter plays, shown while the hover highlight is on
+    // it; a pointer move to another cell takes the highlight back.
+    Cell cursor = CursorStart;
+    std::optional<MoveHint> hint;
     GameReview review;
     std::int16_t movesListScroll = 0;
     std::int16_t movesListScrollAtPress = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/sprite_sheet.h"
+#include "display/board_geometry.h"
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game.h"
@@ -27,8 +29,6 @@ std::string PairNumberText(int number) {
 
 }  // namespace
 
-std::string CellText(int column, int row) { return static_cast<char>(96 + column) + std::to_string(row); }
-
 std::int16_t ClampScroll(int scroll, ScrollExtent extent) {
     // A text that fits its view is shown from its top.
     return static_cast<std::int16_t>(std::clamp(scroll, 0, std::max(0, extent.content - extent.view)));
@@ -51,13 +51,13 @@ void DrawCoordinateLabels(Surface& back) {
     SetFontFace(back.font, "Courier", 9, true, false);
     back.foreColor = White;
     static const std::string letters = "abcdefghijklmno";
-    for (int c = 1; c <= 15; ++c) {
-        const int x = 45 + 25 * (c - 1);
+    for (int c = 1; c <= Position::Size; ++c) {
+        const int x = CellEdge(c) + 10;
         DrawText(back, x, 18, letters.substr(c - 1, 1));
         DrawText(back, x, 412, letters.substr(c - 1, 1));
     }
-    for (int r = 1; r <= 15; ++r) {
-        const int y = 40 + 25 * (r - 1);
+    for (int r = 1; r <= Position::Size; ++r) {
+        const int y = CellEdge(r) + 5;
         const std::string number = std::to_string(r);
         DrawText(back, r < 10 ? 22 : 18, y, number);
         DrawText(back, r < 10 ? 416 : 412, y, number);
@@ -65,7 +65,7 @@ void DrawCoordinateLabels(Surface& back) {
 }
 
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
-    CopyRect(back, 444, 0, sprites, MakeRect(324, 0, 150, 444), false);
+    CopyRect(back, 444, 0, sprites, MakeRect(sprite::Panel), false);
     DrawControls(back, front, MainBar, sprites);
     back.drawWidth = 2;
     back.fillStyle = FillTransparent;
@@ -123,17 +123,17 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const
     const int reviewed = front.review.shownMarks.value_or(0);
     const auto half = [&](int x, int y, const Cell& cell, int mark) {
         lines.foreColor = mark == reviewed ? Yellow : White;
-        DrawText(lines, x, y, CellText(cell.x, cell.y));
+        DrawText(lines, x, y, cell.Name());
     };
     int y = 0;
     for (int i = first; i <= last && i <= n; ++i, y += LineHeight) {
         const MovePair& pair = moves[i - 1];
         lines.foreColor = White;
         DrawText(lines, 0, y, PairNumberText(pair.number));
-        if (pair.xHalf.x == -1) break;
-        half(40, y, pair.xHalf, 2 * i - 1);
-        if (pair.oHalf.x == -1) break;
-        half(70, y, pair.oHalf, 2 * i);
+        if (!pair.xHalf) break;
+        half(40, y, *pair.xHalf, 2 * i - 1);
+        if (!pair.oHalf) break;
+        half(70, y, *pair.oHalf, 2 * i);
     }
     lines.foreColor = White;
     const int top = scroll - LineHeight * (first - 1);

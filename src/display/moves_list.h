@@ -32,9 +32,6 @@ std::int16_t ShownMovesListScroll(int scroll, const GameRecord& list);
 // The offset nearest to scroll that shows the whole line of pair (from 1) in the view.
 std::int16_t ScrollShowingPair(int scroll, const GameRecord& list, int pair);
 
-// A cell's name as the list writes it: "h8", "a15", the column letter and the row number.
-std::string CellText(int column, int row);
-
 void DrawCoordinateLabels(Surface& back);
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);
 // The list's lines are composed on scratch, then copied into the panel. While a review

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "assets/sprite_sheet.h"
+#include "display/board_geometry.h"
 #include "display/text.h"
 #include "platform/paths.h"
 
 namespace tumik {
 
 namespace {
-
-constexpr int TileSize = 75;
 
 // File names are UTF-8: characters are counted and cut whole, never split inside.
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -38,12 +38,12 @@ void DrawShutterStep(Surface& back, const Surface& shutter, int offset, ShutterP
     DrawBox(back, 36, 36, edge, edge);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) {
-            const int x0 = 35 + TileSize * (j - 1), y0 = 35 + TileSize * (i - 1);
-            const int squeezed = TileSize - 2 * offset;
+            const int x0 = TileEdge(j), y0 = TileEdge(i);
+            const int squeezed = TilePitch - 2 * offset;
             if (squeezed <= 0) continue;
-            const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TileSize)
-                                             : MakeRect(x0, y0 + offset, TileSize, squeezed);
-            StretchCopy(back, to, shutter, MakeRect(x0, y0, TileSize, TileSize));
+            const Rect to = (i + j) % 2 == 1 ? MakeRect(x0 + offset, y0, squeezed, TilePitch)
+                                             : MakeRect(x0, y0 + offset, TilePitch, squeezed);
+            StretchCopy(back, to, shutter, MakeRect(x0, y0, TilePitch, TilePitch));
         }
 }
 
@@ -55,10 +55,13 @@ void DrawDoubleRule(Surface& surface, int x1, int x2, int y) {
 }
 
 void DrawWindowFrame(Surface& surface, const Surface& sprites) {
-    CopyRect(surface, 35, 35, sprites, MakeRect(473, 0, 256, 256), false);
-    CopyRect(surface, 291, 35, sprites, MakeRect(473, 0, 119, 256), false);
-    CopyRect(surface, 35, 291, sprites, MakeRect(473, 0, 256, 119), false);
-    CopyRect(surface, 291, 291, sprites, MakeRect(473, 0, 119, 119), false);
+    // A whole texture square, then its left and top 119 pixels up to the window's edges.
+    constexpr SpriteRect texture = sprite::PopUpTexture;
+    constexpr int rest = 119;
+    CopyRect(surface, 35, 35, sprites, MakeRect(texture), false);
+    CopyRect(surface, 291, 35, sprites, MakeRect({texture.left, texture.top, rest, texture.height}), false);
+    CopyRect(surface, 35, 291, sprites, MakeRect({texture.left, texture.top, texture.width, rest}), false);
+    CopyRect(surface, 291, 291, sprites, MakeRect({texture.left, texture.top, rest, rest}), false);
 }
 
 std::string SoundFileLine(const SoundSettings& sound) {

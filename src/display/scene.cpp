@@ -1,8 +1,10 @@
 #include "display/scene.h"
 
+#include <cassert>
 #include <optional>
 #include <string>
 
+#include "assets/sprite_sheet.h"
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
@@ -21,20 +23,24 @@ constexpr std::uint32_t XColour = Rgb(0, 255, 0);
 constexpr std::uint32_t OColour = Rgb(0, 0, 255);
 constexpr std::uint32_t HintColour = Rgb(255, 0, 255);   // magenta: far from the wood, the marks and the grid
 
-// A piece of the sprite sheet (left, top, width, height) copied opaquely to (x, y).
+// A piece of the sprite sheet copied opaquely to (x, y).
 struct Piece {
-    std::int16_t left, top, width, height;
+    SpriteRect source;
     int x, y;
     int repeat;   // edges are laid four times, 90 pixels apart along their length
     int dx, dy;
 };
 
 constexpr Piece FramePieces[] = {
-    {0, 0, 30, 30, 0, 0, 1, 0, 0},        {30, 0, 90, 16, 30, 0, 4, 90, 0},
-    {119, 0, 56, 30, 388, 0, 1, 0, 0},    {0, 30, 16, 90, 0, 30, 4, 0, 90},
-    {0, 119, 30, 55, 0, 389, 1, 0, 0},    {30, 158, 90, 16, 30, 428, 4, 90, 0},
-    {145, 120, 30, 55, 414, 389, 1, 0, 0}, {120, 145, 55, 29, 389, 415, 1, 0, 0},
-    {159, 30, 16, 90, 428, 30, 4, 0, 90},
+    {sprite::FrameCornerTopLeft, 0, 0, 1, 0, 0},
+    {sprite::FrameEdgeTop, 30, 0, 4, 90, 0},
+    {sprite::FrameCornerTopRight, 388, 0, 1, 0, 0},
+    {sprite::FrameEdgeLeft, 0, 30, 4, 0, 90},
+    {sprite::FrameCornerBottomLeft, 0, 389, 1, 0, 0},
+    {sprite::FrameEdgeBottom, 30, 428, 4, 90, 0},
+    {sprite::FrameCornerBottomRightUpright, 414, 389, 1, 0, 0},
+    {sprite::FrameCornerBottomRightLying, 389, 415, 1, 0, 0},
+    {sprite::FrameEdgeRight, 428, 30, 4, 0, 90},
 };
 
 void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
@@ -49,20 +55,20 @@ void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
 // Draws the last move of the record again in white; false when nothing was played yet.
 bool DrawLastMoveMarker(Surface& back, const GameRecord& list) {
     const auto& moves = list.moves;
-    if (moves.empty() || moves[0].xHalf.x == -1) return false;
+    if (moves.empty() || !moves[0].xHalf) return false;
     const int n = static_cast<int>(moves.size());
     for (int i = 1; i <= n; ++i) {
         const MovePair& pair = moves[i - 1];
-        if (pair.xHalf.x == -1) {
+        if (!pair.xHalf) {
             const MovePair& prev = moves[i - 2];
-            if (prev.oHalf.x != -1) DrawNought(back, CellCentre(prev.oHalf.x), CellCentre(prev.oHalf.y), White);
+            if (prev.oHalf) DrawNought(back, CellCentre(prev.oHalf->x), CellCentre(prev.oHalf->y), White);
             break;
         }
-        if (pair.oHalf.x == -1) {
-            DrawCross(back, CellCentre(pair.xHalf.x), CellCentre(pair.xHalf.y), White);
+        if (!pair.oHalf) {
+            DrawCross(back, CellCentre(pair.xHalf->x), CellCentre(pair.xHalf->y), White);
             break;
         }
-        if (i == n) DrawNought(back, CellCentre(pair.oHalf.x), CellCentre(pair.oHalf.y), White);
+        if (i == n) DrawNought(back, CellCentre(pair.oHalf->x), CellCentre(pair.oHalf->y), White);
     }
     return true;
 }
@@ -131,13 +137,6 @@ std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
     return line;
 }
 
-int CellCentre(int index) { return 25 * index + 23; }
-
-Rect MarkArea(const Cell& cell) {
-    const int left = 35 + 25 * (cell.x - 1), top = 35 + 25 * (cell.y - 1);
-    return Rect{left, top, left + 25, top + 25};
-}
-
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer) {
     RestoreLostSurfaces(surfaces);
     const Canvas canvas = CanvasOf(surfaces);
@@ -163,27 +162,27 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
 void DrawBoardFrame(Surface& back, const Surface& sprites) {
     for (const Piece& p : FramePieces)
         for (int i = 0; i < p.repeat; ++i)
-            CopyRect(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.left, p.top, p.width, p.height), false);
+            CopyRect(back, p.x + p.dx * i, p.y + p.dy * i, sprites, MakeRect(p.source), false);
 }
 
 void DrawBoard(Surface& back, const Surface& sprites) {
-    const Rect tileA = MakeRect(175, 0, 75, 75), tileB = MakeRect(250, 0, 75, 75);
+    const Rect tileA = MakeRect(sprite::BoardTileA), tileB = MakeRect(sprite::BoardTileB);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            CopyRect(back, 35 + 75 * (j - 1), 35 + 75 * (i - 1), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
+            CopyRect(back, TileEdge(j), TileEdge(i), sprites, (i + j) % 2 == 0 ? tileB : tileA, false);
     back.drawWidth = 1;
     back.foreColor = Rgb(180, 180, 200);
-    for (int k = 0; k <= 13; ++k) {
-        DrawLine(back, 35, 60 + 25 * k, 410, 60 + 25 * k);
-        DrawLine(back, 59 + 25 * k, 35, 59 + 25 * k, 410);
+    // Each line between two cells is the first row or the last column of a cell.
+    for (int index = 2; index <= Position::Size; ++index) {
+        DrawLine(back, BoardOrigin, CellEdge(index), BoardEnd, CellEdge(index));
+        DrawLine(back, CellEdge(index) - 1, BoardOrigin, CellEdge(index) - 1, BoardEnd);
     }
     back.fillStyle = FillTransparent;
-    back.foreColor = Rgb(150, 150, 80);
-    DrawBox(back, 35, 35, 410, 410);
-    back.foreColor = Rgb(250, 250, 150);
-    DrawBox(back, 34, 34, 411, 411);
-    back.foreColor = Rgb(150, 150, 150);
-    DrawBox(back, 33, 33, 412, 412);
+    const std::uint32_t outlines[] = {Rgb(150, 150, 80), Rgb(250, 250, 150), Rgb(150, 150, 150)};
+    for (int d = 0; d < 3; ++d) {
+        back.foreColor = outlines[d];
+        DrawBox(back, BoardOrigin - d, BoardOrigin - d, BoardEnd + d, BoardEnd + d);
+    }
 }
 
 void DrawMarks(Surface& back, const FrontState& front, const GameState& game) {
@@ -210,7 +209,8 @@ void DrawNought(Surface& back, int x, int y, std::uint32_t colour) {
 
 void DrawWinOutline(Surface& back, const WinningLine& line) {
     back.foreColor = White;
-    const int cx = CellCentre(line.start.x), cy = CellCentre(line.start.y);
+    assert(line.start);   // drawn only for a five
+    const int cx = CellCentre(line.start->x), cy = CellCentre(line.start->y);
     back.drawWidth = 4;
     switch (static_cast<int>(line.direction)) {
         case 0: DrawEllipse(back, cx - 20, cy - 20, cx + 20, cy + 120); break;
@@ -225,8 +225,9 @@ void DrawWinOutline(Surface& back, const WinningLine& line) {
 }
 
 void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game) {
-    const Cell cell{front.hint.col, front.hint.row};
-    if (!Position::OnBoard(cell) || game.position.Field(cell) != 0) return;
+    if (!front.hint) return;
+    const Cell& cell = front.hint->cell;
+    if (game.position.Field(cell) != 0) return;
     const std::uint32_t foreColor = back.foreColor;
     const int fillStyle = back.fillStyle, drawWidth = back.drawWidth;
     back.foreColor = HintColour;
@@ -249,21 +250,22 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game) {
 
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
     if (!HoverHighlightShows(front, game)) return;
-    if (!Position::OnBoard(Cell{front.mouse.hoverCol, front.mouse.hoverRow})) return;
+    const std::optional<Cell>& hover = front.mouse.hover;
+    if (!hover || !Position::OnBoard(*hover)) return;
     scratch.drawWidth = 1;
     scratch.fillStyle = FillSolid;
     scratch.fillColor = Rgb(224, 224, 224);
     scratch.foreColor = Rgb(224, 255, 224);
-    DrawBox(scratch, 0, 0, 25, 375);
-    DrawBox(scratch, 0, 0, 375, 25);
-    for (const Rect& strip : HoverStripAreas(front.mouse.hoverCol, front.mouse.hoverRow))
+    DrawBox(scratch, 0, 0, CellPitch, BoardEnd - BoardOrigin);
+    DrawBox(scratch, 0, 0, BoardEnd - BoardOrigin, CellPitch);
+    for (const Rect& strip : HoverStripAreas(hover))
         CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, scratch, 0, 0);
 }
 
-std::vector<Rect> HoverStripAreas(int column, int row) {
-    if (!Position::OnBoard(Cell{column, row})) return {};
-    const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
-    return {Rect{left, 35, left + 25, 410}, Rect{35, top, 410, top + 25}};
+std::vector<Rect> HoverStripAreas(const std::optional<Cell>& cell) {
+    if (!cell || !Position::OnBoard(*cell)) return {};
+    const Rect area = MarkArea(*cell);
+    return {Rect{area.left, BoardOrigin, area.right, BoardEnd}, Rect{BoardOrigin, area.top, BoardEnd, area.bottom}};
 }
 
 }  // namespace tumik

@@ -5,17 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "display/board_geometry.h"
 #include "display/display.h"
 #include "display/front_state.h"
 #include "game/game.h"
 
 namespace tumik {
-
-// The pixel centre of board column or row index (1..15), 13 pixels into the cell.
-int CellCentre(int index);
-
-// The square of a board cell; its mark, drawn or animated, stays inside it.
-Rect MarkArea(const Cell& cell);
 
 // Restores lost surfaces first, then draws every layer on them; the status line tells of
 // the pointer at the given window position.
@@ -41,7 +36,8 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game);
 // The strips of the hovered cell's column and row, through scratch; nothing unless
 // HoverHighlightShows.
 void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
-// The column and row strips the highlight of the cell covers; none for a cell off the board.
-std::vector<Rect> HoverStripAreas(int column, int row);
+// The column and row strips the highlight of the cell covers; none without a cell or for
+// a cell off the board.
+std::vector<Rect> HoverStripAreas(const std::optional<Cell>& cell);
 
 }  // namespace tumik

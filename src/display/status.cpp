@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "assets/sprite_sheet.h"
 #include "display/display.h"
-#include "display/moves_list.h"
 #include "display/scene.h"
 #include "display/text.h"
 #include "game/game.h"
@@ -44,7 +44,7 @@ std::string ReviewText(const GameReview& review) {
     if (shown == 0) return "Move 0" + of;
     const MarkAnalysis& mark = marks[shown - 1];
     const std::string text = "Move " + std::to_string((shown + 1) / 2) + of + ": " + (mark.byX ? "X " : "O ") +
-                             CellText(mark.cell.x, mark.cell.y);
+                             mark.cell.Name();
     const std::string k = std::to_string(mark.before.moves), opponent = mark.byX ? "O" : "X";
     switch (mark.verdict) {
         case MarkVerdict::Five: return text + "\nmade five";
@@ -81,12 +81,11 @@ void DrawStatusTextLine(Surface& back, int y, const std::string& line) {
 }  // namespace
 
 bool HintShows(const FrontState& front, const GameState& game) {
-    const MoveHint& hint = front.hint;
+    const std::optional<MoveHint>& hint = front.hint;
     const MouseState& mouse = front.mouse;
     // A command or a drag forgets the shown highlight, and with it a hint that may no longer fit.
-    return hint.told && Position::OnBoard(Cell{hint.col, hint.row}) && HoverHighlightShows(front, game) &&
-           mouse.hoverCol == hint.col && mouse.hoverRow == hint.row && mouse.lastHoverCol == hint.col &&
-           mouse.lastHoverRow == hint.row && game.position.Field(Cell{hint.col, hint.row}) == 0;
+    return hint && hint->told && HoverHighlightShows(front, game) && mouse.hover == hint->cell &&
+           mouse.lastHover == hint->cell && game.position.Field(hint->cell) == 0;
 }
 
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
@@ -96,10 +95,10 @@ std::string StatusText(const FrontState& front, const GameState& game, Point poi
     if (front.review.shownMarks) return ReviewText(front.review);
     // Asked for by a key, so it outranks whatever the pointer rests on.
     if (HintShows(front, game)) {
-        const MoveHint& hint = front.hint;
+        const MoveHint& hint = *front.hint;
         const std::string fours =
             hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
-        return "Hint: " + CellText(hint.col, hint.row) + fours;
+        return "Hint: " + hint.cell.Name() + fours;
     }
     std::string t;
     if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
@@ -113,7 +112,7 @@ void DrawStatusLine(Surface& back, const FrontState& front, const GameState& gam
                     Point pointer) {
     // From the top of the status area: the panel's art there, drawn again, is what a
     // two-line text lays its first line over.
-    CopyRect(back, 444, 410, sprites, MakeRect(324, 410, 150, 34), false);
+    CopyRect(back, 444, 410, sprites, MakeRect(sprite::StatusArea), false);
     // A search that has not counted its moves yet shows no bar.
     if (game.phase == PhaseThinking && game.progress.total > 0) DrawProgressBar(back, game.progress);
     if (Analysing(front)) DrawProgressBar(back, front.review.analysisProgress);

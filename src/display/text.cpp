@@ -22,6 +22,10 @@ Rect MakeRect(std::int16_t left, std::int16_t top, std::int16_t width, std::int1
     return Rect{left, top, Sum16(left, width), Sum16(top, height)};
 }
 
+Rect MakeRect(const SpriteRect& sprite) {
+    return Rect{sprite.left, sprite.top, sprite.left + sprite.width, sprite.top + sprite.height};
+}
+
 bool PointInRect(const Point& point, const Rect& rect) {
     return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
 }

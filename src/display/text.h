@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/sprite_sheet.h"
 #include "display/front_state.h"
 #include "platform/surface.h"
 
@@ -12,6 +13,8 @@ namespace tumik {
 constexpr std::uint32_t CaptionFormat = TextCentred | TextSingleLine | TextNoClip;   // 289
 
 Rect MakeRect(std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height);
+// A rectangle of the sprite sheet, as the copies from it take it.
+Rect MakeRect(const SpriteRect& sprite);
 bool PointInRect(const Point& point, const Rect& rect);
 void SetFontFace(TextFont& font, const std::string& name, std::int16_t size, bool bold, bool italic);
 void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const std::string& text, const TextFont& font,

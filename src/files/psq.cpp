@@ -74,16 +74,7 @@ std::optional<Cell> ParseMoveLine(std::string_view line) {
 std::vector<MovePair> PairsOf(const std::vector<Cell>& moves) {
     std::vector<MovePair> pairs(moves.size() / 2 + 1);
     for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].number = static_cast<std::int16_t>(i + 1);
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        MovePair& pair = pairs[i / 2];
-        if (i % 2 == 0) {
-            pair.xHalf.x = moves[i].x;
-            pair.xHalf.y = moves[i].y;
-        } else {
-            pair.oHalf.x = moves[i].x;
-            pair.oHalf.y = moves[i].y;
-        }
-    }
+    for (std::size_t i = 0; i < moves.size(); ++i) (i % 2 == 0 ? pairs[i / 2].xHalf : pairs[i / 2].oHalf) = moves[i];
     return pairs;
 }
 
@@ -102,7 +93,9 @@ std::optional<PsqPlayers> PlayersNamed(const std::vector<std::string_view>& line
     return PsqPlayers{*x, *o};
 }
 
-std::string MoveLine(int x, int y) { return std::to_string(x) + ',' + std::to_string(y) + ",0" + EndOfLine; }
+std::string MoveLine(const Cell& move) {
+    return std::to_string(move.x) + ',' + std::to_string(move.y) + ",0" + EndOfLine;
+}
 
 }  // namespace
 
@@ -135,8 +128,8 @@ PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
 std::string PsqText(const GameRecord& list, const std::string& xName, const std::string& oName) {
     std::string text = std::string(SizeLine) + EndOfLine;
     for (const MovePair& m : list.moves) {
-        if (m.xHalf.x != -1) text += MoveLine(m.xHalf.x, m.xHalf.y);
-        if (m.oHalf.x != -1) text += MoveLine(m.oHalf.x, m.oHalf.y);
+        if (m.xHalf) text += MoveLine(*m.xHalf);
+        if (m.oHalf) text += MoveLine(*m.oHalf);
     }
     return text + xName + EndOfLine + oName + EndOfLine;
 }

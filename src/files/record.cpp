@@ -1,6 +1,7 @@
 #include "files/record.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "files/atomic_file.h"
@@ -31,11 +32,10 @@ constexpr std::size_t MaxFreeLineLength = 255;
 // Editors add an empty line or two after the closing line; more than this is no record.
 constexpr int MaxTrailingEmptyLines = 64;
 
-std::string HalfText(int x, int y) {
-    std::string text(1, static_cast<char>(96 + x));
-    text += std::to_string(y);
-    return text;
-}
+// An empty half is written "_0".
+constexpr std::string_view EmptyHalf = "_0";
+
+std::string HalfText(const std::optional<Cell>& half) { return half ? half->Name() : std::string(EmptyHalf); }
 
 // "   1. ", "  12. ", " 100. ": the number right-aligned in four characters.
 std::string PairPrefix(int number) {
@@ -46,7 +46,7 @@ std::string PairPrefix(int number) {
 }
 
 std::string PairLine(const MovePair& m) {
-    return PairPrefix(m.number) + HalfText(m.xHalf.x, m.xHalf.y) + '\t' + HalfText(m.oHalf.x, m.oHalf.y);
+    return PairPrefix(m.number) + HalfText(m.xHalf) + '\t' + HalfText(m.oHalf);
 }
 
 const char* PlayerWord(std::int32_t code) { return code >= 0 && code <= 3 ? PlayerWords[code] : ""; }
@@ -72,24 +72,12 @@ std::optional<std::int32_t> ParsePlayer(const std::string& line, int side) {
     return std::nullopt;
 }
 
-// A half: "_0" when empty, else a column letter a..o and a row 1..15 without leading zeros.
-bool ParseHalf(const std::string& text, std::int16_t& x, std::int16_t& y) {
-    if (text == "_0") {
-        x = -1;
-        y = 0;
-        return true;
-    }
-    if (text.size() < 2 || text.size() > 3 || text[0] < 'a' || text[0] > 'o' || text[1] < '1' || text[1] > '9')
-        return false;
-    int row = text[1] - '0';
-    if (text.size() == 3) {
-        if (text[2] < '0' || text[2] > '9') return false;
-        row = row * 10 + (text[2] - '0');
-    }
-    if (row > Position::Size) return false;
-    x = static_cast<std::int16_t>(text[0] - 96);
-    y = static_cast<std::int16_t>(row);
-    return true;
+// A half: EmptyHalf, else a cell's name.
+bool ParseHalf(std::string_view text, std::optional<Cell>& half) {
+    half = std::nullopt;
+    if (text == EmptyHalf) return true;
+    half = Cell::Parse(text);
+    return half.has_value();
 }
 
 bool ParsePair(const std::string& line, int number, MovePair& m) {
@@ -98,8 +86,9 @@ bool ParsePair(const std::string& line, int number, MovePair& m) {
     const std::size_t tab = line.find('\t', prefix.size());
     if (tab == std::string::npos) return false;
     m.number = static_cast<std::int16_t>(number);
-    return ParseHalf(line.substr(prefix.size(), tab - prefix.size()), m.xHalf.x, m.xHalf.y) &&
-           ParseHalf(line.substr(tab + 1), m.oHalf.x, m.oHalf.y);
+    const std::string_view text = line;
+    return ParseHalf(text.substr(prefix.size(), tab - prefix.size()), m.xHalf) &&
+           ParseHalf(text.substr(tab + 1), m.oHalf);
 }
 
 struct ReadFailure {
@@ -158,12 +147,12 @@ std::optional<ReadFailure> ReadPairs(LineReader& in, GameRecord& list) {
         if (static_cast<int>(list.moves.size()) == MaxPairs) return MovesError;
         if (!ParsePair(line, static_cast<int>(list.moves.size()) + 1, m)) return MovesError;
         // Only the last pair may have an empty half.
-        if (!list.moves.empty() && (list.moves.back().xHalf.x == -1 || list.moves.back().oHalf.x == -1))
+        if (!list.moves.empty() && (!list.moves.back().xHalf || !list.moves.back().oHalf))
             return MovesError;
         list.moves.push_back(m);
     }
     // The pair being filled: empty, or X's half only.
-    if (list.moves.empty() || list.moves.back().oHalf.x != -1) return MovesError;
+    if (list.moves.empty() || list.moves.back().oHalf) return MovesError;
     for (std::size_t i = 1; i < std::size(FrameLines); ++i)
         if (auto failure = ReadFrameLine(in, i, MovesError)) return failure;
     for (int empty = 0;; ++empty) {

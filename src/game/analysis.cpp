@@ -14,13 +14,13 @@ int MarkToMove(const Position& position) { return position.turn == 0 ? -1 : 1; }
 ai::FoursCells FoursCellsOf(const Position& position) {
     ai::FoursCells cells{};
     for (int cell = 0; cell < Position::CellCount; ++cell)
-        cells[cell] = static_cast<std::int8_t>(position.Field(ai::CellAt(cell)));
+        cells[cell] = static_cast<std::int8_t>(position.Field(Cell::At(cell)));
     return cells;
 }
 
 FoursLine LineOf(const ai::FoursResult& result) {
     FoursLine line{result.verdict, result.moves, {}};
-    for (const int cell : result.sequence) line.cells.push_back(ai::CellAt(cell));
+    for (const int cell : result.sequence) line.cells.push_back(Cell::At(cell));
     return line;
 }
 
@@ -56,7 +56,7 @@ bool StartsAWin(ai::FoursFinder& finder, const Position& position, const Cell& c
     assert(before.verdict == ai::FoursVerdict::Win && !before.cells.empty());
     if (before.cells.front() == cell) return true;
     const ai::FoursResult result =
-        finder.FindStartingWith(FoursCellsOf(position), MarkToMove(position), ai::CellIndex(cell), limits);
+        finder.FindStartingWith(FoursCellsOf(position), MarkToMove(position), cell.Index(), limits);
     return result.verdict != ai::FoursVerdict::None;
 }
 
@@ -93,8 +93,9 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
     FoursLine toMove = FindWinByFours(finder, position, limits);
     const int total = static_cast<int>(RecordedMarks(record).size());
     for (const MovePair& pair : record.moves)
-        for (const Cell& cell : {pair.xHalf, pair.oHalf}) {
-            if (cell.x == -1) continue;
+        for (const std::optional<Cell>& half : {pair.xHalf, pair.oHalf}) {
+            if (!half) continue;
+            const Cell& cell = *half;
             assert(position.CanTurn(cell) && !position.CheckEnd().Over());
             MarkAnalysis mark{cell, position.turn == 0, toMove, MarkVerdict::Ok};
             const bool hadWin = toMove.verdict == ai::FoursVerdict::Win;
@@ -121,7 +122,9 @@ std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
         return Hint{win.cells.front(), HintKind::WinByFours, win.moves};
     if (const std::vector<Cell> theirs = FiveCells(position, -mover); theirs.size() == 1)
         return Hint{theirs.front(), HintKind::StopsFive, 0};
-    return Hint{engine.ChooseMove(position, AIStrong).move, HintKind::Search, 0};
+    const std::optional<Cell> best = engine.ChooseMove(position, AIStrong).move;
+    assert(best);   // the position goes on, so the search has a move
+    return Hint{*best, HintKind::Search, 0};
 }
 
 }  // namespace tumik

@@ -110,14 +110,14 @@ void TakeBackHalves(const GameFlow& flow, int count) {
     GameState& game = flow.game;
     auto& moves = game.record.moves;
     for (int i = 0; i < count; ++i) {
-        Cell* half = &moves.back().xHalf;
-        if (half->x == -1) {
+        std::optional<Cell>* half = &moves.back().xHalf;
+        if (!*half) {
             // O has just moved: the last pair is the empty one opened after O's half.
             moves.pop_back();
             half = &moves.back().oHalf;
         }
-        game.takenBack.push_back(*half);
-        *half = Cell{-1, 0};
+        game.takenBack.push_back(**half);
+        half->reset();
     }
     ReplayRecord(game.record, game.position);
     ShowRebuiltPosition(flow);
@@ -251,7 +251,7 @@ void ContinueAfterLoad(const GameFlow& flow) {
 void SetWinnerFrom(GameState& game, const EndResult& end) {
     assert(end.Over());
     game.winLine = end.line;
-    game.winner = end.code == EndCode::Draw ? 0 : game.position.Field(end.line.start);
+    game.winner = end.code == EndCode::Draw ? 0 : game.position.Field(*end.line.start);
 }
 
 void SettleReplayedGame(const GameFlow& flow) {
@@ -264,10 +264,11 @@ Cell ChooseAIMove(const GameFlow& flow) {
     const PlayerType level = PlayerToMove(game);
     game.phase = PhaseThinking;
     RedrawObserver observer(game, flow.screen);
-    const Cell T = flow.engine.ChooseMove(game.position, level, &observer).move;
+    const std::optional<Cell> T = flow.engine.ChooseMove(game.position, level, &observer).move;
     game.progress.done = 0;
     game.phase = PhaseHumanMove;
-    return T;
+    assert(T);   // asked only while the game goes on
+    return *T;
 }
 
 }  // namespace tumik

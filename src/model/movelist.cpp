@@ -32,19 +32,18 @@ void GameRecord::Init(PlayerType P1, PlayerType P2) {
 std::vector<Cell> RecordedMarks(const GameRecord& list) {
     std::vector<Cell> marks;
     for (const MovePair& m : list.moves)
-        for (const Cell& T : {m.xHalf, m.oHalf})
-            if (T.x != -1) marks.push_back(T);
+        for (const std::optional<Cell>& T : {m.xHalf, m.oHalf})
+            if (T) marks.push_back(*T);
     return marks;
 }
 
 int ReplayRecord(const GameRecord& list, Position& pos) {
     pos.Clear();
     for (const MovePair& m : list.moves) {
-        const Cell halves[2] = {m.xHalf, m.oHalf};
-        for (const Cell& T : halves) {
-            if (T.x == -1) continue;
-            if (!pos.CanTurn(T) || pos.CheckEnd().Over()) return m.number;
-            pos.MakeFrom(pos, T);
+        for (const std::optional<Cell>& T : {m.xHalf, m.oHalf}) {
+            if (!T) continue;
+            if (!pos.CanTurn(*T) || pos.CheckEnd().Over()) return m.number;
+            pos.MakeFrom(pos, *T);
         }
     }
     return 0;

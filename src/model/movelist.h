@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,10 @@ extern const std::array<std::string, 4> PlayerTypeNames;   // by PlayerType
 // The name of type, or an empty one for a code that is no player type.
 const std::string& PlayerTypeName(std::int32_t type);
 
-// One numbered pair: X's move and O's answer. An empty half has column -1 and row 0.
+// One numbered pair: X's move and O's answer, either of them still empty.
 struct MovePair {
-    Cell xHalf{-1, 0};
-    Cell oHalf{-1, 0};
+    std::optional<Cell> xHalf;
+    std::optional<Cell> oHalf;
     std::int16_t number = 0;
 };
 

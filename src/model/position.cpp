@@ -2,6 +2,24 @@
 
 namespace tumik {
 
+std::string Cell::Name() const {
+    assert(Position::OnBoard(*this));
+    return static_cast<char>('a' + x - 1) + std::to_string(y);
+}
+
+std::optional<Cell> Cell::Parse(std::string_view name) {
+    if (name.size() < 2 || name.size() > 3 || name[0] < 'a' || name[0] >= 'a' + Position::Size || name[1] < '1' ||
+        name[1] > '9')
+        return std::nullopt;
+    int row = name[1] - '0';
+    if (name.size() == 3) {
+        if (name[2] < '0' || name[2] > '9') return std::nullopt;
+        row = row * 10 + (name[2] - '0');
+    }
+    if (row > Position::Size) return std::nullopt;
+    return Cell{name[0] - 'a' + 1, row};
+}
+
 void Position::Clear() {
     cells_.fill(0);
     turn = 0;

@@ -4,15 +4,30 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tumik {
 
 // One move or cell: column x and row y, both 1..15 on the board. Every function of the
-// board takes its cells this way, so a column and a row cannot change places.
+// board takes its cells this way, so a column and a row cannot change places. "No cell"
+// is an empty std::optional<Cell>.
 struct Cell {
     constexpr Cell() = default;
     constexpr Cell(int column, int row)
         : x(static_cast<std::int16_t>(column)), y(static_cast<std::int16_t>(row)) {}
+
+    // The one order cells are counted in, everywhere: reading order, a1 = 0, b1 = 1, ...,
+    // a2 = 15, ..., o15 = 224. Only for a cell on the board.
+    constexpr int Index() const;
+    static constexpr Cell At(int index);
+
+    // "h8": the column letter a..o and the row number, as the moves list shows a move.
+    std::string Name() const;
+    // The cell a name gives: a letter a..o and a row 1..15 without leading zeros; nothing
+    // for any other text.
+    static std::optional<Cell> Parse(std::string_view name);
 
     std::int16_t x = 0;
     std::int16_t y = 0;
@@ -33,7 +48,7 @@ enum class LineDirection : std::int8_t { None = -1, Vertical = 0, Horizontal = 1
 // Where the end test stopped: the first cell of the five and its direction; without a
 // five, the last mark it looked at (the bottom-right corner of a full board) and None.
 struct WinningLine {
-    Cell start;   // (0, 0) on an empty board
+    std::optional<Cell> start;   // none on an empty board
     LineDirection direction = LineDirection::None;
 };
 
@@ -50,13 +65,13 @@ public:
     static constexpr int Size = 15;
     static constexpr int CellCount = Size * Size;
 
-    static bool OnBoard(const Cell& cell) {
+    static constexpr bool OnBoard(const Cell& cell) {
         return cell.y >= 1 && cell.y <= Size && cell.x >= 1 && cell.x <= Size;
     }
 
     // Cell values: 0 empty, -1 X, +1 O.
-    std::int16_t Field(const Cell& cell) const { return cells_[Index(cell)]; }
-    std::int16_t& Field(const Cell& cell) { return cells_[Index(cell)]; }
+    std::int16_t Field(const Cell& cell) const { return cells_[cell.Index()]; }
+    std::int16_t& Field(const Cell& cell) { return cells_[cell.Index()]; }
 
     void Clear();
     bool CanTurn(const Cell& T) const;
@@ -77,14 +92,19 @@ public:
     std::uint8_t turn = 0;    // 0 X to move, 1 O to move
 
 private:
-    // The row index varies fastest.
-    static int Index(const Cell& cell) {
-        assert(OnBoard(cell));
-        return (cell.x - 1) * Size + (cell.y - 1);
-    }
     bool RunFrom(const Cell& cell, int dx, int dy) const;
 
-    std::array<std::int16_t, CellCount> cells_{};
+    std::array<std::int16_t, CellCount> cells_{};   // by Cell::Index
 };
+
+constexpr int Cell::Index() const {
+    assert(Position::OnBoard(*this));
+    return (y - 1) * Position::Size + (x - 1);
+}
+
+constexpr Cell Cell::At(int index) {
+    assert(index >= 0 && index < Position::CellCount);
+    return Cell{index % Position::Size + 1, index / Position::Size + 1};
+}
 
 }  // namespace tumik

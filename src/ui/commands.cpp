@@ -61,7 +61,7 @@ void CyclePlayer(PlayerType& side, PlayerType& other) {
 
 // A new game's board cursor starts in the centre again, as at start-up.
 void BeginNewGame(Session& session) {
-    session.front.cursor = BoardCursor{};
+    session.front.cursor = CursorStart;
     StartNewGame(session.Flow());
 }
 
@@ -135,11 +135,11 @@ bool Carry(Session& session, CommandCode code) {
 void ExecuteCommand(Session& session, CommandCode code) {
     PlayEffect(session, SoundClick);
     FrontState& front = session.front;
-    front.hint = MoveHint{};   // a command ends a hint, before any frame it draws
-    EndReview(front);          // and a review
+    front.hint.reset();   // a command ends a hint, before any frame it draws
+    EndReview(front);     // and a review
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
-    front.hint = MoveHint{};   // it may no longer fit what the command changed
+    front.hint.reset();   // it may no longer fit what the command changed
     DrawScene(session.surfaces, front, session.game, PointerInWindow(session.host));
     PresentScene(session.host, *session.surfaces.back);
     RememberShownHover(front.mouse);

@@ -73,15 +73,10 @@ void NewGameAfterQuestion(Session& session) {
     if (session.host.AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
 }
 
-// The highlight on cell (col, row) as if the pointer had moved there.
-void PutHighlight(MouseState& mouse, std::int16_t col, std::int16_t row) {
-    mouse.hoverCol = mouse.lastHoverCol = col;
-    mouse.hoverRow = mouse.lastHoverRow = row;
-}
+// The highlight on cell as if the pointer had moved there.
+void PutHighlight(MouseState& mouse, const Cell& cell) { mouse.hover = mouse.lastHover = cell; }
 
-bool CursorShown(const FrontState& front) {
-    return front.mouse.hoverCol == front.cursor.col && front.mouse.hoverRow == front.cursor.row;
-}
+bool CursorShown(const FrontState& front) { return front.mouse.hover == front.cursor; }
 
 std::optional<std::pair<int, int>> ArrowStep(GameKey key) {
     switch (key) {
@@ -98,12 +93,10 @@ std::int16_t OnBoardIndex(int index) { return static_cast<std::int16_t>(std::cla
 // The first key shows the cursor where it was left; later ones move it, up to the edges.
 void MoveCursor(Session& session, std::pair<int, int> step) {
     FrontState& front = session.front;
-    front.hint.told = false;   // the marker stays
-    if (CursorShown(front)) {
-        front.cursor.col = OnBoardIndex(front.cursor.col + step.first);
-        front.cursor.row = OnBoardIndex(front.cursor.row + step.second);
-    }
-    PutHighlight(front.mouse, front.cursor.col, front.cursor.row);
+    if (front.hint) front.hint->told = false;   // the marker stays
+    if (CursorShown(front))
+        front.cursor = Cell{OnBoardIndex(front.cursor.x + step.first), OnBoardIndex(front.cursor.y + step.second)};
+    PutHighlight(front.mouse, front.cursor);
     Redraw(session);
 }
 
@@ -113,7 +106,7 @@ void PlayAtCursor(Session& session) {
         MoveCursor(session, {0, 0});
         return;
     }
-    PlayCell(session, Cell{session.front.cursor.col, session.front.cursor.row});
+    PlayCell(session, session.front.cursor);
 }
 
 // The hint's cell, shown on the board cursor, with its marker and in the status line. It is
@@ -124,9 +117,9 @@ void ShowHint(Session& session) {
     const Cell& cell = hint->cell;
     FrontState& front = session.front;
     const int fours = hint->kind == HintKind::WinByFours ? hint->foursMoves : 0;
-    front.hint = MoveHint{cell.x, cell.y, static_cast<std::int16_t>(fours), true};
-    front.cursor = BoardCursor{cell.x, cell.y};
-    PutHighlight(front.mouse, cell.x, cell.y);
+    front.hint = MoveHint{cell, static_cast<std::int16_t>(fours), true};
+    front.cursor = cell;
+    PutHighlight(front.mouse, cell);
     Redraw(session);
 }
 

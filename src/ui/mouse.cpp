@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "display/board_geometry.h"
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
@@ -25,8 +26,6 @@ constexpr int WheelLines = 3;   // lines scrolled a notch
 enum class ButtonEvent { Press, Release };
 
 enum class ScrolledText { None, MovesList, InfoText };
-
-int CellIndex(int pixel) { return (pixel - 35) / 25 + 1; }
 
 // The text under the pointer that the drag cursor offers and the wheel scrolls.
 ScrolledText TextUnder(const FrontState& front, Point point) {
@@ -84,15 +83,6 @@ void FollowWithWindow(Host& host, MouseState& mouse) {
     if (dx != 0 || dy != 0) host.MoveWindowBy(dx, dy);
 }
 
-void UpdateHoverCell(MouseState& mouse, Point point) {
-    if (point.x < 35 || point.x > 410 || point.y < 35 || point.y > 410) {
-        mouse.hoverCol = mouse.hoverRow = -1;
-        return;
-    }
-    mouse.hoverCol = static_cast<std::int16_t>(CellIndex(point.x));
-    mouse.hoverRow = static_cast<std::int16_t>(CellIndex(point.y));
-}
-
 void UpdateControlHover(FrontState& front, Point point) {
     const WindowCode window = front.activeWindow;
     for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot) front.Controls[MainBar][slot].hover = false;
@@ -108,15 +98,13 @@ void UpdateControlHover(FrontState& front, Point point) {
 
 void TrackHover(FrontState& front, Point point) {
     MouseState& mouse = front.mouse;
-    UpdateHoverCell(mouse, point);
+    mouse.hover = CellUnder(point);
     // Also while the board shows no highlight (after the game ended): a move within the
     // remembered cell then leaves the board alone.
-    if ((mouse.hoverCol != mouse.lastHoverCol || mouse.hoverRow != mouse.lastHoverRow) &&
-        front.activeWindow == MainBar) {
-        mouse.lastHoverCol = mouse.hoverCol;
-        mouse.lastHoverRow = mouse.hoverRow;
+    if (mouse.hover != mouse.lastHover && front.activeWindow == MainBar) {
+        mouse.lastHover = mouse.hover;
         mouse.redrawBoard = true;
-        front.hint.told = false;   // the status line tells of a hint until the highlight leaves its cell
+        if (front.hint) front.hint->told = false;   // the status line tells of a hint until the highlight leaves its cell
     }
     UpdateControlHover(front, point);
 }
@@ -132,8 +120,9 @@ std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
 }
 
 // Composes again what the move changed and presents only that. shown is the cell the
-// board was drawn for before the move, -1 when its highlight is not known.
-void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Cell shown) {
+// board was drawn for before the move, none when its highlight is not known.
+void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game,
+                     const std::optional<Cell>& shown) {
     const Canvas canvas = CanvasOf(surfaces);
     std::vector<Rect> parts;
     if (front.mouse.redrawBoard) {
@@ -141,9 +130,9 @@ void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& fr
         DrawMarks(canvas.back, front, game);
         DrawHintMarker(canvas.back, front, game);
         DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
-        if (shown.x == -1) parts.push_back(BoardWithRimArea);
-        else AddParts(parts, HoverStripAreas(shown.x, shown.y));
-        AddParts(parts, HoverStripAreas(front.mouse.hoverCol, front.mouse.hoverRow));
+        if (!shown) parts.push_back(BoardWithRimArea);
+        else AddParts(parts, HoverStripAreas(shown));
+        AddParts(parts, HoverStripAreas(front.mouse.hover));
     }
     if (front.mouse.redrawMovesList) {
         DrawPlayerPanel(canvas.back, front, game, canvas.sprites);
@@ -205,17 +194,17 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
 }
 
 void BoardClick(Session& session, Point point) {
-    const Cell cell{CellIndex(point.x), CellIndex(point.y)};
-    if (!Position::OnBoard(cell)) return;
-    PlayCell(session, cell);
+    const std::optional<Cell> cell = CellUnder(point);
+    if (!cell) return;
+    PlayCell(session, *cell);
 }
 
 // A press off the controls while reviewing: it plays the cell from the shown position where
 // it can, and anywhere else it only ends the review.
 void ReviewClick(Session& session, Point point) {
-    const Cell cell{CellIndex(point.x), CellIndex(point.y)};
-    if (PointInRect(point, BoardArea) && Position::OnBoard(cell) && PlaysFromShownPosition(session, cell)) {
-        PlayFromShownPosition(session, cell);
+    const std::optional<Cell> cell = CellUnder(point);
+    if (cell && PlaysFromShownPosition(session, *cell)) {
+        PlayFromShownPosition(session, *cell);
         return;
     }
     EndReview(session.front);
@@ -234,7 +223,7 @@ void PlayCell(Session& session, const Cell& cell) {
         session.host.Beep();
         return;
     }
-    session.front.hint = MoveHint{};   // a hint is for the position before the move
+    session.front.hint.reset();   // a hint is for the position before the move
     PlayHumanMove(session.Flow(), cell);
 }
 
@@ -266,7 +255,7 @@ void OnMouseMove(Session& session, Point point) {
     MouseState& mouse = front.mouse;
     session.host.SetDragCursor(ShowsDragCursor(front, point));
     mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
-    const Cell shown{mouse.lastHoverCol, mouse.lastHoverRow};
+    const std::optional<Cell> shown = mouse.lastHover;
     switch (mouse.drag) {
         case DragKind::MovesList:
             FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host));
@@ -324,7 +313,7 @@ void OnMouseWheel(Session& session, Point point, int notches) {
         case ScrolledText::None: break;
     }
     if (mouse.redrawMovesList || mouse.redrawInfo)
-        RedrawAfterMove(session.host, session.surfaces, front, session.game, Cell{mouse.lastHoverCol, mouse.lastHoverRow});
+        RedrawAfterMove(session.host, session.surfaces, front, session.game, mouse.lastHover);
 }
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {

@@ -69,7 +69,7 @@ void Show(Session& session, int marks) {
     if (!review.shownMarks) {
         if (!AnalyseTheGame(session)) return;
         review.movesListScrollBefore = front.movesListScroll;
-        front.hint = MoveHint{};   // it was for the position being played
+        front.hint.reset();   // it was for the position being played
     }
     assert(marks >= 0 && marks <= static_cast<int>(review.analysis.marks.size()));
     review.shownMarks = marks;

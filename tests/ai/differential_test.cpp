@@ -62,7 +62,7 @@ TEST(Differential, PlayedMoveByMoveCountsMatchAFreshCount) {
             ai::CountsAfter(lines, b, cell, leaf);
             ASSERT_EQ(std::memcmp(&leaf, &child.counts, sizeof leaf), 0);
             Position q;
-            q.MakeFrom(p, Cell{static_cast<std::int16_t>(ai::ColumnOf(cell)), static_cast<std::int16_t>(ai::RowOf(cell))});
+            q.MakeFrom(p, Cell::At(cell));
             const ai::Board fresh = ai::FromPosition(q);
             ASSERT_EQ(std::memcmp(&child.counts, &fresh.counts, sizeof child.counts), 0);
             ASSERT_EQ(std::memcmp(child.stones, fresh.stones, sizeof child.stones), 0);
@@ -79,7 +79,7 @@ TEST(Differential, SameMoveValueAndRootCount) {
         for (const Position& p : Positions()) {
             const SearchResult fast = engine.ChooseMove(p, level);
             const float value = fast.value;
-            const Cell move = fast.move;
+            const std::optional<Cell> move = fast.move;
             const int total = fast.progressTotal;
             const auto nodes = fast.nodes;
             const float plainValue = literal::SearchRootMove(p, level);

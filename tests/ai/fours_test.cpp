@@ -6,12 +6,14 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ai/fours.h"
+#include "model/position.h"
 
 namespace {
 
@@ -145,12 +147,11 @@ std::string CheckLine(const FoursCells& cells, int a, const FoursResult& result)
     return "unreachable";
 }
 
-// "h8" is column h, row 8 from the top.
+// "h8" is column h, row 8 from the top; the finder's cells are in the order of Cell::Index.
 int Cell(const std::string& name) {
-    const int column = name[0] - 'a';
-    const int row = std::stoi(name.substr(1)) - 1;
-    assert(column >= 0 && column < 15 && row >= 0 && row < 15);
-    return row * 15 + column;
+    const std::optional<tumik::Cell> cell = tumik::Cell::Parse(name);
+    assert(cell);
+    return cell->Index();
 }
 
 // "X h8 i8 O g8": the cells after X are X's, after O O's.

@@ -131,8 +131,8 @@ TEST(Spiral, VisitsEveryCellOnceFromTheCentre) {
     const std::vector<Cell> start = {Cell{8, 8}, Cell{7, 8}, Cell{7, 7}, Cell{8, 7}, Cell{9, 7}, Cell{9, 8}, Cell{9, 9},
                                        Cell{8, 9}, Cell{7, 9}, Cell{6, 9}, Cell{6, 8}, Cell{6, 7}, Cell{6, 6}, Cell{7, 6}};
     for (size_t i = 0; i < start.size(); ++i)
-        EXPECT_EQ(ai::CellAt(spiral[i]), start[i]) << i;
-    EXPECT_EQ(ai::CellAt(spiral.back()), (Cell{1, 15}));
+        EXPECT_EQ(Cell::At(spiral[i]), start[i]) << i;
+    EXPECT_EQ(Cell::At(spiral.back()), (Cell{1, 15}));
     std::vector<bool> seen(ai::Cells);
     for (auto c : spiral) {
         EXPECT_FALSE(seen[c]);

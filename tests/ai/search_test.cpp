@@ -116,21 +116,22 @@ TEST_F(Search, ProgressCountsRootMoves) {
 TEST_F(Search, RepeatedCallsAgree) {
     const Position p = Board({{{8, 8}, 0, 0, 1, -1}, {{9, 8}, 0, 0, 1, 1}, {{9, 9}, 0, 0, 1, -1}, {{9, 7}, 1, 1, 2, 1}});
     for (int level : {0, 1, 2}) {
-        const Cell first = engine.ChooseMove(p, level).move;
+        const std::optional<Cell> first = engine.ChooseMove(p, level).move;
         engine.ChooseMove(Board({{{3, 3}, 1, 0, 3, -1}, {{4, 4}, 1, 0, 2, 1}}), 2);   // leaves other killers behind
         EXPECT_EQ(engine.ChooseMove(p, level).move, first) << level;
         EXPECT_EQ(SearchEngine{}.ChooseMove(p, level).move, first) << level;   // what the engine keeps changes nothing
-        EXPECT_TRUE(p.CanTurn(first));
+        ASSERT_TRUE(first) << level;
+        EXPECT_TRUE(p.CanTurn(*first));
     }
 }
 
 TEST_F(Search, FinishedPositionHasNoMove) {
     engine.ChooseMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
     const Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});
-    EXPECT_EQ(engine.ChooseMove(won, 2).move, (Cell{0, 0}));
+    EXPECT_EQ(engine.ChooseMove(won, 2).move, std::nullopt);
     Position full;
     for (const Cell& t : boards::DrawGameMoves()) full.MakeFrom(full, t);
-    EXPECT_EQ(engine.ChooseMove(full, 1).move, (Cell{0, 0}));
+    EXPECT_EQ(engine.ChooseMove(full, 1).move, std::nullopt);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ inline std::vector<Position> SelfPlayPositions(int games, int maxMoves, std::uin
         const int levels[2] = {g % 3, (g / 3 + 1) % 3};
         for (int m = 0; m < maxMoves && !p.CheckEnd().Over(); ++m) {
             out.push_back(p);
-            p.MakeFrom(p, engine.ChooseMove(p, levels[p.turn]).move);
+            p.MakeFrom(p, *engine.ChooseMove(p, levels[p.turn]).move);
         }
     }
     return out;

@@ -78,7 +78,8 @@ TEST_F(Startup, AComputerXFromTheSettingsOpensInTheCentre) {
     EXPECT_EQ(game.position.Field({8, 8}), -1);
     EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, PhaseHumanMove);
-    EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
+    ASSERT_TRUE(game.record.moves[0].xHalf);
+    EXPECT_EQ(game.record.moves[0].xHalf->x, 8);
 }
 
 // The test program's folder holds no sound files, so the effects cannot load: the player is
@@ -204,7 +205,7 @@ TEST_P(CloseDuring, EndsAtTheNextStepAndDrawsNoMore) {
         }
     };
     LoadMainWindow(app);
-    if (c.act == AfterStartUp::PressTheCentre) OnMouseDown(session, CellPoint(8, 8));
+    if (c.act == AfterStartUp::PressTheCentre) OnMouseDown(session, CellPoint({8, 8}));
     if (c.act == AfterStartUp::OpenTheSoundWindow) ExecuteCommand(session, CommandCode::SoundOptions);
     ASSERT_TRUE(closed);
     EXPECT_TRUE(startup->quitCalled);

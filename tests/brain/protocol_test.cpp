@@ -22,6 +22,7 @@ Lines Feed(BrainProtocol& brain, const Lines& input) {
 
 bool IsError(const std::string& s) { return s.rfind("ERROR ", 0) == 0; }
 
+// The protocol's 0-based x and y against the board's cell, both ways.
 TEST(BrainCell, Parses) {
     struct Case {
         const char* text;
@@ -37,7 +38,8 @@ TEST(BrainCell, Parses) {
         const auto cell = ParseCell(c.text);
         ASSERT_EQ(cell.has_value(), c.ok) << c.text;
         if (c.ok) {
-            EXPECT_TRUE(cell->x == c.x && cell->y == c.y) << c.text;
+            EXPECT_EQ(*cell, (Cell{c.x + 1, c.y + 1})) << c.text;
+            EXPECT_EQ(ProtocolText(*cell), std::to_string(c.x) + "," + std::to_string(c.y)) << c.text;
         }
     }
 }
@@ -134,9 +136,10 @@ TEST(Brain, TurnAnswersAsTheComputerPlayer) {
         const Lines out = Feed(brain, {"TURN 7,7"});
         Position p;
         p.MakeFrom(p, Cell{8, 8});
-        const Cell expected = SearchEngine{}.ChooseMove(p, level).move;
+        const std::optional<Cell> expected = SearchEngine{}.ChooseMove(p, level).move;
+        ASSERT_TRUE(expected);
         ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out[0], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
+        EXPECT_EQ(out[0], std::to_string(expected->x - 1) + "," + std::to_string(expected->y - 1));
         EXPECT_EQ(brain.CurrentPosition().markCount, 2);
     }
 }
@@ -174,13 +177,14 @@ TEST(Brain, BoardGivesTheSideToMove) {
         for (const std::string& stone : c.stones) {
             const auto cell = ParseCell(stone.substr(0, stone.rfind(',')));
             ASSERT_TRUE(cell.has_value());
-            p.Field({cell->x + 1, cell->y + 1}) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
+            p.Field(*cell) = static_cast<std::int16_t>(stone.back() == '1' ? c.ownMark : -c.ownMark);
             ++p.markCount;
         }
         p.turn = static_cast<std::uint8_t>(c.ownMark == -1 ? 0 : 1);
-        const Cell expected = SearchEngine{}.ChooseMove(p, 2).move;
-        EXPECT_EQ(out[1], std::to_string(expected.x - 1) + "," + std::to_string(expected.y - 1));
-        EXPECT_EQ(brain.CurrentPosition().Field(expected), c.ownMark);
+        const std::optional<Cell> expected = SearchEngine{}.ChooseMove(p, 2).move;
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(out[1], std::to_string(expected->x - 1) + "," + std::to_string(expected->y - 1));
+        EXPECT_EQ(brain.CurrentPosition().Field(*expected), c.ownMark);
     }
 }
 

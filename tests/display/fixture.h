@@ -45,7 +45,6 @@ protected:
     Point Pointer() const { return PointerInWindow(host); }
 
     std::uint32_t At(int x, int y) const { return surfaces.back->GetPixel(x, y); }
-    static int Centre(int cell) { return 25 * cell + 23; }
 
     HeadlessHost host;
     GameState game;

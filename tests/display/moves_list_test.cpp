@@ -16,10 +16,8 @@ protected:
             game.record.AddMove();
             if (i > n) break;
             MovePair& m = game.record.moves.back();
-            m.xHalf.x = static_cast<std::int16_t>(1 + i % 15);
-            m.xHalf.y = static_cast<std::int16_t>(1 + (i / 15) % 15);
-            m.oHalf.x = static_cast<std::int16_t>(1 + (i * 7) % 15);
-            m.oHalf.y = 15;
+            m.xHalf = Cell{1 + i % 15, 1 + (i / 15) % 15};
+            m.oHalf = Cell{1 + (i * 7) % 15, 15};
         }
     }
     // The list's lines as they should be on the scratch surface, first line at the top.
@@ -35,7 +33,7 @@ protected:
         }
         EXPECT_TRUE(SameBlock(*surfaces.scratch, 0, 0, want, 0, 0, 100, 150)) << "lines " << first << ".." << last;
     }
-    static std::string Cell(int column, int row) {
+    static std::string Name(int column, int row) {
         std::string text(1, 'a');
         text[0] = static_cast<char>('a' + column - 1);
         return text.append(std::to_string(row));
@@ -44,8 +42,8 @@ protected:
         std::vector<std::array<std::string, 3>> texts;
         for (const MovePair& m : game.record.moves) {
             std::string num = std::to_string(m.number) + (m.number < 10 ? ".   " : m.number < 100 ? ".  " : ". ");
-            if (m.xHalf.x == -1) texts.push_back({num, "", ""});
-            else texts.push_back({num, Cell(m.xHalf.x, m.xHalf.y), Cell(m.oHalf.x, m.oHalf.y)});
+            if (!m.xHalf) texts.push_back({num, "", ""});
+            else texts.push_back({num, Name(m.xHalf->x, m.xHalf->y), Name(m.oHalf->x, m.oHalf->y)});
         }
         EXPECT_EQ(static_cast<int>(texts.size()), n + open);
         return texts;

@@ -53,13 +53,13 @@ TEST_F(Scene, FrameAndBoardPiecesComeFromTheirSheetRectangles) {
 TEST_F(Scene, MarksAndTheLastMoveMarker) {
     struct Case {
         std::vector<Cell> moves;
-        Cell whiteX, whiteO;   // x 0: none
+        std::optional<Cell> whiteX, whiteO;
     };
     const Case cases[] = {
-        {{}, {0, 0}, {0, 0}},
-        {{{8, 8}}, {8, 8}, {0, 0}},
-        {{{8, 8}, {9, 8}}, {0, 0}, {9, 8}},
-        {{{8, 8}, {9, 8}, {3, 12}}, {3, 12}, {0, 0}},
+        {{}, std::nullopt, std::nullopt},
+        {{{8, 8}}, Cell{8, 8}, std::nullopt},
+        {{{8, 8}, {9, 8}}, std::nullopt, Cell{9, 8}},
+        {{{8, 8}, {9, 8}, {3, 12}}, Cell{3, 12}, std::nullopt},
     };
     for (const Case& c : cases) {
         ResetGame(game);
@@ -71,13 +71,13 @@ TEST_F(Scene, MarksAndTheLastMoveMarker) {
             const bool last = isX ? T == c.whiteX : T == c.whiteO;
             const std::uint32_t colour = last ? White : isX ? Rgb(0, 255, 0) : Rgb(0, 0, 255);
             // An X's strokes cross at the centre; an O's ring passes 10 pixels right of it.
-            const int px = Centre(T.x) + (isX ? 0 : 10), py = Centre(T.y);
+            const int px = CellCentre(T.x) + (isX ? 0 : 10), py = CellCentre(T.y);
             EXPECT_EQ(At(px, py), colour) << "move " << i << " of " << c.moves.size();
         }
         int white = 0;
         for (int y = 35; y < 410; ++y)
             for (int x = 35; x < 410; ++x) white += At(x, y) == White;
-        EXPECT_EQ(white > 0, c.whiteX.x != 0 || c.whiteO.x != 0) << c.moves.size();
+        EXPECT_EQ(white > 0, c.whiteX || c.whiteO) << c.moves.size();
     }
 }
 
@@ -86,15 +86,14 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
     DrawScene(surfaces, front, game, Pointer());
     Surface before(594, 444);
     CopyRect(before, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
-    front.mouse.hoverCol = 7;
-    front.mouse.hoverRow = 3;
+    front.mouse.hover = Cell{7, 3};
     DrawScene(surfaces, front, game, Pointer());
     constexpr std::uint32_t fill = Rgb(224, 224, 224), edge = Rgb(224, 255, 224);
     struct Probe {
         int x, y;
         std::uint32_t mask;
     };
-    const int col = 35 + 25 * 6, row = 35 + 25 * 2;
+    const int col = CellEdge(7), row = CellEdge(3);
     ASSERT_EQ(before.GetPixel(col + 24, 300), Grid);
     // Probes on grid lines: their green has the low bits that tell fill from edge.
     const Probe probes[] = {
@@ -109,37 +108,38 @@ TEST_F(Scene, HoverDarkensTheColumnAndRowByAnd) {
         EXPECT_EQ(At(p.x, p.y), before.GetPixel(p.x, p.y) & p.mask) << p.x << "," << p.y;
     }
     // Outside both strips nothing changes, the white marker included.
-    for (Point p : {Point{Centre(4), Centre(6)}, Point{col - 1, 300}, Point{col + 25, 300}, Point{100, row - 1}})
+    for (Point p : {Point{CellCentre(4), CellCentre(6)}, Point{col - 1, 300}, Point{col + 25, 300}, Point{100, row - 1}})
         EXPECT_EQ(At(p.x, p.y), before.GetPixel(p.x, p.y)) << p.x << "," << p.y;
 }
 
 TEST_F(Scene, NoHoverHighlightWhenTheBoardIsNotInPlay) {
     struct Case {
-        int col, row, phase, window;
+        std::optional<Cell> hover;
+        int phase, window;
         DragKind drag;
         bool lit;
     };
     const Case cases[] = {
-        {5, 5, 1, 0, DragKind::None, true},      {-1, -1, 1, 0, DragKind::None, false},
-        {16, 5, 1, 0, DragKind::None, false},    {5, 16, 1, 0, DragKind::None, false},
-        {5, 5, 2, 0, DragKind::None, false},     {5, 5, 0, 0, DragKind::None, false},
-        {5, 5, 3, 0, DragKind::None, false},     {5, 5, 1, 1, DragKind::None, false},
-        {5, 5, 1, 3, DragKind::None, false},     {5, 5, 1, 0, DragKind::MovesList, false},
-        {5, 5, 1, 0, DragKind::InfoText, false}, {5, 5, 1, 0, DragKind::Window, true},
+        {Cell{5, 5}, 1, 0, DragKind::None, true},      {std::nullopt, 1, 0, DragKind::None, false},
+        {Cell{16, 5}, 1, 0, DragKind::None, false},    {Cell{5, 16}, 1, 0, DragKind::None, false},
+        {Cell{5, 5}, 2, 0, DragKind::None, false},     {Cell{5, 5}, 0, 0, DragKind::None, false},
+        {Cell{5, 5}, 3, 0, DragKind::None, false},     {Cell{5, 5}, 1, 1, DragKind::None, false},
+        {Cell{5, 5}, 1, 3, DragKind::None, false},     {Cell{5, 5}, 1, 0, DragKind::MovesList, false},
+        {Cell{5, 5}, 1, 0, DragKind::InfoText, false}, {Cell{5, 5}, 1, 0, DragKind::Window, true},
     };
     for (const Case& c : cases) {
         game.phase = static_cast<GamePhaseCode>(c.phase);
         front.activeWindow = static_cast<WindowCode>(c.window);
         front.mouse.drag = c.drag;
-        front.mouse.hoverCol = front.mouse.hoverRow = -1;
+        front.mouse.hover.reset();
         DrawScene(surfaces, front, game, Pointer());
         Surface plain(594, 444);
         CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
-        front.mouse.hoverCol = static_cast<std::int16_t>(c.col);
-        front.mouse.hoverRow = static_cast<std::int16_t>(c.row);
+        front.mouse.hover = c.hover;
         DrawScene(surfaces, front, game, Pointer());
         EXPECT_EQ(!SameBlock(*surfaces.back, 35, 35, plain, 35, 35, 375, 375), c.lit)
-            << c.col << "," << c.row << " phase " << c.phase << " window " << c.window;
+            << (c.hover ? std::to_string(c.hover->x) + "," + std::to_string(c.hover->y) : "none") << " phase " << c.phase
+            << " window " << c.window;
     }
 }
 
@@ -149,23 +149,22 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
     struct Case {
         const char* name;
         Cell hint;
-        Cell hover;
+        std::optional<Cell> hover;
         bool ring;
         std::uint32_t colour;   // of the ring's pixels
     } cases[] = {
-        {"an empty cell", {4, 6}, {-1, -1}, true, Magenta},
-        {"under the highlight", {4, 6}, {4, 2}, true, Magenta & Rgb(224, 224, 224)},
-        {"a corner cell", {15, 15}, {-1, -1}, true, Magenta},
-        {"an occupied cell", {9, 9}, {-1, -1}, false, 0},
+        {"an empty cell", {4, 6}, std::nullopt, true, Magenta},
+        {"under the highlight", {4, 6}, Cell{4, 2}, true, Magenta & Rgb(224, 224, 224)},
+        {"a corner cell", {15, 15}, std::nullopt, true, Magenta},
+        {"an occupied cell", {9, 9}, std::nullopt, false, 0},
     };
     for (const Case& c : cases) {
-        front.mouse.hoverCol = c.hover.x;
-        front.mouse.hoverRow = c.hover.y;
-        front.hint = MoveHint{};
+        front.mouse.hover = c.hover;
+        front.hint.reset();
         DrawScene(surfaces, front, game, Pointer());
         Surface plain(594, 444);
         CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
-        front.hint = MoveHint{c.hint.x, c.hint.y, 0, true};
+        front.hint = MoveHint{c.hint, 0, true};
         DrawScene(surfaces, front, game, Pointer());
         const Rect cell = MarkArea(c.hint);
         int changed = 0, outside = 0, other = 0;
@@ -181,7 +180,7 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
         EXPECT_EQ(changed > 0, c.ring) << c.name;
         if (!c.ring) continue;
         // A ring of radius 5 about the cell's centre, hollow.
-        const int cx = Centre(c.hint.x), cy = Centre(c.hint.y);
+        const int cx = CellCentre(c.hint.x), cy = CellCentre(c.hint.y);
         for (const Point p : {Point{cx + 5, cy}, Point{cx - 5, cy}, Point{cx, cy + 5}, Point{cx, cy - 5}})
             EXPECT_EQ(At(p.x, p.y), c.colour) << c.name << " " << p.x << "," << p.y;
         EXPECT_EQ(At(cx, cy), plain.GetPixel(cx, cy)) << c.name;
@@ -193,7 +192,7 @@ TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     Play({{8, 8}});
     front.activeWindow = SoundWindow;
     DrawScene(surfaces, front, game, Pointer());
-    EXPECT_NE(At(Centre(8), Centre(8)), White);
+    EXPECT_NE(At(CellCentre(8), CellCentre(8)), White);
     Surface open(594, 444);
     CopyRect(open, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
@@ -287,11 +286,11 @@ TEST_F(Outline, StraightFiveOutlinesAndNoneForADraw) {
     game.gameOver = true;
     game.phase = PhaseGameOver;
     DrawScene(surfaces, front, game, Pointer());
-    const int cy = Centre(4);
+    const int cy = CellCentre(4);
     auto whiteAt = [&](int x) { return At(x, cy) == White; };
     EXPECT_TRUE(whiteAt(417) || whiteAt(418));
     EXPECT_FALSE(whiteAt(421));
-    EXPECT_TRUE(whiteAt(Centre(11) - 20) || whiteAt(Centre(11) - 19));
+    EXPECT_TRUE(whiteAt(CellCentre(11) - 20) || whiteAt(CellCentre(11) - 19));
 
     Surface won(594, 444);
     CopyRect(won, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
@@ -314,7 +313,7 @@ TEST_F(Outline, VerticalFiveOutline) {
     SetWinnerFrom(game, end);
     game.gameOver = true;
     DrawScene(surfaces, front, game, Pointer());
-    const int cx = Centre(6), cy = Centre(2);
+    const int cx = CellCentre(6), cy = CellCentre(2);
     // The ellipse (cx - 20, cy - 20)-(cx + 20, cy + 120): its top and bottom on the axis.
     EXPECT_TRUE(At(cx, cy - 20) == White || At(cx, cy - 19) == White);
     EXPECT_TRUE(At(cx, cy + 119) == White || At(cx, cy + 120) == White);

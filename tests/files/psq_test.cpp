@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Psq, ParseTable, ::testing::ValuesIn(parseCases),
 
 TEST(PsqText, WritesTheSizeTheMovesWithTimeZeroAndTheNames) {
     GameRecord list;
-    list.moves = {{{8, 8}, {9, 7}, 1}, {{1, 15}, {-1, 0}, 2}};
+    list.moves = {{Cell{8, 8}, Cell{9, 7}, 1}, {Cell{1, 15}, std::nullopt, 2}};
     EXPECT_EQ(PsqText(list, "Human", "AI strong"),
               Size + "8,8,0\r\n9,7,0\r\n1,15,0\r\nHuman\r\nAI strong\r\n");
-    list.moves = {{{-1, 0}, {-1, 0}, 1}};
+    list.moves = {{std::nullopt, std::nullopt, 1}};
     EXPECT_EQ(PsqText(list, "AI easy", "Human"), Size + "AI easy\r\nHuman\r\n");
 }
 

@@ -13,7 +13,7 @@ using RecordFileValues = ScratchFolderTest;
 GameRecord ThreeMoves(PlayerType x, PlayerType o) {
     GameRecord list;
     list.Init(x, o);
-    list.moves = {{{8, 8}, {9, 7}, 1}, {{1, 15}, {-1, 0}, 2}};
+    list.moves = {{Cell{8, 8}, Cell{9, 7}, 1}, {Cell{1, 15}, std::nullopt, 2}};
     return list;
 }
 

@@ -16,15 +16,11 @@ namespace {
 
 using ai::FoursVerdict;
 
-// "h8": column h, row 8.
-Cell Named(const std::string& name) { return Cell{name[0] - 'a' + 1, std::stoi(name.substr(1))}; }
-
-std::string NameOf(const Cell& cell) { return static_cast<char>('a' + cell.x - 1) + std::to_string(cell.y); }
-
+// "h8 i9": column h, row 8, then column i, row 9.
 std::vector<Cell> CellsNamed(const std::string& names) {
     std::vector<Cell> cells;
     std::istringstream in(names);
-    for (std::string name; in >> name;) cells.push_back(Named(name));
+    for (std::string name; in >> name;) cells.push_back(Cell::Parse(name).value());
     return cells;
 }
 
@@ -111,7 +107,7 @@ TEST_P(Analysis, GivesEveryMarkItsWinAndVerdict) {
     position.Clear();
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const MarkAnalysis& mark = analysis.marks[i];
-        const std::string what = "mark " + std::to_string(i + 1) + " " + NameOf(moves[i]);
+        const std::string what = "mark " + std::to_string(i + 1) + " " + moves[i].Name();
         EXPECT_EQ(mark.cell, moves[i]) << what;
         EXPECT_EQ(mark.byX, i % 2 == 0) << what;
         const int k = mark.before.verdict == FoursVerdict::Unknown ? Unknown : mark.before.moves;
@@ -193,8 +189,8 @@ TEST(AnalysisOfADraw, FindsNoWinAndEndsOnTheFullBoard) {
     const GameAnalysis analysis = AnalyseGame(RecordOf(moves));
     ASSERT_EQ(analysis.marks.size(), 225u);
     for (const MarkAnalysis& mark : analysis.marks) {
-        EXPECT_EQ(mark.before.verdict, FoursVerdict::None) << NameOf(mark.cell);
-        EXPECT_EQ(mark.verdict, MarkVerdict::Ok) << NameOf(mark.cell);
+        EXPECT_EQ(mark.before.verdict, FoursVerdict::None) << mark.cell.Name();
+        EXPECT_EQ(mark.verdict, MarkVerdict::Ok) << mark.cell.Name();
     }
     EXPECT_FALSE(analysis.xToMove);
     EXPECT_EQ(analysis.end.verdict, FoursVerdict::None);
@@ -218,7 +214,7 @@ TEST(AnalysisOfAMark, CountsAsMissedOnlyWhenItStartsNoWin) {
         EXPECT_EQ(mark.before.moves, 3) << c.name;
         // The finder's own line starts elsewhere, so the mark is looked at on its own.
         ASSERT_FALSE(mark.before.cells.empty()) << c.name;
-        EXPECT_NE(NameOf(mark.before.cells.front()), c.mark) << c.name;
+        EXPECT_NE(mark.before.cells.front().Name(), c.mark) << c.name;
         EXPECT_EQ(mark.verdict, c.verdict) << c.name;
     }
 }
@@ -254,11 +250,13 @@ TEST_P(Hints, TakeTheFirstRuleThatGivesACell) {
     SearchEngine engine;
     const std::optional<Hint> hint = ChooseHint(engine, position);
     ASSERT_TRUE(hint);
-    const Cell search = SearchEngine{}.ChooseMove(position, AIStrong).move;
+    const std::optional<Cell> best = SearchEngine{}.ChooseMove(position, AIStrong).move;
+    ASSERT_TRUE(best);
+    const Cell search = *best;
     EXPECT_EQ(hint->kind, c.kind);
-    EXPECT_EQ(NameOf(hint->cell), *c.cell ? c.cell : NameOf(search));
+    EXPECT_EQ(hint->cell.Name(), *c.cell ? c.cell : search.Name());
     EXPECT_EQ(hint->foursMoves, c.foursMoves);
-    EXPECT_EQ(NameOf(search) != NameOf(hint->cell), c.searchDiffers) << "AI strong plays " << NameOf(search);
+    EXPECT_EQ(search.Name() != hint->cell.Name(), c.searchDiffers) << "AI strong plays " << search.Name();
 }
 
 INSTANTIATE_TEST_SUITE_P(

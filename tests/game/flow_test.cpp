@@ -111,10 +111,8 @@ TEST_F(Flow, HumansAlternateOneMarkPerClick) {
         EXPECT_EQ(game.panelShowsX, i % 2 == 1);
         EXPECT_EQ(game.phase, 1);
     }
-    EXPECT_EQ(game.record.moves[2].xHalf.x, 2);
-    EXPECT_EQ(game.record.moves[2].xHalf.y, 2);
-    EXPECT_EQ(game.record.moves[1].oHalf.x, 15);
-    EXPECT_EQ(game.record.moves[1].oHalf.y, 1);
+    EXPECT_EQ(game.record.moves[2].xHalf, (Cell{2, 2}));
+    EXPECT_EQ(game.record.moves[1].oHalf, (Cell{15, 1}));
 }
 
 // The frame before the search shows the computer thinking for an X answer, not for an O one.
@@ -159,8 +157,8 @@ TEST_F(Flow, ComputerXOpensInTheCentre) {
     EXPECT_EQ(game.position.markCount, 1);
     EXPECT_EQ(game.position.Field({8, 8}), -1);
     EXPECT_EQ(game.record.moves.size(), 1u);
-    EXPECT_EQ(game.record.moves[0].xHalf.x, 8);
-    EXPECT_EQ(game.record.moves[0].xHalf.y, 8);
+    ASSERT_TRUE(game.record.moves[0].xHalf);
+    EXPECT_EQ(game.record.moves[0].xHalf, (Cell{8, 8}));
     EXPECT_FALSE(game.panelShowsX);
     EXPECT_EQ(game.phase, 1);
 }
@@ -189,7 +187,8 @@ TEST_F(Flow, ComputerFiveWinsForTheComputer) {
     EXPECT_TRUE(game.gameOver);
     EXPECT_FALSE(game.panelShowsX);   // still names O, who made the five
     EXPECT_EQ(game.record.moves.size(), 6u);
-    EXPECT_EQ(game.record.moves[4].oHalf.x, 6);
+    ASSERT_TRUE(game.record.moves[4].oHalf);
+    EXPECT_EQ(game.record.moves[4].oHalf->x, 6);
     const std::string trace = screen.Trace();
     EXPECT_EQ(trace.substr(trace.rfind("PlaySoundO")),
               "PlaySoundO AnimateNewO PlayGameEndSound DrawScene@0 PresentScene");

@@ -9,8 +9,9 @@ namespace {
 // Everything the record writer puts in a file: the players, then every pair's number and
 // halves.
 std::vector<int> RecordFields(const GameRecord& list) {
+    const auto half = [](const std::optional<Cell>& h) { return h ? h->Index() : -1; };
     std::vector<int> out = {list.xPlayer, list.oPlayer};
-    for (const MovePair& m : list.moves) out.insert(out.end(), {m.number, m.xHalf.x, m.xHalf.y, m.oHalf.x, m.oHalf.y});
+    for (const MovePair& m : list.moves) out.insert(out.end(), {m.number, half(m.xHalf), half(m.oHalf)});
     return out;
 }
 

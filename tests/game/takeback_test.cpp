@@ -14,8 +14,8 @@ struct Half {
 std::vector<Half> Halves(const GameRecord& list) {
     std::vector<Half> out;
     for (const MovePair& m : list.moves) {
-        if (m.xHalf.x != -1) out.push_back({m.xHalf.x, m.xHalf.y});
-        if (m.oHalf.x != -1) out.push_back({m.oHalf.x, m.oHalf.y});
+        if (m.xHalf) out.push_back({m.xHalf->x, m.xHalf->y});
+        if (m.oHalf) out.push_back({m.oHalf->x, m.oHalf->y});
     }
     return out;
 }
@@ -87,8 +87,7 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     EXPECT_EQ(game.position.turn, expected.turn);
     // The record keeps its shape: numbered pairs, the last one open.
     for (size_t i = 0; i < game.record.moves.size(); ++i) EXPECT_EQ(game.record.moves[i].number, static_cast<int>(i + 1));
-    EXPECT_EQ(game.record.moves.back().oHalf.x, -1);
-    EXPECT_EQ(game.record.moves.back().oHalf.y, 0);
+    EXPECT_EQ(game.record.moves.back().oHalf, std::nullopt);
     EXPECT_EQ(game.record.moves.size(), after.size() / 2 + 1);
     EXPECT_EQ(game.panelShowsX, game.position.turn == 0);
     EXPECT_EQ(game.panelShowsX ? game.record.xPlayer : game.record.oPlayer, Human);

@@ -7,26 +7,25 @@ namespace tumik {
 namespace {
 
 struct Pair {
-    int xColumn, xRow, oColumn, oRow;
+    std::optional<Cell> x, o;
 };
+constexpr std::nullopt_t None = std::nullopt;
 
 void ExpectPairs(const GameRecord& list, const std::vector<Pair>& pairs) {
     ASSERT_EQ(list.moves.size(), pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         const MovePair& m = list.moves[i];
         EXPECT_EQ(m.number, static_cast<int>(i + 1));
-        EXPECT_EQ(m.xHalf.x, pairs[i].xColumn) << "pair " << i + 1;
-        EXPECT_EQ(m.xHalf.y, pairs[i].xRow) << "pair " << i + 1;
-        EXPECT_EQ(m.oHalf.x, pairs[i].oColumn) << "pair " << i + 1;
-        EXPECT_EQ(m.oHalf.y, pairs[i].oRow) << "pair " << i + 1;
+        EXPECT_EQ(m.xHalf, pairs[i].x) << "pair " << i + 1;
+        EXPECT_EQ(m.oHalf, pairs[i].o) << "pair " << i + 1;
     }
 }
 
 // Recording as the game does it: AddTurn, play, and a new pair after O's half.
-void Record(GameRecord& list, Position& pos, int y, int x) {
+void Record(GameRecord& list, Position& pos, const Cell& cell) {
     const bool oMoves = pos.turn == 1;
-    list.AddTurn(pos, {x, y});
-    pos.MakeFrom(pos, Cell{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    list.AddTurn(pos, cell);
+    pos.MakeFrom(pos, cell);
     if (oMoves) list.AddMove();
 }
 
@@ -36,13 +35,13 @@ TEST(MoveList, RecordsTheFirstMovesInPairs) {
     list.Init(Human, AIMedium);
     EXPECT_EQ(list.xPlayer, 3);
     EXPECT_EQ(list.oPlayer, 1);
-    ExpectPairs(list, {{-1, 0, -1, 0}});
-    Record(list, pos, 8, 8);
-    ExpectPairs(list, {{8, 8, -1, 0}});
-    Record(list, pos, 7, 9);
-    ExpectPairs(list, {{8, 8, 9, 7}, {-1, 0, -1, 0}});
-    Record(list, pos, 9, 7);
-    ExpectPairs(list, {{8, 8, 9, 7}, {7, 9, -1, 0}});
+    ExpectPairs(list, {{None, None}});
+    Record(list, pos, {8, 8});
+    ExpectPairs(list, {{Cell{8, 8}, None}});
+    Record(list, pos, {9, 7});
+    ExpectPairs(list, {{Cell{8, 8}, Cell{9, 7}}, {None, None}});
+    Record(list, pos, {7, 9});
+    ExpectPairs(list, {{Cell{8, 8}, Cell{9, 7}}, {Cell{7, 9}, None}});
 }
 
 TEST(MoveList, RecordedMarksComeInPlayingOrder) {
@@ -50,15 +49,15 @@ TEST(MoveList, RecordedMarksComeInPlayingOrder) {
     Position pos;
     list.Init(Human, Human);
     EXPECT_TRUE(RecordedMarks(list).empty());
-    Record(list, pos, 8, 8);
-    Record(list, pos, 7, 9);
-    Record(list, pos, 9, 7);
+    Record(list, pos, {8, 8});
+    Record(list, pos, {9, 7});
+    Record(list, pos, {7, 9});
     const std::vector<Cell> marks = RecordedMarks(list);   // the last pair holds X's half only
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0], (Cell{8, 8}));
     EXPECT_EQ(marks[1], (Cell{9, 7}));
     EXPECT_EQ(marks[2], (Cell{7, 9}));
-    Record(list, pos, 1, 1);   // O's half, and a new empty pair after it
+    Record(list, pos, {1, 1});   // O's half, and a new empty pair after it
     ASSERT_EQ(RecordedMarks(list).size(), 4u);
     EXPECT_EQ(RecordedMarks(list)[3], (Cell{1, 1}));
 }
@@ -69,7 +68,7 @@ TEST(MoveList, AddTurnFollowsTheSideToMoveOnly) {
     Position pos;
     pos.turn = 1;
     list.AddTurn(pos, {14, 2});
-    ExpectPairs(list, {{-1, 0, 14, 2}});
+    ExpectPairs(list, {{None, Cell{14, 2}}});
 }
 
 TEST(MoveList, AddMoveNumbersByCount) {
@@ -86,11 +85,11 @@ TEST(MoveList, InitAgainLeavesOneEmptyPairAndTheNewTypes) {
     GameRecord list;
     Position pos;
     list.Init(Human, AIMedium);
-    for (int i = 1; i <= 5; ++i) Record(list, pos, i, i);
+    for (int i = 1; i <= 5; ++i) Record(list, pos, {i, i});
     list.Init(AIStrong, Human);
     EXPECT_EQ(list.xPlayer, 2);
     EXPECT_EQ(list.oPlayer, 3);
-    ExpectPairs(list, {{-1, 0, -1, 0}});
+    ExpectPairs(list, {{None, None}});
 }
 
 TEST(MoveList, ClearCollectionEmptiesAnyCollection) {

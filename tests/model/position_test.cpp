@@ -14,7 +14,7 @@ struct EndCase {
     std::vector<Run> runs;
     int turn;
     int result;
-    Cell win;
+    std::optional<Cell> win;
     LineDirection winDirection;
 };
 
@@ -22,19 +22,19 @@ constexpr int X = -1, O = 1;
 using enum LineDirection;
 
 const EndCase endCases[] = {
-    {"empty board", {}, 0, 0, {0, 0}, None},
-    {"five X at the right edge", {{{11, 3}, 1, 0, 5, X}}, 1, -1, {11, 3}, Horizontal},
-    {"six O down a column", {{{6, 2}, 0, 1, 6, O}}, 0, -1, {6, 2}, Vertical},
-    {"down-left from the top-right corner", {{{15, 1}, -1, 1, 5, X}}, 1, -1, {15, 1}, DownLeft},
-    {"down-right into the bottom corner", {{{11, 11}, 1, 1, 5, O}}, 0, -1, {11, 11}, DownRight},
-    {"down-left into the bottom-left corner", {{{5, 11}, -1, 1, 5, O}}, 0, -1, {5, 11}, DownLeft},
-    {"down-left before down-right from one cell", {{{7, 3}, -1, 1, 5, X}, {{7, 3}, 1, 1, 5, X}}, 1, -1, {7, 3}, DownLeft},
-    {"across and down from one cell", {{{4, 4}, 0, 1, 5, X}, {{4, 4}, 1, 0, 5, X}}, 1, -1, {4, 4}, Horizontal},
-    {"four, gap, one", {{{1, 7}, 1, 0, 4, X}, {{6, 7}, 1, 0, 1, X}}, 1, 0, {6, 7}, None},
-    {"four down-left only", {{{9, 2}, -1, 1, 4, O}}, 0, 0, {6, 5}, None},
-    {"five of the side to move", {{{3, 9}, 1, 0, 5, X}}, 0, 1, {3, 9}, Horizontal},
-    {"O five found after an earlier X four", {{{1, 1}, 1, 0, 4, X}, {{2, 10}, 1, 1, 5, O}}, 0, -1, {2, 10}, DownRight},
-    {"scan stops at the first five", {{{1, 12}, 1, 0, 5, X}, {{2, 2}, 0, 1, 5, X}}, 1, -1, {2, 2}, Vertical},
+    {"empty board", {}, 0, 0, std::nullopt, None},
+    {"five X at the right edge", {{{11, 3}, 1, 0, 5, X}}, 1, -1, Cell{11, 3}, Horizontal},
+    {"six O down a column", {{{6, 2}, 0, 1, 6, O}}, 0, -1, Cell{6, 2}, Vertical},
+    {"down-left from the top-right corner", {{{15, 1}, -1, 1, 5, X}}, 1, -1, Cell{15, 1}, DownLeft},
+    {"down-right into the bottom corner", {{{11, 11}, 1, 1, 5, O}}, 0, -1, Cell{11, 11}, DownRight},
+    {"down-left into the bottom-left corner", {{{5, 11}, -1, 1, 5, O}}, 0, -1, Cell{5, 11}, DownLeft},
+    {"down-left before down-right from one cell", {{{7, 3}, -1, 1, 5, X}, {{7, 3}, 1, 1, 5, X}}, 1, -1, Cell{7, 3}, DownLeft},
+    {"across and down from one cell", {{{4, 4}, 0, 1, 5, X}, {{4, 4}, 1, 0, 5, X}}, 1, -1, Cell{4, 4}, Horizontal},
+    {"four, gap, one", {{{1, 7}, 1, 0, 4, X}, {{6, 7}, 1, 0, 1, X}}, 1, 0, Cell{6, 7}, None},
+    {"four down-left only", {{{9, 2}, -1, 1, 4, O}}, 0, 0, Cell{6, 5}, None},
+    {"five of the side to move", {{{3, 9}, 1, 0, 5, X}}, 0, 1, Cell{3, 9}, Horizontal},
+    {"O five found after an earlier X four", {{{1, 1}, 1, 0, 4, X}, {{2, 10}, 1, 1, 5, O}}, 0, -1, Cell{2, 10}, DownRight},
+    {"scan stops at the first five", {{{1, 12}, 1, 0, 5, X}, {{2, 2}, 0, 1, 5, X}}, 1, -1, Cell{2, 2}, Vertical},
 };
 
 class CheckEndTable : public ::testing::TestWithParam<EndCase> {};
@@ -46,8 +46,7 @@ TEST_P(CheckEndTable, ResultAndWinningLine) {
     pos.turn = static_cast<std::uint8_t>(c.turn);
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(static_cast<int>(end.code), c.result);
-    EXPECT_EQ(end.line.start.y, c.win.y);
-    EXPECT_EQ(end.line.start.x, c.win.x);
+    EXPECT_EQ(end.line.start, c.win);
     EXPECT_EQ(end.line.direction, c.winDirection);
 }
 
@@ -72,8 +71,7 @@ TEST(Position, FullBoardWithoutFiveIsDrawAndLeavesLastCell) {
     Position pos = FullDrawBoard();
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(end.code, EndCode::Draw);
-    EXPECT_EQ(end.line.start.y, 15);
-    EXPECT_EQ(end.line.start.x, 15);
+    EXPECT_EQ(end.line.start, (Cell{15, 15}));
     EXPECT_EQ(end.line.direction, None);
     pos.markCount = Position::CellCount - 1;   // the same cells but not counted full
     EXPECT_EQ(pos.CheckEnd().code, EndCode::Playing);
@@ -87,8 +85,7 @@ TEST(Position, LastMarkCompletingFiveWinsNotDraws) {
     pos.Field({4, 1}) = X;
     const EndResult end = pos.CheckEnd();
     EXPECT_EQ(end.code, EndCode::LastMoverFive);
-    EXPECT_EQ(end.line.start.y, 1);
-    EXPECT_EQ(end.line.start.x, 1);
+    EXPECT_EQ(end.line.start, (Cell{1, 1}));
     EXPECT_EQ(end.line.direction, Horizontal);
 }
 
@@ -104,10 +101,10 @@ TEST(Position, LineTestsLookOnlyAtTheirFiveCells) {
     pos.Field({6, 5}) = O;
     EXPECT_FALSE(pos.CheckHorStr({2, 5}));
 
-    // Four marks at the foot of a column with an equal mark at the top of the next one:
-    // the cells would follow each other in storage, but they are no line.
-    boards::Place(pos, {{{9, 12}, 0, 1, 4, X}, {{10, 1}, 1, 0, 1, X}});
-    EXPECT_FALSE(pos.CheckVerStr({9, 12}));
+    // Four marks at the end of a row with an equal mark at the start of the next one:
+    // the cells follow each other in storage, but they are no line.
+    boards::Place(pos, {{{12, 9}, 1, 0, 4, X}, {{1, 10}, 1, 0, 1, X}});
+    EXPECT_FALSE(pos.CheckHorStr({12, 9}));
 }
 
 TEST(Position, MakeFromPlaysOnACopyOrInPlace) {
@@ -169,6 +166,41 @@ TEST(Position, RowAndColumnAreNotSwapped) {
     pos.MakeFrom(pos, Cell{3, 9});   // column 3, row 9
     EXPECT_EQ(pos.Field({3, 9}), X);
     EXPECT_EQ(pos.Field({9, 3}), 0);
+}
+
+// Index, name and parse of a cell, against what the moves list and the records show.
+TEST(Cell, IndexAndNameByNamedCases) {
+    struct Case {
+        const char* name;
+        Cell cell;
+        int index;
+    };
+    const Case cases[] = {
+        {"a1", {1, 1}, 0},    {"b1", {2, 1}, 1},      {"o1", {15, 1}, 14},  {"a2", {1, 2}, 15},
+        {"h8", {8, 8}, 112},  {"c12", {3, 12}, 167},  {"a15", {1, 15}, 210}, {"o15", {15, 15}, 224},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.cell.Index(), c.index) << c.name;
+        EXPECT_EQ(Cell::At(c.index), c.cell) << c.name;
+        EXPECT_EQ(c.cell.Name(), c.name);
+        EXPECT_EQ(Cell::Parse(c.name), c.cell) << c.name;
+    }
+}
+
+TEST(Cell, EveryCellRoundTripsInReadingOrder) {
+    int expected = 0;
+    for (int y = 1; y <= Position::Size; ++y)
+        for (int x = 1; x <= Position::Size; ++x, ++expected) {
+            const Cell cell{x, y};
+            ASSERT_EQ(cell.Index(), expected) << x << "," << y;
+            ASSERT_EQ(Cell::At(expected), cell);
+            ASSERT_EQ(Cell::Parse(cell.Name()), cell) << cell.Name();
+        }
+}
+
+TEST(Cell, ParseRefusesWhatIsNoName) {
+    for (const char* text : {"", "h", "8", "p1", "`1", "H8", "a0", "a16", "a01", "a100", "h8 ", " h8", "h8x", "_0", "8h"})
+        EXPECT_EQ(Cell::Parse(text), std::nullopt) << '"' << text << '"';
 }
 
 // A column and a row handed over apart could change places unnoticed; the board takes

@@ -1,13 +1,17 @@
 // Window points a person aims at: a board cell's middle and a control's.
 #pragma once
 
+#include "display/board_geometry.h"
 #include "display/front_state.h"
 #include "platform/surface.h"
 
 namespace tumik {
 
 // The middle of a board cell.
-inline Point CellPoint(int row, int column) { return Point{35 + 25 * (column - 1) + 12, 35 + 25 * (row - 1) + 12}; }
+inline Point CellPoint(const Cell& cell) {
+    const Rect area = MarkArea(cell);
+    return Point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
 
 // The middle of a control of window.
 inline Point ControlPoint(const FrontState& front, int window, int slot) {

@@ -23,7 +23,7 @@ struct Call {
 
 inline int RecordedHalves(const GameRecord& list) {
     int n = 0;
-    for (const MovePair& m : list.moves) n += (m.xHalf.x != -1) + (m.oHalf.x != -1);
+    for (const MovePair& m : list.moves) n += m.xHalf.has_value() + m.oHalf.has_value();
     return n;
 }
 

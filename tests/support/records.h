@@ -13,19 +13,19 @@ namespace tumik {
 inline std::vector<Cell> Halves(const GameRecord& list) {
     std::vector<Cell> halves;
     for (const MovePair& m : list.moves) {
-        if (m.xHalf.x != -1) halves.push_back({m.xHalf.x, m.xHalf.y});
-        if (m.oHalf.x != -1) halves.push_back({m.oHalf.x, m.oHalf.y});
+        if (m.xHalf) halves.push_back(*m.xHalf);
+        if (m.oHalf) halves.push_back(*m.oHalf);
     }
     return halves;
 }
 
 inline bool WellFormedPairs(const GameRecord& list) {
-    if (list.moves.empty() || list.moves.back().oHalf.x != -1) return false;
+    if (list.moves.empty() || list.moves.back().oHalf) return false;
     for (std::size_t i = 0; i < list.moves.size(); ++i) {
         const MovePair& m = list.moves[i];
         if (m.number != static_cast<int>(i + 1)) return false;
-        if (i + 1 < list.moves.size() && (m.xHalf.x == -1 || m.oHalf.x == -1)) return false;
-        if (m.xHalf.x == -1 && m.oHalf.x != -1) return false;
+        if (i + 1 < list.moves.size() && (!m.xHalf || !m.oHalf)) return false;
+        if (!m.xHalf && m.oHalf) return false;
     }
     return true;
 }

@@ -8,17 +8,17 @@ namespace {
 
 class Animation : public UiTest {
 protected:
-    // Pixels of the cell (row, column) that differ from the frame the animation started from.
-    int ChangedInCell(int row, int column) const;
+    // Pixels of the cell that differ from the frame the animation started from.
+    int ChangedInCell(const Cell& cell) const;
     // Pixels anywhere in the frame that differ from the start.
     int ChangedInFrame() const;
 };
 
-int Animation::ChangedInCell(int row, int column) const {
-    const int left = 35 + 25 * (column - 1), top = 35 + 25 * (row - 1);
+int Animation::ChangedInCell(const Cell& cell) const {
+    const Rect area = MarkArea(cell);
     int n = 0;
-    for (int y = top; y < top + 25; ++y)
-        for (int x = left; x < left + 25; ++x) n += surfaces.back->GetPixel(x, y) != surfaces.work->GetPixel(x, y);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) n += surfaces.back->GetPixel(x, y) != surfaces.work->GetPixel(x, y);
     return n;
 }
 
@@ -33,7 +33,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
     std::vector<int> grown;
     int outside = 0;
     host->OnPresent = [&] {
-        grown.push_back(ChangedInCell(15, 15));
+        grown.push_back(ChangedInCell({15, 15}));
         outside += ChangedInFrame() - grown.back();
     };
     AnimateNewX(*host, surfaces, front, game, {15, 15});
@@ -53,7 +53,7 @@ TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
 
 TEST_F(Animation, TheOSweepsTenArcs) {
     std::vector<int> grown;
-    host->OnPresent = [&] { grown.push_back(ChangedInCell(8, 8)); };
+    host->OnPresent = [&] { grown.push_back(ChangedInCell({8, 8})); };
     AnimateNewO(*host, surfaces, front, game, {8, 8});
     ASSERT_EQ(grown.size(), 10u);
     EXPECT_GT(grown[0], 0);   // the first picture already shows 36 degrees
@@ -69,8 +69,8 @@ TEST_F(Animation, TheOEndsOnTheRingTheFinishedMarkShows) {
     Surface last(25, 25);
     CopyRect(last, 0, 0, *surfaces.back, Rect{210, 210, 235, 235}, false);
     // The frame after the move is recorded: the same O as the last-move marker.
-    game.record.moves.front().xHalf.x = 1, game.record.moves.front().xHalf.y = 1;
-    game.record.moves.front().oHalf.x = 8, game.record.moves.front().oHalf.y = 8;
+    game.record.moves.front().xHalf = Cell{1, 1};
+    game.record.moves.front().oHalf = Cell{8, 8};
     game.position.Field({1, 1}) = -1;
     game.position.Field({8, 8}) = 1;
     game.phase = PhaseHumanMove;

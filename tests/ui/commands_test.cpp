@@ -33,7 +33,7 @@ TEST_F(Commands, PlayerTypesCycleAndOneSideStaysHuman) {
 }
 
 TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     ASSERT_EQ(game.position.markCount, 2);
     ExecuteCommand(session, GameSettings);
     ASSERT_EQ(front.activeWindow, SettingsWindow);
@@ -48,7 +48,7 @@ TEST_F(Commands, SettingsCancelRestoresThePlayersAndKeepsTheGame) {
 }
 
 TEST_F(Commands, SettingsOkAsksBeforeANewGameOnlyWhenThePlayersChanged) {
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     ExecuteCommand(session, GameSettings);
     for (int i = 0; i < 4; ++i) ExecuteCommand(session, CycleO);   // all the way round to AI medium
     ExecuteCommand(session, SettingsOk);
@@ -192,7 +192,7 @@ TEST_F(Commands, QuitSavesTheSettingsAndDrawsNoMore) {
 }
 
 TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     ExecuteCommand(session, Minimize);
     EXPECT_TRUE(host->minimized);
     EXPECT_EQ(game.position.markCount, 2);
@@ -200,8 +200,8 @@ TEST_F(Commands, MinimizeChangesOnlyTheWindowState) {
 }
 
 TEST_F(Commands, TakeBackAndNewGame) {
-    Click(CellPoint(8, 8));
-    Click(CellPoint(1, 1));
+    Click(CellPoint({8, 8}));
+    Click(CellPoint({1, 1}));
     ASSERT_EQ(game.position.markCount, 4);
     ExecuteCommand(session, TakeBack);
     EXPECT_EQ(game.position.markCount, 2);   // the answer and the human move before it

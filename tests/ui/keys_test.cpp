@@ -26,10 +26,7 @@ protected:
     }
     std::string Status() const { return StatusText(front, game, Point{0, 0}); }
     bool HintTold() const { return Status().rfind("Hint: ", 0) == 0; }
-    bool CursorAt(int row, int column) const {
-        return front.cursor.row == row && front.cursor.col == column && front.mouse.hoverRow == row &&
-               front.mouse.hoverCol == column;
-    }
+    bool CursorAt(const Cell& cell) const { return front.cursor == cell && front.mouse.hover == cell; }
 };
 
 // What a main-bar key may change.
@@ -78,8 +75,8 @@ TEST_F(Keys, MainBarKeysRunTheirControlsCommands) {
         host->quitCalled = false;
         host->questions.clear();
         host->dialogs.clear();
-        Click(CellPoint(8, 8));
-        Click(CellPoint(1, 1));
+        Click(CellPoint({8, 8}));
+        Click(CellPoint({1, 1}));
         Click(ControlPoint(MainBar, MainBarSlot::TakeBack));
         ASSERT_EQ(game.position.markCount, 2) << c.name;
         host->yesNoAnswers = {c.answer};
@@ -113,7 +110,7 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
     for (const Case& c : cases) {
         ResetGame(game);
         InitInterface(front);
-        Click(CellPoint(8, 8));
+        Click(CellPoint({8, 8}));
         Click(ControlPoint(MainBar, MainBarSlot::TakeBack));   // something to redo
         host->yesNoAnswers = {MessageAnswer::Yes};
         c.arrange();
@@ -123,13 +120,13 @@ TEST_F(Keys, NoKeyActsWhereNoClickCould) {
         EXPECT_EQ(game.position.markCount, 0) << c.name;
         EXPECT_EQ(front.activeWindow, MainBar) << c.name;
         EXPECT_TRUE(host->questions.empty() && host->dialogs.empty() && !host->quitCalled) << c.name;
-        EXPECT_EQ(front.hint.col, -1) << c.name;
+        EXPECT_EQ(front.hint, std::nullopt) << c.name;
     }
 }
 
 TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
     game.record.Init(Human, Human);
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     for (CommandCode open : {SoundOptions, GameSettings, Information}) {
         ExecuteCommand(session, open);
         const WindowCode window = front.activeWindow;
@@ -141,7 +138,7 @@ TEST_F(Keys, UnderAPopUpTheMainBarKeysDoNothing) {
         EXPECT_FALSE(front.review.shownMarks);
         EXPECT_EQ(game.position.markCount, 1);
         EXPECT_TRUE(host->questions.empty() && host->dialogs.empty() && !host->quitCalled);
-        EXPECT_EQ(front.hint.col, -1);
+        EXPECT_EQ(front.hint, std::nullopt);
         Press(Escape);
         EXPECT_EQ(front.activeWindow, MainBar);
     }
@@ -152,22 +149,22 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
     struct Step {
         const char* name;
         GameKey key;
-        int row, column;   // the cursor afterwards
+        Cell cursor;   // afterwards
         int marks;
     } steps[] = {
-        {"the first arrow shows the cursor in the centre", Right, 8, 8, 0},
-        {"right", Right, 8, 9, 0},
-        {"up", Up, 7, 9, 0},
-        {"enter plays there", Enter, 7, 9, 1},
-        {"enter on the occupied cell beeps", Enter, 7, 9, 1},
-        {"left", Left, 7, 8, 1},
-        {"space plays there", Space, 7, 8, 2},
-        {"down", Down, 8, 8, 2},
+        {"the first arrow shows the cursor in the centre", Right, {8, 8}, 0},
+        {"right", Right, {9, 8}, 0},
+        {"up", Up, {9, 7}, 0},
+        {"enter plays there", Enter, {9, 7}, 1},
+        {"enter on the occupied cell beeps", Enter, {9, 7}, 1},
+        {"left", Left, {8, 7}, 1},
+        {"space plays there", Space, {8, 7}, 2},
+        {"down", Down, {8, 8}, 2},
     };
     for (const Step& s : steps) {
         const int beeps = host->beeps;
         Press(s.key);
-        EXPECT_TRUE(CursorAt(s.row, s.column)) << s.name;
+        EXPECT_TRUE(CursorAt(s.cursor)) << s.name;
         EXPECT_EQ(game.position.markCount, s.marks) << s.name;
         EXPECT_EQ(host->beeps - beeps, std::string(s.name).find("beeps") != std::string::npos) << s.name;
     }
@@ -176,20 +173,19 @@ TEST_F(Keys, ArrowsMoveTheCursorAndEnterOrSpacePlayThere) {
 
     // The cursor reaches the edges and stops there.
     for (int i = 0; i < 20; ++i) Press(Right), Press(Down);
-    EXPECT_TRUE(CursorAt(15, 15));
+    EXPECT_TRUE(CursorAt({15, 15}));
     for (int i = 0; i < 20; ++i) Press(Left), Press(Up);
-    EXPECT_TRUE(CursorAt(1, 1));
+    EXPECT_TRUE(CursorAt({1, 1}));
 
     // The pointer takes the highlight back; the next arrow shows the cursor where it was.
-    MoveTo(CellPoint(12, 5));
-    EXPECT_EQ(front.mouse.hoverRow, 12);
-    EXPECT_EQ(front.mouse.hoverCol, 5);
+    MoveTo(CellPoint({5, 12}));
+    EXPECT_EQ(front.mouse.hover, (Cell{5, 12}));
     const int marks = game.position.markCount;
     Press(Enter);   // shows the cursor, plays nothing
-    EXPECT_TRUE(CursorAt(1, 1));
+    EXPECT_TRUE(CursorAt({1, 1}));
     EXPECT_EQ(game.position.markCount, marks);
     Press(Down);
-    EXPECT_TRUE(CursorAt(2, 1));
+    EXPECT_TRUE(CursorAt({1, 2}));
 }
 
 TEST_F(Keys, ANewGameStartsTheCursorInTheCentreAgain) {
@@ -211,15 +207,14 @@ TEST_F(Keys, ANewGameStartsTheCursorInTheCentreAgain) {
         InitInterface(front);
         host->yesNoAnswers.clear();
         Press(Right), Press(Right), Press(Up), Press(Enter);
-        ASSERT_TRUE(CursorAt(7, 9)) << c.name;
+        ASSERT_TRUE(CursorAt({9, 7})) << c.name;
         c.road();
         EXPECT_EQ(front.activeWindow, MainBar) << c.name;
         EXPECT_EQ(game.position.markCount, c.newGame ? 0 : 1) << c.name;
-        EXPECT_EQ(front.cursor.row, c.newGame ? 8 : 7) << c.name;
-        EXPECT_EQ(front.cursor.col, c.newGame ? 8 : 9) << c.name;
+        EXPECT_EQ(front.cursor, (c.newGame ? Cell{8, 8} : Cell{9, 7})) << c.name;
         if (!c.newGame) continue;
         Press(Left);   // the first arrow only shows the cursor
-        EXPECT_TRUE(CursorAt(8, 8)) << c.name;
+        EXPECT_TRUE(CursorAt({8, 8})) << c.name;
     }
 }
 
@@ -240,8 +235,7 @@ TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
 TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     game.record.Init(Human, Human);
     // X has four in row 8, columns 4 to 7, closed by O at column 3: only h8 makes five.
-    for (const auto& [row, column] : {std::pair{8, 4}, {8, 3}, {8, 5}, {1, 1}, {8, 6}, {15, 15}, {8, 7}, {15, 13}})
-        Click(CellPoint(row, column));
+    for (const Cell& cell : {Cell{4, 8}, {3, 8}, {5, 8}, {1, 1}, {6, 8}, {15, 15}, {7, 8}, {13, 15}}) Click(CellPoint(cell));
     ASSERT_TRUE(game.panelShowsX);
     const GameRecord record = game.record;
     const Position position = game.position;
@@ -249,17 +243,17 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     const SearchProgress progress = game.progress;
     Press(H);
     EXPECT_EQ(host->presentCount, presents + 1);   // one frame: no progress redraws
-    EXPECT_EQ(front.hint.row, 8);
-    EXPECT_EQ(front.hint.col, 8);
-    EXPECT_TRUE(CursorAt(8, 8));
+    ASSERT_TRUE(front.hint);
+    EXPECT_EQ(front.hint->cell, (Cell{8, 8}));
+    EXPECT_TRUE(CursorAt({8, 8}));
     EXPECT_EQ(Status(), "Hint: h8");
     EXPECT_EQ(game.position.markCount, marks);
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.position.Field({x, y}), position.Field({x, y})) << y << "," << x;
     ASSERT_EQ(game.record.moves.size(), record.moves.size());
     for (size_t i = 0; i < record.moves.size(); ++i) {
-        EXPECT_EQ(game.record.moves[i].xHalf.x, record.moves[i].xHalf.x) << i;
-        EXPECT_EQ(game.record.moves[i].oHalf.y, record.moves[i].oHalf.y) << i;
+        EXPECT_EQ(game.record.moves[i].xHalf, record.moves[i].xHalf) << i;
+        EXPECT_EQ(game.record.moves[i].oHalf, record.moves[i].oHalf) << i;
     }
     EXPECT_EQ(game.progress.done, progress.done);
     EXPECT_EQ(game.progress.total, progress.total);
@@ -267,11 +261,11 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
 
     // The cursor moving off and back ends it.
     Press(Up), Press(Down);
-    EXPECT_TRUE(CursorAt(8, 8));
+    EXPECT_TRUE(CursorAt({8, 8}));
     EXPECT_FALSE(HintTold());
     // So does the pointer, and a command.
     Press(H);
-    MoveTo(CellPoint(2, 2)), MoveTo(CellPoint(8, 8));
+    MoveTo(CellPoint({2, 2})), MoveTo(CellPoint({8, 8}));
     EXPECT_FALSE(HintTold());
     Press(H);
     ASSERT_TRUE(HintTold());
@@ -289,11 +283,10 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
 TEST_F(Keys, TheHintNamesTheLengthOfAWinByFours) {
     game.record.Init(Human, Human);
     // O's only five is at j6, where X's three g6-i6 opens to four: X wins by fours in two.
-    for (const auto& [row, column] : {std::pair{1, 10}, {2, 10}, {6, 7}, {3, 10}, {6, 8}, {4, 10}, {6, 9}, {5, 10}})
-        Click(CellPoint(row, column));
+    for (const Cell& cell : {Cell{10, 1}, {10, 2}, {7, 6}, {10, 3}, {8, 6}, {10, 4}, {9, 6}, {10, 5}}) Click(CellPoint(cell));
     Press(H);
     EXPECT_EQ(Status(), "Hint: j6, wins by fours in 2");
-    EXPECT_TRUE(CursorAt(6, 10));
+    EXPECT_TRUE(CursorAt({10, 6}));
 }
 
 // Whether the window shows the hint's marker on cell: the magenta of its ring, also as the
@@ -308,23 +301,24 @@ bool MarkerShown(const ProbeHost& host, Cell cell) {
 
 TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
     game.record.Init(Human, Human);
-    Click(CellPoint(8, 8));
-    Click(CellPoint(9, 9));
+    Click(CellPoint({8, 8}));
+    Click(CellPoint({9, 9}));
     struct Case {
         const char* name;
         std::function<void()> act;
         bool marker;   // still shown afterwards
     } cases[] = {
-        {"the pointer leaves", [&] { MoveTo(CellPoint(2, 2)); }, true},
+        {"the pointer leaves", [&] { MoveTo(CellPoint({2, 2})); }, true},
         {"the cursor leaves", [&] { Press(Up); }, true},
-        {"a beep on a taken cell", [&] { MoveTo(CellPoint(8, 8)), Click(CellPoint(8, 8)); }, true},
-        {"a mark elsewhere", [&] { Click(CellPoint(3, 3)); }, false},
+        {"a beep on a taken cell", [&] { MoveTo(CellPoint({8, 8})), Click(CellPoint({8, 8})); }, true},
+        {"a mark elsewhere", [&] { Click(CellPoint({3, 3})); }, false},
         {"a command", [&] { Press(Z, KeyCtrl); }, false},
         {"a key's command", [&] { Press(F1), Press(Escape); }, false},
     };
     for (const Case& c : cases) {
         Press(H);
-        const Cell hint{front.hint.col, front.hint.row};
+        ASSERT_TRUE(front.hint) << c.name;
+        const Cell hint = front.hint->cell;
         ASSERT_TRUE(HintTold()) << c.name;
         ASSERT_TRUE(MarkerShown(*host, hint)) << c.name;
         c.act();
@@ -333,8 +327,8 @@ TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
             EXPECT_EQ(MarkerShown(*host, hint), c.marker) << c.name;
         }
         // The hint is kept exactly as long as its marker; its text does not come back with the highlight.
-        EXPECT_EQ(Position::OnBoard(Cell{front.hint.col, front.hint.row}), c.marker) << c.name;
-        MoveTo(CellPoint(hint.y, hint.x));
+        EXPECT_EQ(front.hint.has_value(), c.marker) << c.name;
+        MoveTo(CellPoint(hint));
         EXPECT_FALSE(HintTold()) << c.name;
     }
 }
@@ -343,16 +337,17 @@ TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
 // the weaker levels would play elsewhere.
 TEST_F(Keys, TheHintIsTheStrongLevelsMove) {
     game.record.Init(Human, Human);
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     SearchEngine engine;
-    const Cell strong = engine.ChooseMove(game.position, AIStrong).move;
+    const std::optional<Cell> strong = engine.ChooseMove(game.position, AIStrong).move;
+    ASSERT_TRUE(strong);
     for (PlayerType weaker : {AIEasy, AIMedium}) {
         ASSERT_FALSE(engine.ChooseMove(game.position, weaker).move == strong) << "the position tells the levels apart";
     }
     Press(H);
-    EXPECT_EQ(front.hint.col, strong.x);
-    EXPECT_EQ(front.hint.row, strong.y);
-    EXPECT_TRUE(CursorAt(strong.y, strong.x));
+    ASSERT_TRUE(front.hint);
+    EXPECT_EQ(front.hint->cell, *strong);
+    EXPECT_TRUE(CursorAt(*strong));
 }
 
 TEST_F(Keys, InPopUpsEnterIsOkEscapeIsCancelAndDigitsCycleThePlayers) {

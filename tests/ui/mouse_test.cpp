@@ -15,7 +15,7 @@ using Mouse_ = UiTest;
 std::vector<Point> HarmlessCells() {
     std::vector<Point> cells;
     for (int row : {1, 4, 7, 10, 13, 15})
-        for (int column : {1, 4, 7, 10, 13, 15}) cells.push_back(CellPoint(row, column));
+        for (int column : {1, 4, 7, 10, 13, 15}) cells.push_back(CellPoint({column, row}));
     return cells;
 }
 
@@ -23,12 +23,12 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
     int clicks = 0;
     for (const Point& p : HarmlessCells()) {
         if (game.phase == PhaseGameOver) break;
-        const int cx = (p.x - 35) / 25 + 1, cy = (p.y - 35) / 25 + 1;
-        if (game.position.Field({cx, cy}) != 0) continue;
+        const Cell cell = *CellUnder(p);
+        if (game.position.Field(cell) != 0) continue;
         const int before = game.position.markCount;
         Click(p);
         ++clicks;
-        ASSERT_EQ(game.position.Field({cx, cy}), -1);
+        ASSERT_EQ(game.position.Field(cell), -1);
         // The computer answers the same click unless the game ended.
         ASSERT_EQ(game.position.markCount, before + 2);
         if (game.phase != PhaseGameOver) {
@@ -45,9 +45,9 @@ TEST_F(Mouse_, HumanXAgainstMediumOPlaysToAFinish) {
 
     // Afterwards a press on the board drags the window instead of playing.
     const int marks = game.position.markCount;
-    Press(CellPoint(8, 9));
+    Press(CellPoint({9, 8}));
     EXPECT_EQ(front.mouse.drag, DragKind::Window);
-    Release(CellPoint(8, 9));
+    Release(CellPoint({9, 8}));
     EXPECT_EQ(game.position.markCount, marks);
     EXPECT_EQ(front.mouse.drag, DragKind::None);
 }
@@ -67,18 +67,18 @@ TEST_F(Mouse_, DraggableSpotsAreWherePressesDragTheWindow) {
     const Case cases[] = {
         {"the title art", MainBar, PhaseHumanMove, {500, 15}, MainBar, 0, true},
         {"the frame left of the board", MainBar, PhaseHumanMove, {10, 200}, MainBar, 0, true},
-        {"a cell to play", MainBar, PhaseHumanMove, CellPoint(8, 8), MainBar, 0, false},
-        {"a cell after the game", MainBar, PhaseGameOver, CellPoint(8, 8), MainBar, 0, true},
+        {"a cell to play", MainBar, PhaseHumanMove, CellPoint({8, 8}), MainBar, 0, false},
+        {"a cell after the game", MainBar, PhaseGameOver, CellPoint({8, 8}), MainBar, 0, true},
         {"a button", MainBar, PhaseHumanMove, {}, MainBar, MainBarSlot::Sound, false},
         {"an icon after the game", MainBar, PhaseGameOver, {}, MainBar, MainBarSlot::NewGame, false},
         {"the moves list", MainBar, PhaseHumanMove, {500, 300}, MainBar, 0, false},
         {"the title art while the computer thinks", MainBar, PhaseThinking, {500, 15}, MainBar, 0, false},
         {"the title art during an animation", MainBar, PhaseAnimation, {500, 15}, MainBar, 0, false},
-        {"the sound window's free board", SoundWindow, PhaseHumanMove, CellPoint(2, 2), SoundWindow, 0, true},
+        {"the sound window's free board", SoundWindow, PhaseHumanMove, CellPoint({2, 2}), SoundWindow, 0, true},
         {"the sound window's button", SoundWindow, PhaseHumanMove, {}, SoundWindow, SoundSlot::Ok, false},
         {"a main button behind the settings window", SettingsWindow, PhaseHumanMove, {}, MainBar, MainBarSlot::Sound, true},
         {"the moves list behind the settings window", SettingsWindow, PhaseHumanMove, {500, 300}, SettingsWindow, 0, false},
-        {"the information text", InfoWindow, PhaseHumanMove, CellPoint(8, 8), InfoWindow, 0, false},
+        {"the information text", InfoWindow, PhaseHumanMove, CellPoint({8, 8}), InfoWindow, 0, false},
         {"beside the information window", InfoWindow, PhaseHumanMove, {10, 200}, InfoWindow, 0, true},
     };
     game.record.Init(Human, Human);
@@ -98,23 +98,23 @@ TEST_F(Mouse_, DraggableSpotsAreWherePressesDragTheWindow) {
 
 int RecordedHalves(const GameRecord& list) {
     int n = 0;
-    for (const MovePair& pair : list.moves) n += (pair.xHalf.x != -1) + (pair.oHalf.x != -1);
+    for (const MovePair& pair : list.moves) n += pair.xHalf.has_value() + pair.oHalf.has_value();
     return n;
 }
 
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
     game.record.Init(Human, Human);
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     ASSERT_EQ(game.position.Field({8, 8}), -1);
     struct Case {
         Point at;
         int beeps, marks;
     } cases[] = {
-        {CellPoint(8, 8), 1, 1},          // occupied by X
+        {CellPoint({8, 8}), 1, 1},          // occupied by X
         {Point{410, 200}, 0, 1},          // the line right of the last column
         {Point{200, 410}, 0, 1},          // the line below the last row
         {Point{35, 35}, 0, 2},            // the corner pixel of cell (1, 1)
-        {CellPoint(1, 1), 1, 2},          // occupied by O
+        {CellPoint({1, 1}), 1, 2},          // occupied by O
     };
     for (const Case& c : cases) {
         host->beeps = 0;
@@ -153,24 +153,24 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         if (game.phase != PhaseThinking && game.phase != PhaseAnimation) return;
         if (!probed.insert(game.phase).second) return;
         const int marks = game.position.markCount;
-        const std::int16_t hover = front.mouse.hoverCol;
+        const std::optional<Cell> hover = front.mouse.hover;
         const std::int16_t listScroll = front.movesListScroll;
         host->dragCursorShown = true;
         OnMouseWheel(session, Point{500, 330}, 1);
         EXPECT_EQ(front.movesListScroll, listScroll);
-        OnMouseDown(session, CellPoint(1, 1));
+        OnMouseDown(session, CellPoint({1, 1}));
         OnMouseDown(session, ControlPoint(MainBar, 7));
         OnMouseMove(session, Point{300, 300});
         OnMouseUp(session, ControlPoint(MainBar, 7));
         EXPECT_EQ(game.position.markCount, marks);
         EXPECT_FALSE(front.Controls[MainBar][7].pressed);
         EXPECT_EQ(front.mouse.drag, DragKind::None);
-        EXPECT_EQ(front.mouse.hoverCol, hover);
+        EXPECT_EQ(front.mouse.hover, hover);
         EXPECT_TRUE(host->dragCursorShown);   // not even the pointer shape changes
     };
     host->OnPump = probe;      // the search and the flow between the two moves pump
     host->OnPresent = probe;   // the mark animations only present
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     host->OnPump = host->OnPresent = nullptr;
     EXPECT_EQ(probed, (std::set<int>{PhaseThinking, PhaseAnimation}));
     EXPECT_EQ(game.position.markCount, 2);
@@ -281,17 +281,17 @@ TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
 TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
     struct Step {
         Point at;
-        int col, row;
+        std::optional<Cell> hover;
         bool redraw;
     } steps[] = {
-        {CellPoint(3, 4), 4, 3, true}, {Point{CellPoint(3, 4).x + 5, CellPoint(3, 4).y}, 4, 3, false},
-        {CellPoint(3, 5), 5, 3, true}, {Point{410, 100}, 16, 3, true},
-        {Point{411, 100}, -1, -1, true}, {Point{500, 100}, -1, -1, false},
+        {CellPoint({4, 3}), Cell{4, 3}, true}, {Point{CellPoint({4, 3}).x + 5, CellPoint({4, 3}).y}, Cell{4, 3}, false},
+        {CellPoint({5, 3}), Cell{5, 3}, true},   {Point{409, 100}, Cell{15, 3}, true},
+        {Point{410, 100}, std::nullopt, true},   {Point{411, 100}, std::nullopt, false},
+        {Point{500, 100}, std::nullopt, false},
     };
     for (const Step& s : steps) {
         MoveTo(s.at);
-        EXPECT_EQ(front.mouse.hoverCol, s.col) << s.at.x;
-        EXPECT_EQ(front.mouse.hoverRow, s.row) << s.at.x;
+        EXPECT_EQ(front.mouse.hover, s.hover) << s.at.x;
         EXPECT_EQ(front.mouse.redrawBoard, s.redraw) << s.at.x;
     }
 }
@@ -312,19 +312,19 @@ int DiffersFromFullFrame(App& app, const Surface& presented) {
 TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     game.record.Init(Human, Human);
     const std::vector<Cell> moves = boards::DrawGameMoves();   // never a five
-    for (int i = 0; i < 24; ++i) Click(CellPoint(moves[i].y, moves[i].x));   // enough pairs to scroll
+    for (int i = 0; i < 24; ++i) Click(CellPoint(moves[i]));   // enough pairs to scroll
     ASSERT_EQ(game.position.markCount, 24);
     auto check = [&](const char* what) {
         ASSERT_TRUE(host->lastFrame);
         const Surface& presented = *host->lastFrame;
         EXPECT_EQ(DiffersFromFullFrame(app, presented), 0) << what;
     };
-    MoveTo(CellPoint(3, 4)), check("hover a cell");
-    MoveTo(CellPoint(3, 5)), check("hover the next cell");
+    MoveTo(CellPoint({4, 3})), check("hover a cell");
+    MoveTo(CellPoint({5, 3})), check("hover the next cell");
     OnKeyDown(session, KeyStroke{GameKey::H, KeyNoModifier});
-    ASSERT_TRUE(Position::OnBoard(Cell{front.hint.col, front.hint.row}));
-    MoveTo(CellPoint(3, 4)), check("hover away from the hint");
-    MoveTo(CellPoint(front.hint.row, front.hint.col)), check("hover the hint's marker");
+    ASSERT_TRUE(front.hint);
+    MoveTo(CellPoint({4, 3})), check("hover away from the hint");
+    MoveTo(CellPoint(front.hint->cell)), check("hover the hint's marker");
     MoveTo(ControlPoint(MainBar, 4)), check("hover a button");
     Press(Point{500, 330});
     MoveTo(Point{500, 380}), check("drag the list");
@@ -339,7 +339,7 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
 TEST_F(Mouse_, TheWheelScrollsTheListOrTextUnderThePointerThreeLinesANotch) {
     game.record.Init(Human, Human);
     const std::vector<Cell> moves = boards::DrawGameMoves();   // never a five
-    for (int i = 0; i < 48; ++i) Click(CellPoint(moves[i].y, moves[i].x));
+    for (int i = 0; i < 48; ++i) Click(CellPoint(moves[i]));
     ASSERT_EQ(game.record.moves.size(), 25u);   // 375 pixels of list, 135 in view
     ASSERT_EQ(front.movesListScroll, 240);
     struct Step {
@@ -389,7 +389,7 @@ TEST_F(Mouse_, TheWheelScrollsTheListOrTextUnderThePointerThreeLinesANotch) {
 // Pixels where the presented board differs from one composed without the hover highlight.
 int BoardDiffersFromBoardWithoutHighlight(App& app, const Surface& presented) {
     FrontState unlit = app.front;
-    unlit.mouse.hoverCol = unlit.mouse.hoverRow = -1;
+    unlit.mouse.hover.reset();
     DrawScene(app.surfaces, unlit, app.game, PointerInWindow(*app.host));
     int n = 0;
     for (int y = BoardArea.top; y < BoardArea.bottom; ++y)
@@ -406,7 +406,7 @@ TEST_F(Mouse_, AfterAMoveTheHighlightStaysOffUntilThePointerEntersAnotherCell) {
         PlayerType o;
         int marks;
     } cases[] = {{"between two people", Human, 1}, {"against the computer", AIMedium, 2}};
-    const Point clicked = CellPoint(7, 7);
+    const Point clicked = CellPoint({7, 7});
     for (const auto& c : cases) {
         game.record.Init(Human, c.o);
         StartNewGame(flow);
@@ -421,7 +421,7 @@ TEST_F(Mouse_, AfterAMoveTheHighlightStaysOffUntilThePointerEntersAnotherCell) {
             EXPECT_FALSE(front.mouse.redrawBoard) << c.name;
             EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": within the cell";
         }
-        MoveTo(CellPoint(7, 8));
+        MoveTo(CellPoint({8, 7}));
         EXPECT_TRUE(front.mouse.redrawBoard) << c.name;
         EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0) << c.name << ": another cell";
         EXPECT_GT(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the highlight is back";

@@ -66,9 +66,9 @@ bool TouchesBoard(const std::vector<Rect>& parts) {
 }
 
 TEST_F(Present, APointerMovePresentsTheBoardOnlyWhenItsCellChanges) {
-    const Point inCell = CellPoint(3, 4);
+    const Point inCell = CellPoint({4, 3});
     const Point sameCell{inCell.x + 5, inCell.y - 4};
-    const Point nextCell = CellPoint(3, 5);
+    const Point nextCell = CellPoint({5, 3});
     struct Case {
         const char* name;
         GamePhaseCode phase;
@@ -101,8 +101,8 @@ TEST_F(Present, APointerMovePresentsTheBoardOnlyWhenItsCellChanges) {
             EXPECT_TRUE(Contains(parts, front.Controls[MainBar][slot].screen)) << c.name << " control " << slot;
         if (c.board) {
             // The strips of the cell left and of the cell entered, not the whole board.
-            for (const Rect& strip : HoverStripAreas(4, 3)) EXPECT_TRUE(Contains(parts, strip)) << c.name;
-            for (const Rect& strip : HoverStripAreas(5, 3)) EXPECT_TRUE(Contains(parts, strip)) << c.name;
+            for (const Rect& strip : HoverStripAreas(Cell{4, 3})) EXPECT_TRUE(Contains(parts, strip)) << c.name;
+            for (const Rect& strip : HoverStripAreas(Cell{5, 3})) EXPECT_TRUE(Contains(parts, strip)) << c.name;
             EXPECT_FALSE(Contains(parts, BoardArea)) << c.name;
         }
         EXPECT_TRUE(WindowEqualsFullFrame()) << c.name;
@@ -112,20 +112,20 @@ TEST_F(Present, APointerMovePresentsTheBoardOnlyWhenItsCellChanges) {
 // After a full redraw the highlight the window shows is not known, so the next move
 // presents the board as a whole: here a highlight drawn by that redraw must go.
 TEST_F(Present, TheFirstMoveAfterAFullRedrawPresentsTheWholeBoard) {
-    MoveTo(CellPoint(7, 7));
+    MoveTo(CellPoint({7, 7}));
     ShowWholeFrame();   // draws the highlight of (7, 7) but no longer knows it
-    MoveTo(CellPoint(12, 2));
+    MoveTo(CellPoint({2, 12}));
     EXPECT_TRUE(WindowEqualsFullFrame());
 }
 
 // The board cursor moves the highlight away from the pointer's cell by a full redraw; the
 // pointer's next move, still within its old cell, must take the cursor's highlight away.
 TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould) {
-    const Point inCell = CellPoint(3, 4);
+    const Point inCell = CellPoint({4, 3});
     MoveTo(inCell);
     OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // shows the cursor at h8
     OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // and moves it to i8
-    ASSERT_EQ(front.mouse.hoverCol, 9);
+    ASSERT_EQ(front.mouse.hover, (Cell{9, 8}));
     MoveTo(Point{inCell.x + 3, inCell.y + 2});
     EXPECT_TRUE(WindowEqualsFullFrame());
 }
@@ -133,7 +133,7 @@ TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould)
 // While a pop-up window is open the pointer's cell changes without the board; closing the
 // window draws the highlight on that cell, which the pointer's next move must take away.
 TEST_F(Present, APointerMoveAfterAPopUpWindowClosedShowsTheFrameAsAWholeRedrawWould) {
-    MoveTo(CellPoint(2, 2));
+    MoveTo(CellPoint({2, 2}));
     OnKeyDown(session, KeyStroke{GameKey::F1, KeyNoModifier});
     ASSERT_EQ(front.activeWindow, InfoWindow);
     const Point ok = ControlPoint(InfoWindow, InfoSlot::Ok);   // over the board's lower right
@@ -141,7 +141,7 @@ TEST_F(Present, APointerMoveAfterAPopUpWindowClosedShowsTheFrameAsAWholeRedrawWo
     Click(ok);
     ASSERT_EQ(front.activeWindow, MainBar);
     ASSERT_TRUE(WindowEqualsFullFrame());
-    MoveTo(CellPoint(5, 5));
+    MoveTo(CellPoint({5, 5}));
     EXPECT_TRUE(WindowEqualsFullFrame());
 }
 
@@ -153,7 +153,7 @@ TEST_F(Present, AnAnimationStepPresentsOnlyTheNewMarksCell) {
     for (const Case& c : cases) {
         game.phase = PhaseHumanMove;
         ShowWholeFrame();
-        MoveTo(CellPoint(c.cell.y, c.cell.x));   // the highlight the animation's frames leave out
+        MoveTo(CellPoint(c.cell));   // the highlight the animation's frames leave out
         Watch();
         if (c.x)
             AnimateNewX(*host, surfaces, front, game, c.cell);
@@ -178,15 +178,15 @@ TEST_F(Present, TheSearchPresentsOnlyTheStatusLineAfterItsFirstRedraw) {
     game.record.Init(Human, AIStrong);
     game.phase = PhaseHumanMove;
     ShowWholeFrame();
-    Click(CellPoint(8, 8));
-    MoveTo(CellPoint(2, 2));
+    Click(CellPoint({8, 8}));
+    MoveTo(CellPoint({2, 2}));
     Watch();
     std::vector<bool> searching;
     host->OnPresent = [this, &searching, watch = host->OnPresent] {
         watch();
         searching.push_back(game.phase == PhaseThinking && game.progress.done > 0);
     };
-    Click(CellPoint(2, 14));
+    Click(CellPoint({14, 2}));
     host->OnPresent = nullptr;
     ASSERT_EQ(game.position.markCount, 4);
     int statusOnly = 0;
@@ -208,7 +208,7 @@ TEST_F(Present, TheSearchPresentsOnlyTheStatusLineAfterItsFirstRedraw) {
 }
 
 TEST_F(Present, TheShutterPresentsTheBoardAreaAfterItsFirstStep) {
-    MoveTo(CellPoint(5, 5));
+    MoveTo(CellPoint({5, 5}));
     Watch();
     OpenWindow(session, InfoWindow);
     host->OnPresent = nullptr;

@@ -46,7 +46,7 @@ TEST_F(RecordDialogs, AnAddedExtensionDoesNotReplaceAFileUnasked) {
 }
 
 TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     const Position before = game.position;
     const auto moves = game.record.moves;
     { std::ofstream(folder / "bad.mlf") << "not a game\r\n"; }
@@ -68,9 +68,9 @@ TEST_F(RecordDialogs, AFailedLoadLeavesTheGameUntouched) {
 // Trying out a refused file must not move the outline of the five on screen.
 TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
     game.record.Init(Human, Human);
-    // X from e5 down to the right to i9, O along row 1; (row, column).
-    const int clicks[][2] = {{5, 5}, {1, 1}, {6, 6}, {1, 3}, {7, 7}, {1, 11}, {8, 8}, {1, 13}, {9, 9}};
-    for (const auto& c : clicks) Click(CellPoint(c[0], c[1]));
+    // X from e5 down to the right to i9, O along row 1.
+    const Cell clicks[] = {{5, 5}, {1, 1}, {6, 6}, {3, 1}, {7, 7}, {11, 1}, {8, 8}, {13, 1}, {9, 9}};
+    for (const Cell& c : clicks) Click(CellPoint(c));
     ASSERT_TRUE(game.gameOver);
     auto frame = [&] {
         presentation.DrawScene();
@@ -116,7 +116,7 @@ TEST_F(RecordDialogs, ALoadedGameWithTheComputerToMoveGoesOnAtOnce) {
 }
 
 TEST_F(RecordDialogs, ANameEndingInPsqSavesAndOpensATournamentFile) {
-    Click(CellPoint(8, 8));
+    Click(CellPoint({8, 8}));
     const std::string path = (folder / "game.psq").string();
     host->dialogAnswers = {path};
     SaveGameDialog(session);

@@ -39,8 +39,7 @@ inline void ExpectSameGame(const GameSnapshot& a, const GameSnapshot& b) {
     ASSERT_EQ(a.moves.size(), b.moves.size());
     for (size_t i = 0; i < a.moves.size(); ++i) {
         const MovePair &p = a.moves[i], &q = b.moves[i];
-        EXPECT_TRUE(p.xHalf.x == q.xHalf.x && p.xHalf.y == q.xHalf.y && p.oHalf.x == q.oHalf.x && p.oHalf.y == q.oHalf.y &&
-                    p.number == q.number)
+        EXPECT_TRUE(p.xHalf == q.xHalf && p.oHalf == q.oHalf && p.number == q.number)
             << "pair " << i + 1;
     }
     EXPECT_EQ(a.pos.markCount, b.pos.markCount);

@@ -19,7 +19,7 @@ namespace {
 using enum GameKey;
 
 // "h8": column h, row 8.
-Cell Named(const std::string& name) { return Cell{name[0] - 'a' + 1, std::stoi(name.substr(1))}; }
+Cell Named(const std::string& name) { return Cell::Parse(name).value(); }
 
 constexpr std::uint32_t XColour = Rgb(0, 255, 0), OColour = Rgb(0, 0, 255), White = Rgb(255, 255, 255);
 
@@ -41,7 +41,7 @@ protected:
     // Clicks the named cells in turn, the pointer then off the window.
     void Play(const std::string& names) {
         std::istringstream in(names);
-        for (std::string name; in >> name;) Click(CellPoint(Named(name).y, Named(name).x));
+        for (std::string name; in >> name;) Click(CellPoint(Named(name)));
         MoveAway();
     }
     void MoveAway() { MoveTo(Point{-50, -50}); }
@@ -76,7 +76,7 @@ TEST_F(Review, KeysStepThroughTheGameAndShowItsBoardWithoutChangingTheGame) {
     game.record.Init(Human, Human);
     const std::vector<Cell> moves = boards::DrawGameMoves();   // no three in a row: no win by fours anywhere
     std::string names;
-    for (int i = 0; i < 6; ++i) names += CellText(moves[i].x, moves[i].y) + ' ';
+    for (int i = 0; i < 6; ++i) names += moves[i].Name() + ' ';
     Play(names);
     const std::vector<int> before = GameFields(game);
     struct Step {
@@ -183,7 +183,7 @@ TEST_F(Review, TheSideToMovesWinByFoursShowsAsNumberedMarks) {
     EXPECT_EQ(Shows(Named("j10"), 10), White);   // the last-move marker on the shown mark
     EXPECT_EQ(Shows(Named("a15"), 10), playing->GetPixel(CellCentre(1) + 10, CellCentre(15)));   // a15 not drawn
     // A pointer move over the board redraws it as the review shows it.
-    MoveTo(CellPoint(3, 3)), MoveTo(CellPoint(3, 4));
+    MoveTo(CellPoint({3, 3})), MoveTo(CellPoint({4, 3}));
     expectLine(xWin, true, "after a pointer move");
     MoveAway();
 
@@ -209,7 +209,7 @@ TEST_F(Review, TheMovesListShowsTheReviewedPairAndComesBackAfterwards) {
     game.record.Init(Human, Human);
     const std::vector<Cell> moves = boards::DrawGameMoves();
     std::string names;
-    for (int i = 0; i < 40; ++i) names += CellText(moves[i].x, moves[i].y) + ' ';
+    for (int i = 0; i < 40; ++i) names += moves[i].Name() + ' ';
     Play(names);   // 20 pairs and the empty 21st: more than the view
     Turn(Point{500, 330}, 2);   // the list a little up from its end
     MoveAway();
@@ -259,7 +259,7 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
         {"h, the hint", [&] { Press(H, KeyNoModifier); }, 4, false},
         {"a press beside the board", [&] { Click(Point{420, 300}); }, 4, true},
         {"a press on the moves list", [&] { Click(Point{500, 330}); }, 4, false},
-        {"a press on an occupied cell", [&] { Click(CellPoint(8, 8)); }, 4, false},
+        {"a press on an occupied cell", [&] { Click(CellPoint({8, 8})); }, 4, false},
     };
     for (const Case& c : cases) {
         ResetGame(game);
@@ -310,7 +310,7 @@ TEST_F(Review, AClickPlaysFromTheShownPositionAndRedoBringsBackTheRest) {
         Play(gameNames);
         const std::vector<Cell> whole = RecordedMarks(game.record);
         for (int i = 0; i < c.back; ++i) Press(Left);
-        Click(CellPoint(Named(c.click).y, Named(c.click).x));
+        Click(CellPoint(Named(c.click)));
         EXPECT_FALSE(Shown()) << c.name;
         const std::vector<Cell> after = RecordedMarks(game.record);
         ASSERT_EQ(after.size(), c.after.size()) << c.name;
@@ -338,13 +338,13 @@ TEST_F(Review, AgainstTheComputerAClickPlaysOnlyWhereAHumanIsToMove) {
     const std::vector<Cell> whole = RecordedMarks(game.record);
     Press(Left);   // after the human's b2: the computer to move there
     const Cell free = game.position.Field(Named("n14")) == 0 ? Named("n14") : Named("n13");
-    Click(CellPoint(free.y, free.x));
+    Click(CellPoint(free));
     EXPECT_FALSE(Shown());
     EXPECT_EQ(RecordedMarks(game.record).size(), 4u);
     EXPECT_FALSE(CanRedo(game));
 
     Press(Left), Press(Left);   // after the computer's first answer: the human to move
-    Click(CellPoint(free.y, free.x));
+    Click(CellPoint(free));
     const std::vector<Cell> after = RecordedMarks(game.record);
     ASSERT_EQ(after.size(), 4u);   // the click and the computer's answer to it
     EXPECT_EQ(after[0], whole[0]);
@@ -359,11 +359,11 @@ TEST_F(Review, AfterTheEndOfAGameEarlierPositionsCanBePlayedFrom) {
     Play("h8 h9 i8 i9 j8 j9 k8 k9 l8");
     ASSERT_TRUE(game.gameOver);
     Press(Left), Press(Right);   // the five itself: nothing to play from
-    Click(CellPoint(1, 1));
+    Click(CellPoint({1, 1}));
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(game.gameOver);
     Press(Left);             // after O's k9, X to move
-    Click(CellPoint(8, 7));  // g8 instead of l8: five again, on the other side
+    Click(CellPoint({7, 8}));  // g8 instead of l8: five again, on the other side
     EXPECT_TRUE(game.gameOver);
     EXPECT_EQ(game.winner, -1);
     EXPECT_EQ(RecordedMarks(game.record).back(), Named("g8"));
@@ -373,7 +373,7 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
     game.record.Init(Human, Human);
     const std::vector<Cell> moves = boards::DrawGameMoves();
     std::string names;
-    for (int i = 0; i < 20; ++i) names += CellText(moves[i].x, moves[i].y) + ' ';
+    for (int i = 0; i < 20; ++i) names += moves[i].Name() + ' ';
     Play(names);
 
     // A quick one shows only the review's frame.
@@ -397,7 +397,7 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
         bar.push_back(host->lastFrame->GetPixel(461, 420) == Rgb(0, 0, 255));
         // Input waits until the analysis is done.
         OnKeyDown(session, KeyStroke{Left, KeyCtrl});
-        OnMouseDown(session, CellPoint(1, 1));
+        OnMouseDown(session, CellPoint({1, 1}));
     };
     Press(Left);
     host->OnPump = nullptr;
@@ -406,7 +406,7 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
     EXPECT_EQ(std::count(bar.begin(), bar.end(), true), 21);
     EXPECT_EQ(GameFields(game), before);
     EXPECT_EQ(Shown(), 20);
-    EXPECT_EQ(Status(), "Move 10 of 11: O " + CellText(moves[19].x, moves[19].y));
+    EXPECT_EQ(Status(), "Move 10 of 11: O " + moves[19].Name());
     // The first progress frame whole, the later ones the status line only, then the review's.
     EXPECT_EQ(host->presentCount - presents, 21 + 1);
     ASSERT_EQ(host->presentedRects.size() - partsBefore, 20u);

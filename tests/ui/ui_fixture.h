@@ -10,6 +10,7 @@
 #include "support/points.h"
 #include "support/scratch.h"
 #include "ai/movegen.h"
+#include "display/board_geometry.h"
 #include "display/controls.h"
 #include "display/display.h"
 #include "display/help_text.h"

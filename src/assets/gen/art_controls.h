@@ -3,6 +3,10 @@
 
 #include "art_board.h"
 
+#include <utility>
+
+#include "assets/sprite_sheet.h"
+
 namespace tumik {
 
 namespace art {
@@ -20,55 +24,55 @@ constexpr Face kPopupButton{{138, 56, 38}, {80, 28, 18}};
 
 // A button filling the rectangle: dark outline, bevel, grained face. Hovered it glows
 // warmer with a gold rim; pressed it sinks, darker, lit from below.
-inline void button(cairo_t* cr, cairo_surface_t* s, int x, int y, int w, int h, Face f, Look look, int seed) {
+inline void Button(cairo_t* cr, cairo_surface_t* s, int x, int y, int w, int h, Face f, Look look, int seed) {
     Rgb top = f.top, bottom = f.bottom;
     if (look == Look::Hover) {
-        top = paint::add(paint::scale(top, 1.22), 12);
-        bottom = paint::add(paint::scale(bottom, 1.25), 8);
+        top = paint::Add(paint::Scale(top, 1.22), 12);
+        bottom = paint::Add(paint::Scale(bottom, 1.25), 8);
     } else if (look == Look::Pressed) {
-        Rgb t = paint::scale(bottom, 0.8);
-        bottom = paint::scale(top, 0.85);
+        Rgb t = paint::Scale(bottom, 0.8);
+        bottom = paint::Scale(top, 0.85);
         top = t;
     }
     cairo_surface_flush(s);
-    paint::shade(s, x, y, w, h, [&](int px, int py) {
+    paint::Shade(s, x, y, w, h, [&](int px, int py) {
         double t = double(py - y) / (h - 1);
-        double n = paint::fbm((px - x) * 0.04, (py - y) * 0.5, seed, 3);
-        return paint::add(paint::mix(top, bottom, t), (n - 0.5) * 16);
+        double n = paint::Fbm((px - x) * 0.04, (py - y) * 0.5, seed, 3);
+        return paint::Add(paint::Mix(top, bottom, t), (n - 0.5) * 16);
     });
     bool sunk = look == Look::Pressed;
-    paint::bevel(cr, x + 1, y + 1, w - 2, h - 2, 2, {255, 232, 190}, {10, 4, 0}, 0.55, sunk);
-    if (look == Look::Hover) paint::outline(cr, x + 3, y + 3, w - 6, h - 6, {240, 200, 110}, 0.9);
-    if (look == Look::Pressed) paint::outline(cr, x + 3, y + 3, w - 6, h - 6, {20, 8, 2}, 0.35);
-    paint::outline(cr, x, y, w, h, kOutline);
+    paint::Bevel(cr, x + 1, y + 1, w - 2, h - 2, 2, {255, 232, 190}, {10, 4, 0}, 0.55, sunk);
+    if (look == Look::Hover) paint::Outline(cr, x + 3, y + 3, w - 6, h - 6, {240, 200, 110}, 0.9);
+    if (look == Look::Pressed) paint::Outline(cr, x + 3, y + 3, w - 6, h - 6, {20, 8, 2}, 0.35);
+    paint::Outline(cr, x, y, w, h, kOutline);
 }
 
 // ---- Panel --------------------------------------------------------------------------
 
-constexpr int kPanelW = 150, kPanelH = 444;
+constexpr int kPanelW = sprite::Panel.width, kPanelH = sprite::Panel.height;
 
-inline Rgb panel_wood(int x, int y) {
-    return paint::wood(y + 20, x + 500, {100, 66, 40}, {62, 40, 24}, 0.05, 61);
+inline Rgb PanelWood(int x, int y) {
+    return paint::Wood(y + 20, x + 500, {100, 66, 40}, {62, 40, 24}, 0.05, 61);
 }
 
 // A sunken field: dark fill, shadow above and left, light below and right.
-inline void well(cairo_t* cr, int x, int y, int w, int h, Rgb fill) {
-    paint::fill_rect(cr, x, y, w, h, fill);
-    paint::bevel(cr, x - 2, y - 2, w + 4, h + 4, 2, {230, 190, 130}, {8, 4, 0}, 0.5, true);
+inline void Well(cairo_t* cr, int x, int y, int w, int h, Rgb fill) {
+    paint::FillRect(cr, x, y, w, h, fill);
+    paint::Bevel(cr, x - 2, y - 2, w + 4, h + 4, 2, {230, 190, 130}, {8, 4, 0}, 0.5, true);
 }
 
 // A gilded engraved rule across the panel.
-inline void rule(cairo_t* cr, int x0, int x1, int y) {
-    paint::fill_rect(cr, x0, y, x1 - x0, 1, {30, 18, 8}, 0.8);
-    paint::fill_rect(cr, x0, y + 1, x1 - x0, 1, {214, 172, 96}, 0.8);
+inline void Rule(cairo_t* cr, int x0, int x1, int y) {
+    paint::FillRect(cr, x0, y, x1 - x0, 1, {30, 18, 8}, 0.8);
+    paint::FillRect(cr, x0, y + 1, x1 - x0, 1, {214, 172, 96}, 0.8);
 }
 
 // The two window buttons: a round bronze stud with a bar (minimise) or a cross (quit).
-inline void window_button(cairo_t* cr, double x, double y, bool quit, Look look) {
+inline void WindowButton(cairo_t* cr, double x, double y, bool quit, Look look) {
     double cx = x + 12.5, cy = y + 12.5;
     bool hover = look == Look::Hover;
     cairo_arc(cr, cx, cy, 11, 0, 6.2831853);
-    paint::set(cr, kOutline);
+    paint::Set(cr, kOutline);
     cairo_fill(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - 3, cy - 4, 1, cx, cy, 10.5);
     Rgb lit = hover ? (quit ? Rgb{255, 150, 120} : Rgb{255, 226, 150}) : Rgb{214, 170, 100};
@@ -83,8 +87,8 @@ inline void window_button(cairo_t* cr, double x, double y, bool quit, Look look)
     cairo_set_line_width(cr, 2.6);
     for (int pass = 0; pass < 2; ++pass) {
         double o = pass == 0 ? 0.8 : 0;
-        if (pass == 0) paint::set(cr, {255, 240, 200}, 0.45);
-        else paint::set(cr, hover ? Rgb{40, 12, 4} : Rgb{44, 26, 12});
+        if (pass == 0) paint::Set(cr, {255, 240, 200}, 0.45);
+        else paint::Set(cr, hover ? Rgb{40, 12, 4} : Rgb{44, 26, 12});
         if (quit) {
             cairo_move_to(cr, cx - 4.5 + o, cy - 4.5 + o);
             cairo_line_to(cr, cx + 4.5 + o, cy + 4.5 + o);
@@ -102,9 +106,9 @@ inline void window_button(cairo_t* cr, double x, double y, bool quit, Look look)
 
 enum class Icon { TakeBack, NewGame, Open, Save };
 
-inline void icon_glyph(cairo_t* cr, Icon icon, Look look) {
+inline void IconGlyph(cairo_t* cr, Icon icon, Look look) {
     double k = look == Look::Hover ? 1.15 : look == Look::Pressed ? 0.85 : 1.0;
-    auto col = [&](Rgb c) { paint::set(cr, paint::scale(c, k)); };
+    auto col = [&](Rgb c) { paint::Set(cr, paint::Scale(c, k)); };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (icon) {
@@ -188,19 +192,19 @@ inline void icon_glyph(cairo_t* cr, Icon icon, Look look) {
         col({20, 28, 50});
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        paint::fill_rect(cr, 7, 5, 9, 5, paint::scale({200, 204, 212}, k));
-        paint::fill_rect(cr, 12.5, 6, 2, 3, {40, 48, 70});
-        paint::fill_rect(cr, 7, 13, 10, 6, paint::scale({238, 232, 214}, k));
-        paint::fill_rect(cr, 8, 15, 8, 1, {150, 140, 120});
-        paint::fill_rect(cr, 8, 17, 6, 1, {150, 140, 120});
+        paint::FillRect(cr, 7, 5, 9, 5, paint::Scale({200, 204, 212}, k));
+        paint::FillRect(cr, 12.5, 6, 2, 3, {40, 48, 70});
+        paint::FillRect(cr, 7, 13, 10, 6, paint::Scale({238, 232, 214}, k));
+        paint::FillRect(cr, 8, 15, 8, 1, {150, 140, 120});
+        paint::FillRect(cr, 8, 17, 6, 1, {150, 140, 120});
         break;
     }
     }
 }
 
 // One 24 x 24 icon on the well's colour; the three left columns stay that colour.
-inline void icon(cairo_t* cr, Icon which, Look look) {
-    paint::fill_rect(cr, 0, 0, 24, 24, kWell);
+inline void ToolIconPicture(cairo_t* cr, Icon which, Look look) {
+    paint::FillRect(cr, 0, 0, 24, 24, kWell);
     if (look != Look::Normal) {
         bool hover = look == Look::Hover;
         cairo_pattern_t* g = cairo_pattern_create_radial(12.5, 11.5, 1, 12.5, 12, 9);
@@ -216,7 +220,7 @@ inline void icon(cairo_t* cr, Icon which, Look look) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         cairo_arc(cr, 12.5, 12, 8.4, 0, 6.2831853);
-        paint::set(cr, hover ? Rgb{250, 210, 120} : Rgb{0, 0, 0}, hover ? 1.0 : 0.4);
+        paint::Set(cr, hover ? Rgb{250, 210, 120} : Rgb{0, 0, 0}, hover ? 1.0 : 0.4);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
@@ -225,61 +229,65 @@ inline void icon(cairo_t* cr, Icon which, Look look) {
     cairo_rectangle(cr, 3, 0, 21, 24);
     cairo_clip(cr);
     if (look == Look::Pressed) cairo_translate(cr, 1, 1);
-    icon_glyph(cr, which, look);
+    IconGlyph(cr, which, look);
     cairo_restore(cr);
 }
 
 // ---- The panel itself ---------------------------------------------------------------
 
 // Places on the panel, in panel pixels (window x - 444).
-constexpr int kMinimizeX = 86, kQuitX = 119, kWindowButtonY = 5;
+constexpr int kMinimizeX = sprite::MinimizeNormal.left - sprite::Panel.left;
+constexpr int kQuitX = sprite::QuitNormal.left - sprite::Panel.left;
+constexpr int kWindowButtonY = sprite::MinimizeNormal.top - sprite::Panel.top;
 constexpr int kIconX[4] = {20, 55, 81, 107};
 constexpr int kIconY = 189;
 
-inline void panel(cairo_t* cr, cairo_surface_t* s) {
-    paint::shade(s, 0, 0, kPanelW, kPanelH, panel_wood);
+inline void Panel(cairo_t* cr, cairo_surface_t* s) {
+    paint::Shade(s, 0, 0, kPanelW, kPanelH, PanelWood);
     // Two-pixel outline all round (the right two columns are shared with neighbours).
-    paint::outline(cr, 0, 0, kPanelW, kPanelH, kOutline);
-    paint::outline(cr, 1, 1, kPanelW - 2, kPanelH - 2, kOutline);
-    paint::bevel(cr, 2, 2, kPanelW - 4, kPanelH - 4, 3, {236, 196, 140}, {12, 6, 0}, 0.45);
+    paint::Outline(cr, 0, 0, kPanelW, kPanelH, kOutline);
+    paint::Outline(cr, 1, 1, kPanelW - 2, kPanelH - 2, kOutline);
+    paint::Bevel(cr, 2, 2, kPanelW - 4, kPanelH - 4, 3, {236, 196, 140}, {12, 6, 0}, 0.45);
 
     // Title.
-    paint::select_font(cr, "URW Bookman", 19, true, true);
-    paint::set(cr, {20, 10, 4}, 0.8);
-    paint::text_at(cr, 12, 7, "Tumik");
-    paint::set(cr, {236, 196, 110});
-    paint::text_at(cr, 11, 6, "Tumik");
-    window_button(cr, kMinimizeX, kWindowButtonY, false, Look::Normal);
-    window_button(cr, kQuitX, kWindowButtonY, true, Look::Normal);
-    rule(cr, 8, 142, 37);
+    paint::SelectFont(cr, "URW Bookman", 19, true, true);
+    paint::Set(cr, {20, 10, 4}, 0.8);
+    paint::TextAt(cr, 12, 7, "Tumik");
+    paint::Set(cr, {236, 196, 110});
+    paint::TextAt(cr, 11, 6, "Tumik");
+    WindowButton(cr, kMinimizeX, kWindowButtonY, false, Look::Normal);
+    WindowButton(cr, kQuitX, kWindowButtonY, true, Look::Normal);
+    Rule(cr, 8, 142, 37);
 
     // The text buttons' three looks at the three button places.
-    button(cr, s, 13, 45, 125, 40, kPanelButton, Look::Normal, 3);
-    button(cr, s, 13, 90, 125, 40, kPanelButton, Look::Hover, 3);
-    button(cr, s, 13, 135, 125, 40, kPanelButton, Look::Pressed, 3);
-    rule(cr, 8, 142, 180);
+    const std::pair<SpriteRect, Look> looks[] = {{sprite::TextButtonNormal, Look::Normal},
+                                                 {sprite::TextButtonHover, Look::Hover},
+                                                 {sprite::TextButtonPressed, Look::Pressed}};
+    for (const auto& [r, look] : looks)
+        Button(cr, s, r.left - sprite::Panel.left, r.top - sprite::Panel.top, r.width, r.height, kPanelButton, look, 3);
+    Rule(cr, 8, 142, 180);
 
     // The tool icons sit in a sunken well.
-    well(cr, 16, 185, 119, 31, kWell);
+    Well(cr, 16, 185, 119, 31, kWell);
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_translate(cr, kIconX[i], kIconY);
-        icon(cr, Icon(i), Look::Normal);
+        ToolIconPicture(cr, Icon(i), Look::Normal);
         cairo_restore(cr);
     }
 
     // Player lines, then the moves list with the side-to-move socket, then the status field.
-    well(cr, 17, 219, 122, 31, {44, 30, 20});
-    well(cr, 17, 268, 122, 140, {30, 21, 15});
-    paint::fill_rect(cr, 32, 271, 1, 134, {70, 50, 34}, 0.8);
+    Well(cr, 17, 219, 122, 31, {44, 30, 20});
+    Well(cr, 17, 268, 122, 140, {30, 21, 15});
+    paint::FillRect(cr, 32, 271, 1, 134, {70, 50, 34}, 0.8);
     cairo_arc(cr, 24.5, 279.5, 6.5, 0, 6.2831853);
-    paint::set(cr, {14, 9, 6});
+    paint::Set(cr, {14, 9, 6});
     cairo_fill(cr);
     cairo_arc(cr, 24.5, 279.5, 6.5, 0, 6.2831853);
-    paint::set(cr, {200, 160, 96}, 0.5);
+    paint::Set(cr, {200, 160, 96}, 0.5);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    well(cr, 13, 412, 124, 21, {22, 16, 12});
+    Well(cr, 13, 412, 124, 21, {22, 16, 12});
 }
 
 }  // namespace art

@@ -11,10 +11,10 @@ namespace art {
 constexpr Rgb kXGreen{0, 230, 0};
 constexpr Rgb kOBlue{90, 100, 255};
 
-inline void cross(cairo_t* cr, double cx, double cy, double r, double width, Rgb c) {
+inline void Cross(cairo_t* cr, double cx, double cy, double r, double width, Rgb c) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, width);
-    paint::set(cr, c);
+    paint::Set(cr, c);
     cairo_move_to(cr, cx - r, cy - r);
     cairo_line_to(cr, cx + r, cy + r);
     cairo_move_to(cr, cx + r, cy - r);
@@ -22,23 +22,23 @@ inline void cross(cairo_t* cr, double cx, double cy, double r, double width, Rgb
     cairo_stroke(cr);
 }
 
-inline void nought(cairo_t* cr, double cx, double cy, double r, double width, Rgb c) {
+inline void Nought(cairo_t* cr, double cx, double cy, double r, double width, Rgb c) {
     cairo_set_line_width(cr, width);
-    paint::set(cr, c);
+    paint::Set(cr, c);
     cairo_arc(cr, cx, cy, r, 0, 6.2831853);
     cairo_stroke(cr);
 }
 
 // Gold lettering with a dark drop shadow.
-inline void gold_text(cairo_t* cr, double cx, double top, const std::string& s, double px) {
-    paint::select_font(cr, "URW Bookman", px, true, true);
-    double w = paint::text_width(cr, s);
+inline void GoldText(cairo_t* cr, double cx, double top, const std::string& s, double px) {
+    paint::SelectFont(cr, "URW Bookman", px, true, true);
+    double w = paint::TextWidth(cr, s);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     double x = cx - w / 2, base = top + fe.ascent;
     cairo_move_to(cr, x + px / 24 + 1, base + px / 24 + 1);
     cairo_text_path(cr, s.c_str());
-    paint::set(cr, {12, 6, 2}, 0.85);
+    paint::Set(cr, {12, 6, 2}, 0.85);
     cairo_fill(cr);
     cairo_move_to(cr, x, base);
     cairo_text_path(cr, s.c_str());
@@ -49,23 +49,23 @@ inline void gold_text(cairo_t* cr, double cx, double top, const std::string& s, 
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    paint::set(cr, {70, 40, 10}, 0.9);
+    paint::Set(cr, {70, 40, 10}, 0.9);
     cairo_set_line_width(cr, px / 40);
     cairo_stroke(cr);
 }
 
 // A dark wooden plate with a two-pixel outline, the ground of the help pictures.
-inline void plate(cairo_t* cr, cairo_surface_t* s, int w, int h, int seed) {
-    paint::shade(s, 0, 0, w, h, [seed](int x, int y) {
-        return paint::wood(y + seed * 50, x + seed * 13, {84, 56, 36}, {54, 36, 24}, 0.07, seed);
+inline void Plate(cairo_t* cr, cairo_surface_t* s, int w, int h, int seed) {
+    paint::Shade(s, 0, 0, w, h, [seed](int x, int y) {
+        return paint::Wood(y + seed * 50, x + seed * 13, {84, 56, 36}, {54, 36, 24}, 0.07, seed);
     });
-    paint::outline(cr, 0, 0, w, h, kOutline);
-    paint::outline(cr, 1, 1, w - 2, h - 2, kOutline);
-    paint::bevel(cr, 2, 2, w - 4, h - 4, 2, {236, 196, 140}, {10, 5, 0}, 0.4);
+    paint::Outline(cr, 0, 0, w, h, kOutline);
+    paint::Outline(cr, 1, 1, w - 2, h - 2, kOutline);
+    paint::Bevel(cr, 2, 2, w - 4, h - 4, 2, {236, 196, 140}, {10, 5, 0}, 0.4);
 }
 
 // A small board of `n` x `n` cells of `cell` pixels from (x, y).
-inline void mini_board(cairo_t* cr, double x, double y, int n, double cell) {
+inline void MiniBoard(cairo_t* cr, double x, double y, int n, double cell) {
     double side = n * cell;
     cairo_rectangle(cr, x, y, side, side);
     cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + side, y + side);
@@ -75,7 +75,7 @@ inline void mini_board(cairo_t* cr, double x, double y, int n, double cell) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_set_line_width(cr, 1);
-    paint::set(cr, {110, 76, 44});
+    paint::Set(cr, {110, 76, 44});
     for (int i = 1; i < n; ++i) {
         double v = std::floor(i * cell) + 0.5;
         cairo_move_to(cr, x + v, y);
@@ -84,19 +84,19 @@ inline void mini_board(cairo_t* cr, double x, double y, int n, double cell) {
         cairo_line_to(cr, x + side, y + v);
     }
     cairo_stroke(cr);
-    paint::outline(cr, int(x) - 1, int(y) - 1, int(side) + 2, int(side) + 2, {60, 36, 16});
+    paint::Outline(cr, int(x) - 1, int(y) - 1, int(side) + 2, int(side) + 2, {60, 36, 16});
 }
 
 // Rules: a little board with X's five along the diagonal.
-inline void rules_picture(cairo_t* cr) {
-    paint::fill_rect(cr, 0, 0, 68, 64, kOutline);
-    mini_board(cr, 4, 2, 5, 12);
+inline void RulesPicture(cairo_t* cr) {
+    paint::FillRect(cr, 0, 0, sprite::RulesPicture.width, sprite::RulesPicture.height, kOutline);
+    MiniBoard(cr, 4, 2, 5, 12);
     auto at = [](int c) { return 4 + 12 * c + 6.0; };
-    for (int i = 0; i < 5; ++i) cross(cr, at(i), at(i) - 2, 3.3, 2, kXGreen);
+    for (int i = 0; i < 5; ++i) Cross(cr, at(i), at(i) - 2, 3.3, 2, kXGreen);
     for (auto [c, r] : {std::pair{3, 1}, std::pair{1, 3}, std::pair{4, 2}, std::pair{0, 4}})
-        nought(cr, at(c), at(r) - 2, 3.6, 1.8, {40, 50, 220});
+        Nought(cr, at(c), at(r) - 2, 3.6, 1.8, {40, 50, 220});
     cairo_set_line_width(cr, 1.5);
-    paint::set(cr, {255, 255, 255}, 0.9);
+    paint::Set(cr, {255, 255, 255}, 0.9);
     cairo_save(cr);
     cairo_translate(cr, 34, 30);
     cairo_rotate(cr, 0.7853982);
@@ -107,21 +107,21 @@ inline void rules_picture(cairo_t* cr) {
 }
 
 // Game settings: X against O, and a human against the machine.
-inline void settings_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 80, 83, 3);
-    cross(cr, 20, 22, 9, 3.2, kXGreen);
-    nought(cr, 60, 22, 10, 3.2, kOBlue);
-    paint::select_font(cr, "URW Bookman", 14, true, true);
-    paint::set(cr, {236, 200, 120});
-    paint::text_centred(cr, 40, 14, "vs");
+inline void SettingsPicture(cairo_t* cr, cairo_surface_t* s) {
+    Plate(cr, s, sprite::SettingsPicture.width, sprite::SettingsPicture.height, 3);
+    Cross(cr, 20, 22, 9, 3.2, kXGreen);
+    Nought(cr, 60, 22, 10, 3.2, kOBlue);
+    paint::SelectFont(cr, "URW Bookman", 14, true, true);
+    paint::Set(cr, {236, 200, 120});
+    paint::TextCentred(cr, 40, 14, "vs");
     // A player's bust.
-    paint::set(cr, {230, 210, 180});
+    paint::Set(cr, {230, 210, 180});
     cairo_arc(cr, 20, 51, 5.5, 0, 6.2831853);
     cairo_fill(cr);
     cairo_arc(cr, 20, 72, 11, 3.1415926, 6.2831853);
     cairo_fill(cr);
     // A chip with pins, marked AI.
-    paint::set(cr, {200, 200, 210});
+    paint::Set(cr, {200, 200, 210});
     cairo_set_line_width(cr, 1.4);
     for (int i = 0; i < 4; ++i) {
         double v = 53.5 + i * 4.5;
@@ -131,14 +131,14 @@ inline void settings_picture(cairo_t* cr, cairo_surface_t* s) {
         cairo_line_to(cr, 73, v);
     }
     cairo_stroke(cr);
-    paint::fill_rect(cr, 50, 50, 20, 20, {40, 44, 52});
-    paint::outline(cr, 50, 50, 20, 20, {150, 156, 170});
-    paint::select_font(cr, "Liberation Sans", 10, true, false);
-    paint::set(cr, {120, 230, 120});
-    paint::text_centred(cr, 60, 54, "AI");
+    paint::FillRect(cr, 50, 50, 20, 20, {40, 44, 52});
+    paint::Outline(cr, 50, 50, 20, 20, {150, 156, 170});
+    paint::SelectFont(cr, "Liberation Sans", 10, true, false);
+    paint::Set(cr, {120, 230, 120});
+    paint::TextCentred(cr, 60, 54, "AI");
     // Between them the arrows of a choice.
     cairo_set_line_width(cr, 1.6);
-    paint::set(cr, {236, 200, 120});
+    paint::Set(cr, {236, 200, 120});
     cairo_move_to(cr, 33, 57);
     cairo_line_to(cr, 45, 57);
     cairo_move_to(cr, 35, 64);
@@ -155,8 +155,8 @@ inline void settings_picture(cairo_t* cr, cairo_surface_t* s) {
 }
 
 // Sound: a loudspeaker with its waves and a note.
-inline void sound_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 80, 80, 4);
+inline void SoundPicture(cairo_t* cr, cairo_surface_t* s) {
+    Plate(cr, s, sprite::SoundPicture.width, sprite::SoundPicture.height, 4);
     cairo_move_to(cr, 12, 32);
     cairo_line_to(cr, 22, 32);
     cairo_line_to(cr, 36, 20);
@@ -170,18 +170,18 @@ inline void sound_picture(cairo_t* cr, cairo_surface_t* s) {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    paint::set(cr, {60, 36, 12});
+    paint::Set(cr, {60, 36, 12});
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
         cairo_set_line_width(cr, 2.4);
-        paint::set(cr, {236, 206, 140}, 1.0 - i * 0.22);
+        paint::Set(cr, {236, 206, 140}, 1.0 - i * 0.22);
         cairo_arc(cr, 36, 40, 9 + i * 7, -0.8, 0.8);
         cairo_stroke(cr);
     }
     // The note.
-    paint::set(cr, {255, 240, 200});
+    paint::Set(cr, {255, 240, 200});
     cairo_save(cr);
     cairo_translate(cr, 58, 22);
     cairo_rotate(cr, -0.4);
@@ -197,8 +197,8 @@ inline void sound_picture(cairo_t* cr, cairo_surface_t* s) {
 }
 
 // About: a gilded medallion with the game's monogram under a laurel.
-inline void about_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 80, 80, 5);
+inline void AboutPicture(cairo_t* cr, cairo_surface_t* s) {
+    Plate(cr, s, sprite::AboutPicture.width, sprite::AboutPicture.height, 5);
     cairo_arc(cr, 40, 40, 30, 0, 6.2831853);
     cairo_pattern_t* g = cairo_pattern_create_radial(32, 30, 4, 40, 40, 30);
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.92, 0.64);
@@ -207,10 +207,10 @@ inline void about_picture(cairo_t* cr, cairo_surface_t* s) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_arc(cr, 40, 40, 24, 0, 6.2831853);
-    paint::set(cr, kLacquer);
+    paint::Set(cr, kLacquer);
     cairo_fill(cr);
     // Laurel leaves round the inside of the ring.
-    paint::set(cr, {230, 196, 110});
+    paint::Set(cr, {230, 196, 110});
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 6; ++i) {
             double a = 1.5707963 + side * (0.45 + i * 0.36);
@@ -222,54 +222,56 @@ inline void about_picture(cairo_t* cr, cairo_surface_t* s) {
             cairo_restore(cr);
             cairo_fill(cr);
         }
-    gold_text(cr, 40, 22, "T", 30);
-    paint::outline(cr, 0, 0, 80, 80, kOutline);
+    GoldText(cr, 40, 22, "T", 30);
+    paint::Outline(cr, 0, 0, 80, 80, kOutline);
 }
 
 // The title banner of the about page.
-inline void banner_picture(cairo_t* cr, cairo_surface_t* s) {
-    plate(cr, s, 142, 64, 6);
-    gold_text(cr, 71, 3, "Tumik", 36);
-    for (int i = 0; i < 5; ++i) cross(cr, 43 + i * 14, 53, 4, 2, kXGreen);
-    rule(cr, 8, 32, 53);
-    rule(cr, 110, 134, 53);
+inline void BannerPicture(cairo_t* cr, cairo_surface_t* s) {
+    Plate(cr, s, sprite::BannerPicture.width, sprite::BannerPicture.height, 6);
+    GoldText(cr, 71, 3, "Tumik", 36);
+    for (int i = 0; i < 5; ++i) Cross(cr, 43 + i * 14, 53, 4, 2, kXGreen);
+    Rule(cr, 8, 32, 53);
+    Rule(cr, 110, 134, 53);
 }
 
 // ---- Splash -------------------------------------------------------------------------
 
-constexpr int kSplashW = 303, kSplashH = 223;
-constexpr int kRulesX = 118, kRulesY = 124;   // the rules picture, in splash pixels
+constexpr int kSplashW = sprite::Splash.width, kSplashH = sprite::Splash.height;
+// The rules picture, in splash pixels.
+constexpr int kRulesX = sprite::RulesPicture.left - sprite::Splash.left;
+constexpr int kRulesY = sprite::RulesPicture.top - sprite::Splash.top;
 
-inline void splash(cairo_t* cr, cairo_surface_t* s) {
-    paint::shade(s, 0, 0, kSplashW, kSplashH, [](int x, int y) {
-        Rgb c = paint::wood(x + 100, y + 900, {96, 62, 38}, {58, 38, 22}, 0.06, 91);
+inline void Splash(cairo_t* cr, cairo_surface_t* s) {
+    paint::Shade(s, 0, 0, kSplashW, kSplashH, [](int x, int y) {
+        Rgb c = paint::Wood(x + 100, y + 900, {96, 62, 38}, {58, 38, 22}, 0.06, 91);
         double dx = (x - 151.0) / 151, dy = (y - 80.0) / 140;
-        return paint::scale(c, 1.15 - 0.45 * (dx * dx + dy * dy));
+        return paint::Scale(c, 1.15 - 0.45 * (dx * dx + dy * dy));
     });
     // Border: three pixels of the well's dark (the icons beside share them), then gold.
-    for (int i = 0; i < 3; ++i) paint::outline(cr, i, i, kSplashW - 2 * i, kSplashH - 2 * i, kWell);
-    paint::outline(cr, 4, 4, kSplashW - 8, kSplashH - 8, {214, 172, 96});
-    paint::outline(cr, 7, 7, kSplashW - 14, kSplashH - 14, {150, 110, 50}, 0.8);
+    for (int i = 0; i < 3; ++i) paint::Outline(cr, i, i, kSplashW - 2 * i, kSplashH - 2 * i, kWell);
+    paint::Outline(cr, 4, 4, kSplashW - 8, kSplashH - 8, {214, 172, 96});
+    paint::Outline(cr, 7, 7, kSplashW - 14, kSplashH - 14, {150, 110, 50}, 0.8);
 
-    gold_text(cr, 151.5, 10, "Tumik", 66);
-    paint::select_font(cr, "Liberation Serif", 16, false, true);
-    paint::set(cr, {236, 214, 170});
-    paint::text_centred(cr, 151.5, 96, "five in a row");
-    rule(cr, 40, 100, 106);
-    rule(cr, 203, 263, 106);
+    GoldText(cr, 151.5, 10, "Tumik", 66);
+    paint::SelectFont(cr, "Liberation Serif", 16, false, true);
+    paint::Set(cr, {236, 214, 170});
+    paint::TextCentred(cr, 151.5, 96, "five in a row");
+    Rule(cr, 40, 100, 106);
+    Rule(cr, 203, 263, 106);
 
     // Large faint marks either side of the rules picture.
-    cross(cr, 62, 156, 20, 6, {0, 150, 0});
-    nought(cr, 241, 156, 21, 6, {60, 70, 200});
+    Cross(cr, 62, 156, 20, 6, {0, 150, 0});
+    Nought(cr, 241, 156, 21, 6, {60, 70, 200});
 
     cairo_save(cr);
     cairo_translate(cr, kRulesX, kRulesY);
-    rules_picture(cr);
+    RulesPicture(cr);
     cairo_restore(cr);
 
-    paint::select_font(cr, "Liberation Serif", 12, false, true);
-    paint::set(cr, {200, 170, 120});
-    paint::text_centred(cr, 151.5, 196, "X against O on fifteen by fifteen");
+    paint::SelectFont(cr, "Liberation Serif", 12, false, true);
+    paint::Set(cr, {200, 170, 120});
+    paint::TextCentred(cr, 151.5, 196, "X against O on fifteen by fifteen");
 }
 
 // ---- Drag cursor --------------------------------------------------------------------
@@ -278,7 +280,7 @@ constexpr int kCursorSize = 32;
 
 // A four-way arrow centred on pixel (15, 15), the hot spot that assets.h names;
 // white with a dark edge.
-inline void cursor(cairo_t* cr) {
+inline void Cursor(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 15.5, 15.5);
     cairo_new_path(cr);

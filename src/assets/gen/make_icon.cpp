@@ -21,7 +21,7 @@ namespace {
 constexpr double kUnits = 256;
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 
-void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
     cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
@@ -30,7 +30,7 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-void fill_linear(cairo_t* cr, double x0, double y0, double x1, double y1, paint::Rgb from, paint::Rgb to) {
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, paint::Rgb from, paint::Rgb to) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, from.r / 255, from.g / 255, from.b / 255);
     cairo_pattern_add_color_stop_rgb(p, 1, to.r / 255, to.g / 255, to.b / 255);
@@ -40,31 +40,31 @@ void fill_linear(cairo_t* cr, double x0, double y0, double x1, double y1, paint:
 }
 
 // `pixels` is the size the picture lands at: thin lines are kept at least a pixel wide.
-void paint_icon(cairo_t* cr, double pixels) {
+void PaintIcon(cairo_t* cr, double pixels) {
     const double unit = pixels / kUnits;
     cairo_scale(cr, unit, unit);
     const auto at_least_a_pixel = [unit](double width) { return std::max(width, 1.0 / unit); };
 
     // The frame: gold lit from the top left, with a dark rim drawn inside its edge, so the
     // corners stay clear even where the rim is widened to a whole pixel.
-    rounded_rect(cr, 8, 8, 240, 240, 36);
-    fill_linear(cr, 8, 8, 248, 248, {240, 205, 120}, {150, 100, 36});
+    RoundedRect(cr, 8, 8, 240, 240, 36);
+    FillLinear(cr, 8, 8, 248, 248, {240, 205, 120}, {150, 100, 36});
     cairo_save(cr);
-    rounded_rect(cr, 8, 8, 240, 240, 36);
+    RoundedRect(cr, 8, 8, 240, 240, 36);
     cairo_clip_preserve(cr);
     cairo_set_line_width(cr, 2 * at_least_a_pixel(6));
-    paint::set(cr, art::kOutline);
+    paint::Set(cr, art::kOutline);
     cairo_stroke(cr);
     cairo_restore(cr);
 
     // The board: warm maple, darker toward the bottom right.
-    rounded_rect(cr, 34, 34, 188, 188, 14);
-    fill_linear(cr, 34, 34, 222, 222, {236, 200, 140}, {196, 148, 84});
+    RoundedRect(cr, 34, 34, 188, 188, 14);
+    FillLinear(cr, 34, 34, 222, 222, {236, 200, 140}, {196, 148, 84});
 
     // A three by three patch of the grid.
     cairo_set_line_width(cr, at_least_a_pixel(5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    paint::set(cr, {110, 70, 34}, 0.85);
+    paint::Set(cr, {110, 70, 34}, 0.85);
     for (double line : {96.7, 159.3}) {
         cairo_move_to(cr, line, 44);
         cairo_line_to(cr, line, 212);
@@ -74,27 +74,27 @@ void paint_icon(cairo_t* cr, double pixels) {
     cairo_stroke(cr);
 
     // X in the top-left cell, O in the bottom-right: one move each.
-    art::cross(cr, 66, 66, 17, 15, {20, 150, 20});
-    art::nought(cr, 190, 190, 21, 14, {50, 60, 210});
+    art::Cross(cr, 66, 66, 17, 15, {20, 150, 20});
+    art::Nought(cr, 190, 190, 21, 14, {50, 60, 210});
     // The middle cell holds the next X, a little larger, so the picture reads at 16 px.
-    art::cross(cr, 128, 128, 20, 17, {20, 150, 20});
+    art::Cross(cr, 128, 128, 20, 17, {20, 150, 20});
 }
 
-bool write_png(int size, const std::filesystem::path& path) {
+bool WritePng(int size, const std::filesystem::path& path) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(s);
-    paint_icon(cr, size);
+    PaintIcon(cr, size);
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
     return ok;
 }
 
-bool write_svg(const std::filesystem::path& path) {
+bool WriteSvg(const std::filesystem::path& path) {
     cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), kUnits, kUnits);
     cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);   // icon themes size by pixels
     cairo_t* cr = cairo_create(s);
-    paint_icon(cr, kUnits);
+    PaintIcon(cr, kUnits);
     cairo_destroy(cr);
     cairo_surface_finish(s);
     const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
@@ -102,12 +102,12 @@ bool write_svg(const std::filesystem::path& path) {
     return ok;
 }
 
-bool write_into(const std::filesystem::path& folder, const std::string& size_folder, bool svg, int size) {
+bool WriteInto(const std::filesystem::path& folder, const std::string& size_folder, bool svg, int size) {
     const std::filesystem::path apps = folder / size_folder / "apps";
     std::error_code error;
     std::filesystem::create_directories(apps, error);
     const std::filesystem::path file = apps / (svg ? "tumik.svg" : "tumik.png");
-    if (svg ? write_svg(file) : write_png(size, file)) return true;
+    if (svg ? WriteSvg(file) : WritePng(size, file)) return true;
     std::fprintf(stderr, "cannot write %s\n", file.c_str());
     return false;
 }
@@ -122,8 +122,8 @@ int Main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     bool ok = true;
     for (int size : kSizes)
-        ok = write_into(folder, std::to_string(size) + "x" + std::to_string(size), false, size) && ok;
-    ok = write_into(folder, "scalable", true, 0) && ok;
+        ok = WriteInto(folder, std::to_string(size) + "x" + std::to_string(size), false, size) && ok;
+    ok = WriteInto(folder, "scalable", true, 0) && ok;
     return ok ? 0 : 1;
 }
 

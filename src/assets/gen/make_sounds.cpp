@@ -17,19 +17,19 @@ constexpr double kTau = 6.283185307179586;
 
 using Samples = std::vector<double>;
 
-Samples silence(double seconds) { return Samples(std::size_t(seconds * kRate), 0.0); }
+Samples Silence(double seconds) { return Samples(std::size_t(seconds * kRate), 0.0); }
 
 // Deterministic white noise in -1..1.
 struct Noise {
     std::uint32_t state = 12345;
-    double next() {
+    double Next() {
         state = state * 1664525u + 1013904223u;
         return (state >> 8) / double(1 << 23) - 1.0;
     }
 };
 
 // A struck mode: a sine starting at `at` seconds that dies away with time constant `decay`.
-void add_mode(Samples& s, double at, double freq, double amp, double decay) {
+void AddMode(Samples& s, double at, double freq, double amp, double decay) {
     for (std::size_t i = std::size_t(at * kRate); i < s.size(); ++i) {
         double t = double(i) / kRate - at;
         s[i] += amp * std::exp(-t / decay) * std::sin(kTau * freq * t);
@@ -37,18 +37,18 @@ void add_mode(Samples& s, double at, double freq, double amp, double decay) {
 }
 
 // The first milliseconds of a strike: a burst of noise, smoothed by a one-pole filter.
-void add_tap(Samples& s, double amp, double length, double smoothing, std::uint32_t seed) {
+void AddTap(Samples& s, double amp, double length, double smoothing, std::uint32_t seed) {
     Noise n{seed};
     double y = 0;
     for (std::size_t i = 0; i < s.size() && i < std::size_t(length * kRate); ++i) {
         double t = double(i) / kRate;
-        y += (n.next() - y) * smoothing;
+        y += (n.Next() - y) * smoothing;
         s[i] += amp * y * std::exp(-t / (length / 4));
     }
 }
 
 // A mallet note: fundamental with a few partials, a soft attack and a long fade.
-void add_note(Samples& s, double at, double freq, double amp, double length, double brightness) {
+void AddNote(Samples& s, double at, double freq, double amp, double length, double brightness) {
     const double partials[][2] = {{1, 1.0}, {2, 0.35}, {3, 0.12}, {4.2, 0.05}};
     std::size_t begin = std::size_t(at * kRate), end = std::min(s.size(), begin + std::size_t(length * kRate));
     for (std::size_t i = begin; i < end; ++i) {
@@ -63,8 +63,8 @@ void add_note(Samples& s, double at, double freq, double amp, double length, dou
 }
 
 // A tone gliding exponentially from f0 to f1 under a rounded envelope.
-Samples sweep(double f0, double f1, double seconds) {
-    Samples s = silence(seconds);
+Samples Sweep(double f0, double f1, double seconds) {
+    Samples s = Silence(seconds);
     double phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double u = double(i) / s.size();
@@ -79,7 +79,7 @@ Samples sweep(double f0, double f1, double seconds) {
 }
 
 // Scales to the given peak and fades the first and last milliseconds to silence.
-Samples finish(Samples s, double peak) {
+Samples Finish(Samples s, double peak) {
     double top = 0;
     for (double v : s) top = std::max(top, std::abs(v));
     std::size_t fade = kRate / 500;
@@ -92,78 +92,78 @@ Samples finish(Samples s, double peak) {
     return s;
 }
 
-Samples knock_x() {
-    Samples s = silence(0.16);
-    add_tap(s, 0.9, 0.004, 0.5, 7);
-    add_mode(s, 0.0, 820, 1.0, 0.022);
-    add_mode(s, 0.0, 1930, 0.45, 0.012);
-    add_mode(s, 0.0, 3150, 0.2, 0.006);
-    add_mode(s, 0.0, 410, 0.25, 0.03);
-    return finish(s, 0.85);
+Samples KnockX() {
+    Samples s = Silence(0.16);
+    AddTap(s, 0.9, 0.004, 0.5, 7);
+    AddMode(s, 0.0, 820, 1.0, 0.022);
+    AddMode(s, 0.0, 1930, 0.45, 0.012);
+    AddMode(s, 0.0, 3150, 0.2, 0.006);
+    AddMode(s, 0.0, 410, 0.25, 0.03);
+    return Finish(s, 0.85);
 }
 
-Samples knock_o() {
-    Samples s = silence(0.18);
-    add_tap(s, 0.4, 0.005, 0.2, 9);
-    add_mode(s, 0.001, 560, 1.0, 0.03);
-    add_mode(s, 0.001, 1290, 0.3, 0.014);
-    add_mode(s, 0.001, 280, 0.3, 0.04);
-    return finish(s, 0.6);
+Samples KnockO() {
+    Samples s = Silence(0.18);
+    AddTap(s, 0.4, 0.005, 0.2, 9);
+    AddMode(s, 0.001, 560, 1.0, 0.03);
+    AddMode(s, 0.001, 1290, 0.3, 0.014);
+    AddMode(s, 0.001, 280, 0.3, 0.04);
+    return Finish(s, 0.6);
 }
 
-Samples human_win() {
-    Samples s = silence(0.92);
+Samples HumanWin() {
+    Samples s = Silence(0.92);
     const double notes[] = {523.25, 659.26, 783.99, 1046.5};
-    for (int i = 0; i < 4; ++i) add_note(s, 0.11 * i, notes[i], 1.0, i == 3 ? 0.59 : 0.3, 0.8);
-    add_note(s, 0.33, 1318.5, 0.35, 0.58, 0.5);
-    return finish(s, 0.8);
+    for (int i = 0; i < 4; ++i) AddNote(s, 0.11 * i, notes[i], 1.0, i == 3 ? 0.59 : 0.3, 0.8);
+    AddNote(s, 0.33, 1318.5, 0.35, 0.58, 0.5);
+    return Finish(s, 0.8);
 }
 
-Samples human_lost() {
-    Samples s = silence(0.95);
+Samples HumanLost() {
+    Samples s = Silence(0.95);
     const double notes[] = {392.0, 349.23, 311.13, 261.63};
-    for (int i = 0; i < 4; ++i) add_note(s, 0.16 * i, notes[i], 1.0, i == 3 ? 0.46 : 0.32, 0.45);
-    add_note(s, 0.48, 196.0, 0.4, 0.46, 0.3);
-    return finish(s, 0.75);
+    for (int i = 0; i < 4; ++i) AddNote(s, 0.16 * i, notes[i], 1.0, i == 3 ? 0.46 : 0.32, 0.45);
+    AddNote(s, 0.48, 196.0, 0.4, 0.46, 0.3);
+    return Finish(s, 0.75);
 }
 
-Samples click() {
-    Samples s = silence(0.045);
-    add_tap(s, 0.6, 0.002, 0.8, 3);
-    add_mode(s, 0.0, 2400, 1.0, 0.004);
-    add_mode(s, 0.0, 1200, 0.4, 0.006);
-    return finish(s, 0.55);
+Samples Click() {
+    Samples s = Silence(0.045);
+    AddTap(s, 0.6, 0.002, 0.8, 3);
+    AddMode(s, 0.0, 2400, 1.0, 0.004);
+    AddMode(s, 0.0, 1200, 0.4, 0.006);
+    return Finish(s, 0.55);
 }
 
-Samples appear() { return finish(sweep(330, 1320, 0.42), 0.5); }
-Samples disappear() { return finish(sweep(1320, 330, 0.42), 0.5); }
+Samples Appear() { return Finish(Sweep(330, 1320, 0.42), 0.5); }
+Samples Disappear() { return Finish(Sweep(1320, 330, 0.42), 0.5); }
 
-void put16(std::FILE* f, int v) {
+void Put16(std::FILE* f, int v) {
     std::fputc(v & 255, f);
     std::fputc((v >> 8) & 255, f);
 }
-void put32(std::FILE* f, std::uint32_t v) {
-    put16(f, int(v & 0xffff));
-    put16(f, int(v >> 16));
+void Put32(std::FILE* f, std::uint32_t v) {
+    Put16(f, int(v & 0xffff));
+    Put16(f, int(v >> 16));
 }
 
-bool write_wav(const std::string& path, const Samples& s) {
+bool WriteWav(const std::string& path, const Samples& s) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     std::uint32_t bytes = std::uint32_t(s.size() * 2);
     std::fputs("RIFF", f);
-    put32(f, 36 + bytes);
+    Put32(f, 36 + bytes);
     std::fputs("WAVEfmt ", f);
-    put32(f, 16);
-    put16(f, 1);           // PCM
-    put16(f, 1);           // mono
-    put32(f, kRate);
-    put32(f, kRate * 2);   // bytes per second
-    put16(f, 2);           // bytes per frame
-    put16(f, 16);          // bits per sample
+    Put32(f, 16);
+    Put16(f, 1);           // PCM
+    Put16(f, 1);           // mono
+    Put32(f, kRate);
+    Put32(f, kRate * 2);   // bytes per second
+    Put16(f, 2);           // bytes per frame
+    Put16(f, 16);          // bits per sample
     std::fputs("data", f);
-    put32(f, bytes);
-    for (double v : s) put16(f, int(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
+    Put32(f, bytes);
+    for (double v : s) Put16(f, int(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
     return std::fclose(f) == 0;
 }
 
@@ -179,12 +179,12 @@ int Main(int argc, char** argv) {
         Samples (*make)();
     };
     const Effect effects[] = {
-        {"X.wav", knock_x},       {"O.wav", knock_o},   {"humanwin.wav", human_win}, {"humanlost.wav", human_lost},
-        {"click.wav", click},     {"appear.wav", appear}, {"disappear.wav", disappear},
+        {"X.wav", KnockX},       {"O.wav", KnockO},   {"humanwin.wav", HumanWin}, {"humanlost.wav", HumanLost},
+        {"click.wav", Click},     {"appear.wav", Appear}, {"disappear.wav", Disappear},
     };
     for (const auto& e : effects) {
         std::string path = std::string(argv[1]) + "/" + e.file;
-        if (!write_wav(path, e.make())) {
+        if (!WriteWav(path, e.make())) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
