@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ai/inspect.h"
+#include "ai/cell_scans.h"
 #include "setup.h"
 
 namespace tumik {

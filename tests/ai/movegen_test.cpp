@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ai/board.h"
-#include "ai/inspect.h"
+#include "ai/cell_scans.h"
 #include "ai/movegen.h"
 #include "setup.h"
 

@@ -1,4 +1,4 @@
-#include "ai/inspect.h"
+#include "ai/cell_scans.h"
 
 #include <cassert>
 
