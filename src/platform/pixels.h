@@ -72,9 +72,4 @@ void ForEachDrawable(const Surface& s, const Rect& area, Draw draw) {
 // True when (x, y) is drawable: inside the surface and its clip.
 bool Drawable(const Surface& s, int x, int y);
 
-// Limits Cairo's drawing on the surface's context to its clip until the matching
-// EndCairoClip; false when the clip leaves nothing of area to draw.
-bool BeginCairoClip(Surface& s, const Rect& area);
-void EndCairoClip(Surface& s);
-
 }  // namespace tumik

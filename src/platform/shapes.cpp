@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/pixel_runs.h"
 #include "platform/pixels.h"
@@ -16,6 +17,39 @@ namespace tumik {
 namespace {
 
 int PenWidth(int width) { return std::max(width, 1); }
+
+// The pixels of a rectangle of the surface, row by row.
+std::vector<std::uint32_t> SavePixels(const Surface& s, const Rect& r) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = r.top; y < r.bottom; ++y) pixels.insert(pixels.end(), s.Row(y) + r.left, s.Row(y) + r.right);
+    return pixels;
+}
+
+// Puts back the saved pixels of r that lie inside part.
+void PutPixels(Surface& s, const Rect& r, const std::vector<std::uint32_t>& pixels, const Rect& part) {
+    const int width = r.right - r.left;
+    for (int y = part.top; y < part.bottom; ++y)
+        std::copy_n(pixels.begin() + (y - r.top) * width + (part.left - r.left), part.right - part.left,
+                    s.Row(y) + part.left);
+}
+
+// A shape Cairo draws inside area. Cairo rasterises a shape a little differently under a
+// clip of its own, so on a clipped surface the shape is drawn whole and every pixel of
+// area outside the clip is put back as it was.
+template <class Draw>
+void DrawWithCairo(Surface& s, const Rect& area, Draw draw) {
+    if (!DrawingReaches(s, area)) return;
+    if (!s.clip) return draw(s.Context());
+    const Rect r = Intersection(area, Rect{0, 0, s.Width(), s.Height()});
+    cairo_surface_flush(s.Cairo());
+    const std::vector<std::uint32_t> before = SavePixels(s, r);
+    draw(s.Context());
+    cairo_surface_flush(s.Cairo());
+    const std::vector<std::uint32_t> drawn = SavePixels(s, r);
+    PutPixels(s, r, before, r);
+    ForEachDrawable(s, r, [&](const Rect& part) { PutPixels(s, r, drawn, part); });
+    cairo_surface_mark_dirty(s.Cairo());
+}
 
 void Order(int& a, int& b) {
     if (b < a) std::swap(a, b);
@@ -72,14 +106,14 @@ void EllipseInBox(Surface& s, int x1, int y1, int x2, int y2) {
     const double rx = (x2 - x1 - w) / 2.0, ry = (y2 - y1 - w) / 2.0;
     if (rx == ry && rx > 0) return CircleInBox(s, x1, y1, x2 - x1, w);
     // Cairo's pixels stay within a pixel of the box.
-    if (!BeginCairoClip(s, Rect{x1 - 1, y1 - 1, x2 + 1, y2 + 1})) return;
-    cairo_t* cr = s.Context();
-    if (rx <= 0 || ry <= 0) {
-        // The pen is wider than the box: all of it is outline.
-        EllipsePath(cr, cx, cy, (x2 - x1) / 2.0, (y2 - y1) / 2.0, 0, 0, true);
-        SetSourceColour(cr, s.foreColor);
-        cairo_fill(cr);
-    } else {
+    DrawWithCairo(s, Rect{x1 - 1, y1 - 1, x2 + 1, y2 + 1}, [&](cairo_t* cr) {
+        if (rx <= 0 || ry <= 0) {
+            // The pen is wider than the box: all of it is outline.
+            EllipsePath(cr, cx, cy, (x2 - x1) / 2.0, (y2 - y1) / 2.0, 0, 0, true);
+            SetSourceColour(cr, s.foreColor);
+            cairo_fill(cr);
+            return;
+        }
         EllipsePath(cr, cx, cy, rx, ry, 0, 0, true);
         if (s.fillStyle == FillSolid) {
             SetSourceColour(cr, s.fillColor);
@@ -88,8 +122,7 @@ void EllipseInBox(Surface& s, int x1, int y1, int x2, int y2) {
         SetSourceColour(cr, s.foreColor);
         cairo_set_line_width(cr, w);
         cairo_stroke(cr);
-    }
-    EndCairoClip(s);
+    });
 }
 
 }  // namespace
@@ -151,13 +184,12 @@ void DrawArcPen(Surface& s, int penWidth, std::uint32_t colour, int left, int to
         if (whole) return PaintRuns(s, left, top, s.Shapes().Band(c, c, inner, outer), colour);
         return PaintRuns(s, left, top, ArcBandRuns(c, c, inner, outer, a1, a2), colour);
     }
-    if (!BeginCairoClip(s, area)) return;
-    cairo_t* cr = s.Context();
-    EllipsePath(cr, cx, cy, rx, ry, a1, a2, whole);
-    SetSourceColour(cr, colour);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-    EndCairoClip(s);
+    DrawWithCairo(s, area, [&](cairo_t* cr) {
+        EllipsePath(cr, cx, cy, rx, ry, a1, a2, whole);
+        SetSourceColour(cr, colour);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    });
 }
 
 }  // namespace tumik

@@ -112,20 +112,6 @@ bool DrawingReaches(const Surface& s, const Rect& area) {
 
 bool Drawable(const Surface& s, int x, int y) { return DrawingReaches(s, Rect{x, y, x + 1, y + 1}); }
 
-bool BeginCairoClip(Surface& s, const Rect& area) {
-    if (!DrawingReaches(s, area)) return false;
-    cairo_t* cr = s.Context();
-    cairo_save(cr);
-    if (s.clip) {
-        cairo_new_path(cr);
-        for (const Rect& p : s.clip->Parts())
-            if (Overlap(p, area)) cairo_rectangle(cr, p.left, p.top, p.right - p.left, p.bottom - p.top);
-        cairo_clip(cr);
-    }
-    return true;
-}
-
-void EndCairoClip(Surface& s) { cairo_restore(s.Context()); }
 
 namespace {
 

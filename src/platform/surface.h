@@ -26,6 +26,7 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 // Left, Top, Right, Bottom; Right and Bottom are exclusive for copies and boxes.
 struct Rect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 struct Point {

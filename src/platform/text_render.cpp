@@ -202,9 +202,13 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
 
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
+    const double size = PixelSize(s.font);
+    // A line's ink and background stay within a few of its size around it; text the clip
+    // leaves out costs no look-up then.
+    const int em = static_cast<int>(size) + 1, reach = em * (2 * static_cast<int>(text.size()) + 2);
+    if (!DrawingReaches(s, Rect{x - em, y - em, x + reach, y + 3 * em})) return;
     TextCache& cache = s.Texts();
     cairo_font_face_t* face = cache.Face(s.font);
-    const double size = PixelSize(s.font);
     ShowLine(s, cache.Rendered(face, size, ValidUtf8(text)), cache.Metrics(face, size), x, y, Unclipped);
 }
 

@@ -67,6 +67,8 @@ const Operation Operations[] = {
     {"circular arc", [](Surface& s) { DrawArcPen(s, 3, Rgb(255, 255, 255), 10, 5, 90, 85, 90, 45, 50, 5); }},
     {"elliptic arc", [](Surface& s) { DrawArcPen(s, 3, Rgb(255, 255, 255), 10, 5, 115, 60, 115, 30, 10, 30); }},
     {"text", [](Surface& s) { s.foreColor = Rgb(255, 255, 255), s.font.size = 20, DrawText(s, 3, 20, "Clip Wg"); }},
+    // Wide letters and a dash: the ink reaches far to the right for so few bytes.
+    {"wide letters", [](Surface& s) { s.foreColor = Rgb(255, 255, 255), s.font.size = 20, DrawText(s, 3, 50, "WWWWW\u2014"); }},
     {"text on its background",
      [](Surface& s) {
          s.foreColor = Rgb(0, 0, 0), s.fontTransparent = false, s.textBackColor = Rgb(250, 250, 150);
@@ -97,6 +99,7 @@ const ClipCase Clips[] = {
     {"two crossing strips", {{50, 0, 62, 90}, {0, 38, 120, 50}}},
     {"rows of one pixel", {{0, 10, 120, 11}, {0, 44, 120, 45}, {0, 77, 120, 78}}},
     {"a rectangle reaching past the surface", {{90, 70, 200, 200}}},
+    {"the right edge", {{100, 0, 120, 90}}},
     {"nothing of the surface", {{130, 0, 200, 90}}},
 };
 
