@@ -20,10 +20,9 @@ constexpr int WindowHeight = 444;
 constexpr Rect BoardArea{BoardOrigin, BoardOrigin, BoardEnd, BoardEnd};
 constexpr Rect MovesListPressArea{458, 240, 577, 430};
 
-// Parts of the frame that change on their own and are presented alone (right and bottom
-// edges excluded, as for copies).
+// Parts of the frame that change on their own and are composed and presented alone (right
+// and bottom edges excluded, as for copies).
 constexpr Rect StatusLineArea{444, 410, WindowWidth, WindowHeight};   // with the progress bar above its text
-constexpr Rect PlayerPanelArea{444, 0, WindowWidth, WindowHeight};
 constexpr Rect PopUpWindowArea{BoardOrigin, BoardOrigin, BoardEnd + 1, BoardEnd + 1};   // also the shutter's area
 constexpr Rect BoardWithRimArea{BoardOrigin - 2, BoardOrigin - 2, BoardEnd + 3, BoardEnd + 3};
 constexpr Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
