@@ -450,6 +450,19 @@ TEST_F(Events, EveryEventLeavesTheWindowAsTheWholeFrameOfItsState) {
              host->dialogAnswers = {WriteRecord("o.mlf", {"   1. h8\t_0"})};
              Step("a record the computer answers", [&] { Control(MainBar, MainBarSlot::OpenGame); });
          }},
+        {"a review of a won game",
+         [&] {
+             PlayAWin();
+             Step("one mark back", [&] { Key(GameKey::Left, KeyCtrl); });
+             EXPECT_EQ(front.review.shownMarks, std::optional<int>(8));
+             Step("two more", [&] { Key(GameKey::Left, KeyCtrl), Key(GameKey::Left, KeyCtrl); });
+             Step("the pointer over the shown board", [&] { MoveTo(CellPoint({4, 4})); });
+             Step("one forward", [&] { Key(GameKey::Right, KeyCtrl); });
+             Step("the start", [&] { Key(GameKey::Home, KeyCtrl); });
+             Step("the end of the game", [&] { Key(GameKey::End, KeyCtrl); });
+             Step("back again", [&] { Key(GameKey::Left, KeyCtrl); });
+             Step("a click that ends the review", [&] { Click(Point{500, 100}); });
+         }},
         {"commands answered through a message box",
          [&] {
              PlayAWin();
