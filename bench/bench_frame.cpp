@@ -1,4 +1,5 @@
-// Composing one full frame of a game in progress on the headless host.
+// Composing one full frame of a game in progress on the headless host, and beside it only
+// what a pointer move from one cell to the next changes in it.
 #include <benchmark/benchmark.h>
 
 #include "display/controls.h"
@@ -42,6 +43,23 @@ void BM_DrawScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawScene)->Unit(benchmark::kMicrosecond);
+
+// The highlight alternates between two cells of one row: two column strips are composed.
+void BM_DrawChangesOfAPointerMove(benchmark::State& state) {
+    GameState game;
+    FrontState front;
+    DisplaySurfaces surfaces;
+    SetUpMidGame(game, front, surfaces);
+    const PointerQuery pointer = [] { return Point{200, 250}; };   // on the board
+    DrawFrameChanges(surfaces, front, game, pointer);
+    int i = 0;
+    for (auto _ : state) {
+        front.mouse.hover = Cell{6 + (i++ & 1), 9};
+        DrawFrameChanges(surfaces, front, game, pointer);
+        benchmark::DoNotOptimize(surfaces.back->GetPixel(300, 300));
+    }
+}
+BENCHMARK(BM_DrawChangesOfAPointerMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

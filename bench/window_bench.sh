@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Measures the game's window in a real X server (its own Xvfb with openbox), once with the
 # present path the game picks and once with SDL's OpenGL path forced: the CPU time per
-# pointer move while the pointer crosses the board, the resident memory after start-up,
+# pointer move while the pointer crosses the board (mixed: diagonally, a few moves in each
+# cell; within one cell; every move to another cell), the resident memory after start-up,
 # and the computer's answer at "AI strong" on a board of 120 marks, seen from the window:
 # from the click to the first pixel of its answer's mark, and its thinking, from the moment
 # the clicked cell shows its finished mark (after that mark's animation) to that first pixel.
 # Not a test: it prints figures and asserts nothing.
-# Usage: bench/window_bench.sh <tumik executable> [pointer moves] [answers]
+# Usage: [OPENGL=0] bench/window_bench.sh <tumik executable> [pointer moves] [answers]
 BIN=$(realpath "$1")
 MOVES=${2:-600}
 ANSWERS=${3:-4}   # the scripted game has ended by the fifth
@@ -75,9 +76,10 @@ mode, pid, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.arg
 def move(x, y):
     T.XTestFakeMotionEvent(d, -1, wx + x, wy + y, 0); X.XFlush(d)
 
-def cpu_ticks():
-    fields = open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
+def cpu_ns():   # the whole process's and its main thread's, which serves the events
+    tasks = "/proc/%d/task" % pid
+    ran = {t: int(open("%s/%s/schedstat" % (tasks, t)).read().split()[0]) for t in os.listdir(tasks)}
+    return sum(ran.values()), ran[str(pid)]
 
 def board():   # the 15 x 15 cells' pixels, as rows of bytes per cell
     img = X.XGetImage(d, root, wx + 35, wy + 35, 375, 375, 0xFFFFFFFF, 2)
@@ -85,14 +87,25 @@ def board():   # the 15 x 15 cells' pixels, as rows of bytes per cell
     X.XFree(im.data); X.XFree(img)
     return lambda r, c: b"".join(raw[(25 * r + y) * bpl + 100 * c:(25 * r + y) * bpl + 100 * c + 100] for y in range(25))
 
-if mode == "moves":   # back and forth across the board, about 60 moves a second
-    n = int(sys.argv[5]); move(40, 40); time.sleep(0.5)
-    before = cpu_ticks()
+def mixed(i):   # back and forth along a diagonal, four or five moves in each cell
+    k = i % 120; s = k if k < 60 else 119 - k
+    return 40 + 6 * s, 60 + 5 * s
+
+def within(i):   # around the middle of one cell, never leaving it
+    return 160 + (i % 5) * 2, 160 + (i % 3) * 3
+
+def across(i):   # row by row over the board, each move in the next cell
+    return 47 + 25 * (i % 15), 47 + 25 * ((i // 15) % 15)
+
+if mode == "moves":   # about 60 moves a second; CPU milliseconds per move
+    n = int(sys.argv[5]); path = {"mixed": mixed, "within": within, "across": across}[sys.argv[6]]
+    move(*path(n - 1)); time.sleep(0.5)
+    before = cpu_ns()
     for i in range(n):
-        k = i % 120; s = k if k < 60 else 119 - k
-        move(40 + 6 * s, 60 + 5 * s); time.sleep(1 / 60)
+        move(*path(i)); time.sleep(1 / 60)
     time.sleep(0.5)
-    print((cpu_ticks() - before) * 1000.0 / os.sysconf("SC_CLK_TCK") / n)
+    after = cpu_ns()
+    print("%.3f %.3f" % tuple((a - b) / 1e6 / n for a, b in zip(after, before)))
 else:   # click empty cells and time each answer until another empty cell changes
     n = int(sys.argv[5]); empty = [tuple(map(int, p.split(","))) for p in open(sys.argv[6]).read().split()]
     times = []
@@ -129,8 +142,10 @@ run_config() {
     local rss
     rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$GAME_PID/status")
     window_origin
-    local cpu
-    cpu=$(python3 "$WORK/probe.py" moves "$GAME_PID" "$WX" "$WY" "$MOVES")
+    local mixed within across
+    mixed=$(python3 "$WORK/probe.py" moves "$GAME_PID" "$WX" "$WY" "$MOVES" mixed)
+    within=$(python3 "$WORK/probe.py" moves "$GAME_PID" "$WX" "$WY" "$MOVES" within)
+    across=$(python3 "$WORK/probe.py" moves "$GAME_PID" "$WX" "$WY" "$MOVES" across)
     click 537 201 0.2   # "Open game"
     wait_window_named "Open game"
     xdotool key ctrl+l
@@ -144,13 +159,20 @@ run_config() {
     both=$(python3 "$WORK/probe.py" answers "$GAME_PID" "$WX" "$WY" "$ANSWERS" "$WORK/cells.txt")
     answers=${both%|*}
     thinking=${both#*|}
-    printf '%-42s %8s MB %10.3f ms %10s ms %10s ms   (%s | %s)\n' "$label" "$rss" "$cpu" "$(median $answers)" \
-        "$(median $thinking)" "$answers" "$thinking"
+    printf '%-40s %7s MB %15s %15s %15s %8s ms %8s ms   (%s | %s)\n' "$label" "$rss" "$(per_move $mixed)" \
+        "$(per_move $within)" "$(per_move $across)" "$(median $answers)" "$(median $thinking)" "$answers" "$thinking"
     kill "$GAME_PID"
     wait_game_end "$label"
 }
 
-echo "$(basename "$BIN"): $MOVES pointer moves, $ANSWERS answers at \"AI strong\" on 120 marks"
-printf '%-42s %11s %13s %13s %13s\n' "present path" "resident" "CPU per move" "answer median" "thinking"
+# The process's CPU per move and, after the slash, its main thread's, which serves the
+# events (the sound thread mixes on its own, moves or not).
+per_move() { printf '%.3f / %.3f' "$1" "$2"; }
+
+echo "$(basename "$BIN"): $MOVES pointer moves of each kind, $ANSWERS answers at \"AI strong\" on 120 marks"
+echo "CPU per pointer move in ms: the process / its main thread"
+printf '%-40s %10s %15s %15s %15s %11s %11s\n' "present path" "resident" "mixed" "in a cell" "to another cell" \
+    "answer" "thinking"
 run_config "the game's own choice"
-SDL_FRAMEBUFFER_ACCELERATION=1 run_config "OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1)"
+# OPENGL=0 leaves out SDL's OpenGL path.
+[ "${OPENGL:-1}" = 0 ] || SDL_FRAMEBUFFER_ACCELERATION=1 run_config "OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1)"

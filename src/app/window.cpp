@@ -37,15 +37,17 @@ public:
     }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override {
-        tumik::DrawScene(app_.surfaces, app_.front, app_.game, PointerInWindow(*app_.host));
+        DrawFrameChanges(app_.surfaces, app_.front, app_.game, [this] { return PointerInWindow(*app_.host); });
     }
-    void PresentScene() override { tumik::PresentScene(*app_.host, *app_.surfaces.back); }
-    void PresentStatus() override { PresentSceneParts(*app_.host, *app_.surfaces.back, {StatusLineArea}); }
+    void PresentScene() override { PresentFrameChanges(*app_.host, app_.surfaces); }
     void PumpEvents() override { app_.host->PumpEvents(); }
+    // After a move the highlight stays off until the pointer enters another cell.
     void AnimateNewX(const Cell& cell) override {
+        app_.front.mouse.highlightHeldOff = true;
         tumik::AnimateNewX(*app_.host, app_.surfaces, app_.front, app_.game, cell);
     }
     void AnimateNewO(const Cell& cell) override {
+        app_.front.mouse.highlightHeldOff = true;
         tumik::AnimateNewO(*app_.host, app_.surfaces, app_.front, app_.game, cell);
     }
     void ResetMovesListScroll() override { tumik::ResetMovesListScroll(app_.front, app_.game.record); }
@@ -142,8 +144,9 @@ void LoadMainWindow(App& app, const std::optional<std::string>& record) {
 
 void OnPaint(App& app) {
     if (!app.active) return;
-    DrawScene(app.surfaces, app.front, app.game, PointerInWindow(*app.host));
-    PresentScene(*app.host, *app.surfaces.back);
+    // A repaint shows the highlight under the pointer whenever it can show.
+    app.front.mouse.highlightHeldOff = false;
+    RepaintFrame(*app.host, app.surfaces, app.front, app.game);
 }
 
 void SaveSettingsAtEnd(App& app) {

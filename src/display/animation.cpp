@@ -14,18 +14,22 @@ namespace tumik {
 namespace {
 
 constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
-const Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 
-// Composes the frame without the new mark, and without the hover highlight in this phase,
-// and keeps a copy to draw each step over.
-std::uint32_t BeginAnimation(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game) {
+// Composes what changed in the frame without the new mark (the highlight goes in this
+// phase) and keeps a copy of the mark's cell, in work at the same place, to draw each step over.
+std::uint32_t BeginAnimation(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game,
+                             const Cell& cell) {
     game.phase = PhaseAnimation;
-    DrawScene(surfaces, front, game, PointerInWindow(host));
-    CopyRect(*surfaces.work, 0, 0, *surfaces.back, WholeFrame, false);
+    DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+    const Rect area = MarkArea(cell);
+    CopyRect(*surfaces.work, area.left, area.top, *surfaces.back, area, false);
     return host.Milliseconds();
 }
 
-void RestoreFrame(DisplaySurfaces& surfaces) { CopyRect(*surfaces.back, 0, 0, *surfaces.work, WholeFrame, false); }
+void RestoreCell(DisplaySurfaces& surfaces, const Cell& cell) {
+    const Rect area = MarkArea(cell);
+    CopyRect(*surfaces.back, area.left, area.top, *surfaces.work, area, false);
+}
 
 // True when more than ms milliseconds passed since t, which then moves on. The unsigned
 // difference stays right across a wrap of the tick counter.
@@ -36,11 +40,11 @@ bool StepDue(Host& host, std::uint32_t& t, std::uint32_t ms) {
     return true;
 }
 
-// The first step shows the frame the animation draws over, which lost the hover
-// highlight; every later step changes only the new mark's cell.
-void PresentStep(Host& host, const Surface& back, const Cell& cell, bool first) {
-    if (first) PresentScene(host, back);
-    else PresentSceneParts(host, back, {MarkArea(cell)});
+// The first step also shows what changed in the frame the animation draws over (the
+// hover highlight went); every step changes the new mark's cell.
+void PresentStep(Host& host, DisplaySurfaces& surfaces, const Cell& cell) {
+    NoteDrawnOver(surfaces, MarkArea(cell));
+    PresentFrameChanges(host, surfaces);
 }
 
 void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
@@ -54,20 +58,18 @@ void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
 void AnimateNewX(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left
     Surface& back = *surfaces.back;
-    std::uint32_t t = BeginAnimation(host, surfaces, front, game);
-    bool first = true;
+    std::uint32_t t = BeginAnimation(host, surfaces, front, game, cell);
     for (int k = 0, e = 0; k < 10;) {
-        RestoreFrame(surfaces);
+        RestoreCell(surfaces, cell);
         WhiteLine(back, x0, y0, x0 + e, y0 + e);
-        PresentStep(host, back, cell, first);
-        first = false;
+        PresentStep(host, surfaces, cell);
         if (StepDue(host, t, 15)) e += 2, ++k;
     }
     for (int k = 0, e = 0; k < 10;) {
-        RestoreFrame(surfaces);
+        RestoreCell(surfaces, cell);
         WhiteLine(back, x0 + 20, y0, x0 + 20 - e, y0 + e);
         WhiteLine(back, x0, y0, x0 + 20, y0 + 20);
-        PresentStep(host, back, cell, false);
+        PresentStep(host, surfaces, cell);
         if (StepDue(host, t, 10)) e += 2, ++k;
     }
 }
@@ -75,11 +77,10 @@ void AnimateNewX(Host& host, DisplaySurfaces& surfaces, const FrontState& front,
 void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int cx = CellCentre(cell.x), cy = CellCentre(cell.y);
     Surface& back = *surfaces.back;
-    std::uint32_t t = BeginAnimation(host, surfaces, front, game);
+    std::uint32_t t = BeginAnimation(host, surfaces, front, game, cell);
     double a = OStep;
-    bool first = true;
     for (int k = 0; k < 10;) {
-        RestoreFrame(surfaces);
+        RestoreCell(surfaces, cell);
         if (k == 9) {
             // The whole turn is drawn as the mark itself, so nothing moves when the
             // composed frame takes over from the animation.
@@ -89,8 +90,7 @@ void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front,
             const int ex = RoundEven(cx + 10 * std::cos(a)), ey = RoundEven(cy - 10 * std::sin(a));
             DrawArc(back, cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
         }
-        PresentStep(host, back, cell, first);
-        first = false;
+        PresentStep(host, surfaces, cell);
         if (StepDue(host, t, 50)) a += OStep, ++k;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/board_geometry.h"
+#include "display/frame_look.h"
 #include "platform/host.h"
 #include "platform/surface.h"
 
@@ -19,12 +20,14 @@ constexpr int WindowHeight = 444;
 constexpr Rect BoardArea{BoardOrigin, BoardOrigin, BoardEnd, BoardEnd};
 constexpr Rect MovesListPressArea{458, 240, 577, 430};
 
-// Parts of the frame that change on their own and are presented alone (right and bottom
-// edges excluded, as for copies).
+// Parts of the frame that change on their own and are composed and presented alone (right
+// and bottom edges excluded, as for copies).
 constexpr Rect StatusLineArea{444, 410, WindowWidth, WindowHeight};   // with the progress bar above its text
-constexpr Rect PlayerPanelArea{444, 0, WindowWidth, WindowHeight};
 constexpr Rect PopUpWindowArea{BoardOrigin, BoardOrigin, BoardEnd + 1, BoardEnd + 1};   // also the shutter's area
 constexpr Rect BoardWithRimArea{BoardOrigin - 2, BoardOrigin - 2, BoardEnd + 3, BoardEnd + 3};
+constexpr Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
+// The players' lines, the side to move and the moves list, between the icons and the status line.
+constexpr Rect PlayerInfoArea{444, 214, WindowWidth, 410};
 
 // Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {
@@ -33,6 +36,7 @@ struct DisplaySurfaces {
     std::unique_ptr<Surface> work;      // 594 x 500, black key: animation snapshot, help page
     std::unique_ptr<Surface> shutter;   // 410 x 410: pop-up window animation
     std::unique_ptr<Surface> sprite;    // the 730 x 459 sprite sheet
+    ShownFrame shown;                   // what back holds and what of it the window has yet to get
 };
 
 // What a frame is drawn with: the frame itself, two scratch surfaces that some layers are

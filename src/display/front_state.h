@@ -65,11 +65,14 @@ struct MouseState {
     Point pressPoint;
     Point dragScreenPoint;   // screen pointer at the last step of a window drag
     DragKind drag = DragKind::None;
-    bool redrawBoard = false, redrawMovesList = false, redrawInfo = false;
     std::optional<Cell> hover;   // the cell under the pointer
     // The cell the board was last drawn for, with its highlight where one shows; none when
     // the window's highlight is not known (or the pointer was off the board).
     std::optional<Cell> lastHover;
+    // A mark's animation takes the highlight off the board; it stays off until the pointer
+    // enters another cell, a key puts it on the board cursor, a command runs or the window
+    // is repainted.
+    bool highlightHeldOff = false;
 };
 
 // When the highlight the window shows is no longer known: the next pointer move draws the

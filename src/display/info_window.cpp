@@ -77,6 +77,7 @@ std::int16_t ShownInfoScroll(const FrontState& front) {
 }
 
 void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites) {
+    if (!DrawingReaches(surface, InfoTextArea)) return;
     work.foreColor = work.fillColor = Rgb(0, 0, 0);
     work.fillStyle = FillSolid;
     DrawBox(work, 0, 0, 375, 375);
@@ -90,8 +91,8 @@ void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, cons
     }
     DrawLines(work, front, first, last);
     DrawPictures(work, front, sprites, first, last);
-    CopyRect(surface, 35, 88, work,
-            MakeRect(0, static_cast<std::int16_t>(scroll - (first - 1) * LineHeight), 365, ViewHeight), true);
+    CopyRect(surface, InfoTextArea.left, InfoTextArea.top, work,
+             MakeRect(0, static_cast<std::int16_t>(scroll - (first - 1) * LineHeight), 365, ViewHeight), true);
 }
 
 }  // namespace tumik

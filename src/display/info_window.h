@@ -17,7 +17,10 @@ constexpr std::int16_t AboutPageScroll = 990;
 ScrollExtent InfoTextExtent(const FrontState& front);
 // The offset the text is shown at: the kept one, 0 for a text that fits its view.
 std::int16_t ShownInfoScroll(const FrontState& front);
-// The text is composed on work, then copied into its view.
+// Where the text shows in the window.
+constexpr Rect InfoTextArea{35, 88, 400, 343};
+// The text is composed on work, then copied into its view; nothing is drawn when the
+// surface's clip leaves out the view.
 void DrawInfoWindow(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
 void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites);
 

@@ -84,13 +84,14 @@ void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& ga
     }
     SetFontFace(back.font, "Courier", 10, true, false);
     back.foreColor = White;
-    // While the settings window is open its buttons change the types; the panel keeps
-    // showing the players of the running game.
-    const bool settingsOpen = front.activeWindow == SettingsWindow;
-    const std::int32_t xType = settingsOpen ? front.saved.xPlayer : game.record.xPlayer;
-    const std::int32_t oType = settingsOpen ? front.saved.oPlayer : game.record.oPlayer;
+    const auto [xType, oType] = PanelPlayers(front, game);
     DrawText(back, 480, 220, ": " + PlayerTypeName(xType));
     DrawText(back, 480, 233, ": " + PlayerTypeName(oType));
+}
+
+std::array<PlayerType, 2> PanelPlayers(const FrontState& front, const GameState& game) {
+    if (front.activeWindow == SettingsWindow) return {front.saved.xPlayer, front.saved.oPlayer};
+    return {game.record.xPlayer, game.record.oPlayer};
 }
 
 void ResetMovesListScroll(FrontState& front, const GameRecord& list) {
@@ -103,6 +104,7 @@ std::int16_t ShownMovesListScroll(int scroll, const GameRecord& list) {
 }
 
 void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const GameState& game) {
+    if (!DrawingReaches(back, MovesListArea)) return;
     lines.foreColor = 0;
     lines.fillStyle = FillSolid;
     lines.fillColor = 0;
@@ -137,7 +139,8 @@ void DrawMovesList(Surface& back, Surface& lines, const FrontState& front, const
     }
     lines.foreColor = White;
     const int top = scroll - LineHeight * (first - 1);
-    CopyRect(back, 480, 272, lines, MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
+    CopyRect(back, MovesListArea.left, MovesListArea.top, lines,
+             MakeRect(0, static_cast<std::int16_t>(top), 100, ListView), true);
 }
 
 }  // namespace tumik

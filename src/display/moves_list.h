@@ -2,6 +2,7 @@
 // coordinate labels around the board.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,10 +33,17 @@ std::int16_t ShownMovesListScroll(int scroll, const GameRecord& list);
 // The offset nearest to scroll that shows the whole line of pair (from 1) in the view.
 std::int16_t ScrollShowingPair(int scroll, const GameRecord& list, int pair);
 
+// Where the list's lines show in the panel.
+constexpr Rect MovesListArea{480, 272, 580, 407};
+
 void DrawCoordinateLabels(Surface& back);
+// The X and the O player the panel names: while the settings window is open its buttons
+// change the types, and the panel keeps showing the players of the running game.
+std::array<PlayerType, 2> PanelPlayers(const FrontState& front, const GameState& game);
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites);
-// The list's lines are composed on scratch, then copied into the panel. While a review
-// shows a mark, that half is written in yellow.
+// The list's lines are composed on scratch, then copied into the panel; nothing is drawn
+// when back's clip leaves out the list. While a review shows a mark, that half is written
+// in yellow.
 void DrawMovesList(Surface& back, Surface& scratch, const FrontState& front, const GameState& game);
 // The last pair at the bottom of the view.
 void ResetMovesListScroll(FrontState& front, const GameRecord& list);

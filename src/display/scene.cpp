@@ -1,11 +1,14 @@
 #include "display/scene.h"
 
 #include <cassert>
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
 #include "assets/sprite_sheet.h"
 #include "display/display.h"
+#include "display/frame_look.h"
 #include "display/info_window.h"
 #include "display/moves_list.h"
 #include "display/pop_up_windows.h"
@@ -52,27 +55,6 @@ void DrawPopUpWindow(const Canvas& canvas, const FrontState& front) {
     }
 }
 
-// Draws the last move of the record again in white; false when nothing was played yet.
-bool DrawLastMoveMarker(Surface& back, const GameRecord& list) {
-    const auto& moves = list.moves;
-    if (moves.empty() || !moves[0].xHalf) return false;
-    const int n = static_cast<int>(moves.size());
-    for (int i = 1; i <= n; ++i) {
-        const MovePair& pair = moves[i - 1];
-        if (!pair.xHalf) {
-            const MovePair& prev = moves[i - 2];
-            if (prev.oHalf) DrawNought(back, CellCentre(prev.oHalf->x), CellCentre(prev.oHalf->y), White);
-            break;
-        }
-        if (!pair.oHalf) {
-            DrawCross(back, CellCentre(pair.xHalf->x), CellCentre(pair.xHalf->y), White);
-            break;
-        }
-        if (i == n) DrawNought(back, CellCentre(pair.oHalf->x), CellCentre(pair.oHalf->y), White);
-    }
-    return true;
-}
-
 void DrawPositionMarks(Surface& back, const Position& position) {
     back.drawWidth = 3;
     for (int r = 1; r <= Position::Size; ++r)
@@ -112,20 +94,6 @@ void DrawFoursNumbers(Surface& back, const GameReview& review) {
     back.drawWidth = drawWidth;
 }
 
-// Over the reviewed position: its last mark in white, the outline when it is the end of a
-// won game, and the numbers of a win by fours.
-void DrawReviewedMarkers(Surface& back, const GameReview& review, const GameState& game) {
-    const int shown = *review.shownMarks;
-    const std::vector<MarkAnalysis>& marks = review.analysis.marks;
-    if (shown > 0) {
-        const MarkAnalysis& mark = marks[shown - 1];
-        if (mark.byX) DrawCross(back, CellCentre(mark.cell.x), CellCentre(mark.cell.y), White);
-        else DrawNought(back, CellCentre(mark.cell.x), CellCentre(mark.cell.y), White);
-    }
-    if (shown == static_cast<int>(marks.size()) && game.gameOver && game.winner != 0) DrawWinOutline(back, game.winLine);
-    DrawFoursNumbers(back, review);
-}
-
 }  // namespace
 
 std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
@@ -137,9 +105,10 @@ std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
     return line;
 }
 
-void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer) {
-    RestoreLostSurfaces(surfaces);
-    const Canvas canvas = CanvasOf(surfaces);
+namespace {
+
+// The frame as a whole, with the status line as given; the surfaces are there.
+void Compose(const Canvas& canvas, const FrontState& front, const GameState& game, const StatusLook& status) {
     Surface& back = canvas.back;
     // The outline keeps the last fore colour; it lies under the frame and panel art.
     back.drawWidth = 10;
@@ -156,7 +125,83 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
     DrawPopUpWindow(canvas, front);
     DrawControls(back, front, front.activeWindow, canvas.sprites);
     DrawHoverHighlight(back, canvas.scratch, front, game);
-    DrawStatusLine(back, front, game, canvas.sprites, pointer);
+    DrawStatusLine(back, status, canvas.sprites);
+}
+
+}  // namespace
+
+std::optional<LastMove> LastMoveOf(const GameRecord& list) {
+    const auto& moves = list.moves;
+    if (moves.empty() || !moves[0].xHalf) return std::nullopt;
+    const int n = static_cast<int>(moves.size());
+    for (int i = 1; i <= n; ++i) {
+        const MovePair& pair = moves[i - 1];
+        if (!pair.xHalf) {
+            const MovePair& prev = moves[i - 2];
+            if (!prev.oHalf) return std::nullopt;
+            return LastMove{*prev.oHalf, false};
+        }
+        if (!pair.oHalf) return LastMove{*pair.xHalf, true};
+        if (i == n) return LastMove{*pair.oHalf, false};
+    }
+    return std::nullopt;
+}
+
+void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer) {
+    RestoreLostSurfaces(surfaces);
+    Compose(CanvasOf(surfaces), front, game, StatusLookOf(front, game, [pointer] { return pointer; }));
+}
+
+void DrawFrameChanges(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game,
+                      const PointerQuery& pointer) {
+    ShownFrame& shown = surfaces.shown;
+    // A lost frame holds nothing known any more.
+    if (surfaces.back && surfaces.back->IsLost()) shown.look.reset();
+    RestoreLostSurfaces(surfaces);
+    FrameLook look = LookOf(front, game, pointer);
+    const Region changed = shown.look ? ChangedParts(*shown.look, look) : Region(WholeFrame);
+    Region parts;
+    // Some changed areas (an outline near the edge) reach past the frame.
+    for (const Rect& r : changed.Parts()) parts.Add(Intersection(r, WholeFrame));
+    parts.Add(shown.drawnOver);
+    if (!parts.IsEmpty()) {
+        const Canvas canvas = CanvasOf(surfaces);
+        canvas.back.clip = parts;
+        Compose(canvas, front, game, look.status);
+        canvas.back.clip.reset();
+    }
+    shown.look = std::move(look);
+    shown.drawnOver = Region();
+    shown.unpresented.Add(parts);
+}
+
+void PresentFrameChanges(Host& host, DisplaySurfaces& surfaces) {
+    Region& parts = surfaces.shown.unpresented;
+    if (parts.Area() == static_cast<long long>(WindowWidth) * WindowHeight) PresentScene(host, *surfaces.back);
+    else if (!parts.IsEmpty()) PresentSceneParts(host, *surfaces.back, parts.Parts());
+    parts = Region();
+}
+
+void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+    DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+    PresentFrameChanges(host, surfaces);
+}
+
+void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game,
+                      Point pointer) {
+    DrawFrameChanges(surfaces, front, game, [pointer] { return pointer; });
+    PresentFrameChanges(host, surfaces);
+}
+
+void RepaintFrame(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+    DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+    surfaces.shown.unpresented = Region();
+    PresentScene(host, *surfaces.back);
+}
+
+void NoteDrawnOver(DisplaySurfaces& surfaces, const Rect& area) {
+    surfaces.shown.drawnOver.Add(area);
+    surfaces.shown.unpresented.Add(area);
 }
 
 void DrawBoardFrame(Surface& back, const Surface& sprites) {
@@ -185,15 +230,36 @@ void DrawBoard(Surface& back, const Surface& sprites) {
     }
 }
 
-void DrawMarks(Surface& back, const FrontState& front, const GameState& game) {
+const Position& ShownPosition(const FrontState& front, const GameState& game) {
+    return front.review.shownMarks ? front.review.position : game.position;
+}
+
+std::optional<LastMove> ShownLastMark(const FrontState& front, const GameState& game) {
     const GameReview& review = front.review;
-    DrawPositionMarks(back, review.shownMarks ? review.position : game.position);
-    if (review.shownMarks) {
-        DrawReviewedMarkers(back, review, game);
-        return;
+    if (!review.shownMarks) return LastMoveOf(game.record);
+    if (*review.shownMarks == 0) return std::nullopt;
+    const MarkAnalysis& mark = review.analysis.marks[*review.shownMarks - 1];
+    return LastMove{mark.cell, mark.byX};
+}
+
+bool WinOutlineShows(const FrontState& front, const GameState& game) {
+    if (!game.gameOver || game.winner == 0) return false;
+    const GameReview& review = front.review;
+    // A review shows it on the end of the game only.
+    if (review.shownMarks) return *review.shownMarks == static_cast<int>(review.analysis.marks.size());
+    const auto& moves = game.record.moves;
+    return !moves.empty() && moves[0].xHalf.has_value();
+}
+
+void DrawMarks(Surface& back, const FrontState& front, const GameState& game) {
+    DrawPositionMarks(back, ShownPosition(front, game));
+    if (const std::optional<LastMove> last = ShownLastMark(front, game)) {
+        const int x = CellCentre(last->cell.x), y = CellCentre(last->cell.y);
+        if (last->x) DrawCross(back, x, y, White);
+        else DrawNought(back, x, y, White);
     }
-    if (!DrawLastMoveMarker(back, game.record)) return;
-    if (game.gameOver && game.winner != 0) DrawWinOutline(back, game.winLine);
+    if (WinOutlineShows(front, game)) DrawWinOutline(back, game.winLine);
+    DrawFoursNumbers(back, front.review);
 }
 
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour) {
@@ -205,6 +271,27 @@ void DrawCross(Surface& back, int x, int y, std::uint32_t colour) {
 void DrawNought(Surface& back, int x, int y, std::uint32_t colour) {
     back.foreColor = colour;
     DrawCircle(back, x, y, 10);
+}
+
+Rect WinOutlineArea(const WinningLine& line) {
+    if (!line.start) return Rect{};
+    const int cx = CellCentre(line.start->x), cy = CellCentre(line.start->y);
+    // The pens are 4 pixels wide at most, centred on or inside the boxes below.
+    constexpr int Pen = 4;
+    Rect box{cx - 20, cy - 20, cx + 21, cy + 21};
+    switch (static_cast<int>(line.direction)) {
+        case 0: box = Rect{cx - 20, cy - 20, cx + 20, cy + 120}; break;
+        case 1: box = Rect{cx - 20, cy - 20, cx + 120, cy + 20}; break;
+        case 2:
+        case 3:
+            box = Rect{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+            for (const OutlineArc& a : DiagonalOutline(cx, cy, static_cast<int>(line.direction)))
+                box = Rect{std::min<int>(box.left, a.left), std::min<int>(box.top, a.top),
+                           std::max<int>(box.right, a.right), std::max<int>(box.bottom, a.bottom)};
+            break;
+        default: break;
+    }
+    return Rect{box.left - Pen, box.top - Pen, box.right + Pen, box.bottom + Pen};
 }
 
 void DrawWinOutline(Surface& back, const WinningLine& line) {
@@ -224,10 +311,15 @@ void DrawWinOutline(Surface& back, const WinningLine& line) {
     }
 }
 
+std::optional<Cell> HintMarkerCell(const FrontState& front, const GameState& game) {
+    if (!front.hint || game.position.Field(front.hint->cell) != 0) return std::nullopt;
+    return front.hint->cell;
+}
+
 void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game) {
-    if (!front.hint) return;
-    const Cell& cell = front.hint->cell;
-    if (game.position.Field(cell) != 0) return;
+    const std::optional<Cell> marked = HintMarkerCell(front, game);
+    if (!marked) return;
+    const Cell cell = *marked;
     const std::uint32_t foreColor = back.foreColor;
     const int fillStyle = back.fillStyle, drawWidth = back.drawWidth;
     back.foreColor = HintColour;
@@ -248,17 +340,36 @@ bool HoverHighlightShows(const FrontState& front, const GameState& game) {
     return !TextOrListDrag(front.mouse) && game.phase == PhaseHumanMove && front.activeWindow == MainBar;
 }
 
-void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
-    if (!HoverHighlightShows(front, game)) return;
+bool HoverHighlightDrawn(const FrontState& front, const GameState& game) {
     const std::optional<Cell>& hover = front.mouse.hover;
-    if (!hover || !Position::OnBoard(*hover)) return;
+    return HoverHighlightShows(front, game) && !front.mouse.highlightHeldOff && hover && Position::OnBoard(*hover);
+}
+
+void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
+    if (!HoverHighlightDrawn(front, game)) return;
+    const std::vector<Rect> strips = HoverStripAreas(front.mouse.hover);
+    // Only the parts of the strips that the frame's clip lets show are laid out on scratch,
+    // where both strips start at the corner.
+    Region needed;
+    for (const Rect& strip : strips) {
+        if (!back.clip) {
+            needed.Add(Rect{0, 0, strip.right - strip.left, strip.bottom - strip.top});
+            continue;
+        }
+        for (const Rect& part : back.clip->Parts())
+            if (const Rect r = Intersection(part, strip); !IsEmpty(r))
+                needed.Add(Rect{r.left - strip.left, r.top - strip.top, r.right - strip.left, r.bottom - strip.top});
+    }
+    if (needed.IsEmpty()) return;
     scratch.drawWidth = 1;
     scratch.fillStyle = FillSolid;
     scratch.fillColor = Rgb(224, 224, 224);
     scratch.foreColor = Rgb(224, 255, 224);
+    scratch.clip = needed;
     DrawBox(scratch, 0, 0, CellPitch, BoardEnd - BoardOrigin);
     DrawBox(scratch, 0, 0, BoardEnd - BoardOrigin, CellPitch);
-    for (const Rect& strip : HoverStripAreas(hover))
+    scratch.clip.reset();
+    for (const Rect& strip : strips)
         CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, scratch, 0, 0);
 }
 

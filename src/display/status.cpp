@@ -1,5 +1,7 @@
 #include "display/status.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "assets/sprite_sheet.h"
@@ -12,26 +14,29 @@ namespace tumik {
 
 namespace {
 
-std::string PhaseText(const GameState& game, const std::string& sofar, Point pointer) {
+// The phase's text over the one beneath it (sofar); both that and pointerOnBoard need the
+// pointer, so they are asked only where the phase lets them show.
+std::string PhaseText(const GameState& game, const std::function<std::string()>& sofar,
+                      const std::function<bool()>& pointerOnBoard) {
     switch (game.phase) {
         case PhaseGameOver:
             if (!game.gameOver) return "Start new game";
             if (game.winner == -1) return "X wins!";
             if (game.winner == 0) return "draw...";
             if (game.winner == 1) return "O wins!";
-            return sofar;
-        case PhaseHumanMove: return PointInRect(pointer, BoardArea) ? "Human player turn" : sofar;
+            return sofar();
+        case PhaseHumanMove: return pointerOnBoard() ? "Human player turn" : sofar();
         case PhaseThinking: return "AI thinking...";
-        default: return sofar;
+        default: return sofar();
     }
 }
 
-std::string WindowText(const FrontState& front, const std::string& sofar) {
+std::string WindowText(const FrontState& front) {
     switch (front.activeWindow) {
         case SoundWindow: return "Sound options";
         case SettingsWindow: return "Game settings";
         case InfoWindow: return "information";
-        default: return sofar;
+        default: return "";
     }
 }
 
@@ -58,11 +63,14 @@ std::string ReviewText(const GameReview& review) {
 
 bool Analysing(const FrontState& front) { return front.review.analysisProgress.total > 0; }
 
-void DrawProgressBar(Surface& back, const SearchProgress& progress) {
+// The bar's right edge for so much done.
+int BarRight(const SearchProgress& progress) { return 460 + RoundEven(progress.done * 119.0 / progress.total); }
+
+void DrawProgressBar(Surface& back, int right) {
     back.foreColor = Rgb(0, 0, 255);
     back.fillColor = Rgb(0, 0, 255);
     back.fillStyle = FillSolid;
-    DrawBox(back, 460, 414, 460 + RoundEven(progress.done * 119.0 / progress.total), 429);
+    DrawBox(back, 460, 414, right, 429);
     // Marks and circles drawn after this layer rely on hollow shapes.
     back.fillStyle = FillTransparent;
 }
@@ -78,17 +86,8 @@ void DrawStatusTextLine(Surface& back, int y, const std::string& line) {
     DrawTextOnSurface(back, 522, static_cast<std::int16_t>(y), line, font, CaptionFormat);
 }
 
-}  // namespace
-
-bool HintShows(const FrontState& front, const GameState& game) {
-    const std::optional<MoveHint>& hint = front.hint;
-    const MouseState& mouse = front.mouse;
-    // A command or a drag forgets the shown highlight, and with it a hint that may no longer fit.
-    return hint && hint->told && HoverHighlightShows(front, game) && mouse.hover == hint->cell &&
-           mouse.lastHover == hint->cell && game.position.Field(hint->cell) == 0;
-}
-
-std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
+// The text for the pointer that pointer() gives, asked at most once and only when needed.
+std::string TextFor(const FrontState& front, const GameState& game, const PointerQuery& pointer) {
     if (front.mouse.drag == DragKind::MovesList) return "drag moves list";
     if (front.mouse.drag == DragKind::InfoText) return "drag text";
     if (Analysing(front)) return "Analysing game...";
@@ -100,23 +99,48 @@ std::string StatusText(const FrontState& front, const GameState& game, Point poi
             hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
         return "Hint: " + hint.cell.Name() + fours;
     }
-    std::string t;
-    if (PointInRect(pointer, MovesListPressArea)) t = "You can drag it!";
-    t = WindowText(front, PhaseText(game, t, pointer));
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
         if (front.Controls[front.activeWindow][slot].hover) return front.Controls[front.activeWindow][slot].hint;
-    return t;
+    if (front.activeWindow != MainBar) return WindowText(front);
+    std::optional<Point> asked;
+    auto at = [&] {
+        if (!asked) asked = pointer();
+        return *asked;
+    };
+    return PhaseText(
+        game, [&] { return std::string(PointInRect(at(), MovesListPressArea) ? "You can drag it!" : ""); },
+        [&] { return PointInRect(at(), BoardArea); });
 }
 
-void DrawStatusLine(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites,
-                    Point pointer) {
+}  // namespace
+
+bool HintShows(const FrontState& front, const GameState& game) {
+    const std::optional<MoveHint>& hint = front.hint;
+    const MouseState& mouse = front.mouse;
+    // A command or a drag forgets the shown highlight, and with it a hint that may no longer fit.
+    return hint && hint->told && HoverHighlightShows(front, game) && mouse.hover == hint->cell &&
+           mouse.lastHover == hint->cell && game.position.Field(hint->cell) == 0;
+}
+
+std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {
+    return TextFor(front, game, [pointer] { return pointer; });
+}
+
+StatusLook StatusLookOf(const FrontState& front, const GameState& game, const PointerQuery& pointer) {
+    StatusLook look{TextFor(front, game, pointer), std::nullopt, std::nullopt};
+    // A search that has not counted its moves yet shows no bar.
+    if (game.phase == PhaseThinking && game.progress.total > 0) look.searchBar = BarRight(game.progress);
+    if (Analysing(front)) look.analysisBar = BarRight(front.review.analysisProgress);
+    return look;
+}
+
+void DrawStatusLine(Surface& back, const StatusLook& status, const Surface& sprites) {
     // From the top of the status area: the panel's art there, drawn again, is what a
     // two-line text lays its first line over.
     CopyRect(back, 444, 410, sprites, MakeRect(sprite::StatusArea), false);
-    // A search that has not counted its moves yet shows no bar.
-    if (game.phase == PhaseThinking && game.progress.total > 0) DrawProgressBar(back, game.progress);
-    if (Analysing(front)) DrawProgressBar(back, front.review.analysisProgress);
-    const std::string t = StatusText(front, game, pointer);
+    if (status.searchBar) DrawProgressBar(back, *status.searchBar);
+    if (status.analysisBar) DrawProgressBar(back, *status.analysisBar);
+    const std::string& t = status.text;
     back.foreColor = Rgb(255, 255, 255);
     // A text of two lines (a review's verdict) stands a little higher.
     if (const std::size_t end = t.find('\n'); end != std::string::npos) {

@@ -58,18 +58,18 @@ void DrawControls(Surface& surface, const FrontState& front, WindowCode window, 
     for (int slot = 1; slot <= front.controlCount[window]; ++slot) DrawControl(surface, front, window, slot, sprites);
 }
 
-void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites) {
+ControlLook ControlLookOf(const FrontState& front, WindowCode window, int slot) {
     const UIControl& c = front.Control(window, slot);
-    const Rect& sprite = !c.hover ? c.spriteNormal : c.pressed ? c.spritePressed : c.spriteHover;
-    CopyRect(surface, c.screen.left, c.screen.top, sprites, sprite, false);
-    int x = RoundEven((c.screen.left + c.screen.right) / 2.0);
-    int y = c.screen.top + 8;
-    if (c.hover) {
-        // The caption sinks with the pressed image and rises with the hovered one.
-        const int shift = c.pressed ? 2 : -2;
-        x += shift;
-        y += shift;
-    }
+    // The caption sinks with the pressed image and rises with the hovered one.
+    return ControlLook{window, c.screen, !c.hover ? c.spriteNormal : c.pressed ? c.spritePressed : c.spriteHover,
+                       c.caption, !c.hover ? 0 : c.pressed ? 2 : -2};
+}
+
+void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites) {
+    const ControlLook c = ControlLookOf(front, window, slot);
+    CopyRect(surface, c.screen.left, c.screen.top, sprites, c.sprite, false);
+    const int x = RoundEven((c.screen.left + c.screen.right) / 2.0) + c.shift;
+    const int y = c.screen.top + 8 + c.shift;
     TextFont font = ControlCaptionFont(window);
     DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.caption, font,
                       CaptionFormat);

@@ -21,6 +21,15 @@ void DrawTextOnSurface(Surface& surface, std::int16_t x, std::int16_t y, const s
                        std::uint32_t format);
 // Bookman Old style 16, bold and italic; not bold on the main bar.
 TextFont ControlCaptionFont(WindowCode window);
+// A control as drawn: where, which image, its caption and the caption's font and shift.
+struct ControlLook {
+    WindowCode window = MainBar;
+    Rect screen, sprite;
+    std::string caption;
+    int shift = 0;   // the caption's offset right and down
+    bool operator==(const ControlLook&) const = default;
+};
+ControlLook ControlLookOf(const FrontState& front, WindowCode window, int slot);
 // Every control of the window; leaves the caption font and white as the surface's own.
 void DrawControls(Surface& surface, const FrontState& front, WindowCode window, const Surface& sprites);
 void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites);

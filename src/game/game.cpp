@@ -17,18 +17,20 @@ const std::array<float, 13> WindowOpenCurve = [] {
 
 namespace {
 
+void DrawAndPresent(Presentation& screen) {
+    screen.DrawScene();
+    screen.PresentScene();
+}
+
 // The search's redraws after its root moves.
 class RedrawObserver : public SearchObserver {
 public:
     RedrawObserver(GameState& game, Presentation& screen) : game_(game), screen_(screen) {}
     void OnRootProgress(int done, int total, bool pump) override {
         game_.progress = {done, total};
-        screen_.DrawScene();
         // The first redraw may also take the hover highlight off the board; later ones
-        // change only the progress bar and the status line.
-        if (firstRedraw_) screen_.PresentScene();
-        else screen_.PresentStatus();
-        firstRedraw_ = false;
+        // change only the progress bar, and compose and present nothing else.
+        DrawAndPresent(screen_);
         if (pump) screen_.PumpEvents();
     }
     bool StopRequested() const override { return screen_.Ending(); }
@@ -36,13 +38,7 @@ public:
 private:
     GameState& game_;
     Presentation& screen_;
-    bool firstRedraw_ = true;
 };
-
-void DrawAndPresent(Presentation& screen) {
-    screen.DrawScene();
-    screen.PresentScene();
-}
 
 // Sounds and animates the new mark of the side to move, then records and plays it.
 // The animation draws over a frame that does not hold the mark yet.

@@ -18,11 +18,10 @@ public:
     virtual void InitSound() {}
     virtual void LoadSettings() {}
 
-    virtual void DrawScene() {}      // composes the frame from the game's state and the screen's
+    // Composes the frame from the game's state and the screen's: what changed in it.
+    virtual void DrawScene() {}
+    // Shows what was composed since the last present.
     virtual void PresentScene() {}
-    // Shows only the status line and the progress bar of the composed frame, for a
-    // redraw that changed nothing else.
-    virtual void PresentStatus() {}
     virtual void PumpEvents() {}
     // Both set the game's phase to PhaseAnimation and leave it so.
     virtual void AnimateNewX(const Cell& cell) = 0;

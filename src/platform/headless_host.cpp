@@ -34,7 +34,11 @@ void HeadlessHost::Present(const Surface& back) {
 void HeadlessHost::PresentRects(const Surface& back, const std::vector<Rect>& rects) {
     if (minimized) return;
     FrameLike(back);
-    for (const Rect& r : rects) CopyRect(*lastFrame, r.left, r.top, back, r, false);
+    // As on a real window, each rectangle is clipped to the frame.
+    for (const Rect& r : rects) {
+        const Rect shown = Intersection(r, Rect{0, 0, back.Width(), back.Height()});
+        if (!IsEmpty(shown)) CopyRect(*lastFrame, shown.left, shown.top, back, shown, false);
+    }
     presentedRects.push_back(rects);
     ++presentCount;
 }

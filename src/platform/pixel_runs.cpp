@@ -108,9 +108,8 @@ void PaintRuns(Surface& s, int ox, int oy, const PixelRuns& runs, std::uint32_t 
     cairo_surface_flush(s.Cairo());
     for (const PixelRun& r : runs) {
         const int y = oy + r.y;
-        if (y < 0 || y >= s.Height()) continue;
-        const int x0 = std::max(ox + r.x0, 0), x1 = std::min(ox + r.x1, s.Width());
-        if (x0 < x1) std::fill(s.Row(y) + x0, s.Row(y) + x1, p);
+        ForEachDrawable(s, Rect{ox + r.x0, y, ox + r.x1, y + 1},
+                        [&](const Rect& part) { std::fill(s.Row(y) + part.left, s.Row(y) + part.right, p); });
     }
     cairo_surface_mark_dirty(s.Cairo());
 }

@@ -58,4 +58,18 @@ inline void SetSourceColour(cairo_t* cr, std::uint32_t colour) {
 // Fills x1..x2-1, y1..y2-1 in one colour, clipped to the surface.
 void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour);
 
+// Calls draw with each part of area that lies inside the surface and, when it has one,
+// inside its clip; the parts are disjoint.
+template <class Draw>
+void ForEachDrawable(const Surface& s, const Rect& area, Draw draw) {
+    const Rect inside = Intersection(area, Rect{0, 0, s.Width(), s.Height()});
+    if (IsEmpty(inside)) return;
+    if (!s.clip) return draw(inside);
+    for (const Rect& part : s.clip->Parts())
+        if (const Rect r = Intersection(inside, part); !IsEmpty(r)) draw(r);
+}
+
+// True when (x, y) is drawable: inside the surface and its clip.
+bool Drawable(const Surface& s, int x, int y);
+
 }  // namespace tumik

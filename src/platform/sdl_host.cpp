@@ -147,9 +147,8 @@ public:
             SDL_SetWindowSize(main_, width * scale_, height * scale_);
             SDL_SetWindowPosition(main_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
-        // Every pointer motion of a drag, also those SDL drops as repeats.
+        // Every pointer motion of a drag, also those SDL drops as repeats (CaptureMouse).
         mainDesktopId_ = DesktopWindowId(main_);
-        if (mainDesktopId_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         // A Wayland client cannot place its own window: the compositor moves it when told
         // that a press landed on a free spot. On X11 the game drags its window itself.
         if (driver == "wayland") SDL_SetWindowHitTest(main_, HitTest, this);
@@ -260,18 +259,29 @@ public:
         SDL_SetCursor(drag && dragCursor_ ? dragCursor_ : SDL_GetDefaultCursor());
     }
 
-    void CaptureMouse(bool capture) override { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
+    void CaptureMouse(bool capture) override {
+        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+        // The window system's own messages are wanted only during a drag: each of them
+        // costs an event of its own.
+        if (mainDesktopId_) SDL_EventState(SDL_SYSWMEVENT, capture ? SDL_ENABLE : SDL_DISABLE);
+    }
 
     void PumpEvents() override {
         gtk_.PumpEvents();
         if (end_->signalled) Close();
+        // One look at the window system, then the events it queued: each SDL_PollEvent
+        // would look again.
+        SDL_PumpEvents();
         SDL_Event e;
-        while (!quit_ && SDL_PollEvent(&e)) Handle(e);
+        while (!quit_ && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
     }
 
     void WaitEvent() override {
         // A signal that came before the wait has pushed no event to wake it.
         if (end_->signalled) Close();
+        // On X11 the wait is for the connection itself: SDL_WaitEvent looks for more events
+        // many times over for each one. A signal's wake-up event is seen within the time out.
+        if (!quit_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && DesktopWait(main_, 100)) return;
         SDL_Event e;
         if (!quit_ && SDL_WaitEvent(&e)) Handle(e);
         if (end_->signalled) Close();

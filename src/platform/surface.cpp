@@ -59,6 +59,60 @@ void Surface::SetPixel(int x, int y, std::uint32_t colour) {
     Row(y)[x] = SwapRedBlue(colour);
 }
 
+bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return !IsEmpty(Intersection(a, b)); }
+
+void Region::Add(const Rect& r) {
+    if (tumik::IsEmpty(r)) return;
+    // What is left of r after each part already held is cut out of it.
+    std::vector<Rect> pieces{r}, rest;
+    for (const Rect& p : parts_) {
+        rest.clear();
+        for (const Rect& q : pieces) {
+            if (!Overlap(p, q)) {
+                rest.push_back(q);
+                continue;
+            }
+            const int top = std::max(q.top, p.top), bottom = std::min(q.bottom, p.bottom);
+            if (q.top < p.top) rest.push_back(Rect{q.left, q.top, q.right, p.top});
+            if (p.bottom < q.bottom) rest.push_back(Rect{q.left, p.bottom, q.right, q.bottom});
+            if (q.left < p.left) rest.push_back(Rect{q.left, top, p.left, bottom});
+            if (p.right < q.right) rest.push_back(Rect{p.right, top, q.right, bottom});
+        }
+        pieces.swap(rest);
+        if (pieces.empty()) return;
+    }
+    parts_.insert(parts_.end(), pieces.begin(), pieces.end());
+}
+
+void Region::Add(const Region& other) {
+    for (const Rect& r : other.parts_) Add(r);
+}
+
+bool Region::Meets(const Rect& r) const {
+    return std::any_of(parts_.begin(), parts_.end(), [&](const Rect& p) { return Overlap(p, r); });
+}
+
+long long Region::Area() const {
+    long long area = 0;
+    for (const Rect& p : parts_) area += static_cast<long long>(p.right - p.left) * (p.bottom - p.top);
+    return area;
+}
+
+bool DrawingReaches(const Surface& s, const Rect& area) {
+    const Rect inside = Intersection(area, Rect{0, 0, s.Width(), s.Height()});
+    return !IsEmpty(inside) && (!s.clip || s.clip->Meets(inside));
+}
+
+bool Drawable(const Surface& s, int x, int y) { return DrawingReaches(s, Rect{x, y, x + 1, y + 1}); }
+
+
 namespace {
 
 bool InsideSurface(const Surface& s, int left, int top, int right, int bottom) {
@@ -88,6 +142,8 @@ void CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRec
     const int w = srcRect.right - srcRect.left, h = srcRect.bottom - srcRect.top;
     if (!InsideSurface(src, srcRect.left, srcRect.top, srcRect.right, srcRect.bottom)) return;
     if (!InsideSurface(dst, x, y, x + w, y + h)) return;
+    const Rect area{x, y, x + w, y + h};
+    if (!DrawingReaches(dst, area)) return;
     PixelBlock block;
     if (&dst == &src) block = CopyBlock(src, srcRect);
     auto sourceRow = [&](int row) {
@@ -95,19 +151,22 @@ void CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRec
     };
     const bool skipBlack = keyed && src.keyBlack;
     cairo_surface_flush(dst.Cairo());
-    for (int row = 0; row < h; ++row) {
-        const std::uint32_t* from = sourceRow(row);
-        std::uint32_t* to = dst.Row(y + row) + x;
-        if (!skipBlack) {
-            std::memcpy(to, from, sizeof(std::uint32_t) * w);
-            continue;
+    ForEachDrawable(dst, area, [&](const Rect& r) {
+        const int n = r.right - r.left;
+        for (int row = r.top - y; row < r.bottom - y; ++row) {
+            const std::uint32_t* from = sourceRow(row) + (r.left - x);
+            std::uint32_t* to = dst.Row(y + row) + r.left;
+            if (!skipBlack) {
+                std::memcpy(to, from, sizeof(std::uint32_t) * n);
+                continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                const std::uint32_t p = from[i];
+                if (!(p & 0xFFFFFFu)) continue;
+                to[i] = CoverageOf(p) == 255 ? p : Over(p, to[i]);
+            }
         }
-        for (int i = 0; i < w; ++i) {
-            const std::uint32_t p = from[i];
-            if (!(p & 0xFFFFFFu)) continue;
-            to[i] = CoverageOf(p) == 255 ? p : Over(p, to[i]);
-        }
-    }
+    });
     cairo_surface_mark_dirty(dst.Cairo());
 }
 
@@ -116,23 +175,24 @@ void StretchCopy(Surface& dst, const Rect& dstRect, const Surface& src, const Re
     const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
     if (dw <= 0 || dh <= 0) return;
     if (!InsideSurface(src, srcRect.left, srcRect.top, srcRect.right, srcRect.bottom)) return;
-    // The destination is clipped to the surface; the scale stays that of the whole rectangle.
-    const int x0 = std::max(dstRect.left, 0), x1 = std::min(dstRect.right, dst.Width());
-    const int y0 = std::max(dstRect.top, 0), y1 = std::min(dstRect.bottom, dst.Height());
-    if (x0 >= x1 || y0 >= y1) return;
+    // The destination is clipped to the surface and its clip; the scale stays that of the
+    // whole rectangle.
+    if (!DrawingReaches(dst, dstRect)) return;
     PixelBlock block;
     if (&dst == &src) block = CopyBlock(src, srcRect);
-    // Nearest neighbour: each destination pixel takes the source pixel under its centre.
-    std::vector<int> column(x1 - x0);
-    for (int x = x0; x < x1; ++x)
-        column[x - x0] = static_cast<int>((2LL * (x - dstRect.left) + 1) * sw / (2LL * dw));
     cairo_surface_flush(dst.Cairo());
-    for (int y = y0; y < y1; ++y) {
-        const int sy = static_cast<int>((2LL * (y - dstRect.top) + 1) * sh / (2LL * dh));
-        const std::uint32_t* from = block.width ? block.Row(sy) : src.Row(srcRect.top + sy) + srcRect.left;
-        std::uint32_t* to = dst.Row(y);
-        for (int x = x0; x < x1; ++x) to[x] = from[column[x - x0]];
-    }
+    ForEachDrawable(dst, dstRect, [&](const Rect& r) {
+        // Nearest neighbour: each destination pixel takes the source pixel under its centre.
+        std::vector<int> column(r.right - r.left);
+        for (int x = r.left; x < r.right; ++x)
+            column[x - r.left] = static_cast<int>((2LL * (x - dstRect.left) + 1) * sw / (2LL * dw));
+        for (int y = r.top; y < r.bottom; ++y) {
+            const int sy = static_cast<int>((2LL * (y - dstRect.top) + 1) * sh / (2LL * dh));
+            const std::uint32_t* from = block.width ? block.Row(sy) : src.Row(srcRect.top + sy) + srcRect.left;
+            std::uint32_t* to = dst.Row(y);
+            for (int x = r.left; x < r.right; ++x) to[x] = from[column[x - r.left]];
+        }
+    });
     cairo_surface_mark_dirty(dst.Cairo());
 }
 
@@ -142,15 +202,19 @@ void CopyAnd(Surface& dst, int x, int y, int w, int h, const Surface& src, int s
     const int right = std::min({w, dst.Width() - x, src.Width() - sx});
     const int bottom = std::min({h, dst.Height() - y, src.Height() - sy});
     if (left >= right || top >= bottom) return;
+    const Rect target{x + left, y + top, x + right, y + bottom};
+    if (!DrawingReaches(dst, target)) return;
     PixelBlock block;
     const Rect area{sx + left, sy + top, sx + right, sy + bottom};
     if (&dst == &src) block = CopyBlock(src, area);
     cairo_surface_flush(dst.Cairo());
-    for (int row = top; row < bottom; ++row) {
-        const std::uint32_t* from = block.width ? block.Row(row - top) : src.Row(sy + row) + sx + left;
-        std::uint32_t* to = dst.Row(y + row) + x + left;
-        for (int i = 0; i < right - left; ++i) to[i] &= from[i];
-    }
+    ForEachDrawable(dst, target, [&](const Rect& r) {
+        for (int row = r.top - y; row < r.bottom - y; ++row) {
+            const std::uint32_t* from = block.width ? block.Row(row - top) : src.Row(sy + row) + sx + left;
+            std::uint32_t* to = dst.Row(y + row) + x + left;
+            for (int i = r.left - x - left; i < r.right - x - left; ++i) to[i] &= from[i];
+        }
+    });
     cairo_surface_mark_dirty(dst.Cairo());
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 // Left, Top, Right, Bottom; Right and Bottom are exclusive for copies and boxes.
 struct Rect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 struct Point {
@@ -40,6 +42,33 @@ struct TextFont {
 };
 
 enum FillStyleCode : int { FillSolid = 0, FillTransparent = 1 };
+
+// True when the two rectangles share a pixel (right and bottom edges excluded).
+bool Overlap(const Rect& a, const Rect& b);
+// The pixels both rectangles cover; empty (right <= left or bottom <= top) when none.
+Rect Intersection(const Rect& a, const Rect& b);
+bool IsEmpty(const Rect& r);
+
+// A set of pixels as disjoint rectangles: the parts of a frame that an event changed,
+// composed and presented alone. Disjoint, so that a blending operation drawn part by part
+// touches no pixel twice.
+class Region {
+public:
+    Region() = default;
+    explicit Region(const Rect& r) { Add(r); }
+    // Adds the pixels of r that the region does not hold yet.
+    void Add(const Rect& r);
+    void Add(const Region& other);
+    const std::vector<Rect>& Parts() const { return parts_; }
+    bool IsEmpty() const { return parts_.empty(); }
+    // True when some pixel of r is in the region.
+    bool Meets(const Rect& r) const;
+    // The number of pixels held.
+    long long Area() const;
+
+private:
+    std::vector<Rect> parts_;
+};
 
 class Surface {
 public:
@@ -75,6 +104,9 @@ public:
     bool fontTransparent = true;
     std::uint32_t textBackColor = 0;
     bool keyBlack = false;   // source colour key: black pixels are skipped by keyed copies
+    // When set, every drawing operation below changes only the pixels inside it, each as it
+    // would have drawn them without a clip; SetPixel is not drawing and ignores it.
+    std::optional<Region> clip;
 
     // Lost memory: tests can mark a surface lost; Restore gives it back (contents undefined).
     bool IsLost() const { return lost_; }
@@ -91,6 +123,10 @@ private:
     int stride_;
     bool lost_ = false;
 };
+
+// True when drawing inside area could change a pixel of s: area meets the surface and,
+// when s has a clip, the clip. Layers drawn through another surface ask it first.
+bool DrawingReaches(const Surface& s, const Rect& area);
 
 // Copy src's rectangle with its top-left corner at (x, y). keyed skips black source
 // pixels when src has KeyBlack, and blends the smoothed edges of text drawn over that

@@ -141,19 +141,12 @@ const TextImage& TextCache::Rendered(cairo_font_face_t* face, double size, const
 
 namespace {
 
-// Blends the string's coverage in the fore colour with its top-left corner at (x, y),
-// inside the clip box.
-void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
-    const int x0 = std::max({clip.left, 0, x + image.left});
-    const int x1 = std::min({clip.right, s.Width(), x + image.left + image.width});
-    const int y0 = std::max({clip.top, 0, y + image.top});
-    const int y1 = std::min({clip.bottom, s.Height(), y + image.top + image.height});
-    if (x0 >= x1 || y0 >= y1) return;
-    const std::uint32_t colour = SwapRedBlue(s.foreColor);
-    for (int py = y0; py < y1; ++py) {
+// The part of a blend inside one rectangle of the surface.
+void BlendPart(Surface& s, const TextImage& image, int x, int y, const Rect& part, std::uint32_t colour) {
+    for (int py = part.top; py < part.bottom; ++py) {
         const std::uint8_t* cover = image.coverage.data() + (py - y - image.top) * image.width - (x + image.left);
         std::uint32_t* row = s.Row(py);
-        for (int px = x0; px < x1; ++px) {
+        for (int px = part.left; px < part.right; ++px) {
             const std::uint32_t a = cover[px], below = row[px];
             if (a == 255) {
                 row[px] = colour;
@@ -168,13 +161,26 @@ void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
     }
 }
 
+// Blends the string's coverage in the fore colour with its top-left corner at (x, y),
+// inside the clip box (and the surface's own clip).
+void Blend(Surface& s, const TextImage& image, int x, int y, Rect clip) {
+    const Rect ink{x + image.left, y + image.top, x + image.left + image.width, y + image.top + image.height};
+    const std::uint32_t colour = SwapRedBlue(s.foreColor);
+    ForEachDrawable(s, Intersection(ink, clip), [&](const Rect& part) { BlendPart(s, image, x, y, part, colour); });
+}
+
 constexpr Rect Unclipped{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
 
 // One line with its top-left corner at (x, y), the background painted when opaque.
 void ShowLine(Surface& s, const TextImage& image, const LineMetrics& m, int x, int y, Rect clip) {
+    const int right = x + static_cast<int>(std::ceil(image.advance)), bottom = y + m.ascent + m.descent;
+    const Rect ink{x + image.left, y + image.top, x + image.left + image.width, y + image.top + image.height};
+    const Rect background{x, y, right, bottom};
+    const bool paints = DrawingReaches(s, Intersection(ink, clip)) ||
+                        (!s.fontTransparent && DrawingReaches(s, Intersection(background, clip)));
+    if (!paints) return;
     cairo_surface_flush(s.Cairo());
     if (!s.fontTransparent) {
-        const int right = x + static_cast<int>(std::ceil(image.advance)), bottom = y + m.ascent + m.descent;
         FillRect(s, std::max(x, clip.left), std::max(y, clip.top), std::min(right, clip.right),
                  std::min(bottom, clip.bottom), s.textBackColor);
     }
@@ -196,9 +202,13 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
 
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
+    const double size = PixelSize(s.font);
+    // A line's ink and background stay within a few of its size around it; text the clip
+    // leaves out costs no look-up then.
+    const int em = static_cast<int>(size) + 1, reach = em * (2 * static_cast<int>(text.size()) + 2);
+    if (!DrawingReaches(s, Rect{x - em, y - em, x + reach, y + 3 * em})) return;
     TextCache& cache = s.Texts();
     cairo_font_face_t* face = cache.Face(s.font);
-    const double size = PixelSize(s.font);
     ShowLine(s, cache.Rendered(face, size, ValidUtf8(text)), cache.Metrics(face, size), x, y, Unclipped);
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <poll.h>
+
 #include <cstdlib>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -63,6 +65,16 @@ bool DesktopBell(SDL_Window* window) {
     return true;
 }
 
+bool DesktopWait(SDL_Window* window, int ms) {
+    Display* display = XDisplayOf(window);
+    if (!display) return false;
+    XFlush(display);
+    if (XEventsQueued(display, QueuedAlready) > 0) return true;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, ms);
+    return true;
+}
+
 void EndQuietlyOnDisplayLoss() {
     // Nothing is left to save: the settings are written by "Quit", and the display is gone.
     XSetIOErrorHandler([](Display*) -> int { std::_Exit(0); });
@@ -75,6 +87,7 @@ bool DesktopMotion(const SDL_SysWMmsg*, unsigned long, Point&) { return false; }
 unsigned long DesktopWindowId(SDL_Window*) { return 0; }
 std::string DesktopResources(SDL_Window*) { return ""; }
 bool DesktopBell(SDL_Window*) { return false; }
+bool DesktopWait(SDL_Window*, int) { return false; }
 void EndQuietlyOnDisplayLoss() {}
 
 #endif

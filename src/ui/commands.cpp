@@ -140,8 +140,9 @@ void ExecuteCommand(Session& session, CommandCode code) {
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
     front.hint.reset();   // it may no longer fit what the command changed
-    DrawScene(session.surfaces, front, session.game, PointerInWindow(session.host));
-    PresentScene(session.host, *session.surfaces.back);
+    // The command's own frame shows the highlight, also after a move it made.
+    front.mouse.highlightHeldOff = false;
+    ShowFrameChanges(session.host, session.surfaces, front, session.game);
     RememberShownHover(front.mouse);
 }
 

@@ -22,18 +22,16 @@ void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { CopyRect(*surfaces.shut
 // more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
 void RunShutter(Host& host, DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
     std::uint32_t t = host.Milliseconds();
-    // The frame the shutter starts from is new as a whole (another window, status line and
-    // no hover highlight); after it only the board area moves.
-    bool first = true;
+    // The first step also shows what changed in the frame the shutter starts from (another
+    // window, status line, no hover highlight); after it only the board area moves.
     for (int i = 1; i <= ShutterSteps; ++i) {
         const int step = phase == ShutterPhase::Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
         for (;;) {
             if (host.QuitRequested()) return;
             DrawShutterStep(*surfaces.back, *surfaces.shutter, offset, phase);
-            if (first) PresentScene(host, *surfaces.back);
-            else PresentSceneParts(host, *surfaces.back, {PopUpWindowArea});
-            first = false;
+            NoteDrawnOver(surfaces, PopUpWindowArea);
+            PresentFrameChanges(host, surfaces);
             host.PumpEvents();
             const std::uint32_t now = host.Milliseconds();
             if (now - t > ms) {
@@ -52,11 +50,11 @@ void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
     const GamePhaseCode phase = game.phase;
     game.phase = PhaseAnimation;
     ShowSettingsOnControls(front, game.record);   // "Cancel" may have just brought old settings back
-    DrawScene(session.surfaces, front, game, PointerInWindow(session.host));
+    DrawFrameChanges(session.surfaces, front, game, [&session] { return PointerInWindow(session.host); });
     CopyBoardAreaToShutter(session.surfaces);
     RunShutter(session.host, session.surfaces, ShutterPhase::Closing, ms);
     front.activeWindow = window;
-    DrawScene(session.surfaces, front, game, PointerInWindow(session.host));
+    DrawFrameChanges(session.surfaces, front, game, [&session] { return PointerInWindow(session.host); });
     CopyBoardAreaToShutter(session.surfaces);
     RunShutter(session.host, session.surfaces, ShutterPhase::Opening, ms);
     game.phase = phase;

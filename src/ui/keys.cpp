@@ -59,8 +59,7 @@ bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
 
 void Redraw(Session& session) {
-    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
-    PresentScene(session.host, *session.surfaces.back);
+    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
 }
 
 bool IsRedo(KeyStroke key) {
@@ -74,7 +73,10 @@ void NewGameAfterQuestion(Session& session) {
 }
 
 // The highlight on cell as if the pointer had moved there.
-void PutHighlight(MouseState& mouse, const Cell& cell) { mouse.hover = mouse.lastHover = cell; }
+void PutHighlight(MouseState& mouse, const Cell& cell) {
+    mouse.hover = mouse.lastHover = cell;
+    mouse.highlightHeldOff = false;
+}
 
 bool CursorShown(const FrontState& front) { return front.mouse.hover == front.cursor; }
 

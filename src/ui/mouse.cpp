@@ -103,51 +103,10 @@ void TrackHover(FrontState& front, Point point) {
     // remembered cell then leaves the board alone.
     if (mouse.hover != mouse.lastHover && front.activeWindow == MainBar) {
         mouse.lastHover = mouse.hover;
-        mouse.redrawBoard = true;
+        mouse.highlightHeldOff = false;   // a move's highlight comes back in another cell
         if (front.hint) front.hint->told = false;   // the status line tells of a hint until the highlight leaves its cell
     }
     UpdateControlHover(front, point);
-}
-
-void AddParts(std::vector<Rect>& parts, const std::vector<Rect>& more) {
-    parts.insert(parts.end(), more.begin(), more.end());
-}
-
-std::vector<Rect> ControlAreas(const FrontState& front, WindowCode window) {
-    std::vector<Rect> areas;
-    for (int slot = 1; slot <= front.controlCount[window]; ++slot) areas.push_back(front.Controls[window][slot].screen);
-    return areas;
-}
-
-// Composes again what the move changed and presents only that. shown is the cell the
-// board was drawn for before the move, none when its highlight is not known.
-void RedrawAfterMove(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game,
-                     const std::optional<Cell>& shown) {
-    const Canvas canvas = CanvasOf(surfaces);
-    std::vector<Rect> parts;
-    if (front.mouse.redrawBoard) {
-        DrawBoard(canvas.back, canvas.sprites);
-        DrawMarks(canvas.back, front, game);
-        DrawHintMarker(canvas.back, front, game);
-        DrawHoverHighlight(canvas.back, canvas.scratch, front, game);
-        if (!shown) parts.push_back(BoardWithRimArea);
-        else AddParts(parts, HoverStripAreas(shown));
-        AddParts(parts, HoverStripAreas(front.mouse.hover));
-    }
-    if (front.mouse.redrawMovesList) {
-        DrawPlayerPanel(canvas.back, front, game, canvas.sprites);
-        DrawMovesList(canvas.back, canvas.scratch, front, game);
-        parts.push_back(PlayerPanelArea);
-    }
-    if (front.mouse.redrawInfo) {
-        DrawInfoWindow(canvas.back, canvas.work, front, canvas.sprites);
-        parts.push_back(PopUpWindowArea);
-    }
-    DrawControls(canvas.back, front, front.activeWindow, canvas.sprites);
-    DrawStatusLine(canvas.back, front, game, canvas.sprites, PointerInWindow(host));
-    AddParts(parts, ControlAreas(front, front.activeWindow));
-    parts.push_back(StatusLineArea);
-    PresentSceneParts(host, canvas.back, parts);
 }
 
 // The slot of the active window's control under point; none while the list or the text is
@@ -186,8 +145,7 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
             ExecuteCommand(session, control.command);
             if (session.host.QuitRequested()) return true;   // quitting draws nothing more
         }
-        DrawScene(session.surfaces, front, session.game, PointerInWindow(session.host));
-        PresentScene(session.host, *session.surfaces.back);
+        ShowFrameChanges(session.host, session.surfaces, front, session.game);
         return true;
     }
     return false;
@@ -208,8 +166,7 @@ void ReviewClick(Session& session, Point point) {
         return;
     }
     EndReview(session.front);
-    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
-    PresentScene(session.host, *session.surfaces.back);
+    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
 }
 
 }  // namespace
@@ -245,8 +202,7 @@ void OnMouseDown(Session& session, Point point) {
         }
     }
     if (session.host.QuitRequested()) return;
-    DrawControls(*session.surfaces.back, front, front.activeWindow, *session.surfaces.sprite);
-    PresentSceneParts(session.host, *session.surfaces.back, ControlAreas(front, front.activeWindow));
+    ShowFrameChanges(session.host, session.surfaces, front, session.game);
 }
 
 void OnMouseMove(Session& session, Point point) {
@@ -254,21 +210,13 @@ void OnMouseMove(Session& session, Point point) {
     FrontState& front = session.front;
     MouseState& mouse = front.mouse;
     session.host.SetDragCursor(ShowsDragCursor(front, point));
-    mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
-    const std::optional<Cell> shown = mouse.lastHover;
     switch (mouse.drag) {
         case DragKind::MovesList:
-            FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host));
-            mouse.redrawMovesList = true;
-            break;
-        case DragKind::InfoText:
-            FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host));
-            mouse.redrawInfo = true;
-            break;
+        case DragKind::InfoText: FollowDraggedScroll(front, session.game.record, PointerInWindow(session.host)); break;
         case DragKind::Window: FollowWithWindow(session.host, mouse); return;
         case DragKind::None: TrackHover(front, point); break;
     }
-    RedrawAfterMove(session.host, session.surfaces, front, session.game, shown);
+    ShowFrameChanges(session.host, session.surfaces, front, session.game, point);
 }
 
 void OnMouseUp(Session& session, Point point) {
@@ -281,12 +229,10 @@ void OnMouseUp(Session& session, Point point) {
         front.Controls[front.activeWindow][slot].pressed = false;
     if (!textOrList) return;
     // Otherwise the pointer and the status line would tell of the drag until the next move;
-    // a release over a control has redrawn the whole frame already.
+    // a release over a control has shown its frame already.
     session.host.SetDragCursor(ShowsDragCursor(front, point));
     if (redrawn) return;
-    DrawStatusLine(*session.surfaces.back, front, session.game, *session.surfaces.sprite,
-                   PointerInWindow(session.host));
-    PresentSceneParts(session.host, *session.surfaces.back, {StatusLineArea});
+    ShowFrameChanges(session.host, session.surfaces, front, session.game);
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {
@@ -294,26 +240,22 @@ void OnMouseWheel(Session& session, Point point, int notches) {
     MouseState& mouse = front.mouse;
     if (InputBlocked(session.game, session.front) || AnyDrag(mouse)) return;
     const GameRecord& list = session.game.record;
-    mouse.redrawBoard = mouse.redrawMovesList = mouse.redrawInfo = false;
     switch (TextUnder(front, point)) {
         case ScrolledText::MovesList: {
             const int shown = ShownMovesListScroll(front.movesListScroll, list);
             const int by = -notches * WheelLines * MovesListExtent(list).line;
             front.movesListScroll = ShownMovesListScroll(shown + by, list);
-            mouse.redrawMovesList = front.movesListScroll != shown;
             break;
         }
         case ScrolledText::InfoText: {
             const ScrollExtent extent = InfoTextExtent(front);
             const int shown = ShownInfoScroll(front);
             front.infoScroll = ClampScroll(shown - notches * WheelLines * extent.line, extent);
-            mouse.redrawInfo = front.infoScroll != shown;
             break;
         }
         case ScrolledText::None: break;
     }
-    if (mouse.redrawMovesList || mouse.redrawInfo)
-        RedrawAfterMove(session.host, session.surfaces, front, session.game, mouse.lastHover);
+    ShowFrameChanges(session.host, session.surfaces, front, session.game);
 }
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {

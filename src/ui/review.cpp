@@ -20,10 +20,7 @@ namespace {
 // An analysis that is done by then shows no progress at all.
 constexpr std::uint32_t ProgressAfterMilliseconds = 100;
 
-void Redraw(Session& session) {
-    DrawScene(session.surfaces, session.front, session.game, PointerInWindow(session.host));
-    PresentScene(session.host, *session.surfaces.back);
-}
+void Redraw(Session& session) { ShowFrameChanges(session.host, session.surfaces, session.front, session.game); }
 
 bool SameMarks(const GameAnalysis& analysis, const std::vector<Cell>& marks) {
     if (analysis.marks.size() != marks.size()) return false;
@@ -42,17 +39,13 @@ bool AnalyseTheGame(Session& session) {
     if (SameMarks(review.analysis, marks)) return true;
     Host& host = session.host;
     const std::uint32_t start = host.Milliseconds();
-    bool presented = false;
     review.analysisProgress = SearchProgress{0, static_cast<int>(marks.size())};
     GameAnalysis analysis = AnalyseGame(record, {}, [&](int done, int total) {
         // Unsigned difference: right across a wrap of the tick counter.
         if (host.Milliseconds() - start < ProgressAfterMilliseconds) return true;
         review.analysisProgress = SearchProgress{done, total};
-        DrawScene(session.surfaces, session.front, session.game, PointerInWindow(host));
-        // The first frame whole, then only the bar and the status line.
-        if (presented) PresentSceneParts(host, *session.surfaces.back, {StatusLineArea});
-        else PresentScene(host, *session.surfaces.back);
-        presented = true;
+        // Past the first frame only the bar changes, and only it is composed and presented.
+        ShowFrameChanges(host, session.surfaces, session.front, session.game);
         host.PumpEvents();
         return !host.QuitRequested();
     });

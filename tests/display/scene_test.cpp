@@ -195,7 +195,7 @@ TEST_F(Scene, PopUpWindowCoversTheMarksAndTheStatusLineComesLast) {
     EXPECT_NE(At(CellCentre(8), CellCentre(8)), White);
     Surface open(594, 444);
     CopyRect(open, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
-    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
+    DrawStatusLine(*surfaces.back, StatusLookOf(front, game, [this] { return Pointer(); }), *surfaces.sprite);
     EXPECT_TRUE(SameBlock(*surfaces.back, 0, 0, open, 0, 0, 594, 444));
 }
 

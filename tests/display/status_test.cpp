@@ -100,11 +100,11 @@ TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
 TEST_F(Status, DrawnTextReadsThePointerThroughTheWindowPosition) {
     host.window = Point{300, 200};
     PointAt(OnBoard);
-    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
+    DrawStatusLine(*surfaces.back, StatusLookOf(front, game, [this] { return Pointer(); }), *surfaces.sprite);
     Surface withText(594, 444);
     CopyRect(withText, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
     PointAt(Outside);
-    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
+    DrawStatusLine(*surfaces.back, StatusLookOf(front, game, [this] { return Pointer(); }), *surfaces.sprite);
     EXPECT_FALSE(SameBlock(*surfaces.back, 444, 415, withText, 444, 415, 150, 29));
     // The empty text leaves the strip as copied from the sheet.
     EXPECT_TRUE(SameBlock(*surfaces.back, 444, 415, *surfaces.sprite, 324, 415, 150, 29));
@@ -122,7 +122,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     const Case cases[] = {{30, 30, 579}, {1, 2, 520}, {1, 14, 468}, {0, 30, 460}, {5, 0, 460}};
     for (const Case& c : cases) {
         game.progress = {c.done, c.total};
-        DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
+        DrawStatusLine(*surfaces.back, StatusLookOf(front, game, [this] { return Pointer(); }), *surfaces.sprite);
         EXPECT_EQ(At(c.right - 1, 428) == Blue, c.right > 460) << c.done << "/" << c.total;
         EXPECT_NE(At(c.right, 428), Blue) << c.done << "/" << c.total;
         if (c.right > 461) {
@@ -131,7 +131,7 @@ TEST_F(Status, ProgressBarGrowsWithTheSearch) {
     }
     game.phase = PhaseHumanMove;
     game.progress = {10, 10};
-    DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, Pointer());
+    DrawStatusLine(*surfaces.back, StatusLookOf(front, game, [this] { return Pointer(); }), *surfaces.sprite);
     EXPECT_NE(At(500, 428), Blue);
 }
 

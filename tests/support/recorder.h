@@ -44,7 +44,6 @@ public:
     void LoadSettings() override { Note("LoadSettings"); }
     void DrawScene() override { Note("DrawScene"); }
     void PresentScene() override { Note("PresentScene"); }
-    void PresentStatus() override { Note("PresentStatus"); }
     void PumpEvents() override { Note("PumpEvents"); }
     void AnimateNewX(const Cell& cell) override { Note("AnimateNewX", cell); game.phase = PhaseAnimation; }
     void AnimateNewO(const Cell& cell) override { Note("AnimateNewO", cell); game.phase = PhaseAnimation; }

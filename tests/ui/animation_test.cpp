@@ -8,10 +8,11 @@ namespace {
 
 class Animation : public UiTest {
 protected:
-    // Pixels of the cell that differ from the frame the animation started from.
+    // Pixels of the cell that differ from the frame the animation started from, whose cell
+    // the animation keeps in work at the same place.
     int ChangedInCell(const Cell& cell) const;
-    // Pixels anywhere in the frame that differ from the start.
-    int ChangedInFrame() const;
+    // Pixels anywhere in the frame that differ from start.
+    int ChangedInFrame(const Surface& start) const;
 };
 
 int Animation::ChangedInCell(const Cell& cell) const {
@@ -22,19 +23,22 @@ int Animation::ChangedInCell(const Cell& cell) const {
     return n;
 }
 
-int Animation::ChangedInFrame() const {
+int Animation::ChangedInFrame(const Surface& start) const {
     int n = 0;
     for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += surfaces.back->GetPixel(x, y) != surfaces.work->GetPixel(x, y);
+        for (int x = 0; x < WindowWidth; ++x) n += surfaces.back->GetPixel(x, y) != start.GetPixel(x, y);
     return n;
 }
 
 TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {
     std::vector<int> grown;
     int outside = 0;
+    // The first step draws a line of length zero: the frame the animation starts from.
+    Surface start(WindowWidth, WindowHeight);
     host->OnPresent = [&] {
         grown.push_back(ChangedInCell({15, 15}));
-        outside += ChangedInFrame() - grown.back();
+        if (grown.size() == 1) CopyRect(start, 0, 0, *surfaces.back, WholeFrame, false);
+        outside += ChangedInFrame(start) - grown.back();
     };
     AnimateNewX(*host, surfaces, front, game, {15, 15});
     ASSERT_EQ(grown.size(), 20u);

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include <functional>
 #include <set>
 
 #include "support/boards.h"
@@ -9,7 +10,21 @@ namespace tumik {
 
 namespace {
 
-using Mouse_ = UiTest;
+class Mouse_ : public UiTest {
+protected:
+    // True when the event presents a part of the board: a whole frame or a part that meets it.
+    bool PresentsBoard(const std::function<void()>& event) {
+        const int presents = host->presentCount;
+        const size_t partial = host->presentedRects.size();
+        event();
+        const int parts = static_cast<int>(host->presentedRects.size() - partial);
+        if (host->presentCount - presents > parts) return true;
+        for (size_t i = partial; i < host->presentedRects.size(); ++i)
+            for (const Rect& r : host->presentedRects[i])
+                if (Overlap(r, BoardArea)) return true;
+        return false;
+    }
+};
 
 // Scattered cells that never give X a threat the computer has to answer.
 std::vector<Point> HarmlessCells() {
@@ -290,9 +305,8 @@ TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
         {Point{500, 100}, std::nullopt, false},
     };
     for (const Step& s : steps) {
-        MoveTo(s.at);
+        EXPECT_EQ(PresentsBoard([&] { MoveTo(s.at); }), s.redraw) << s.at.x;
         EXPECT_EQ(front.mouse.hover, s.hover) << s.at.x;
-        EXPECT_EQ(front.mouse.redrawBoard, s.redraw) << s.at.x;
     }
 }
 
@@ -417,12 +431,10 @@ TEST_F(Mouse_, AfterAMoveTheHighlightStaysOffUntilThePointerEntersAnotherCell) {
         ASSERT_TRUE(host->lastFrame);
         EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the end of the move";
         for (const Point within : {Point{clicked.x + 3, clicked.y}, Point{clicked.x - 8, clicked.y + 9}}) {
-            MoveTo(within);
-            EXPECT_FALSE(front.mouse.redrawBoard) << c.name;
+            EXPECT_FALSE(PresentsBoard([&] { MoveTo(within); })) << c.name;
             EXPECT_EQ(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": within the cell";
         }
-        MoveTo(CellPoint({8, 7}));
-        EXPECT_TRUE(front.mouse.redrawBoard) << c.name;
+        EXPECT_TRUE(PresentsBoard([&] { MoveTo(CellPoint({8, 7})); })) << c.name;
         EXPECT_EQ(DiffersFromFullFrame(app, *host->lastFrame), 0) << c.name << ": another cell";
         EXPECT_GT(BoardDiffersFromBoardWithoutHighlight(app, *host->lastFrame), 0) << c.name << ": the highlight is back";
     }

@@ -75,7 +75,9 @@ TEST_F(RecordDialogs, ARefusedFileLeavesTheWonGameOnScreenAsItWas) {
     auto frame = [&] {
         presentation.DrawScene();
         presentation.PresentScene();
-        return std::move(host->lastFrame);
+        auto shown = std::make_unique<Surface>(WindowWidth, WindowHeight);
+        if (host->lastFrame) CopyRect(*shown, 0, 0, *host->lastFrame, WholeFrame, false);
+        return shown;
     };
     const std::unique_ptr<Surface> before = frame();
     ASSERT_TRUE(before);

@@ -155,7 +155,8 @@ TEST_F(Review, TheStatusLineNamesTheMarkAndWhatItDid) {
         surfaces.back->fillStyle = FillSolid;
         surfaces.back->fillColor = Rgb(255, 0, 0);
         DrawBox(*surfaces.back, StatusLineArea.left, StatusLineArea.top, StatusLineArea.right, StatusLineArea.bottom);
-        DrawStatusLine(*surfaces.back, front, game, *surfaces.sprite, PointerInWindow(*host));
+        DrawStatusLine(*surfaces.back, StatusLookOf(front, game, [this] { return PointerInWindow(*host); }),
+                       *surfaces.sprite);
         EXPECT_TRUE(SameBlock(*surfaces.back, 444, 410, *whole, 444, 410, 150, 34)) << c.name;
         MoveAway();
     }
@@ -407,10 +408,10 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
     EXPECT_EQ(GameFields(game), before);
     EXPECT_EQ(Shown(), 20);
     EXPECT_EQ(Status(), "Move 10 of 11: O " + moves[19].Name());
-    // The first progress frame whole, the later ones the status line only, then the review's.
+    // Every progress frame presents the status line only, then the review's frame what it changed.
     EXPECT_EQ(host->presentCount - presents, 21 + 1);
-    ASSERT_EQ(host->presentedRects.size() - partsBefore, 20u);
-    for (std::size_t i = partsBefore; i < host->presentedRects.size(); ++i) {
+    ASSERT_EQ(host->presentedRects.size() - partsBefore, 22u);
+    for (std::size_t i = partsBefore; i < partsBefore + 21; ++i) {
         ASSERT_EQ(host->presentedRects[i].size(), 1u);
         EXPECT_EQ(host->presentedRects[i][0].top, StatusLineArea.top);
     }
