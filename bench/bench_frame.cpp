@@ -21,10 +21,7 @@ void SetUpMidGame(GameState& game, FrontState& front, DisplaySurfaces& surfaces)
     for (int i = 0; i < 30; ++i) {
         const Cell T{1 + (i * 7) % 15, 1 + (i * 4 + i / 15) % 15};
         if (!game.position.CanTurn(T)) continue;
-        const bool oMoves = game.position.turn == 1;
-        game.record.AddTurn(game.position, T);
-        game.position.MakeFrom(game.position, T);
-        if (oMoves) game.record.AddMove();
+        PlayAndRecord(game.record, game.position, T);
     }
     game.panelShowsX = game.position.turn == 0;
     ResetMovesListScroll(front, game.record);

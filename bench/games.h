@@ -54,10 +54,7 @@ GameRecord PlayGame(std::uint32_t seed) {
             const std::optional<Cell> chosen = engine.ChooseMove(position, position.turn == 0 ? AIEasy : AIMedium).move;
             if (chosen && !MakesFive(position, *chosen)) cell = *chosen;
         }
-        const bool oMoves = position.turn == 1;
-        record.AddTurn(position, cell);
-        position.MakeFrom(position, cell);
-        if (oMoves) record.AddMove();
+        PlayAndRecord(record, position, cell);
     }
     return record;
 }

@@ -221,15 +221,19 @@ void FoursFinder::Remove(int cell, int colour) {
     }
 }
 
+std::uint16_t FoursFinder::PatternAround(int line, int place, int colour) const {
+    const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
+    const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
+    return Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8];
+}
+
 int FoursFinder::FivesThrough(int cell, int colour, int* fives) const {
     int count = 0;
     for (int d = 0; d < 4; ++d) {
         const int line = Geo.lineOf[cell][d];
         if (line == NoLine) continue;
         const int place = Geo.placeOf[cell][d];
-        const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
-        const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
-        for (unsigned bits = Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8] & 0x1FFu; bits; bits &= bits - 1)
+        for (unsigned bits = PatternAround(line, place, colour) & 0x1FFu; bits; bits &= bits - 1)
             fives[count++] = Geo.cellAt[line][place + std::countr_zero(bits) - 4];
     }
     return count;
@@ -238,11 +242,7 @@ int FoursFinder::FivesThrough(int cell, int colour, int* fives) const {
 bool FoursFinder::MakesFive(int cell, int colour) const {
     for (int d = 0; d < 4; ++d) {
         const int line = Geo.lineOf[cell][d];
-        if (line == NoLine) continue;
-        const int place = Geo.placeOf[cell][d];
-        const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
-        const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
-        if (Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8] & MakesFiveBit) return true;
+        if (line != NoLine && PatternAround(line, Geo.placeOf[cell][d], colour) & MakesFiveBit) return true;
     }
     return false;
 }

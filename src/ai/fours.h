@@ -51,6 +51,8 @@ private:
     void Place(int cell, int colour);
     void Remove(int cell, int colour);
     void UpdateFours(int line);
+    // The pattern entry of the nine places of line centred on place, for colour.
+    std::uint16_t PatternAround(int line, int place, int colour) const;
     // The cells where colour makes five through a stone of its own on the empty cell; a
     // five that does not pass through the cell is not counted.
     int FivesThrough(int cell, int colour, int* fives) const;

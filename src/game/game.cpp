@@ -53,10 +53,7 @@ void PlaceMark(const GameFlow& flow, const Cell& cell) {
         flow.screen.PlaySoundO();
         flow.screen.AnimateNewO(cell);
     }
-    // AddTurn reads Position.turn, so it must see the position before the move.
-    game.record.AddTurn(game.position, cell);
-    game.position.MakeFrom(game.position, cell);
-    if (!xMoves) game.record.AddMove();
+    PlayAndRecord(game.record, game.position, cell);
 }
 
 // The panel marks the side to move; only the end of a game leaves it on the last mover.

@@ -49,4 +49,12 @@ int ReplayRecord(const GameRecord& list, Position& pos) {
     return 0;
 }
 
+void PlayAndRecord(GameRecord& record, Position& pos, const Cell& cell) {
+    const bool oMoves = pos.turn == 1;
+    // AddTurn reads pos.turn, so it must see the position before the move.
+    record.AddTurn(pos, cell);
+    pos.MakeFrom(pos, cell);
+    if (oMoves) record.AddMove();
+}
+
 }  // namespace tumik

@@ -39,6 +39,10 @@ public:
 // Every recorded half of list in playing order, X's first.
 std::vector<Cell> RecordedMarks(const GameRecord& list);
 
+// Records cell for the side to move in pos, plays it there, and opens the next pair after
+// O's half: one mark of a game as the game itself records it.
+void PlayAndRecord(GameRecord& record, Position& pos, const Cell& cell);
+
 // Clears pos and plays every recorded half of list into it in order. Returns 0 when all
 // of them could be played, else the number of the pair whose move is off the board, on
 // an occupied cell or after the game had ended; pos then holds the moves before it.

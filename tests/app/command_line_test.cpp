@@ -107,12 +107,7 @@ GameRecord FiveInNine() {
     const Cell moves[] = {{8, 8}, {8, 9}, {9, 8}, {9, 9}, {10, 8}, {10, 9}, {11, 8}, {11, 9}, {12, 8}};
     Position position;
     position.Clear();
-    for (const Cell& cell : moves) {
-        const bool oMoves = position.turn == 1;
-        record.AddTurn(position, cell);
-        position.MakeFrom(position, cell);
-        if (oMoves) record.AddMove();
-    }
+    for (const Cell& cell : moves) PlayAndRecord(record, position, cell);
     return record;
 }
 

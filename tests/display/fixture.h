@@ -31,10 +31,7 @@ protected:
     // Plays (column, row) moves alternately from X, recording them as the game does.
     void Play(const std::vector<Cell>& moves) {
         for (const Cell& T : moves) {
-            const bool oMoves = game.position.turn == 1;
-            game.record.AddTurn(game.position, T);
-            game.position.MakeFrom(game.position, T);
-            if (oMoves) game.record.AddMove();
+            PlayAndRecord(game.record, game.position, T);
             game.panelShowsX = game.position.turn == 0;
         }
     }

@@ -70,12 +70,7 @@ GameRecord Played(const std::vector<Cell>& moves) {
     GameRecord list;
     list.Init(Human, Human);
     Position pos;
-    for (const Cell& t : moves) {
-        const bool oMoves = pos.turn != 0;
-        list.AddTurn(pos, t);
-        pos.MakeFrom(pos, t);
-        if (oMoves) list.AddMove();
-    }
+    for (const Cell& t : moves) PlayAndRecord(list, pos, t);
     return list;
 }
 

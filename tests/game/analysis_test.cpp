@@ -29,12 +29,7 @@ GameRecord RecordOf(const std::vector<Cell>& moves) {
     record.Init(Human, Human);
     Position position;
     position.Clear();
-    for (const Cell& cell : moves) {
-        const bool oMoves = position.turn == 1;
-        record.AddTurn(position, cell);
-        position.MakeFrom(position, cell);
-        if (oMoves) record.AddMove();
-    }
+    for (const Cell& cell : moves) PlayAndRecord(record, position, cell);
     return record;
 }
 

@@ -21,14 +21,6 @@ void ExpectPairs(const GameRecord& list, const std::vector<Pair>& pairs) {
     }
 }
 
-// Recording as the game does it: AddTurn, play, and a new pair after O's half.
-void Record(GameRecord& list, Position& pos, const Cell& cell) {
-    const bool oMoves = pos.turn == 1;
-    list.AddTurn(pos, cell);
-    pos.MakeFrom(pos, cell);
-    if (oMoves) list.AddMove();
-}
-
 TEST(MoveList, RecordsTheFirstMovesInPairs) {
     GameRecord list;
     Position pos;
@@ -36,11 +28,11 @@ TEST(MoveList, RecordsTheFirstMovesInPairs) {
     EXPECT_EQ(list.xPlayer, 3);
     EXPECT_EQ(list.oPlayer, 1);
     ExpectPairs(list, {{None, None}});
-    Record(list, pos, {8, 8});
+    PlayAndRecord(list, pos, {8, 8});
     ExpectPairs(list, {{Cell{8, 8}, None}});
-    Record(list, pos, {9, 7});
+    PlayAndRecord(list, pos, {9, 7});
     ExpectPairs(list, {{Cell{8, 8}, Cell{9, 7}}, {None, None}});
-    Record(list, pos, {7, 9});
+    PlayAndRecord(list, pos, {7, 9});
     ExpectPairs(list, {{Cell{8, 8}, Cell{9, 7}}, {Cell{7, 9}, None}});
 }
 
@@ -49,15 +41,15 @@ TEST(MoveList, RecordedMarksComeInPlayingOrder) {
     Position pos;
     list.Init(Human, Human);
     EXPECT_TRUE(RecordedMarks(list).empty());
-    Record(list, pos, {8, 8});
-    Record(list, pos, {9, 7});
-    Record(list, pos, {7, 9});
+    PlayAndRecord(list, pos, {8, 8});
+    PlayAndRecord(list, pos, {9, 7});
+    PlayAndRecord(list, pos, {7, 9});
     const std::vector<Cell> marks = RecordedMarks(list);   // the last pair holds X's half only
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0], (Cell{8, 8}));
     EXPECT_EQ(marks[1], (Cell{9, 7}));
     EXPECT_EQ(marks[2], (Cell{7, 9}));
-    Record(list, pos, {1, 1});   // O's half, and a new empty pair after it
+    PlayAndRecord(list, pos, {1, 1});   // O's half, and a new empty pair after it
     ASSERT_EQ(RecordedMarks(list).size(), 4u);
     EXPECT_EQ(RecordedMarks(list)[3], (Cell{1, 1}));
 }
@@ -85,7 +77,7 @@ TEST(MoveList, InitAgainLeavesOneEmptyPairAndTheNewTypes) {
     GameRecord list;
     Position pos;
     list.Init(Human, AIMedium);
-    for (int i = 1; i <= 5; ++i) Record(list, pos, {i, i});
+    for (int i = 1; i <= 5; ++i) PlayAndRecord(list, pos, {i, i});
     list.Init(AIStrong, Human);
     EXPECT_EQ(list.xPlayer, 2);
     EXPECT_EQ(list.oPlayer, 3);

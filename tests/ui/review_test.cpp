@@ -111,12 +111,7 @@ TEST_F(Review, KeysStepThroughTheGameAndShowItsBoardWithoutChangingTheGame) {
         DisplaySurfaces thenSurfaces;
         InitDisplay(thenSurfaces);
         then.record.Init(Human, Human);
-        for (int i = 0; i < s.shown.value_or(6); ++i) {
-            const bool oMoves = then.position.turn == 1;
-            then.record.AddTurn(then.position, moves[i]);
-            then.position.MakeFrom(then.position, moves[i]);
-            if (oMoves) then.record.AddMove();
-        }
+        for (int i = 0; i < s.shown.value_or(6); ++i) PlayAndRecord(then.record, then.position, moves[i]);
         DrawScene(thenSurfaces, thenFront, then, PointerInWindow(*host));
         EXPECT_TRUE(FrameIs(*thenSurfaces.back, BoardWithRimArea)) << s.name;
     }
