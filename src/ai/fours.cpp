@@ -388,6 +388,13 @@ FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimi
     return Deepen(limits.maxMoves, theirCount ? fives[0] : -1, {});
 }
 
+std::vector<int> FoursFinder::FiveCells(const FoursCells& cells, int side) {
+    Load(cells, side, {});
+    int fives[FoursCellCount];
+    const int count = AllFives(attacker_, fives);
+    return std::vector<int>(fives, fives + count);
+}
+
 FoursResult FoursFinder::FindStartingWith(const FoursCells& cells, int side, int first, const FoursLimits& limits) {
     assert(first >= 0 && first < FoursCellCount && cells[first] == 0);
     Load(cells, side, limits);

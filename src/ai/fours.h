@@ -43,6 +43,8 @@ public:
     // The shortest win by fours for side whose first move is the empty cell first: whether
     // a mark just played starts a win.
     FoursResult FindStartingWith(const FoursCells& cells, int side, int first, const FoursLimits& limits = {});
+    // The empty cells where side makes five, in reading order.
+    std::vector<int> FiveCells(const FoursCells& cells, int side);
 
 private:
     static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more

@@ -57,7 +57,7 @@ LineReader::ByteRead LineReader::NextByte(char& c) {
 LineRead LineReader::Next(std::string& line, std::size_t maxLength) {
     line.clear();
     if (!open_) return LineRead::Failed;
-    char c;
+    char c = 0;
     for (;;) {
         switch (NextByte(c)) {
             case ByteRead::Failed: return LineRead::Failed;
@@ -66,7 +66,7 @@ LineRead LineReader::Next(std::string& line, std::size_t maxLength) {
         }
         if (c == '\n') return LineRead::Ok;
         if (c == '\r') {
-            char after;
+            char after = 0;
             const ByteRead next = PeekByte(after);
             if (next == ByteRead::Failed) return LineRead::Failed;
             if (next == ByteRead::Ok && after == '\n') pending_.remove_prefix(1);

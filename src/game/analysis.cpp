@@ -24,31 +24,6 @@ FoursLine LineOf(const ai::FoursResult& result) {
     return line;
 }
 
-// Whether mark on the empty cell lines up five or more through it.
-bool MakesFive(const Position& position, const Cell& cell, int mark) {
-    static constexpr int Steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (const auto& step : Steps) {
-        int run = 1;
-        for (const int sense : {-1, 1}) {
-            const int dx = sense * step[0], dy = sense * step[1];
-            for (Cell c{cell.x + dx, cell.y + dy}; Position::OnBoard(c) && position.Field(c) == mark;
-                 c = Cell{c.x + dx, c.y + dy})
-                ++run;
-        }
-        if (run >= 5) return true;
-    }
-    return false;
-}
-
-// The empty cells where mark makes five, in reading order.
-std::vector<Cell> FiveCells(const Position& position, int mark) {
-    std::vector<Cell> cells;
-    for (int y = 1; y <= Position::Size; ++y)
-        for (int x = 1; x <= Position::Size; ++x)
-            if (position.Field(Cell{x, y}) == 0 && MakesFive(position, Cell{x, y}, mark)) cells.push_back(Cell{x, y});
-    return cells;
-}
-
 // Whether the mover, who has the win before, still has one that starts with cell. A win
 // the finder cannot decide is not held against the mark.
 bool StartsAWin(ai::FoursFinder& finder, const Position& position, const Cell& cell, const FoursLine& before,
@@ -114,14 +89,14 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
 
 std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
     if (position.CheckEnd().Over()) return std::nullopt;
-    const int mover = MarkToMove(position);
-    if (const std::vector<Cell> fives = FiveCells(position, mover); !fives.empty())
-        return Hint{fives.front(), HintKind::Five, 0};
     ai::FoursFinder finder;
+    // A five now is the finder's win in one, at the first such cell in reading order.
     if (const FoursLine win = FindWinByFours(finder, position); win.verdict == ai::FoursVerdict::Win)
-        return Hint{win.cells.front(), HintKind::WinByFours, win.moves};
-    if (const std::vector<Cell> theirs = FiveCells(position, -mover); theirs.size() == 1)
-        return Hint{theirs.front(), HintKind::StopsFive, 0};
+        return win.moves == 1 ? Hint{win.cells.front(), HintKind::Five, 0}
+                              : Hint{win.cells.front(), HintKind::WinByFours, win.moves};
+    if (const std::vector<int> theirs = finder.FiveCells(FoursCellsOf(position), -MarkToMove(position));
+        theirs.size() == 1)
+        return Hint{Cell::At(theirs.front()), HintKind::StopsFive, 0};
     const std::optional<Cell> best = engine.ChooseMove(position, AIStrong).move;
     assert(best);   // the position goes on, so the search has a move
     return Hint{*best, HintKind::Search, 0};

@@ -95,7 +95,13 @@ protected:
         run.err = FileText(err);
         return run;
     }
-    std::string Quoted(const std::string& name) const { return "'" + (folder / name).string() + "'"; }
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) wrongly about "'" + a temporary.
+    std::string Quoted(const std::string& name) const {
+        std::string quoted = "'";
+        quoted += (folder / name).string();
+        quoted += '\'';
+        return quoted;
+    }
 
     std::filesystem::path folder;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "support/boards.h"
+#include "support/recorder.h"
 #include "ui/keys.h"
 
 namespace tumik {
@@ -109,12 +110,6 @@ TEST_F(Mouse_, DraggableSpotsAreWherePressesDragTheWindow) {
         for (int slot = 1; slot <= front.controlCount[c.window]; ++slot) front.Controls[c.window][slot].pressed = false;
         game = before;
     }
-}
-
-int RecordedHalves(const GameRecord& list) {
-    int n = 0;
-    for (const MovePair& pair : list.moves) n += pair.xHalf.has_value() + pair.oHalf.has_value();
-    return n;
 }
 
 TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
