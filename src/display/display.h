@@ -15,6 +15,7 @@ namespace tumik {
 
 constexpr int WindowWidth = 594;
 constexpr int WindowHeight = 444;
+constexpr int PanelLeft = 444;   // the panel's picture reaches from here to the right edge
 
 // Edges included. The board is also the area of the pop-up windows and the help text.
 constexpr Rect BoardArea{BoardOrigin, BoardOrigin, BoardEnd, BoardEnd};
@@ -22,12 +23,12 @@ constexpr Rect MovesListPressArea{458, 240, 577, 430};
 
 // Parts of the frame that change on their own and are composed and presented alone (right
 // and bottom edges excluded, as for copies).
-constexpr Rect StatusLineArea{444, 410, WindowWidth, WindowHeight};   // with the progress bar above its text
+constexpr Rect StatusLineArea{PanelLeft, 410, WindowWidth, WindowHeight};   // with the progress bar above its text
 constexpr Rect PopUpWindowArea{BoardOrigin, BoardOrigin, BoardEnd + 1, BoardEnd + 1};   // also the shutter's area
 constexpr Rect BoardWithRimArea{BoardOrigin - 2, BoardOrigin - 2, BoardEnd + 3, BoardEnd + 3};
 constexpr Rect WholeFrame{0, 0, WindowWidth, WindowHeight};
 // The players' lines, the side to move and the moves list, between the icons and the status line.
-constexpr Rect PlayerInfoArea{444, 214, WindowWidth, 410};
+constexpr Rect PlayerInfoArea{PanelLeft, 214, WindowWidth, 410};
 
 // Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {

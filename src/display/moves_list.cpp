@@ -1,6 +1,7 @@
 #include "display/moves_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "assets/sprite_sheet.h"
@@ -48,6 +49,11 @@ std::int16_t ScrollShowingPair(int scroll, const GameRecord& list, int pair) {
 }
 
 void DrawCoordinateLabels(Surface& back) {
+    // The labels stand around the board, left of the panel, never on the board itself.
+    const Rect around[] = {{0, 0, PanelLeft, BoardOrigin}, {0, BoardEnd, PanelLeft, WindowHeight},
+                           {0, 0, BoardOrigin, WindowHeight}, {BoardEnd, 0, PanelLeft, WindowHeight}};
+    if (std::none_of(std::begin(around), std::end(around), [&](const Rect& r) { return DrawingReaches(back, r); }))
+        return;
     SetFontFace(back.font, "Courier", 9, true, false);
     back.foreColor = White;
     static const std::string letters = "abcdefghijklmno";
@@ -65,8 +71,11 @@ void DrawCoordinateLabels(Surface& back) {
 }
 
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
-    CopyRect(back, 444, 0, sprites, MakeRect(sprite::Panel), false);
+    // Everything but the controls lies on the panel's picture.
+    const bool panelReached = DrawingReaches(back, Rect{PanelLeft, 0, WindowWidth, WindowHeight});
+    if (panelReached) CopyRect(back, PanelLeft, 0, sprites, MakeRect(sprite::Panel), false);
     DrawControls(back, front, MainBar, sprites);
+    if (!panelReached) return;
     back.drawWidth = 2;
     back.fillStyle = FillTransparent;
     back.foreColor = Green;

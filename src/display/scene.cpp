@@ -107,6 +107,16 @@ std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
 
 namespace {
 
+// The board's tiles cover its square whole, so the background is laid around it only.
+void DrawBackground(Surface& back) {
+    const std::optional<Region> clip = back.clip;
+    Region around = clip ? *clip : Region(WholeFrame);
+    around.Remove(BoardArea);
+    back.clip = std::move(around);
+    DrawBox(back, 0, 0, 630, 445);
+    back.clip = clip;
+}
+
 // The frame as a whole, with the status line as given; the surfaces are there.
 void Compose(const Canvas& canvas, const FrontState& front, const GameState& game, const StatusLook& status) {
     Surface& back = canvas.back;
@@ -114,7 +124,7 @@ void Compose(const Canvas& canvas, const FrontState& front, const GameState& gam
     back.drawWidth = 10;
     back.fillColor = 0;
     back.fillStyle = FillSolid;
-    DrawBox(back, 0, 0, 630, 445);
+    DrawBackground(back);
     DrawBoardFrame(back, canvas.sprites);
     DrawBoard(back, canvas.sprites);
     DrawCoordinateLabels(back);

@@ -81,8 +81,8 @@ void DrawProgressBar(Surface& back, int right) {
 void DrawStatusTextLine(Surface& back, int y, const std::string& line) {
     TextFont font;
     SetFontFace(font, "Arial", 8, true, false);
-    if (TextWidth(font, line) > 2 * (WindowWidth - 522)) SetFontFace(font, "Arial", 8, false, false);
-    if (TextWidth(font, line) > 2 * (WindowWidth - 522)) SetFontFace(font, "Arial", 7, false, false);
+    if (TextWidth(back, font, line) > 2 * (WindowWidth - 522)) SetFontFace(font, "Arial", 8, false, false);
+    if (TextWidth(back, font, line) > 2 * (WindowWidth - 522)) SetFontFace(font, "Arial", 7, false, false);
     DrawTextOnSurface(back, 522, static_cast<std::int16_t>(y), line, font, CaptionFormat);
 }
 
@@ -135,6 +135,9 @@ StatusLook StatusLookOf(const FrontState& front, const GameState& game, const Po
 }
 
 void DrawStatusLine(Surface& back, const StatusLook& status, const Surface& sprites) {
+    // Everything below stays inside the status line's area; a frame composed for other
+    // parts measures no text.
+    if (!DrawingReaches(back, StatusLineArea)) return;
     // From the top of the status area: the panel's art there, drawn again, is what a
     // two-line text lays its first line over.
     CopyRect(back, 444, 410, sprites, MakeRect(sprite::StatusArea), false);

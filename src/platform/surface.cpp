@@ -68,27 +68,40 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 bool Overlap(const Rect& a, const Rect& b) { return !IsEmpty(Intersection(a, b)); }
 
+namespace {
+
+// The pieces of q outside p, added to rest.
+void CutOut(const Rect& q, const Rect& p, std::vector<Rect>& rest) {
+    if (!Overlap(p, q)) {
+        rest.push_back(q);
+        return;
+    }
+    const int top = std::max(q.top, p.top), bottom = std::min(q.bottom, p.bottom);
+    if (q.top < p.top) rest.push_back(Rect{q.left, q.top, q.right, p.top});
+    if (p.bottom < q.bottom) rest.push_back(Rect{q.left, p.bottom, q.right, q.bottom});
+    if (q.left < p.left) rest.push_back(Rect{q.left, top, p.left, bottom});
+    if (p.right < q.right) rest.push_back(Rect{p.right, top, q.right, bottom});
+}
+
+}  // namespace
+
 void Region::Add(const Rect& r) {
     if (tumik::IsEmpty(r)) return;
     // What is left of r after each part already held is cut out of it.
     std::vector<Rect> pieces{r}, rest;
     for (const Rect& p : parts_) {
         rest.clear();
-        for (const Rect& q : pieces) {
-            if (!Overlap(p, q)) {
-                rest.push_back(q);
-                continue;
-            }
-            const int top = std::max(q.top, p.top), bottom = std::min(q.bottom, p.bottom);
-            if (q.top < p.top) rest.push_back(Rect{q.left, q.top, q.right, p.top});
-            if (p.bottom < q.bottom) rest.push_back(Rect{q.left, p.bottom, q.right, q.bottom});
-            if (q.left < p.left) rest.push_back(Rect{q.left, top, p.left, bottom});
-            if (p.right < q.right) rest.push_back(Rect{p.right, top, q.right, bottom});
-        }
+        for (const Rect& q : pieces) CutOut(q, p, rest);
         pieces.swap(rest);
         if (pieces.empty()) return;
     }
     parts_.insert(parts_.end(), pieces.begin(), pieces.end());
+}
+
+void Region::Remove(const Rect& r) {
+    std::vector<Rect> rest;
+    for (const Rect& q : parts_) CutOut(q, r, rest);
+    parts_.swap(rest);
 }
 
 void Region::Add(const Region& other) {

@@ -59,6 +59,8 @@ public:
     // Adds the pixels of r that the region does not hold yet.
     void Add(const Rect& r);
     void Add(const Region& other);
+    // Takes the pixels of r out of the region.
+    void Remove(const Rect& r);
     const std::vector<Rect>& Parts() const { return parts_; }
     bool IsEmpty() const { return parts_.empty(); }
     // True when some pixel of r is in the region.
@@ -165,8 +167,9 @@ constexpr std::uint32_t TextSingleLine = 0x20;   // else '\n' starts a new line
 constexpr std::uint32_t TextNoClip = 0x100;      // else clipped to rect
 // Text in the given font, laid out in rect by the format bits.
 void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const TextFont& font);
-// Text extent in pixels of the given font, for layout checks.
-int TextWidth(const TextFont& font, const std::string& text);
+// Text extent in pixels of the given font, for layout checks. Measured with the surface's
+// text cache, so a string measured before it is drawn is rendered once.
+int TextWidth(Surface& s, const TextFont& font, const std::string& text);
 
 // Reads a PNG held in memory; nullptr when it is not a PNG.
 std::unique_ptr<Surface> LoadPngSurface(const std::uint8_t* data, std::size_t size);

@@ -229,10 +229,9 @@ void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::
     }
 }
 
-int TextWidth(const TextFont& font, const std::string& text) {
+int TextWidth(Surface& s, const TextFont& font, const std::string& text) {
     if (text.empty()) return 0;
-    // Layout checks only: nothing is kept for a next call.
-    TextCache cache;
+    TextCache& cache = s.Texts();
     return static_cast<int>(std::lround(cache.Rendered(cache.Face(font), PixelSize(font), ValidUtf8(text)).advance));
 }
 

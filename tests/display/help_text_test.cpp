@@ -39,12 +39,13 @@ TEST_F(HelpTextLines, TheHelpTextHasItsFixedShape) {
 TEST_F(HelpTextLines, EveryLineFitsTheVisibleTextColumn) {
     const TextFont body{"Times New Roman", 12, true, false};
     const TextFont heading{"Arial", 14, true, false};
+    Surface measure(1, 1);
     for (size_t k = 0; k < front.helpLines.size(); ++k) {
         const std::string& line = front.helpLines[k];
         if (IsHeading(line))
-            EXPECT_LE(TextWidth(heading, line.substr(3)), 2 * (365 - 237)) << k + 1;   // centred on 237
+            EXPECT_LE(TextWidth(measure, heading, line.substr(3)), 2 * (365 - 237)) << k + 1;   // centred on 237
         else
-            EXPECT_LE(TextWidth(body, line), 365 - 100) << k + 1 << ": " << line;
+            EXPECT_LE(TextWidth(measure, body, line), 365 - 100) << k + 1 << ": " << line;
     }
 }
 

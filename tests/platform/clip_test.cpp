@@ -142,10 +142,11 @@ TEST(Clip, DrawingReachesOnlyAreasThatMeetTheSurfaceAndItsClip) {
     EXPECT_FALSE(DrawingReaches(s, Rect{0, 0, W, H}));   // an empty clip lets nothing through
 }
 
-TEST(Region, HoldsTheUnionOfItsRectanglesInDisjointParts) {
+TEST(Region, HoldsTheUnionOfItsRectanglesLessWhatWasRemovedInDisjointParts) {
     const struct {
         const char* name;
         std::vector<Rect> rects;
+        Rect removed{};
     } cases[] = {
         {"apart", {{0, 0, 5, 5}, {10, 10, 20, 12}}},
         {"crossing", {{8, 0, 12, 30}, {0, 10, 30, 14}}},
@@ -154,16 +155,22 @@ TEST(Region, HoldsTheUnionOfItsRectanglesInDisjointParts) {
         {"the same twice", {{3, 4, 9, 9}, {3, 4, 9, 9}}},
         {"overlapping corners", {{0, 0, 10, 10}, {5, 5, 15, 15}, {8, 2, 20, 7}}},
         {"empty and inverted", {{4, 4, 4, 9}, {9, 9, 2, 2}, {1, 1, 2, 2}}},
+        {"a hole in the middle", {{0, 0, 30, 30}}, {10, 10, 20, 20}},
+        {"a cut across two parts", {{8, 0, 12, 30}, {0, 10, 30, 14}}, {0, 12, 31, 20}},
+        {"a cut beside", {{0, 0, 5, 5}}, {5, 0, 9, 9}},
+        {"everything cut", {{3, 3, 9, 9}, {20, 20, 25, 30}}, {0, 0, 32, 32}},
     };
     for (const auto& c : cases) {
         Region region;
         for (const Rect& r : c.rects) region.Add(r);
+        region.Remove(c.removed);
         long long covered = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const Rect pixel{x, y, x + 1, y + 1};
                 bool want = false;
                 for (const Rect& r : c.rects) want = want || Overlap(r, pixel);
+                want = want && !Overlap(c.removed, pixel);
                 int holders = 0;
                 for (const Rect& p : region.Parts()) holders += Overlap(p, pixel);
                 EXPECT_EQ(holders, want ? 1 : 0) << c.name << " at " << x << "," << y;

@@ -62,7 +62,7 @@ TEST(Text, CentredTextIsCentredOnTheAnchor) {
         ASSERT_FALSE(ink.empty()) << text;
         EXPECT_NEAR((ink.left + ink.right) / 2.0, 150, 3) << text;
         EXPECT_GE(ink.top, 8) << text;
-        EXPECT_NEAR(ink.right - ink.left + 1, TextWidth(f, text), 5) << text;
+        EXPECT_NEAR(ink.right - ink.left + 1, TextWidth(s, f, text), 5) << text;
     }
 }
 
@@ -92,7 +92,7 @@ TEST(Text, BytesThatAreNotUtf8StillDrawAndLeaveTheSurfaceUsable) {
     s.font = MakeFont("Arial", 10);
     DrawText(s, 5, 5, "caf\xe9 \xff\xfe");
     EXPECT_FALSE(FindInk(s).empty());
-    EXPECT_GT(TextWidth(s.font, "caf\xe9"), TextWidth(s.font, "caf"));
+    EXPECT_GT(TextWidth(s, s.font, "caf\xe9"), TextWidth(s, s.font, "caf"));
     DrawText(s, 5, 5, "");
     s.foreColor = Rgb(255, 0, 0);
     DrawText(s, 150, 5, "H");
@@ -139,10 +139,11 @@ TEST(Text, KeyedCopyLandsTheTextAsIfDrawnOnTheBackground) {
 
 TEST(Text, WidthGrowsWithTextAndWeight) {
     const TextFont plain = MakeFont("Arial", 12), bold = MakeFont("Arial", 12, true);
-    EXPECT_EQ(TextWidth(plain, ""), 0);
-    EXPECT_GT(TextWidth(plain, "HH"), TextWidth(plain, "H"));
-    EXPECT_NEAR(TextWidth(plain, "HHHH"), 2 * TextWidth(plain, "HH"), 1);
-    EXPECT_GT(TextWidth(bold, "Human"), TextWidth(plain, "Human"));
+    Surface s(1, 1);
+    EXPECT_EQ(TextWidth(s, plain, ""), 0);
+    EXPECT_GT(TextWidth(s, plain, "HH"), TextWidth(s, plain, "H"));
+    EXPECT_NEAR(TextWidth(s, plain, "HHHH"), 2 * TextWidth(s, plain, "HH"), 1);
+    EXPECT_GT(TextWidth(s, bold, "Human"), TextWidth(s, plain, "Human"));
 }
 
 }  // namespace
