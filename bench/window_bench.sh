@@ -6,8 +6,10 @@
 # and the computer's answer at "AI strong" on a board of 120 marks, seen from the window:
 # from the click to the first pixel of its answer's mark, and its thinking, from the moment
 # the clicked cell shows its finished mark (after that mark's animation) to that first pixel.
+# When KDE's five-in-a-row game is installed (Debian package bovo), the same pointer moves are
+# made over its board, scaled to its cells, and its CPU is measured the same way beside ours.
 # Not a test: it prints figures and asserts nothing.
-# Usage: [OPENGL=0] bench/window_bench.sh <tumik executable> [pointer moves] [answers]
+# Usage: [OPENGL=0] [PEER=/usr/games/bovo] bench/window_bench.sh <tumik executable> [pointer moves] [answers]
 BIN=$(realpath "$1")
 MOVES=${2:-600}
 ANSWERS=${3:-4}   # the scripted game has ended by the fifth
@@ -72,9 +74,12 @@ T.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, 
 T.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 d = X.XOpenDisplay(None); root = X.XDefaultRootWindow(d)
 mode, pid, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+# The moves are laid out on our board (cell a1 at 35, 35, cells of 25 pixels); another board
+# takes them scaled to its cells, its a1 at wx + 35, wy + 35.
+scale = float(os.environ.get("CELL", "25")) / 25
 
 def move(x, y):
-    T.XTestFakeMotionEvent(d, -1, wx + x, wy + y, 0); X.XFlush(d)
+    T.XTestFakeMotionEvent(d, -1, wx + 35 + round((x - 35) * scale), wy + 35 + round((y - 35) * scale), 0); X.XFlush(d)
 
 def cpu_ns():   # the whole process's and its main thread's, which serves the events
     tasks = "/proc/%d/task" % pid
@@ -173,6 +178,42 @@ echo "$(basename "$BIN"): $MOVES pointer moves of each kind, $ANSWERS answers at
 echo "CPU per pointer move in ms: the process / its main thread"
 printf '%-40s %10s %15s %15s %15s %11s %11s\n' "present path" "resident" "mixed" "in a cell" "to another cell" \
     "answer" "thinking"
+# The peer's board: its client window's corner from xwininfo, the board's a1 and its cell size
+# as Bovo lays them out at its default window size.
+run_peer() {
+    local peer=$1 pid= id= i
+    (dbus-run-session "$peer" >"$WORK/peer.log" 2>&1 &)
+    for i in $(seq 100); do
+        pid=$(pgrep -n -x "$(basename "$peer")" || true)
+        id=$(xdotool search --onlyvisible --class "$(basename "$peer")" 2>/dev/null | head -1 || true)
+        [ -n "$pid" ] && [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || { echo "$peer: no window"; return; }
+    sleep 2
+    local rss cx cy
+    rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
+    cx=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    cy=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    local bx=$((cx + PEER_BOARD_X - 35)) by=$((cy + PEER_BOARD_Y - 35)) kind results label
+    # First as it starts, playing a game against itself; then on a new game's quiet board,
+    # which draws nothing for a pointer move.
+    for label in "playing its demonstration" "on a new game"; do
+        results=()
+        for kind in mixed within across; do
+            results+=("$(per_move $(CELL=$PEER_CELL python3 "$WORK/probe.py" moves "$pid" "$bx" "$by" "$MOVES" $kind))")
+        done
+        printf '%-40s %7s MB %15s %15s %15s %8s    %8s\n' "$(basename "$peer"), $label" "$rss" "${results[@]}" - -
+        xdotool windowactivate --sync "$id" 2>/dev/null || true
+        xdotool key ctrl+n
+        sleep 1
+    done
+    kill "$pid" 2>/dev/null || true
+}
+PEER=${PEER:-/usr/games/bovo}
+PEER_BOARD_X=${PEER_BOARD_X:-11} PEER_BOARD_Y=${PEER_BOARD_Y:-66} PEER_CELL=${PEER_CELL:-12.4}
+
 run_config "the game's own choice"
 # OPENGL=0 leaves out SDL's OpenGL path.
 [ "${OPENGL:-1}" = 0 ] || SDL_FRAMEBUFFER_ACCELERATION=1 run_config "OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1)"
+if [ -x "$PEER" ]; then run_peer "$PEER"; else echo "(the peer $PEER is not installed)"; fi
