@@ -31,13 +31,13 @@ void RestoreCell(DisplaySurfaces& surfaces, const Cell& cell) {
     CopyRect(*surfaces.back, area.left, area.top, *surfaces.work, area, false);
 }
 
-// True when more than ms milliseconds passed since t, which then moves on. The unsigned
-// difference stays right across a wrap of the tick counter.
-bool StepDue(Host& host, std::uint32_t& t, std::uint32_t ms) {
-    const std::uint32_t now = host.Milliseconds();
-    if (now - t <= ms) return false;
+// Returns once more than ms milliseconds passed since t, which then moves on. The unsigned
+// difference stays right across a wrap of the tick counter. A step's picture is shown
+// once, not again for every look at the clock.
+void AwaitStep(Host& host, std::uint32_t& t, std::uint32_t ms) {
+    std::uint32_t now = host.Milliseconds();
+    while (now - t <= ms) now = host.Milliseconds();
     t = now;
-    return true;
 }
 
 // The first step also shows what changed in the frame the animation draws over (the
@@ -59,18 +59,18 @@ void AnimateNewX(Host& host, DisplaySurfaces& surfaces, const FrontState& front,
     const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left
     Surface& back = *surfaces.back;
     std::uint32_t t = BeginAnimation(host, surfaces, front, game, cell);
-    for (int k = 0, e = 0; k < 10;) {
+    for (int e = 0; e < 20; e += 2) {
         RestoreCell(surfaces, cell);
         WhiteLine(back, x0, y0, x0 + e, y0 + e);
         PresentStep(host, surfaces, cell);
-        if (StepDue(host, t, 15)) e += 2, ++k;
+        AwaitStep(host, t, 15);
     }
-    for (int k = 0, e = 0; k < 10;) {
+    for (int e = 0; e < 20; e += 2) {
         RestoreCell(surfaces, cell);
         WhiteLine(back, x0 + 20, y0, x0 + 20 - e, y0 + e);
         WhiteLine(back, x0, y0, x0 + 20, y0 + 20);
         PresentStep(host, surfaces, cell);
-        if (StepDue(host, t, 10)) e += 2, ++k;
+        AwaitStep(host, t, 10);
     }
 }
 
@@ -79,7 +79,7 @@ void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front,
     Surface& back = *surfaces.back;
     std::uint32_t t = BeginAnimation(host, surfaces, front, game, cell);
     double a = OStep;
-    for (int k = 0; k < 10;) {
+    for (int k = 0; k < 10; ++k, a += OStep) {
         RestoreCell(surfaces, cell);
         if (k == 9) {
             // The whole turn is drawn as the mark itself, so nothing moves when the
@@ -91,7 +91,7 @@ void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front,
             DrawArc(back, cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, ex, ey);
         }
         PresentStep(host, surfaces, cell);
-        if (StepDue(host, t, 50)) a += OStep, ++k;
+        AwaitStep(host, t, 50);
     }
 }
 

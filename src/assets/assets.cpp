@@ -1,6 +1,0 @@
-#include "assets/assets.h"
-
-namespace tumik {
-
-
-}  // namespace tumik
