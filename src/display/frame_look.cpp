@@ -16,11 +16,11 @@ BoardLook BoardLookOf(const FrontState& front, const GameState& game) {
     for (int i = 0; i < Position::CellCount; ++i) look.fields[i] = static_cast<std::int8_t>(shown.Field(Cell::At(i)));
     if (const std::optional<LastMove> last = ShownLastMark(front, game)) look.lastMove = last->cell.Index();
     if (const std::optional<Cell> hint = HintMarkerCell(front, game)) look.hintMarker = hint->Index();
-    if (const std::optional<FoursLine> fours = ShownWinByFours(front.review)) {
+    if (const FoursLine* fours = ShownWinByFours(front.review)) {
         for (const Cell& cell : fours->cells) look.foursNumbers.push_back(cell.Index());
         look.foursXAttacks = front.review.position.turn == 0;
     }
-    if (WinOutlineShows(front, game) && game.winLine.start)
+    if (WinOutlineShows(front, game))
         look.outline = {game.winLine.start->x, game.winLine.start->y, static_cast<int>(game.winLine.direction)};
     const MouseState& mouse = front.mouse;
     if (HoverHighlightDrawn(front, game)) look.highlight = mouse.hover;

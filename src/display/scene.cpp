@@ -69,7 +69,7 @@ void DrawPositionMarks(Surface& back, const Position& position) {
 // order of play, each in the colours of the side that plays it; the surface's drawing
 // state is kept.
 void DrawFoursNumbers(Surface& back, const GameReview& review) {
-    const std::optional<FoursLine> line = ShownWinByFours(review);
+    const FoursLine* line = ShownWinByFours(review);
     if (!line) return;
     const std::uint32_t foreColor = back.foreColor, fillColor = back.fillColor;
     const int fillStyle = back.fillStyle, drawWidth = back.drawWidth;
@@ -96,16 +96,24 @@ void DrawFoursNumbers(Surface& back, const GameReview& review) {
 
 }  // namespace
 
-std::optional<FoursLine> ShownWinByFours(const GameReview& review) {
-    if (!review.shownMarks) return std::nullopt;
+const FoursLine* ShownWinByFours(const GameReview& review) {
+    if (!review.shownMarks) return nullptr;
     const std::vector<MarkAnalysis>& marks = review.analysis.marks;
     const std::size_t shown = static_cast<std::size_t>(*review.shownMarks);
     const FoursLine& line = shown < marks.size() ? marks[shown].before : review.analysis.end;
-    if (line.verdict != ai::FoursVerdict::Win) return std::nullopt;
-    return line;
+    return line.verdict == ai::FoursVerdict::Win ? &line : nullptr;
 }
 
 namespace {
+
+// The record's last mark: the game keeps an empty pair after O's half, and none before X's first.
+std::optional<LastMove> LastMoveOf(const GameRecord& record) {
+    for (auto pair = record.moves.rbegin(); pair != record.moves.rend(); ++pair) {
+        if (pair->oHalf) return LastMove{*pair->oHalf, false};
+        if (pair->xHalf) return LastMove{*pair->xHalf, true};
+    }
+    return std::nullopt;
+}
 
 // The board's tiles cover its square whole, so the background is laid around it only.
 void DrawBackground(Surface& back) {
@@ -139,23 +147,6 @@ void Compose(const Canvas& canvas, const FrontState& front, const GameState& gam
 }
 
 }  // namespace
-
-std::optional<LastMove> LastMoveOf(const GameRecord& list) {
-    const auto& moves = list.moves;
-    if (moves.empty() || !moves[0].xHalf) return std::nullopt;
-    const int n = static_cast<int>(moves.size());
-    for (int i = 1; i <= n; ++i) {
-        const MovePair& pair = moves[i - 1];
-        if (!pair.xHalf) {
-            const MovePair& prev = moves[i - 2];
-            if (!prev.oHalf) return std::nullopt;
-            return LastMove{*prev.oHalf, false};
-        }
-        if (!pair.oHalf) return LastMove{*pair.xHalf, true};
-        if (i == n) return LastMove{*pair.oHalf, false};
-    }
-    return std::nullopt;
-}
 
 void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game, Point pointer) {
     RestoreLostSurfaces(surfaces);
@@ -253,7 +244,7 @@ std::optional<LastMove> ShownLastMark(const FrontState& front, const GameState& 
 }
 
 bool WinOutlineShows(const FrontState& front, const GameState& game) {
-    if (!game.gameOver || game.winner == 0) return false;
+    if (!game.gameOver || game.winner == 0 || !game.winLine.start) return false;
     const GameReview& review = front.review;
     // A review shows it on the end of the game only.
     if (review.shownMarks) return *review.shownMarks == static_cast<int>(review.analysis.marks.size());

@@ -36,12 +36,11 @@ void RepaintFrame(Host& host, DisplaySurfaces& surfaces, const FrontState& front
 void NoteDrawnOver(DisplaySurfaces& surfaces, const Rect& area);
 void DrawBoardFrame(Surface& back, const Surface& sprites);
 void DrawBoard(Surface& back, const Surface& sprites);
-// The last move of a record: its cell and whether X played it; none before the first.
+// A mark drawn again in white: its cell and whether X played it.
 struct LastMove {
     Cell cell;
     bool x = true;
 };
-std::optional<LastMove> LastMoveOf(const GameRecord& list);
 // The position the board shows: a review's earlier one, else the one being played.
 const Position& ShownPosition(const FrontState& front, const GameState& game);
 // The mark drawn again in white: the last one of the shown position; none before the first.
@@ -55,8 +54,9 @@ Rect WinOutlineArea(const WinningLine& line);
 // a review shows an earlier position, that position's marks, its last mark in white and the
 // numbered moves of the win by fours its side to move has.
 void DrawMarks(Surface& back, const FrontState& front, const GameState& game);
-// The win by fours of the side to move in the position a review shows; none outside review.
-std::optional<FoursLine> ShownWinByFours(const GameReview& review);
+// The win by fours of the side to move in the position a review shows; null outside a
+// review and when that side has none.
+const FoursLine* ShownWinByFours(const GameReview& review);
 void DrawCross(Surface& back, int x, int y, std::uint32_t colour);
 void DrawNought(Surface& back, int x, int y, std::uint32_t colour);
 void DrawWinOutline(Surface& back, const WinningLine& line);
