@@ -9,9 +9,6 @@ namespace tumik {
 
 namespace {
 
-constexpr int SheetWidth = 730;
-constexpr int SheetHeight = 459;
-
 std::unique_ptr<Surface> MakeSurface(int width, int height, bool keyBlack) {
     auto s = std::make_unique<Surface>(width, height);
     s->keyBlack = keyBlack;
@@ -20,23 +17,11 @@ std::unique_ptr<Surface> MakeSurface(int width, int height, bool keyBlack) {
 
 }  // namespace
 
-void InitDisplay(DisplaySurfaces& surfaces) {
-    CreateSurfaces(surfaces);
-    LoadSpriteSheet(surfaces);
-}
-
-void CreateSurfaces(DisplaySurfaces& surfaces) {
-    surfaces.back = MakeSurface(WindowWidth, WindowHeight, false);
-    surfaces.scratch = MakeSurface(410, 410, true);
-    surfaces.work = MakeSurface(594, 500, true);
-    surfaces.shutter = MakeSurface(410, 410, false);
-}
-
 std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size) {
     auto sheet = LoadPngSurface(data, size);
     if (!sheet) throw std::runtime_error("the built-in sprite sheet is not a readable PNG picture");
     // Every artwork rectangle of the program is laid out on a sheet of this size.
-    if (sheet->Width() != SheetWidth || sheet->Height() != SheetHeight)
+    if (sheet->Width() != sprite::SheetWidth || sheet->Height() != sprite::SheetHeight)
         throw std::runtime_error("the built-in sprite sheet is not 730 x 459 pixels");
     sheet->keyBlack = true;
     return sheet;
@@ -47,7 +32,11 @@ const Surface& SpriteSheetPicture() {
     return *picture;
 }
 
-void LoadSpriteSheet(DisplaySurfaces& surfaces) {
+void InitDisplay(DisplaySurfaces& surfaces) {
+    surfaces.back = MakeSurface(WindowWidth, WindowHeight, false);
+    surfaces.scratch = MakeSurface(410, 410, true);
+    surfaces.work = MakeSurface(594, 500, true);
+    surfaces.shutter = MakeSurface(410, 410, false);
     const Surface& picture = SpriteSheetPicture();
     surfaces.sprite = MakeSurface(picture.Width(), picture.Height(), true);
     CopyRect(*surfaces.sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);

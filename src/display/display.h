@@ -51,14 +51,13 @@ struct Canvas {
 // The surfaces as a canvas.
 Canvas CanvasOf(DisplaySurfaces& surfaces);
 
+// Makes every surface and loads the sprite sheet into its own.
 void InitDisplay(DisplaySurfaces& surfaces);
-void CreateSurfaces(DisplaySurfaces& surfaces);
-void LoadSpriteSheet(DisplaySurfaces& surfaces);
 // The 730 x 459 sheet from a PNG in memory, black as its key; throws std::runtime_error
 // with the reason when the picture cannot serve as the sheet.
 std::unique_ptr<Surface> SpriteSheetFromPng(const std::uint8_t* data, std::size_t size);
 // The sheet built into the program, decoded once on first use: the splash shows part of
-// it before the display is set up, and LoadSpriteSheet copies it into the surfaces' sprite.
+// it before the display is set up, and InitDisplay copies it into the surfaces' sprite.
 const Surface& SpriteSheetPicture();
 void RestoreLostSurfaces(DisplaySurfaces& surfaces);
 // Shows the composed frame in the host's window; nothing while minimised.
