@@ -11,10 +11,10 @@ namespace art {
 using paint::Rgb;
 
 // Shared dark tones: outlines, mortar and the sunken wells that seams pass through.
-constexpr Rgb kOutline{26, 20, 16};
-constexpr Rgb kWell{34, 24, 18};
-constexpr Rgb kGold{205, 160, 72};
-constexpr Rgb kLacquer{92, 34, 22};
+constexpr Rgb OutlineColour{26, 20, 16};
+constexpr Rgb WellColour{34, 24, 18};
+constexpr Rgb GoldColour{205, 160, 72};
+constexpr Rgb Lacquer{92, 34, 22};
 
 // ---- Frame -------------------------------------------------------------------------
 
@@ -36,7 +36,7 @@ inline double MouldingHeight(double t) {
 // Gold lit from the top left; `facing` is +1 on the top and left edges, -1 on the others.
 inline Rgb Gilt(double slope, double facing) {
     double lam = std::clamp((slope * facing * 0.9 + 1.2) / 2.0, 0.0, 1.0);
-    Rgb c = paint::Scale(kGold, 0.35 + 0.85 * lam);
+    Rgb c = paint::Scale(GoldColour, 0.35 + 0.85 * lam);
     return paint::Add(c, std::pow(lam, 6) * 70);
 }
 
@@ -46,7 +46,7 @@ inline Rgb Moulding(int d, double facing) {
     if (d == 6) return {70, 44, 18};
     if (d >= 7 && d <= 12) {
         if (d == 7 || d == 12) return Gilt(0, facing);
-        return paint::Add(kLacquer, (d == 8 ? -10 : 0) + (d == 11 ? 8 : 0));
+        return paint::Add(Lacquer, (d == 8 ? -10 : 0) + (d == 11 ? 8 : 0));
     }
     double t = d + 0.5;
     double slope = (MouldingHeight(t + 0.25) - MouldingHeight(t - 0.25)) * 2;
@@ -116,7 +116,7 @@ inline void CornerOrnament(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     paint::Outline(cr, 0, 0, int(B), int(B), {58, 36, 14});
-    paint::FillRect(cr, 4, 4, B - 8, B - 8, kLacquer);
+    paint::FillRect(cr, 4, 4, B - 8, B - 8, Lacquer);
     paint::Outline(cr, 4, 4, int(B) - 8, int(B) - 8, {60, 34, 12});
     double c = B / 2;
     for (int i = 0; i < 4; ++i) {
@@ -182,14 +182,14 @@ inline cairo_surface_t* FrameSquare() {
 // The hover strips AND the wood with (224, 224, 224), which keeps only steps of 32 in
 // each channel. Each wood keeps every channel within 13 of the middle of one such step,
 // so its grain never crosses a step and the strip tints it evenly.
-constexpr double kGrainReach = 13;
+constexpr double GrainReach = 13;
 inline Rgb StepMiddle(int r, int g, int b) { return {r * 32 + 16.0, g * 32 + 16.0, b * 32 + 16.0}; }
-inline const Rgb kMapleMiddle = StepMiddle(6, 4, 2);   // (208, 144, 80)
-inline const Rgb kHoneyMiddle = StepMiddle(5, 3, 1);   // (176, 112, 48)
+inline const Rgb MapleMiddle = StepMiddle(6, 4, 2);   // (208, 144, 80)
+inline const Rgb HoneyMiddle = StepMiddle(5, 3, 1);   // (176, 112, 48)
 
 inline Rgb TilePixel(bool b, int x, int y) {
-    const Rgb middle = b ? kHoneyMiddle : kMapleMiddle;
-    const Rgb light = paint::Add(middle, kGrainReach), dark = paint::Add(middle, -kGrainReach);
+    const Rgb middle = b ? HoneyMiddle : MapleMiddle;
+    const Rgb light = paint::Add(middle, GrainReach), dark = paint::Add(middle, -GrainReach);
     return b ? paint::Wood(y + 300, x + 40, light, dark, 0.11, 23) : paint::Wood(x + 90, y + 10, light, dark, 0.09, 5);
 }
 
@@ -198,7 +198,7 @@ inline Rgb TilePixel(bool b, int x, int y) {
 // Dressed stone slabs of 64 px in dark mortar; repeats every 256 px both ways.
 inline Rgb StonePixel(int x, int y) {
     int lx = x % 64, ly = y % 64, sx = x / 64, sy = y / 64;
-    if (lx == 0 || lx == 63 || ly == 0 || ly == 63) return kOutline;
+    if (lx == 0 || lx == 63 || ly == 0 || ly == 63) return OutlineColour;
     // Each slab its own shade of warm grey, with cloudy grain, faint veins and pits.
     double h = paint::Hash(sx, sy, 77);
     Rgb base = paint::Mix({108, 94, 80}, {98, 84, 70}, h);

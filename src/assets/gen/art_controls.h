@@ -19,8 +19,8 @@ struct Face {
     Rgb top, bottom;   // the resting face, lit from above
 };
 
-constexpr Face kPanelButton{{128, 84, 44}, {78, 48, 24}};
-constexpr Face kPopupButton{{138, 56, 38}, {80, 28, 18}};
+constexpr Face PanelButton{{128, 84, 44}, {78, 48, 24}};
+constexpr Face PopupButtonFace{{138, 56, 38}, {80, 28, 18}};
 
 // A button filling the rectangle: dark outline, bevel, grained face. Hovered it glows
 // warmer with a gold rim; pressed it sinks, darker, lit from below.
@@ -44,12 +44,12 @@ inline void Button(cairo_t* cr, cairo_surface_t* s, int x, int y, int w, int h, 
     paint::Bevel(cr, x + 1, y + 1, w - 2, h - 2, 2, {255, 232, 190}, {10, 4, 0}, 0.55, sunk);
     if (look == Look::Hover) paint::Outline(cr, x + 3, y + 3, w - 6, h - 6, {240, 200, 110}, 0.9);
     if (look == Look::Pressed) paint::Outline(cr, x + 3, y + 3, w - 6, h - 6, {20, 8, 2}, 0.35);
-    paint::Outline(cr, x, y, w, h, kOutline);
+    paint::Outline(cr, x, y, w, h, OutlineColour);
 }
 
 // ---- Panel --------------------------------------------------------------------------
 
-constexpr int kPanelW = sprite::Panel.width, kPanelH = sprite::Panel.height;
+constexpr int PanelWidth = sprite::Panel.width, PanelHeight = sprite::Panel.height;
 
 inline Rgb PanelWood(int x, int y) {
     return paint::Wood(y + 20, x + 500, {100, 66, 40}, {62, 40, 24}, 0.05, 61);
@@ -72,7 +72,7 @@ inline void WindowButton(cairo_t* cr, double x, double y, bool quit, Look look) 
     double cx = x + 12.5, cy = y + 12.5;
     bool hover = look == Look::Hover;
     cairo_arc(cr, cx, cy, 11, 0, 6.2831853);
-    paint::Set(cr, kOutline);
+    paint::Set(cr, OutlineColour);
     cairo_fill(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - 3, cy - 4, 1, cx, cy, 10.5);
     Rgb lit = hover ? (quit ? Rgb{255, 150, 120} : Rgb{255, 226, 150}) : Rgb{214, 170, 100};
@@ -204,7 +204,7 @@ inline void IconGlyph(cairo_t* cr, Icon icon, Look look) {
 
 // One 24 x 24 icon on the well's colour; the three left columns stay that colour.
 inline void ToolIconPicture(cairo_t* cr, Icon which, Look look) {
-    paint::FillRect(cr, 0, 0, 24, 24, kWell);
+    paint::FillRect(cr, 0, 0, 24, 24, WellColour);
     if (look != Look::Normal) {
         bool hover = look == Look::Hover;
         cairo_pattern_t* g = cairo_pattern_create_radial(12.5, 11.5, 1, 12.5, 12, 9);
@@ -236,18 +236,18 @@ inline void ToolIconPicture(cairo_t* cr, Icon which, Look look) {
 // ---- The panel itself ---------------------------------------------------------------
 
 // Places on the panel, in panel pixels (window x - 444).
-constexpr int kMinimizeX = sprite::MinimizeNormal.left - sprite::Panel.left;
-constexpr int kQuitX = sprite::QuitNormal.left - sprite::Panel.left;
-constexpr int kWindowButtonY = sprite::MinimizeNormal.top - sprite::Panel.top;
-constexpr int kIconX[4] = {20, 55, 81, 107};
-constexpr int kIconY = 189;
+constexpr int MinimizeX = sprite::MinimizeNormal.left - sprite::Panel.left;
+constexpr int QuitX = sprite::QuitNormal.left - sprite::Panel.left;
+constexpr int WindowButtonY = sprite::MinimizeNormal.top - sprite::Panel.top;
+constexpr int IconX[4] = {20, 55, 81, 107};
+constexpr int IconY = 189;
 
 inline void Panel(cairo_t* cr, cairo_surface_t* s) {
-    paint::Shade(s, 0, 0, kPanelW, kPanelH, PanelWood);
+    paint::Shade(s, 0, 0, PanelWidth, PanelHeight, PanelWood);
     // Two-pixel outline all round (the right two columns are shared with neighbours).
-    paint::Outline(cr, 0, 0, kPanelW, kPanelH, kOutline);
-    paint::Outline(cr, 1, 1, kPanelW - 2, kPanelH - 2, kOutline);
-    paint::Bevel(cr, 2, 2, kPanelW - 4, kPanelH - 4, 3, {236, 196, 140}, {12, 6, 0}, 0.45);
+    paint::Outline(cr, 0, 0, PanelWidth, PanelHeight, OutlineColour);
+    paint::Outline(cr, 1, 1, PanelWidth - 2, PanelHeight - 2, OutlineColour);
+    paint::Bevel(cr, 2, 2, PanelWidth - 4, PanelHeight - 4, 3, {236, 196, 140}, {12, 6, 0}, 0.45);
 
     // Title.
     paint::SelectFont(cr, "URW Bookman", 19, true, true);
@@ -255,8 +255,8 @@ inline void Panel(cairo_t* cr, cairo_surface_t* s) {
     paint::TextAt(cr, 12, 7, "Tumik");
     paint::Set(cr, {236, 196, 110});
     paint::TextAt(cr, 11, 6, "Tumik");
-    WindowButton(cr, kMinimizeX, kWindowButtonY, false, Look::Normal);
-    WindowButton(cr, kQuitX, kWindowButtonY, true, Look::Normal);
+    WindowButton(cr, MinimizeX, WindowButtonY, false, Look::Normal);
+    WindowButton(cr, QuitX, WindowButtonY, true, Look::Normal);
     Rule(cr, 8, 142, 37);
 
     // The text buttons' three looks at the three button places.
@@ -264,14 +264,14 @@ inline void Panel(cairo_t* cr, cairo_surface_t* s) {
                                                  {sprite::TextButtonHover, Look::Hover},
                                                  {sprite::TextButtonPressed, Look::Pressed}};
     for (const auto& [r, look] : looks)
-        Button(cr, s, r.left - sprite::Panel.left, r.top - sprite::Panel.top, r.width, r.height, kPanelButton, look, 3);
+        Button(cr, s, r.left - sprite::Panel.left, r.top - sprite::Panel.top, r.width, r.height, PanelButton, look, 3);
     Rule(cr, 8, 142, 180);
 
     // The tool icons sit in a sunken well.
-    Well(cr, 16, 185, 119, 31, kWell);
+    Well(cr, 16, 185, 119, 31, WellColour);
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, kIconX[i], kIconY);
+        cairo_translate(cr, IconX[i], IconY);
         ToolIconPicture(cr, Icon(i), Look::Normal);
         cairo_restore(cr);
     }

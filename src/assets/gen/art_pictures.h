@@ -8,8 +8,8 @@ namespace tumik {
 
 namespace art {
 
-constexpr Rgb kXGreen{0, 230, 0};
-constexpr Rgb kOBlue{90, 100, 255};
+constexpr Rgb XGreen{0, 230, 0};
+constexpr Rgb OBlue{90, 100, 255};
 
 inline void Cross(cairo_t* cr, double cx, double cy, double r, double width, Rgb c) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -59,8 +59,8 @@ inline void Plate(cairo_t* cr, cairo_surface_t* s, int w, int h, int seed) {
     paint::Shade(s, 0, 0, w, h, [seed](int x, int y) {
         return paint::Wood(y + seed * 50, x + seed * 13, {84, 56, 36}, {54, 36, 24}, 0.07, seed);
     });
-    paint::Outline(cr, 0, 0, w, h, kOutline);
-    paint::Outline(cr, 1, 1, w - 2, h - 2, kOutline);
+    paint::Outline(cr, 0, 0, w, h, OutlineColour);
+    paint::Outline(cr, 1, 1, w - 2, h - 2, OutlineColour);
     paint::Bevel(cr, 2, 2, w - 4, h - 4, 2, {236, 196, 140}, {10, 5, 0}, 0.4);
 }
 
@@ -89,10 +89,10 @@ inline void MiniBoard(cairo_t* cr, double x, double y, int n, double cell) {
 
 // Rules: a little board with X's five along the diagonal.
 inline void RulesPicture(cairo_t* cr) {
-    paint::FillRect(cr, 0, 0, sprite::RulesPicture.width, sprite::RulesPicture.height, kOutline);
+    paint::FillRect(cr, 0, 0, sprite::RulesPicture.width, sprite::RulesPicture.height, OutlineColour);
     MiniBoard(cr, 4, 2, 5, 12);
     auto at = [](int c) { return 4 + 12 * c + 6.0; };
-    for (int i = 0; i < 5; ++i) Cross(cr, at(i), at(i) - 2, 3.3, 2, kXGreen);
+    for (int i = 0; i < 5; ++i) Cross(cr, at(i), at(i) - 2, 3.3, 2, XGreen);
     for (auto [c, r] : {std::pair{3, 1}, std::pair{1, 3}, std::pair{4, 2}, std::pair{0, 4}})
         Nought(cr, at(c), at(r) - 2, 3.6, 1.8, {40, 50, 220});
     cairo_set_line_width(cr, 1.5);
@@ -109,8 +109,8 @@ inline void RulesPicture(cairo_t* cr) {
 // Game settings: X against O, and a human against the machine.
 inline void SettingsPicture(cairo_t* cr, cairo_surface_t* s) {
     Plate(cr, s, sprite::SettingsPicture.width, sprite::SettingsPicture.height, 3);
-    Cross(cr, 20, 22, 9, 3.2, kXGreen);
-    Nought(cr, 60, 22, 10, 3.2, kOBlue);
+    Cross(cr, 20, 22, 9, 3.2, XGreen);
+    Nought(cr, 60, 22, 10, 3.2, OBlue);
     paint::SelectFont(cr, "URW Bookman", 14, true, true);
     paint::Set(cr, {236, 200, 120});
     paint::TextCentred(cr, 40, 14, "vs");
@@ -207,7 +207,7 @@ inline void AboutPicture(cairo_t* cr, cairo_surface_t* s) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_arc(cr, 40, 40, 24, 0, 6.2831853);
-    paint::Set(cr, kLacquer);
+    paint::Set(cr, Lacquer);
     cairo_fill(cr);
     // Laurel leaves round the inside of the ring.
     paint::Set(cr, {230, 196, 110});
@@ -223,35 +223,35 @@ inline void AboutPicture(cairo_t* cr, cairo_surface_t* s) {
             cairo_fill(cr);
         }
     GoldText(cr, 40, 22, "T", 30);
-    paint::Outline(cr, 0, 0, 80, 80, kOutline);
+    paint::Outline(cr, 0, 0, 80, 80, OutlineColour);
 }
 
 // The title banner of the about page.
 inline void BannerPicture(cairo_t* cr, cairo_surface_t* s) {
     Plate(cr, s, sprite::BannerPicture.width, sprite::BannerPicture.height, 6);
     GoldText(cr, 71, 3, "Tumik", 36);
-    for (int i = 0; i < 5; ++i) Cross(cr, 43 + i * 14, 53, 4, 2, kXGreen);
+    for (int i = 0; i < 5; ++i) Cross(cr, 43 + i * 14, 53, 4, 2, XGreen);
     Rule(cr, 8, 32, 53);
     Rule(cr, 110, 134, 53);
 }
 
 // ---- Splash -------------------------------------------------------------------------
 
-constexpr int kSplashW = sprite::Splash.width, kSplashH = sprite::Splash.height;
+constexpr int SplashWidth = sprite::Splash.width, SplashHeight = sprite::Splash.height;
 // The rules picture, in splash pixels.
-constexpr int kRulesX = sprite::RulesPicture.left - sprite::Splash.left;
-constexpr int kRulesY = sprite::RulesPicture.top - sprite::Splash.top;
+constexpr int RulesX = sprite::RulesPicture.left - sprite::Splash.left;
+constexpr int RulesY = sprite::RulesPicture.top - sprite::Splash.top;
 
 inline void Splash(cairo_t* cr, cairo_surface_t* s) {
-    paint::Shade(s, 0, 0, kSplashW, kSplashH, [](int x, int y) {
+    paint::Shade(s, 0, 0, SplashWidth, SplashHeight, [](int x, int y) {
         Rgb c = paint::Wood(x + 100, y + 900, {96, 62, 38}, {58, 38, 22}, 0.06, 91);
         double dx = (x - 151.0) / 151, dy = (y - 80.0) / 140;
         return paint::Scale(c, 1.15 - 0.45 * (dx * dx + dy * dy));
     });
     // Border: three pixels of the well's dark (the icons beside share them), then gold.
-    for (int i = 0; i < 3; ++i) paint::Outline(cr, i, i, kSplashW - 2 * i, kSplashH - 2 * i, kWell);
-    paint::Outline(cr, 4, 4, kSplashW - 8, kSplashH - 8, {214, 172, 96});
-    paint::Outline(cr, 7, 7, kSplashW - 14, kSplashH - 14, {150, 110, 50}, 0.8);
+    for (int i = 0; i < 3; ++i) paint::Outline(cr, i, i, SplashWidth - 2 * i, SplashHeight - 2 * i, WellColour);
+    paint::Outline(cr, 4, 4, SplashWidth - 8, SplashHeight - 8, {214, 172, 96});
+    paint::Outline(cr, 7, 7, SplashWidth - 14, SplashHeight - 14, {150, 110, 50}, 0.8);
 
     GoldText(cr, 151.5, 10, "Tumik", 66);
     paint::SelectFont(cr, "Liberation Serif", 16, false, true);
@@ -265,7 +265,7 @@ inline void Splash(cairo_t* cr, cairo_surface_t* s) {
     Nought(cr, 241, 156, 21, 6, {60, 70, 200});
 
     cairo_save(cr);
-    cairo_translate(cr, kRulesX, kRulesY);
+    cairo_translate(cr, RulesX, RulesY);
     RulesPicture(cr);
     cairo_restore(cr);
 
@@ -276,7 +276,7 @@ inline void Splash(cairo_t* cr, cairo_surface_t* s) {
 
 // ---- Drag cursor --------------------------------------------------------------------
 
-constexpr int kCursorSize = 32;
+constexpr int CursorSize = 32;
 
 // A four-way arrow centred on pixel (15, 15), the hot spot that assets.h names;
 // white with a dark edge.

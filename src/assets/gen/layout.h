@@ -14,8 +14,6 @@ namespace tumik {
 
 namespace layout {
 
-constexpr int kSheetW = sprite::SheetWidth, kSheetH = sprite::SheetHeight;
-
 struct Piece {
     Piece(const char* name, const SpriteRect& rect, const char* inside = nullptr)
         : name(name), x(rect.left), y(rect.top), w(rect.width), h(rect.height), inside(inside) {}
@@ -86,7 +84,7 @@ inline const std::vector<Piece>& Pieces() {
 struct Seam {
     const char* a;
     const char* b;
-    bool same_pixels;   // false where the program copies the two from different places
+    bool samePixels;   // false where the program copies the two from different places
 };
 
 inline const std::vector<Seam>& Seams() {
@@ -144,7 +142,7 @@ inline int Check() {
     int faults = 0;
     const auto& all = Pieces();
     for (const auto& p : all) {
-        if (p.x < 0 || p.y < 0 || p.x + p.w > kSheetW || p.y + p.h > kSheetH) {
+        if (p.x < 0 || p.y < 0 || p.x + p.w > sprite::SheetWidth || p.y + p.h > sprite::SheetHeight) {
             std::fprintf(stderr, "layout: %s leaves the sheet\n", p.name);
             ++faults;
         }

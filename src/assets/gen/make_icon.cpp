@@ -18,8 +18,8 @@ namespace tumik {
 
 namespace {
 
-constexpr double kUnits = 256;
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr double Units = 256;
+constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
@@ -41,9 +41,9 @@ void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, paint::
 
 // `pixels` is the size the picture lands at: thin lines are kept at least a pixel wide.
 void PaintIcon(cairo_t* cr, double pixels) {
-    const double unit = pixels / kUnits;
+    const double unit = pixels / Units;
     cairo_scale(cr, unit, unit);
-    const auto at_least_a_pixel = [unit](double width) { return std::max(width, 1.0 / unit); };
+    const auto atLeastAPixel = [unit](double width) { return std::max(width, 1.0 / unit); };
 
     // The frame: gold lit from the top left, with a dark rim drawn inside its edge, so the
     // corners stay clear even where the rim is widened to a whole pixel.
@@ -52,8 +52,8 @@ void PaintIcon(cairo_t* cr, double pixels) {
     cairo_save(cr);
     RoundedRect(cr, 8, 8, 240, 240, 36);
     cairo_clip_preserve(cr);
-    cairo_set_line_width(cr, 2 * at_least_a_pixel(6));
-    paint::Set(cr, art::kOutline);
+    cairo_set_line_width(cr, 2 * atLeastAPixel(6));
+    paint::Set(cr, art::OutlineColour);
     cairo_stroke(cr);
     cairo_restore(cr);
 
@@ -62,7 +62,7 @@ void PaintIcon(cairo_t* cr, double pixels) {
     FillLinear(cr, 34, 34, 222, 222, {236, 200, 140}, {196, 148, 84});
 
     // A three by three patch of the grid.
-    cairo_set_line_width(cr, at_least_a_pixel(5));
+    cairo_set_line_width(cr, atLeastAPixel(5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     paint::Set(cr, {110, 70, 34}, 0.85);
     for (double line : {96.7, 159.3}) {
@@ -91,10 +91,10 @@ bool WritePng(int size, const std::filesystem::path& path) {
 }
 
 bool WriteSvg(const std::filesystem::path& path) {
-    cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), kUnits, kUnits);
+    cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), Units, Units);
     cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);   // icon themes size by pixels
     cairo_t* cr = cairo_create(s);
-    PaintIcon(cr, kUnits);
+    PaintIcon(cr, Units);
     cairo_destroy(cr);
     cairo_surface_finish(s);
     const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
@@ -102,8 +102,8 @@ bool WriteSvg(const std::filesystem::path& path) {
     return ok;
 }
 
-bool WriteInto(const std::filesystem::path& folder, const std::string& size_folder, bool svg, int size) {
-    const std::filesystem::path apps = folder / size_folder / "apps";
+bool WriteInto(const std::filesystem::path& folder, const std::string& sizeFolder, bool svg, int size) {
+    const std::filesystem::path apps = folder / sizeFolder / "apps";
     std::error_code error;
     std::filesystem::create_directories(apps, error);
     const std::filesystem::path file = apps / (svg ? "tumik.svg" : "tumik.png");
@@ -121,7 +121,7 @@ int Main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool ok = true;
-    for (int size : kSizes)
+    for (int size : Sizes)
         ok = WriteInto(folder, std::to_string(size) + "x" + std::to_string(size), false, size) && ok;
     ok = WriteInto(folder, "scalable", true, 0) && ok;
     return ok ? 0 : 1;

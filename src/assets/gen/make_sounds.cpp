@@ -12,12 +12,12 @@ namespace tumik {
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr double kTau = 6.283185307179586;
+constexpr int SampleRate = 44100;
+constexpr double Tau = 6.283185307179586;
 
 using Samples = std::vector<double>;
 
-Samples Silence(double seconds) { return Samples(std::size_t(seconds * kRate), 0.0); }
+Samples Silence(double seconds) { return Samples(std::size_t(seconds * SampleRate), 0.0); }
 
 // Deterministic white noise in -1..1.
 struct Noise {
@@ -30,9 +30,9 @@ struct Noise {
 
 // A struck mode: a sine starting at `at` seconds that dies away with time constant `decay`.
 void AddMode(Samples& s, double at, double freq, double amp, double decay) {
-    for (std::size_t i = std::size_t(at * kRate); i < s.size(); ++i) {
-        double t = double(i) / kRate - at;
-        s[i] += amp * std::exp(-t / decay) * std::sin(kTau * freq * t);
+    for (std::size_t i = std::size_t(at * SampleRate); i < s.size(); ++i) {
+        double t = double(i) / SampleRate - at;
+        s[i] += amp * std::exp(-t / decay) * std::sin(Tau * freq * t);
     }
 }
 
@@ -40,8 +40,8 @@ void AddMode(Samples& s, double at, double freq, double amp, double decay) {
 void AddTap(Samples& s, double amp, double length, double smoothing, std::uint32_t seed) {
     Noise n{seed};
     double y = 0;
-    for (std::size_t i = 0; i < s.size() && i < std::size_t(length * kRate); ++i) {
-        double t = double(i) / kRate;
+    for (std::size_t i = 0; i < s.size() && i < std::size_t(length * SampleRate); ++i) {
+        double t = double(i) / SampleRate;
         y += (n.Next() - y) * smoothing;
         s[i] += amp * y * std::exp(-t / (length / 4));
     }
@@ -50,14 +50,14 @@ void AddTap(Samples& s, double amp, double length, double smoothing, std::uint32
 // A mallet note: fundamental with a few partials, a soft attack and a long fade.
 void AddNote(Samples& s, double at, double freq, double amp, double length, double brightness) {
     const double partials[][2] = {{1, 1.0}, {2, 0.35}, {3, 0.12}, {4.2, 0.05}};
-    std::size_t begin = std::size_t(at * kRate), end = std::min(s.size(), begin + std::size_t(length * kRate));
+    std::size_t begin = std::size_t(at * SampleRate), end = std::min(s.size(), begin + std::size_t(length * SampleRate));
     for (std::size_t i = begin; i < end; ++i) {
-        double t = double(i - begin) / kRate;
+        double t = double(i - begin) / SampleRate;
         double attack = std::min(1.0, t / 0.006);
         double release = std::min(1.0, (length - t) / 0.04);
         double env = attack * release * std::exp(-t / (length * 0.45));
         double v = 0;
-        for (const auto& p : partials) v += p[1] * std::pow(brightness, p[0] - 1) * std::sin(kTau * freq * p[0] * t);
+        for (const auto& p : partials) v += p[1] * std::pow(brightness, p[0] - 1) * std::sin(Tau * freq * p[0] * t);
         s[i] += amp * env * v;
     }
 }
@@ -69,10 +69,10 @@ Samples Sweep(double f0, double f1, double seconds) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         double u = double(i) / s.size();
         double f = f0 * std::pow(f1 / f0, u);
-        phase += kTau * f / kRate;
+        phase += Tau * f / SampleRate;
         double env = std::sin(3.14159265 * u);
         env *= env;
-        double shimmer = 1 + 0.25 * std::sin(kTau * 18 * u * seconds);
+        double shimmer = 1 + 0.25 * std::sin(Tau * 18 * u * seconds);
         s[i] = env * (std::sin(phase) + 0.3 * std::sin(2 * phase) * shimmer + 0.1 * std::sin(3 * phase));
     }
     return s;
@@ -82,7 +82,7 @@ Samples Sweep(double f0, double f1, double seconds) {
 Samples Finish(Samples s, double peak) {
     double top = 0;
     for (double v : s) top = std::max(top, std::abs(v));
-    std::size_t fade = kRate / 500;
+    std::size_t fade = SampleRate / 500;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double g = top > 0 ? peak / top : 0;
         if (i < fade / 4) g *= double(i) / (fade / 4);
@@ -157,8 +157,8 @@ bool WriteWav(const std::string& path, const Samples& s) {
     Put32(f, 16);
     Put16(f, 1);           // PCM
     Put16(f, 1);           // mono
-    Put32(f, kRate);
-    Put32(f, kRate * 2);   // bytes per second
+    Put32(f, SampleRate);
+    Put32(f, SampleRate * 2);   // bytes per second
     Put16(f, 2);           // bytes per frame
     Put16(f, 16);          // bits per sample
     std::fputs("data", f);

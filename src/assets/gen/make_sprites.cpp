@@ -22,10 +22,10 @@ namespace {
 using Painter = std::function<void(cairo_t*, cairo_surface_t*)>;
 
 // A frame piece is the frame square's pixels at the place the piece is copied to.
-Painter FramePiece(int screen_x, int screen_y) {
+Painter FramePiece(int screenX, int screenY) {
     return [=](cairo_t* cr, cairo_surface_t*) {
         static cairo_surface_t* const square = art::FrameSquare();
-        cairo_set_source_surface(cr, square, -screen_x, -screen_y);
+        cairo_set_source_surface(cr, square, -screenX, -screenY);
         cairo_paint(cr);
     };
 }
@@ -39,9 +39,9 @@ Painter IconPiece(art::Icon icon, art::Look look) {
 }
 
 // The hover looks of the window buttons stand on the panel's own wood.
-Painter WindowButtonPiece(int panel_x, bool quit) {
+Painter WindowButtonPiece(int panelX, bool quit) {
     return [=](cairo_t* cr, cairo_surface_t* s) {
-        paint::Shade(s, 0, 0, 25, 25, [=](int x, int y) { return art::PanelWood(x + panel_x, y + art::kWindowButtonY); });
+        paint::Shade(s, 0, 0, 25, 25, [=](int x, int y) { return art::PanelWood(x + panelX, y + art::WindowButtonY); });
         art::WindowButton(cr, 0, 0, quit, art::Look::Hover);
     };
 }
@@ -68,15 +68,15 @@ std::map<std::string, Painter> Painters() {
         {"board.tile.a", Shaded([](int x, int y) { return art::TilePixel(false, x, y); })},
         {"board.tile.b", Shaded([](int x, int y) { return art::TilePixel(true, x, y); })},
         {"panel", [](cairo_t* cr, cairo_surface_t* s) { art::Panel(cr, s); }},
-        {"minimize.hover", WindowButtonPiece(art::kMinimizeX, false)},
-        {"quit.hover", WindowButtonPiece(art::kQuitX, true)},
-        {"popup.normal", ButtonPiece(art::kPopupButton, Look::Normal, 125, 8)},
-        {"popup.hover", ButtonPiece(art::kPopupButton, Look::Hover, 125, 8)},
-        {"popup.pressed", ButtonPiece(art::kPopupButton, Look::Pressed, 125, 8)},
+        {"minimize.hover", WindowButtonPiece(art::MinimizeX, false)},
+        {"quit.hover", WindowButtonPiece(art::QuitX, true)},
+        {"popup.normal", ButtonPiece(art::PopupButtonFace, Look::Normal, 125, 8)},
+        {"popup.hover", ButtonPiece(art::PopupButtonFace, Look::Hover, 125, 8)},
+        {"popup.pressed", ButtonPiece(art::PopupButtonFace, Look::Pressed, 125, 8)},
         {"popup.texture", Shaded(art::StonePixel)},
-        {"player.normal", ButtonPiece(art::kPopupButton, Look::Normal, 256, 9)},
-        {"player.hover", ButtonPiece(art::kPopupButton, Look::Hover, 256, 9)},
-        {"player.pressed", ButtonPiece(art::kPopupButton, Look::Pressed, 256, 9)},
+        {"player.normal", ButtonPiece(art::PopupButtonFace, Look::Normal, 256, 9)},
+        {"player.hover", ButtonPiece(art::PopupButtonFace, Look::Hover, 256, 9)},
+        {"player.pressed", ButtonPiece(art::PopupButtonFace, Look::Pressed, 256, 9)},
         {"picture.settings", [](cairo_t* cr, cairo_surface_t* s) { art::SettingsPicture(cr, s); }},
         {"picture.sound", [](cairo_t* cr, cairo_surface_t* s) { art::SoundPicture(cr, s); }},
         {"picture.about", [](cairo_t* cr, cairo_surface_t* s) { art::AboutPicture(cr, s); }},
@@ -132,7 +132,7 @@ int KeyedBlackPixels(cairo_surface_t* sheet) {
 cairo_surface_t* PaintSheet() {
     auto all = Painters();
     std::map<std::string, cairo_surface_t*> painted;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout::kSheetW, layout::kSheetH);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sprite::SheetWidth, sprite::SheetHeight);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -152,7 +152,7 @@ cairo_surface_t* PaintSheet() {
     }
     cairo_destroy(cr);
     for (const auto& seam : layout::Seams()) {
-        if (!seam.same_pixels) continue;
+        if (!seam.samePixels) continue;
         int bad = SeamMismatches(layout::Find(seam.a), painted[seam.a], layout::Find(seam.b), painted[seam.b]);
         if (bad) {
             std::fprintf(stderr, "seam %s / %s: %d pixels differ\n", seam.a, seam.b, bad);
@@ -171,7 +171,7 @@ cairo_surface_t* PaintSheet() {
 }
 
 cairo_surface_t* PaintCursor() {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, art::kCursorSize, art::kCursorSize);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, art::CursorSize, art::CursorSize);
     cairo_t* cr = cairo_create(s);
     art::Cursor(cr);
     cairo_destroy(cr);
@@ -198,9 +198,9 @@ int Main(int argc, char** argv) {
     cairo_surface_t* sheet = PaintSheet();
     // The bottom-right corner's parts overlap on the sheet but land a row apart on the
     // window, so one row of that corner may show its neighbour's pixels.
-    int frame_faults = mockup::FrameDifferences(sheet);
-    std::printf("frame: %d pixels differ from the square they were cut from\n", frame_faults);
-    if (frame_faults > 30) return 1;
+    int frameFaults = mockup::FrameDifferences(sheet);
+    std::printf("frame: %d pixels differ from the square they were cut from\n", frameFaults);
+    if (frameFaults > 30) return 1;
     cairo_surface_t* cursor = PaintCursor();
     bool ok = Write(sheet, argv[1]) && Write(cursor, argv[2]);
     if (ok && argc > 3) ok = mockup::WriteAll(sheet, cursor, argv[3]);

@@ -147,25 +147,25 @@ inline std::string CellName(const Move& m) {
     return s;
 }
 
-inline void Panel(Canvas& c, const std::vector<Move>& moves, int hovered_button, int hovered_icon, const std::string& status) {
+inline void Panel(Canvas& c, const std::vector<Move>& moves, int hoveredButton, int hoveredIcon, const std::string& status) {
     Copy(c, sprite::Panel, 444, 0);
-    const SpriteRect text_normal = sprite::TextButtonNormal, text_hover = sprite::TextButtonHover,
-                     text_pressed = sprite::TextButtonPressed;
+    const SpriteRect textNormal = sprite::TextButtonNormal, textHover = sprite::TextButtonHover,
+                     textPressed = sprite::TextButtonPressed;
     std::vector<Control> bar = {
         {530, 5, sprite::MinimizeNormal, sprite::MinimizeHover, sprite::MinimizeNormal, ""},
         {563, 5, sprite::QuitNormal, sprite::QuitHover, sprite::QuitNormal, ""},
-        {457, 45, text_normal, text_hover, text_pressed, "Sound"},
-        {457, 90, text_normal, text_hover, text_pressed, "Game"},
-        {457, 135, text_normal, text_hover, text_pressed, "Info"},
+        {457, 45, textNormal, textHover, textPressed, "Sound"},
+        {457, 90, textNormal, textHover, textPressed, "Game"},
+        {457, 135, textNormal, textHover, textPressed, "Info"},
     };
-    int icon_x[] = {464, 499, 525, 551};
+    int iconX[] = {464, 499, 525, 551};
     for (int i = 0; i < sprite::ToolIconCount; ++i) {
         const auto icon = static_cast<sprite::ToolIconCode>(i);
-        bar.push_back({icon_x[i], 189, sprite::ToolIcon(icon, sprite::NormalLook),
+        bar.push_back({iconX[i], 189, sprite::ToolIcon(icon, sprite::NormalLook),
                        sprite::ToolIcon(icon, sprite::HoverLook), sprite::ToolIcon(icon, sprite::PressedLook), ""});
     }
-    if (hovered_button >= 0) bar[hovered_button].look = 1;
-    if (hovered_icon >= 0) bar[5 + hovered_icon].look = 1;
+    if (hoveredButton >= 0) bar[hoveredButton].look = 1;
+    if (hoveredIcon >= 0) bar[5 + hoveredIcon].look = 1;
     for (const auto& k : bar) DrawControl(c, k, false);
     cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
     Line(c, 470, 225, 477, 232, 2, {0, 255, 0});
@@ -260,13 +260,13 @@ inline void InfoWindow(Canvas& c, int scroll) {
     DrawControl(c, PopupButton(35, 35, "Rules", scroll == 0 ? 1 : 0), true);
     DrawControl(c, PopupButton(160, 35, "Options"), true);
     DrawControl(c, PopupButton(285, 35, "About..."), true);
-    const auto normal_icon = [](sprite::ToolIconCode which) { return sprite::ToolIcon(which, sprite::NormalLook); };
+    const auto normalIcon = [](sprite::ToolIconCode which) { return sprite::ToolIcon(which, sprite::NormalLook); };
     const std::vector<Picture> pictures = {
         {3, sprite::RulesPicture, 16},
-        {13, normal_icon(sprite::SaveIcon), 38},
-        {17, normal_icon(sprite::OpenIcon), 38},
-        {28, normal_icon(sprite::NewGameIcon), 38},
-        {34, normal_icon(sprite::TakeBackIcon), 38},
+        {13, normalIcon(sprite::SaveIcon), 38},
+        {17, normalIcon(sprite::OpenIcon), 38},
+        {28, normalIcon(sprite::NewGameIcon), 38},
+        {34, normalIcon(sprite::TakeBackIcon), 38},
         {47, sprite::SettingsPicture, 10},
         {61, sprite::SoundPicture, 10},
         {70, sprite::AboutPicture, 10},
