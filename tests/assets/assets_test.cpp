@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/sprite_sheet.h"
 #include "platform/surface.h"
 
 namespace tumik {
@@ -94,21 +95,24 @@ TEST(WindowIcon, IsThe64PixelIcon) {
 // The hover strips AND the board with (224, 224, 224), which keeps steps of 32 per
 // channel: wood whose grain crossed a step would show blotches instead of one tint.
 TEST(BoardTiles, TheHoverStripsTintEachTileEvenlyAndTheGrainStays) {
+    const SpriteRect a = sprite::BoardTileA, b = sprite::BoardTileB;
     struct Case {
         const char* name;
-        int left, right;   // columns of the sheet; both tiles span rows 0..74
+        int left, right;   // columns of the sheet
     } cases[] = {
-        {"A", 175, 250},
+        {"A", a.left, a.left + a.width},
         // Tile B's last column is the panel's first; on the board a grid line covers it.
-        {"B", 250, 324},
+        {"B", b.left, b.left + b.width - 1},
     };
+    ASSERT_EQ(a.top, b.top);
+    ASSERT_EQ(a.height, b.height);
     int width = 0, height = 0;
     const std::vector<std::uint32_t> sheet = DecodePngArgb(SpriteSheetPng, SpriteSheetPngSize, width, height);
-    ASSERT_EQ(width, 730);
+    ASSERT_EQ(width, sprite::SheetWidth);
     for (const Case& c : cases) {
         std::set<std::uint32_t> tints;
         int darkest = 255, lightest = 0;
-        for (int y = 0; y < 75; ++y)
+        for (int y = a.top; y < a.top + a.height; ++y)
             for (int x = c.left; x < c.right; ++x) {
                 const std::uint32_t p = sheet[y * width + x] & 0xFFFFFFu;
                 tints.insert(p & 0xE0E0E0u);
@@ -132,8 +136,7 @@ int Little(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
 
 // Reads the fmt and data chunks of a RIFF WAVE file; empty samples when it is not one.
 Wav ReadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> b = ReadBytes(path);
     Wav w;
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return w;
     for (std::size_t at = 12; at + 8 <= b.size();) {

@@ -39,17 +39,13 @@ const Row Table[] = {
     {3, 4, 21, {285, 35, 410, 75}, "About...", "About this game"},
 };
 
-bool SameRect(const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 TEST_F(ControlTable, EveryControlInItsPlace) {
     EXPECT_EQ(front.controlCount, (std::array<int, 4>{9, 5, 4, 4}));
     EXPECT_EQ(front.activeWindow, 0);
     for (const Row& r : Table) {
         const UIControl& c = front.Controls[r.window][r.slot];
         EXPECT_EQ(static_cast<int>(c.command), r.command) << r.window << "/" << r.slot;
-        EXPECT_TRUE(SameRect(c.screen, r.screen)) << r.window << "/" << r.slot;
+        EXPECT_EQ(c.screen, r.screen) << r.window << "/" << r.slot;
         EXPECT_EQ(c.caption, r.caption);
         EXPECT_EQ(c.hint, r.hint);
         EXPECT_FALSE(c.hover || c.pressed);
@@ -66,18 +62,18 @@ TEST_F(ControlTable, EveryControlInItsPlace) {
 
 TEST_F(ControlTable, SpritesOfTheMainBar) {
     const auto& bar = front.Controls[MainBar];
-    EXPECT_TRUE(SameRect(bar[1].spriteNormal, MakeRect(410, 5, 25, 25)));
-    EXPECT_TRUE(SameRect(bar[1].spriteHover, MakeRect(125, 174, 25, 25)));
-    EXPECT_TRUE(SameRect(bar[2].spritePressed, MakeRect(443, 5, 25, 25)));
-    EXPECT_TRUE(SameRect(bar[4].spritePressed, MakeRect(337, 135, 125, 40)));
+    EXPECT_EQ(bar[1].spriteNormal, MakeRect(410, 5, 25, 25));
+    EXPECT_EQ(bar[1].spriteHover, MakeRect(125, 174, 25, 25));
+    EXPECT_EQ(bar[2].spritePressed, MakeRect(443, 5, 25, 25));
+    EXPECT_EQ(bar[4].spritePressed, MakeRect(337, 135, 125, 40));
     for (int slot = 6; slot <= 9; ++slot) {
         const Rect n = MakeRect(300, static_cast<std::int16_t>(75 + 24 * (slot - 6)), 24, 24);
-        EXPECT_TRUE(SameRect(bar[slot].spriteNormal, n)) << slot;
+        EXPECT_EQ(bar[slot].spriteNormal, n) << slot;
         EXPECT_EQ(bar[slot].spriteHover.top, n.top + 96);
         EXPECT_EQ(bar[slot].spritePressed.top, n.top + 192);
     }
-    EXPECT_TRUE(SameRect(front.Controls[SettingsWindow][3].spriteHover, MakeRect(473, 296, 256, 40)));
-    EXPECT_TRUE(SameRect(front.Controls[InfoWindow][4].spritePressed, MakeRect(175, 155, 125, 40)));
+    EXPECT_EQ(front.Controls[SettingsWindow][3].spriteHover, MakeRect(473, 296, 256, 40));
+    EXPECT_EQ(front.Controls[InfoWindow][4].spritePressed, MakeRect(175, 155, 125, 40));
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
@@ -96,8 +92,8 @@ TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
         EXPECT_EQ(front.helpPictures[i].line, lineAndX[i].first);
         EXPECT_EQ(front.helpPictures[i].x, lineAndX[i].second);
     }
-    EXPECT_TRUE(SameRect(front.helpPictures[0].source, MakeRect(118, 360, 68, 64)));
-    EXPECT_TRUE(SameRect(front.helpPictures[8].source, MakeRect(16, 35, 142, 64)));
+    EXPECT_EQ(front.helpPictures[0].source, MakeRect(118, 360, 68, 64));
+    EXPECT_EQ(front.helpPictures[8].source, MakeRect(16, 35, 142, 64));
 }
 
 }  // namespace

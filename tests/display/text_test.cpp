@@ -18,11 +18,7 @@ TEST(Rectangles, MakeRectAddsWidthAndHeight) {
         {32000, 0, 767, 0, {32000, 0, 32767, 0}},
     };
     for (const Case& c : cases) {
-        const Rect r = MakeRect(c.l, c.t, c.w, c.h);
-        EXPECT_EQ(r.left, c.want.left);
-        EXPECT_EQ(r.top, c.want.top);
-        EXPECT_EQ(r.right, c.want.right);
-        EXPECT_EQ(r.bottom, c.want.bottom);
+        EXPECT_EQ(MakeRect(c.l, c.t, c.w, c.h), c.want);
     }
     EXPECT_THROW(MakeRect(32000, 0, 768, 0), std::overflow_error);
     EXPECT_THROW(MakeRect(0, -32768, 0, -1), std::overflow_error);
