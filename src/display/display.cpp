@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "assets/assets.h"
+#include "display/board_geometry.h"
+#include "display/scene.h"
 #include "platform/host.h"
 
 namespace tumik {
@@ -40,6 +42,10 @@ void InitDisplay(DisplaySurfaces& surfaces) {
     const Surface& picture = SpriteSheetPicture();
     surfaces.sprite = MakeSurface(picture.Width(), picture.Height(), true);
     CopyRect(*surfaces.sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
+    surfaces.hoverColumn = MakeSurface(CellPitch, BoardEnd - BoardOrigin, false);
+    surfaces.hoverRow = MakeSurface(BoardEnd - BoardOrigin, CellPitch, false);
+    DrawHoverStrip(*surfaces.hoverColumn);
+    DrawHoverStrip(*surfaces.hoverRow);
 }
 
 void RestoreLostSurfaces(DisplaySurfaces& surfaces) {
@@ -50,7 +56,8 @@ void RestoreLostSurfaces(DisplaySurfaces& surfaces) {
 }
 
 Canvas CanvasOf(DisplaySurfaces& surfaces) {
-    return Canvas{*surfaces.back, *surfaces.scratch, *surfaces.work, *surfaces.sprite};
+    return Canvas{*surfaces.back,   *surfaces.scratch,     *surfaces.work,
+                  *surfaces.sprite, *surfaces.hoverColumn, *surfaces.hoverRow};
 }
 
 Point PointerInWindow(const Host& host) {

@@ -37,6 +37,7 @@ struct DisplaySurfaces {
     std::unique_ptr<Surface> work;      // 594 x 500, black key: animation snapshot, help page
     std::unique_ptr<Surface> shutter;   // 410 x 410: pop-up window animation
     std::unique_ptr<Surface> sprite;    // the 730 x 459 sprite sheet
+    std::unique_ptr<Surface> hoverColumn, hoverRow;   // the hover highlight's two strips, drawn once
     ShownFrame shown;                   // what back holds and what of it the window has yet to get
 };
 
@@ -47,6 +48,8 @@ struct Canvas {
     Surface& scratch;
     Surface& work;
     const Surface& sprites;
+    const Surface& hoverColumn;
+    const Surface& hoverRow;
 };
 // The surfaces as a canvas.
 Canvas CanvasOf(DisplaySurfaces& surfaces);

@@ -142,7 +142,7 @@ void Compose(const Canvas& canvas, const FrontState& front, const GameState& gam
     DrawMovesList(back, canvas.scratch, front, game);
     DrawPopUpWindow(canvas, front);
     DrawControls(back, front, front.activeWindow, canvas.sprites);
-    DrawHoverHighlight(back, canvas.scratch, front, game);
+    DrawHoverHighlight(back, canvas.hoverColumn, canvas.hoverRow, front, game);
     DrawStatusLine(back, status, canvas.sprites);
 }
 
@@ -346,32 +346,25 @@ bool HoverHighlightDrawn(const FrontState& front, const GameState& game) {
     return HoverHighlightShows(front, game) && !front.mouse.highlightHeldOff && hover && Position::OnBoard(*hover);
 }
 
-void DrawHoverHighlight(Surface& back, Surface& scratch, const FrontState& front, const GameState& game) {
+void DrawHoverStrip(Surface& strip) {
+    // Both boxes on both strips: where they cross, the row's box lies over the column's.
+    strip.drawWidth = 1;
+    strip.fillStyle = FillSolid;
+    strip.fillColor = Rgb(224, 224, 224);
+    strip.foreColor = Rgb(224, 255, 224);
+    DrawBox(strip, 0, 0, CellPitch, BoardEnd - BoardOrigin);
+    DrawBox(strip, 0, 0, BoardEnd - BoardOrigin, CellPitch);
+}
+
+void DrawHoverHighlight(Surface& back, const Surface& column, const Surface& row, const FrontState& front,
+                        const GameState& game) {
     if (!HoverHighlightDrawn(front, game)) return;
     const std::vector<Rect> strips = HoverStripAreas(front.mouse.hover);
-    // Only the parts of the strips that the frame's clip lets show are laid out on scratch,
-    // where both strips start at the corner.
-    Region needed;
-    for (const Rect& strip : strips) {
-        if (!back.clip) {
-            needed.Add(Rect{0, 0, strip.right - strip.left, strip.bottom - strip.top});
-            continue;
-        }
-        for (const Rect& part : back.clip->Parts())
-            if (const Rect r = Intersection(part, strip); !IsEmpty(r))
-                needed.Add(Rect{r.left - strip.left, r.top - strip.top, r.right - strip.left, r.bottom - strip.top});
+    const Surface* pictures[] = {&column, &row};
+    for (std::size_t k = 0; k < strips.size(); ++k) {
+        const Rect& strip = strips[k];
+        CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, *pictures[k], 0, 0);
     }
-    if (needed.IsEmpty()) return;
-    scratch.drawWidth = 1;
-    scratch.fillStyle = FillSolid;
-    scratch.fillColor = Rgb(224, 224, 224);
-    scratch.foreColor = Rgb(224, 255, 224);
-    scratch.clip = needed;
-    DrawBox(scratch, 0, 0, CellPitch, BoardEnd - BoardOrigin);
-    DrawBox(scratch, 0, 0, BoardEnd - BoardOrigin, CellPitch);
-    scratch.clip.reset();
-    for (const Rect& strip : strips)
-        CopyAnd(back, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, scratch, 0, 0);
 }
 
 std::vector<Rect> HoverStripAreas(const std::optional<Cell>& cell) {
