@@ -200,13 +200,18 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
 
 }  // namespace
 
+// A line's ink and background stay within a few of its size around it, and no glyph of a
+// byte is wider than two: what text may reach from a box around its anchor.
+Rect TextReach(const Rect& anchor, double size, const std::string& text, int lines) {
+    const int em = static_cast<int>(size) + 1, reach = em * (2 * static_cast<int>(text.size()) + 2);
+    return Rect{anchor.left - em - reach, anchor.top - em, anchor.right + reach, anchor.bottom + (2 * lines + 2) * em};
+}
+
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
     const double size = PixelSize(s.font);
-    // A line's ink and background stay within a few of its size around it; text the clip
-    // leaves out costs no look-up then.
-    const int em = static_cast<int>(size) + 1, reach = em * (2 * static_cast<int>(text.size()) + 2);
-    if (!DrawingReaches(s, Rect{x - em, y - em, x + reach, y + 3 * em})) return;
+    // Text the clip leaves out costs no look-up.
+    if (!DrawingReaches(s, TextReach(Rect{x, y, x, y}, size, text, 1))) return;
     TextCache& cache = s.Texts();
     cairo_font_face_t* face = cache.Face(s.font);
     ShowLine(s, cache.Rendered(face, size, ValidUtf8(text)), cache.Metrics(face, size), x, y, Unclipped);
@@ -214,9 +219,11 @@ void DrawText(Surface& s, int x, int y, const std::string& text) {
 
 void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::uint32_t format, const TextFont& font) {
     if (text.empty()) return;
+    const double size = PixelSize(font);
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (!DrawingReaches(s, TextReach(rect, size, text, lines))) return;
     TextCache& cache = s.Texts();
     cairo_font_face_t* face = cache.Face(font);
-    const double size = PixelSize(font);
     const LineMetrics& m = cache.Metrics(face, size);
     const Rect clip = format & TextNoClip ? Unclipped : rect;
     int y = rect.top;
