@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "ai/board.h"
 #include "ai/fours.h"
 #include "ai/movegen.h"
 #include "ai/selfplay.h"
@@ -27,13 +28,6 @@ struct Task {
     int side;
 };
 
-// The finder's cells are in the order of Cell::Index.
-FoursCells CellsOf(const Position& p) {
-    FoursCells cells{};
-    for (int c = 0; c < Position::CellCount; ++c) cells[c] = static_cast<std::int8_t>(p.Field(Cell::At(c)));
-    return cells;
-}
-
 // Both sides of every position before a computer move.
 const std::vector<Task>& SelfPlay() {
     static const std::vector<Task> tasks = [] {
@@ -41,8 +35,8 @@ const std::vector<Task>& SelfPlay() {
         std::vector<Task> out;
         for (const Position& p : aitest::SelfPlayPositions(30, 80)) {
             const int toMove = p.turn == 0 ? -1 : 1;
-            out.push_back({CellsOf(p), toMove});
-            out.push_back({CellsOf(p), -toMove});
+            out.push_back({ai::CellsOf(p), toMove});
+            out.push_back({ai::CellsOf(p), -toMove});
         }
         return out;
     }();

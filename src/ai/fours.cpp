@@ -8,7 +8,7 @@ namespace tumik::ai {
 
 namespace {
 
-constexpr int Size = FoursBoardSize;
+constexpr int Size = Position::Size;
 constexpr int Lines = 72;
 constexpr std::uint8_t NoLine = 0xFF;
 constexpr std::int8_t Never = 127;   // no win at any length
@@ -21,8 +21,8 @@ constexpr int StepCount = sizeof(LimitSteps) / sizeof(LimitSteps[0]);
 struct Geometry {
     // The line through a cell in each direction (across, down, down-right, down-left) and
     // the cell's place on it; NoLine on the corner diagonals too short for five.
-    std::uint8_t lineOf[FoursCellCount][4];
-    std::uint8_t placeOf[FoursCellCount][4];
+    std::uint8_t lineOf[Position::CellCount][4];
+    std::uint8_t placeOf[Position::CellCount][4];
     std::uint8_t length[Lines];
     std::uint8_t cellAt[Lines][Size];
     // The four places before a line and the four after it, which no five can use.
@@ -31,7 +31,7 @@ struct Geometry {
 
 constexpr Geometry MakeGeometry() {
     Geometry g{};
-    for (int c = 0; c < FoursCellCount; ++c)
+    for (int c = 0; c < Position::CellCount; ++c)
         for (int d = 0; d < 4; ++d) g.lineOf[c][d] = NoLine;
     int line = 0;
     auto add = [&](int row, int column, int dRow, int dColumn, int direction) {
@@ -68,7 +68,7 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 }
 
 struct Keys {
-    std::uint64_t stone[2][FoursCellCount];
+    std::uint64_t stone[2][Position::CellCount];
     std::uint64_t attacker[2];
 };
 
@@ -164,7 +164,7 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
     attacker_ = side < 0 ? 0 : 1;
     for (auto& colour : stones_) colour.fill(0);
     hash_ = Zobrist.attacker[attacker_];
-    for (int cell = 0; cell < FoursCellCount; ++cell) {
+    for (int cell = 0; cell < Position::CellCount; ++cell) {
         assert(cells[cell] >= -1 && cells[cell] <= 1);
         if (cells[cell] == 0) continue;
         const int colour = cells[cell] < 0 ? 0 : 1;
@@ -283,7 +283,7 @@ int FoursFinder::Search(int limit, int theirFive) {
         return 0;
     }
 
-    int moves[FoursCellCount];
+    int moves[Position::CellCount];
     int moveCount = 0;
     if (theirFive >= 0) {
         moves[moveCount++] = theirFive;   // the block, if it is a four
@@ -303,7 +303,7 @@ int FoursFinder::Search(int limit, int theirFive) {
 
     // A double four, the shortest win there is now, is looked for before any line goes deeper.
     int fives[32];
-    int blocks[FoursCellCount];
+    int blocks[Position::CellCount];
     int singles = 0;
     for (int i = 0; i < moveCount; ++i) {
         const int count = FivesThrough(moves[i], attacker_, fives);
@@ -381,7 +381,7 @@ FoursResult FoursFinder::Deepen(int maxMoves, int theirFive, std::vector<int> pr
 
 FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimits& limits) {
     Load(cells, side, limits);
-    int fives[FoursCellCount];
+    int fives[Position::CellCount];
     if (AllFives(attacker_, fives) > 0) return Result(FoursVerdict::Win, {fives[0]});
     const int theirCount = AllFives(1 - attacker_, fives);
     if (limits.maxMoves < 2 || theirCount >= 2) return Result(FoursVerdict::None, {});
@@ -390,16 +390,16 @@ FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimi
 
 std::vector<int> FoursFinder::FiveCells(const FoursCells& cells, int side) {
     Load(cells, side, {});
-    int fives[FoursCellCount];
+    int fives[Position::CellCount];
     const int count = AllFives(attacker_, fives);
     return std::vector<int>(fives, fives + count);
 }
 
 FoursResult FoursFinder::FindStartingWith(const FoursCells& cells, int side, int first, const FoursLimits& limits) {
-    assert(first >= 0 && first < FoursCellCount && cells[first] == 0);
+    assert(first >= 0 && first < Position::CellCount && cells[first] == 0);
     Load(cells, side, limits);
     if (MakesFive(first, attacker_)) return Result(FoursVerdict::Win, {first});
-    int fives[FoursCellCount];
+    int fives[Position::CellCount];
     int theirCount = AllFives(1 - attacker_, fives);
     if (limits.maxMoves < 2 || theirCount >= 2 || (theirCount == 1 && fives[0] != first))
         return Result(FoursVerdict::None, {});

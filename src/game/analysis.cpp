@@ -11,13 +11,6 @@ namespace {
 
 int MarkToMove(const Position& position) { return position.turn == 0 ? -1 : 1; }
 
-ai::FoursCells FoursCellsOf(const Position& position) {
-    ai::FoursCells cells{};
-    for (int cell = 0; cell < Position::CellCount; ++cell)
-        cells[cell] = static_cast<std::int8_t>(position.Field(Cell::At(cell)));
-    return cells;
-}
-
 FoursLine LineOf(const ai::FoursResult& result) {
     FoursLine line{result.verdict, result.moves, {}};
     for (const int cell : result.sequence) line.cells.push_back(Cell::At(cell));
@@ -31,7 +24,7 @@ bool StartsAWin(ai::FoursFinder& finder, const Position& position, const Cell& c
     assert(before.verdict == ai::FoursVerdict::Win && !before.cells.empty());
     if (before.cells.front() == cell) return true;
     const ai::FoursResult result =
-        finder.FindStartingWith(FoursCellsOf(position), MarkToMove(position), cell.Index(), limits);
+        finder.FindStartingWith(ai::CellsOf(position), MarkToMove(position), cell.Index(), limits);
     return result.verdict != ai::FoursVerdict::None;
 }
 
@@ -44,7 +37,7 @@ MarkVerdict VerdictOf(bool missed, bool allows) {
 
 FoursLine FindWinByFours(ai::FoursFinder& finder, const Position& position, const ai::FoursLimits& limits) {
     assert(!position.CheckEnd().Five());
-    return LineOf(finder.Find(FoursCellsOf(position), MarkToMove(position), limits));
+    return LineOf(finder.Find(ai::CellsOf(position), MarkToMove(position), limits));
 }
 
 const char* MarkVerdictText(MarkVerdict verdict) {
@@ -94,7 +87,7 @@ std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
     if (const FoursLine win = FindWinByFours(finder, position); win.verdict == ai::FoursVerdict::Win)
         return win.moves == 1 ? Hint{win.cells.front(), HintKind::Five, 0}
                               : Hint{win.cells.front(), HintKind::WinByFours, win.moves};
-    if (const std::vector<int> theirs = finder.FiveCells(FoursCellsOf(position), -MarkToMove(position));
+    if (const std::vector<int> theirs = finder.FiveCells(ai::CellsOf(position), -MarkToMove(position));
         theirs.size() == 1)
         return Hint{Cell::At(theirs.front()), HintKind::StopsFive, 0};
     const std::optional<Cell> best = engine.ChooseMove(position, AIStrong).move;
