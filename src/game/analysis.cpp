@@ -82,7 +82,7 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
 
 std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
     if (position.CheckEnd().Over()) return std::nullopt;
-    ai::FoursFinder finder;
+    ai::FoursFinder& finder = engine.Finder();
     // A five now is the finder's win in one, at the first such cell in reading order.
     if (const FoursLine win = FindWinByFours(finder, position); win.verdict == ai::FoursVerdict::Win)
         return win.moves == 1 ? Hint{win.cells.front(), HintKind::Five, 0}
