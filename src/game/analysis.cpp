@@ -59,22 +59,20 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
     position.Clear();
     // The win of the side to move now, which is the win "before" of the next mark.
     FoursLine toMove = FindWinByFours(finder, position, limits);
-    const int total = static_cast<int>(RecordedMarks(record).size());
-    for (const MovePair& pair : record.moves)
-        for (const std::optional<Cell>& half : {pair.xHalf, pair.oHalf}) {
-            if (!half) continue;
-            const Cell& cell = *half;
-            assert(position.CanTurn(cell) && !position.CheckEnd().Over());
-            MarkAnalysis mark{cell, position.turn == 0, toMove, MarkVerdict::Ok};
-            const bool hadWin = toMove.verdict == ai::FoursVerdict::Win;
-            const bool missed = hadWin && !StartsAWin(finder, position, cell, toMove, limits);
-            position.MakeFrom(position, cell);
-            const EndResult end = position.CheckEnd();
-            toMove = end.Over() ? FoursLine{} : FindWinByFours(finder, position, limits);
-            mark.verdict = end.Five() ? MarkVerdict::Five : VerdictOf(missed, toMove.verdict == ai::FoursVerdict::Win);
-            analysis.marks.push_back(std::move(mark));
-            if (progress && !progress(static_cast<int>(analysis.marks.size()), total)) return analysis;
-        }
+    const std::vector<Cell> marks = RecordedMarks(record);
+    const int total = static_cast<int>(marks.size());
+    for (const Cell& cell : marks) {
+        assert(position.CanTurn(cell) && !position.CheckEnd().Over());
+        MarkAnalysis mark{cell, position.turn == 0, toMove, MarkVerdict::Ok};
+        const bool hadWin = toMove.verdict == ai::FoursVerdict::Win;
+        const bool missed = hadWin && !StartsAWin(finder, position, cell, toMove, limits);
+        position.MakeFrom(position, cell);
+        const EndResult end = position.CheckEnd();
+        toMove = end.Over() ? FoursLine{} : FindWinByFours(finder, position, limits);
+        mark.verdict = end.Five() ? MarkVerdict::Five : VerdictOf(missed, toMove.verdict == ai::FoursVerdict::Win);
+        analysis.marks.push_back(std::move(mark));
+        if (progress && !progress(static_cast<int>(analysis.marks.size()), total)) return analysis;
+    }
     analysis.xToMove = position.turn == 0;
     analysis.end = std::move(toMove);
     return analysis;
