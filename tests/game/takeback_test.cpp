@@ -1,24 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "model/movelist.h"
 #include "support/recorder.h"
 
 namespace tumik {
 
 namespace {
-
-struct Half {
-    int x, y;
-    bool operator==(const Half&) const = default;
-};
-
-std::vector<Half> Halves(const GameRecord& list) {
-    std::vector<Half> out;
-    for (const MovePair& m : list.moves) {
-        if (m.xHalf) out.push_back({m.xHalf->x, m.xHalf->y});
-        if (m.oHalf) out.push_back({m.oHalf->x, m.oHalf->y});
-    }
-    return out;
-}
 
 struct TakeBackCase {
     const char* name;
@@ -61,13 +48,13 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     for (const Cell& T : c.clicks) PlayHumanMove(flow, T);
     ASSERT_EQ(game.gameOver, c.gameOverBefore);
 
-    const std::vector<Half> before = Halves(game.record);
+    const std::vector<Cell> before = RecordedMarks(game.record);
     const Position positionBefore = game.position;
     const std::int32_t phaseBefore = game.phase;
     screen.calls.clear();
     TakeBack(flow);
 
-    const std::vector<Half> after = Halves(game.record);
+    const std::vector<Cell> after = RecordedMarks(game.record);
     ASSERT_EQ(after.size() + c.removed, before.size());
     EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
     if (c.removed == 0) {
@@ -79,8 +66,7 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
     // The position is exactly the remaining record played from an empty board.
     Position expected;
-    for (const Half& h : after)
-        expected.MakeFrom(expected, Cell{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
+    for (const Cell& cell : after) expected.MakeFrom(expected, cell);
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.position.Field({x, y}), expected.Field({x, y})) << y << "," << x;
     EXPECT_EQ(game.position.markCount, expected.markCount);
@@ -153,7 +139,7 @@ TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
     screen.calls.clear();
     TakeBackTo(flow, c.marks);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
-    EXPECT_EQ(Halves(atOnce.record), Halves(byOne.record));
+    EXPECT_EQ(RecordedMarks(atOnce.record), RecordedMarks(byOne.record));
     EXPECT_EQ(atOnce.record.moves.size(), byOne.record.moves.size());
     ASSERT_EQ(atOnce.takenBack.size(), byOne.takenBack.size());
     for (size_t i = 0; i < byOne.takenBack.size(); ++i) EXPECT_EQ(atOnce.takenBack[i], byOne.takenBack[i]) << i;
