@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "flow_fixture.h"
 #include "model/movelist.h"
-#include "support/recorder.h"
 
 namespace tumik {
 
@@ -20,32 +20,19 @@ const TakeBackCase cases[] = {
     {"humans_one_mark", Human, Human, {{8, 8}, {9, 9}, {10, 10}}, {}, 1, false},
     {"humans_empty_board", Human, Human, {}, {}, 0, false},
     {"computer_answer_goes_with_the_move", Human, AIEasy, {}, {{8, 8}}, 2, false},
-    {"after_human_five", Human, AIMedium,
-     {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}}, {{8, 8}}, 1, true},
-    {"after_computer_five", Human, AIStrong,
-     {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}}, {{15, 15}}, 2, true},
+    {"after_human_five", Human, AIMedium, xFourInRow8, {{8, 8}}, 1, true},
+    {"after_computer_five", Human, AIStrong, oBlockedFour, {{15, 15}}, 2, true},
     {"lone_computer_opening_stays", AIEasy, Human, {}, {}, 0, false},
     {"computer_x_answer_goes_with_the_move", AIMedium, Human, {}, {{1, 1}}, 2, false},
     {"after_human_o_five", AIEasy, Human,
      {{2, 1}, {1, 15}, {3, 1}, {3, 15}, {4, 1}, {5, 15}, {5, 1}, {7, 15}}, {{6, 1}}, 1, true},
 };
 
-class TakeBackTable : public ::testing::TestWithParam<TakeBackCase> {};
+class TakeBackTable : public FlowTest, public ::testing::WithParamInterface<TakeBackCase> {};
 
 TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     const TakeBackCase& c = GetParam();
-    GameState game;
-    Recorder screen{game};
-    SearchEngine engine;
-    GameFlow flow{game, screen, engine};
-    FreshGame(game);
-    game.record.Init(c.xType, c.oType);
-    StartNewGame(flow);
-    game.record.xPlayer = game.record.oPlayer = Human;
-    for (const Cell& T : c.bothHuman) PlayHumanMove(flow, T);
-    game.record.xPlayer = c.xType;
-    game.record.oPlayer = c.oType;
-    for (const Cell& T : c.clicks) PlayHumanMove(flow, T);
+    Play(c.xType, c.oType, c.bothHuman, c.clicks);
     ASSERT_EQ(game.gameOver, c.gameOverBefore);
 
     const std::vector<Cell> before = RecordedMarks(game.record);
@@ -85,13 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
-    GameState game;
-    Recorder screen{game};
-    SearchEngine engine;
-    GameFlow flow{game, screen, engine};
-    FreshGame(game);
-    game.record.Init(Human, AIEasy);
-    StartNewGame(flow);
+    FlowGame played;
+    GameState& game = played.game;
+    const GameFlow& flow = played.flow;
+    played.NewGame(Human, AIEasy);
     PlayHumanMove(flow, {8, 8});
     PlayHumanMove(flow, {2, 2});
     ASSERT_EQ(game.position.markCount, 4);
@@ -124,16 +108,11 @@ class TakeBackToTable : public ::testing::TestWithParam<TakeBackToCase> {};
 
 TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
     const TakeBackToCase& c = GetParam();
-    GameState byOne, atOnce;
-    Recorder byOneScreen{byOne}, screen{atOnce};
-    SearchEngine byOneEngine, engine;
-    const GameFlow byOneFlow{byOne, byOneScreen, byOneEngine}, flow{atOnce, screen, engine};
-    for (const GameFlow* game : {&byOneFlow, &flow}) {
-        FreshGame(game->game);
-        game->game.record.Init(c.xType, c.oType);
-        StartNewGame(*game);
-        for (const Cell& T : c.clicks) PlayHumanMove(*game, T);
-    }
+    FlowGame byOneGame, atOnceGame;
+    for (FlowGame* g : {&byOneGame, &atOnceGame}) g->Play(c.xType, c.oType, {}, c.clicks);
+    GameState &byOne = byOneGame.game, &atOnce = atOnceGame.game;
+    const GameFlow &byOneFlow = byOneGame.flow, &flow = atOnceGame.flow;
+    Recorder& screen = atOnceGame.screen;
     while (byOne.position.markCount > c.marks) TakeBack(byOneFlow);
     ASSERT_EQ(byOne.position.markCount, c.marks);
     screen.calls.clear();
