@@ -9,7 +9,6 @@ namespace tumik::ai {
 namespace {
 
 constexpr int Size = Position::Size;
-constexpr int Lines = 72;
 constexpr std::uint8_t NoLine = 0xFF;
 constexpr std::int8_t Never = 127;   // no win at any length
 constexpr int TableBits = 18;
@@ -18,19 +17,19 @@ constexpr std::uint16_t MakesFiveBit = 1u << 9;
 constexpr int LimitSteps[] = {2, 3, 4, 5};
 constexpr int StepCount = sizeof(LimitSteps) / sizeof(LimitSteps[0]);
 
-struct Geometry {
+struct FoursGeometry {
     // The line through a cell in each direction (across, down, down-right, down-left) and
     // the cell's place on it; NoLine on the corner diagonals too short for five.
     std::uint8_t lineOf[Position::CellCount][4];
     std::uint8_t placeOf[Position::CellCount][4];
-    std::uint8_t length[Lines];
-    std::uint8_t cellAt[Lines][Size];
+    std::uint8_t length[FoursFinder::LineCount];
+    std::uint8_t cellAt[FoursFinder::LineCount][Size];
     // The four places before a line and the four after it, which no five can use.
-    std::uint32_t edge[Lines];
+    std::uint32_t edge[FoursFinder::LineCount];
 };
 
-constexpr Geometry MakeGeometry() {
-    Geometry g{};
+constexpr FoursGeometry MakeGeometry() {
+    FoursGeometry g{};
     for (int c = 0; c < Position::CellCount; ++c)
         for (int d = 0; d < 4; ++d) g.lineOf[c][d] = NoLine;
     int line = 0;
@@ -57,7 +56,7 @@ constexpr Geometry MakeGeometry() {
     return g;
 }
 
-constexpr Geometry Geo = MakeGeometry();
+constexpr FoursGeometry FoursGeo = MakeGeometry();
 
 // splitmix64: a fixed sequence, so hashes are the same from run to run.
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -142,13 +141,12 @@ std::size_t Slot(std::uint64_t hash) { return hash & ((std::size_t{1} << TableBi
 }  // namespace
 
 FoursFinder::FoursFinder() : table_(std::size_t{1} << TableBits) {
-    static_assert(LineCount == Lines);
     undo_.reserve(256);
     line_.reserve(64);
 }
 
 void FoursFinder::UpdateFours(int line) {
-    const LineMasks m = Masks(stones_[attacker_][line] >> 4, stones_[1 - attacker_][line] >> 4 | ~0u << Geo.length[line]);
+    const LineMasks m = Masks(stones_[attacker_][line] >> 4, stones_[1 - attacker_][line] >> 4 | ~0u << FoursGeo.length[line]);
     fours_[line] = m.four;
     const std::uint64_t bit = 1ull << (line & 63);
     if (m.four)
@@ -170,11 +168,11 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
         const int colour = cells[cell] < 0 ? 0 : 1;
         hash_ ^= Zobrist.stone[colour][cell];
         for (int d = 0; d < 4; ++d) {
-            const int line = Geo.lineOf[cell][d];
-            if (line != NoLine) stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
+            const int line = FoursGeo.lineOf[cell][d];
+            if (line != NoLine) stones_[colour][line] |= 1u << (FoursGeo.placeOf[cell][d] + 4);
         }
     }
-    for (int line = 0; line < Lines; ++line) {
+    for (int line = 0; line < LineCount; ++line) {
         assert(!HasFive(stones_[0][line]) && !HasFive(stones_[1][line]));
         UpdateFours(line);
     }
@@ -192,13 +190,13 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
 void FoursFinder::Place(int cell, int colour) {
     hash_ ^= Zobrist.stone[colour][cell];
     for (int d = 0; d < 4; ++d) {
-        const int line = Geo.lineOf[cell][d];
+        const int line = FoursGeo.lineOf[cell][d];
         if (line == NoLine) {
             undo_.push_back(0);
             continue;
         }
         undo_.push_back(fours_[line]);
-        stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
+        stones_[colour][line] |= 1u << (FoursGeo.placeOf[cell][d] + 4);
         // A defender's stone only takes fours away.
         if (colour == attacker_ || fours_[line]) UpdateFours(line);
     }
@@ -209,9 +207,9 @@ void FoursFinder::Remove(int cell, int colour) {
     for (int d = 3; d >= 0; --d) {
         const std::uint16_t four = undo_.back();
         undo_.pop_back();
-        const int line = Geo.lineOf[cell][d];
+        const int line = FoursGeo.lineOf[cell][d];
         if (line == NoLine) continue;
-        stones_[colour][line] &= ~(1u << (Geo.placeOf[cell][d] + 4));
+        stones_[colour][line] &= ~(1u << (FoursGeo.placeOf[cell][d] + 4));
         fours_[line] = four;
         const std::uint64_t bit = 1ull << (line & 63);
         if (four)
@@ -223,36 +221,36 @@ void FoursFinder::Remove(int cell, int colour) {
 
 std::uint16_t FoursFinder::PatternAround(int line, int place, int colour) const {
     const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
-    const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
+    const unsigned theirs = ((stones_[1 - colour][line] | FoursGeo.edge[line]) >> place) & 0x1FFu;
     return Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8];
 }
 
 int FoursFinder::FivesThrough(int cell, int colour, int* fives) const {
     int count = 0;
     for (int d = 0; d < 4; ++d) {
-        const int line = Geo.lineOf[cell][d];
+        const int line = FoursGeo.lineOf[cell][d];
         if (line == NoLine) continue;
-        const int place = Geo.placeOf[cell][d];
+        const int place = FoursGeo.placeOf[cell][d];
         for (unsigned bits = PatternAround(line, place, colour) & 0x1FFu; bits; bits &= bits - 1)
-            fives[count++] = Geo.cellAt[line][place + std::countr_zero(bits) - 4];
+            fives[count++] = FoursGeo.cellAt[line][place + std::countr_zero(bits) - 4];
     }
     return count;
 }
 
 bool FoursFinder::MakesFive(int cell, int colour) const {
     for (int d = 0; d < 4; ++d) {
-        const int line = Geo.lineOf[cell][d];
-        if (line != NoLine && PatternAround(line, Geo.placeOf[cell][d], colour) & MakesFiveBit) return true;
+        const int line = FoursGeo.lineOf[cell][d];
+        if (line != NoLine && PatternAround(line, FoursGeo.placeOf[cell][d], colour) & MakesFiveBit) return true;
     }
     return false;
 }
 
 int FoursFinder::AllFives(int colour, int* fives) const {
     int count = 0;
-    for (int line = 0; line < Lines; ++line) {
-        const LineMasks m = Masks(stones_[colour][line] >> 4, stones_[1 - colour][line] >> 4 | ~0u << Geo.length[line]);
+    for (int line = 0; line < LineCount; ++line) {
+        const LineMasks m = Masks(stones_[colour][line] >> 4, stones_[1 - colour][line] >> 4 | ~0u << FoursGeo.length[line]);
         for (unsigned bits = m.five; bits; bits &= bits - 1) {
-            const int cell = Geo.cellAt[line][std::countr_zero(bits)];
+            const int cell = FoursGeo.cellAt[line][std::countr_zero(bits)];
             // A cell can be five along two lines at once.
             if (std::find(fives, fives + count, cell) == fives + count) fives[count++] = cell;
         }
@@ -293,7 +291,7 @@ int FoursFinder::Search(int limit, int theirFive) {
             for (std::uint64_t lines = fourLines_[word]; lines; lines &= lines - 1) {
                 const int line = word * 64 + std::countr_zero(lines);
                 for (unsigned bits = fours_[line]; bits; bits &= bits - 1) {
-                    const int cell = Geo.cellAt[line][std::countr_zero(bits)];
+                    const int cell = FoursGeo.cellAt[line][std::countr_zero(bits)];
                     if (seen_[cell] == seenMark_) continue;
                     seen_[cell] = seenMark_;
                     moves[moveCount++] = cell;

@@ -35,6 +35,8 @@ struct FoursResult {
 
 class FoursFinder {
 public:
+    static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more
+
     FoursFinder();
 
     // The shortest win by fours for side (-1 X, +1 O) to move. The board must hold no five.
@@ -46,8 +48,6 @@ public:
     std::vector<int> FiveCells(const FoursCells& cells, int side);
 
 private:
-    static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more
-
     void Load(const FoursCells& cells, int side, const FoursLimits& limits);
     void Place(int cell, int colour);
     void Remove(int cell, int colour);
