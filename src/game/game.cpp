@@ -84,7 +84,7 @@ bool PlaceMarkAndTestEnd(const GameFlow& flow, const Cell& cell) {
 // A new move makes what was taken back another line of play.
 void ForgetTakenBack(GameState& game) { game.takenBack.clear(); }
 
-// The side to move and the end of the game from a Position just rebuilt from MoveList,
+// The side to move and the end of the game from game.position just rebuilt from the record,
 // shown from the end of the moves list.
 void ShowRebuiltPosition(const GameFlow& flow) {
     GameState& game = flow.game;

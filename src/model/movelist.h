@@ -33,7 +33,7 @@ public:
 
     PlayerType xPlayer = Human;
     PlayerType oPlayer = AIMedium;
-    std::vector<MovePair> moves;   // pair i is Moves[i - 1]
+    std::vector<MovePair> moves;   // pair i is moves[i - 1]
 };
 
 // Every recorded half of list in playing order, X's first.
