@@ -29,7 +29,7 @@ public:
     void AddMove();
     // Records cell in the last pair for the side to move in pos; call before playing it.
     void AddTurn(const Position& pos, const Cell& cell);
-    void Init(PlayerType P1, PlayerType P2);
+    void Init(PlayerType xType, PlayerType oType);
 
     PlayerType xPlayer = Human;
     PlayerType oPlayer = AIMedium;
