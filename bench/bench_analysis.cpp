@@ -1,10 +1,13 @@
 // The analysis of whole games of 100 marks, as "tumik --analyse" runs it: the median and
-// the longest time of one game, on the two fixed sets of games.h.
+// the longest time of one game, on the two fixed sets of games.h. And the hint on every
+// position of the computer's games where the side to move wins by fours, which the finder
+// alone answers: the time of one hint.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/analysis.h"
@@ -41,8 +44,39 @@ void Analyse(benchmark::State& state) {
     state.counters["unknown"] = static_cast<double>(unknown);
 }
 
+// Every position of the computer's games, after each mark, where the side to move wins by fours.
+const std::vector<Position>& WinningPositions() {
+    static const std::vector<Position> positions = [] {
+        ai::FoursFinder finder;
+        std::vector<Position> out;
+        for (const GameRecord& record : GameSet<true>()) {
+            Position position;
+            position.Clear();
+            for (const Cell& cell : RecordedMarks(record)) {
+                position.MakeFrom(position, cell);
+                if (!position.CheckEnd().Over() && FindWinByFours(finder, position).verdict == ai::FoursVerdict::Win)
+                    out.push_back(position);
+            }
+        }
+        return out;
+    }();
+    return positions;
+}
+
+void HintOnWins(benchmark::State& state) {
+    const std::vector<Position>& positions = WinningPositions();
+    SearchEngine engine;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::optional<Hint> hint = ChooseHint(engine, positions[i++ % positions.size()]);
+        benchmark::DoNotOptimize(hint);
+    }
+    state.counters["positions"] = static_cast<double>(positions.size());
+}
+
 BENCHMARK(Analyse<true>)->Name("analysis/computer_games")->Unit(benchmark::kMillisecond)->Iterations(Games * 3);
 BENCHMARK(Analyse<false>)->Name("analysis/random_games")->Unit(benchmark::kMillisecond)->Iterations(Games * 3);
+BENCHMARK(HintOnWins)->Name("hint/wins_by_fours")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,8 +10,10 @@
 #include <random>
 #include <vector>
 
+#include "ai/board.h"
 #include "ai/fours.h"
 #include "ai/movegen.h"
+#include "ai/random_boards.h"
 #include "ai/selfplay.h"
 
 namespace tumik {
@@ -27,13 +29,6 @@ struct Task {
     int side;
 };
 
-// The finder's cells are in the order of Cell::Index.
-FoursCells CellsOf(const Position& p) {
-    FoursCells cells{};
-    for (int c = 0; c < Position::CellCount; ++c) cells[c] = static_cast<std::int8_t>(p.Field(Cell::At(c)));
-    return cells;
-}
-
 // Both sides of every position before a computer move.
 const std::vector<Task>& SelfPlay() {
     static const std::vector<Task> tasks = [] {
@@ -41,59 +36,22 @@ const std::vector<Task>& SelfPlay() {
         std::vector<Task> out;
         for (const Position& p : aitest::SelfPlayPositions(30, 80)) {
             const int toMove = p.turn == 0 ? -1 : 1;
-            out.push_back({CellsOf(p), toMove});
-            out.push_back({CellsOf(p), -toMove});
+            out.push_back({ai::CellsOf(p), toMove});
+            out.push_back({ai::CellsOf(p), -toMove});
         }
         return out;
     }();
     return tasks;
 }
 
-// Whether a stone of value v at (r, c) would make five or more in a row.
-bool Completes(const FoursCells& cells, int r, int c, int v) {
-    static constexpr int Steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-    auto at = [&](int rr, int cc) { return rr >= 0 && rr < 15 && cc >= 0 && cc < 15 && cells[rr * 15 + cc] == v; };
-    for (const auto& s : Steps) {
-        int run = 1;
-        for (int k = 1; at(r + k * s[0], c + k * s[1]); ++k) ++run;
-        for (int k = 1; at(r - k * s[0], c - k * s[1]); ++k) ++run;
-        if (run >= 5) return true;
-    }
-    return false;
-}
-
-// Whether v has a cell that makes five.
-bool HasFour(const FoursCells& cells, int v) {
-    for (int i = 0; i < 225; ++i)
-        if (cells[i] == 0 && Completes(cells, i / 15, i % 15, v)) return true;
-    return false;
-}
-
-// A square of 9 to 15 cells filled at random to a fifth to two thirds, no stone completing
-// a five; in three positions of four no stone either leaves its side a cell that makes
-// five, so that every win has to be built from the threes. Both sides of each.
+// Crowded boards of a square of 9 to 15 cells filled to a fifth to two thirds, both sides
+// of each.
 const std::vector<Task>& Crowded() {
     static const std::vector<Task> tasks = [] {
         std::mt19937 rng(4242);
         std::vector<Task> out;
         for (int n = 0; n < 3000; ++n) {
-            const int size = 9 + static_cast<int>(rng() % 7);
-            const int top = static_cast<int>(rng() % (16 - size)), left = static_cast<int>(rng() % (16 - size));
-            const int stones = size * size * (20 + static_cast<int>(rng() % 46)) / 100;
-            const bool noFours = rng() % 4 != 0;
-            FoursCells cells{};
-            int v = -1;
-            for (int placed = 0, tries = 0; placed < stones && tries < 3000; ++tries) {
-                const int r = top + static_cast<int>(rng() % size), c = left + static_cast<int>(rng() % size);
-                if (cells[r * 15 + c] != 0 || Completes(cells, r, c, v)) continue;
-                cells[r * 15 + c] = static_cast<std::int8_t>(v);
-                if (noFours && HasFour(cells, v)) {
-                    cells[r * 15 + c] = 0;
-                    continue;
-                }
-                v = -v;
-                ++placed;
-            }
+            const FoursCells cells = aitest::CrowdedBoard(rng, {9, 15, 20, 65, 3000});
             out.push_back({cells, -1});
             out.push_back({cells, 1});
         }

@@ -44,12 +44,11 @@ struct Screen {
     Session session{game, front, surfaces, active, audio, host, presentation, engine};
 };
 
-HeadlessHost* SetUp(Screen& screen) {
+void SetUp(Screen& screen) {
     InitDisplay(screen.surfaces);
     ResetGame(screen.game);
     InitInterface(screen.front);
     DrawScene(screen.surfaces, screen.front, screen.game, PointerInWindow(screen.host));
-    return &screen.host;
 }
 
 // Alternates between two cells, so that every move redraws the board layers.
@@ -71,13 +70,13 @@ BENCHMARK(BM_PointerMoveWithinACell);
 
 void BM_HelpTextDrag(benchmark::State& state) {
     Screen screen;
-    HeadlessHost* host = SetUp(screen);
+    SetUp(screen);
     screen.front.activeWindow = InfoWindow;
     screen.front.infoScroll = 630;
     OnMouseDown(screen.session, Point{200, 200});
     int i = 0;
     for (auto _ : state) {
-        host->cursor.y = host->window.y + 200 + (i++ % 40) - 20;
+        screen.host.cursor.y = screen.host.window.y + 200 + (i++ % 40) - 20;
         OnMouseMove(screen.session, Point{200, 200});
     }
 }
@@ -97,8 +96,8 @@ BENCHMARK(BM_ShutterStep);
 template <bool Computer>
 void BM_FirstReviewStep(benchmark::State& state) {
     Screen screen;
-    HeadlessHost* host = SetUp(screen);
-    host->tickStep = 0;   // the headless clock stands, so that no progress frame is drawn
+    SetUp(screen);
+    screen.host.tickStep = 0;   // the headless clock stands, so that no progress frame is drawn
     const std::vector<GameRecord>& games = benchgames::GameSet<Computer>();
     std::vector<double> ms;
     std::size_t i = 0;

@@ -93,9 +93,15 @@ const Geometry& Geo() {
     return g;
 }
 
+std::array<std::int8_t, Cells> CellsOf(const Position& position) {
+    std::array<std::int8_t, Cells> cells{};
+    for (int c = 0; c < Cells; ++c) cells[c] = static_cast<std::int8_t>(position.Field(Cell::At(c)));
+    return cells;
+}
+
 Board FromPosition(const Position& position) {
     Board b{};
-    for (int c = 0; c < Cells; ++c) b.cells[c] = static_cast<std::int8_t>(position.Field(Cell::At(c)));
+    b.cells = CellsOf(position);
     b.turn = position.turn;
     b.markCount = position.markCount;
     for (int id = 0; id < LineCount; ++id) {

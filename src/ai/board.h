@@ -72,6 +72,8 @@ private:
     std::unique_ptr<Entry[]> entries_;   // 786 KB, too much for a stack
 };
 
+// The cells of position by Cell::Index: -1 X, +1 O, 0 empty.
+std::array<std::int8_t, Cells> CellsOf(const Position& position);
 Board FromPosition(const Position& position);
 // Empty cells within four steps along the lines through an empty cell; 0 when occupied.
 int FreeCells(const Board& board, int cell);

@@ -8,10 +8,8 @@
 namespace tumik {
 
 namespace ai {
-struct CodeCounts;
-}
 
-namespace ai {
+struct CodeCounts;
 
 // Code of the run that starts at place i of a line; own holds the places of its colour,
 // wall those of the other colour and every place past the line's end.

@@ -8,8 +8,7 @@ namespace tumik::ai {
 
 namespace {
 
-constexpr int Size = FoursBoardSize;
-constexpr int Lines = 72;
+constexpr int Size = Position::Size;
 constexpr std::uint8_t NoLine = 0xFF;
 constexpr std::int8_t Never = 127;   // no win at any length
 constexpr int TableBits = 18;
@@ -18,20 +17,20 @@ constexpr std::uint16_t MakesFiveBit = 1u << 9;
 constexpr int LimitSteps[] = {2, 3, 4, 5};
 constexpr int StepCount = sizeof(LimitSteps) / sizeof(LimitSteps[0]);
 
-struct Geometry {
+struct FoursGeometry {
     // The line through a cell in each direction (across, down, down-right, down-left) and
     // the cell's place on it; NoLine on the corner diagonals too short for five.
-    std::uint8_t lineOf[FoursCellCount][4];
-    std::uint8_t placeOf[FoursCellCount][4];
-    std::uint8_t length[Lines];
-    std::uint8_t cellAt[Lines][Size];
+    std::uint8_t lineOf[Position::CellCount][4];
+    std::uint8_t placeOf[Position::CellCount][4];
+    std::uint8_t length[FoursFinder::LineCount];
+    std::uint8_t cellAt[FoursFinder::LineCount][Size];
     // The four places before a line and the four after it, which no five can use.
-    std::uint32_t edge[Lines];
+    std::uint32_t edge[FoursFinder::LineCount];
 };
 
-constexpr Geometry MakeGeometry() {
-    Geometry g{};
-    for (int c = 0; c < FoursCellCount; ++c)
+constexpr FoursGeometry MakeGeometry() {
+    FoursGeometry g{};
+    for (int c = 0; c < Position::CellCount; ++c)
         for (int d = 0; d < 4; ++d) g.lineOf[c][d] = NoLine;
     int line = 0;
     auto add = [&](int row, int column, int dRow, int dColumn, int direction) {
@@ -57,7 +56,7 @@ constexpr Geometry MakeGeometry() {
     return g;
 }
 
-constexpr Geometry Geo = MakeGeometry();
+constexpr FoursGeometry FoursGeo = MakeGeometry();
 
 // splitmix64: a fixed sequence, so hashes are the same from run to run.
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -68,7 +67,7 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 }
 
 struct Keys {
-    std::uint64_t stone[2][FoursCellCount];
+    std::uint64_t stone[2][Position::CellCount];
     std::uint64_t attacker[2];
 };
 
@@ -142,13 +141,12 @@ std::size_t Slot(std::uint64_t hash) { return hash & ((std::size_t{1} << TableBi
 }  // namespace
 
 FoursFinder::FoursFinder() : table_(std::size_t{1} << TableBits) {
-    static_assert(LineCount == Lines);
     undo_.reserve(256);
     line_.reserve(64);
 }
 
 void FoursFinder::UpdateFours(int line) {
-    const LineMasks m = Masks(stones_[attacker_][line] >> 4, stones_[1 - attacker_][line] >> 4 | ~0u << Geo.length[line]);
+    const LineMasks m = Masks(stones_[attacker_][line] >> 4, stones_[1 - attacker_][line] >> 4 | ~0u << FoursGeo.length[line]);
     fours_[line] = m.four;
     const std::uint64_t bit = 1ull << (line & 63);
     if (m.four)
@@ -164,17 +162,17 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
     attacker_ = side < 0 ? 0 : 1;
     for (auto& colour : stones_) colour.fill(0);
     hash_ = Zobrist.attacker[attacker_];
-    for (int cell = 0; cell < FoursCellCount; ++cell) {
+    for (int cell = 0; cell < Position::CellCount; ++cell) {
         assert(cells[cell] >= -1 && cells[cell] <= 1);
         if (cells[cell] == 0) continue;
         const int colour = cells[cell] < 0 ? 0 : 1;
         hash_ ^= Zobrist.stone[colour][cell];
         for (int d = 0; d < 4; ++d) {
-            const int line = Geo.lineOf[cell][d];
-            if (line != NoLine) stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
+            const int line = FoursGeo.lineOf[cell][d];
+            if (line != NoLine) stones_[colour][line] |= 1u << (FoursGeo.placeOf[cell][d] + 4);
         }
     }
-    for (int line = 0; line < Lines; ++line) {
+    for (int line = 0; line < LineCount; ++line) {
         assert(!HasFive(stones_[0][line]) && !HasFive(stones_[1][line]));
         UpdateFours(line);
     }
@@ -192,13 +190,13 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
 void FoursFinder::Place(int cell, int colour) {
     hash_ ^= Zobrist.stone[colour][cell];
     for (int d = 0; d < 4; ++d) {
-        const int line = Geo.lineOf[cell][d];
+        const int line = FoursGeo.lineOf[cell][d];
         if (line == NoLine) {
             undo_.push_back(0);
             continue;
         }
         undo_.push_back(fours_[line]);
-        stones_[colour][line] |= 1u << (Geo.placeOf[cell][d] + 4);
+        stones_[colour][line] |= 1u << (FoursGeo.placeOf[cell][d] + 4);
         // A defender's stone only takes fours away.
         if (colour == attacker_ || fours_[line]) UpdateFours(line);
     }
@@ -209,9 +207,9 @@ void FoursFinder::Remove(int cell, int colour) {
     for (int d = 3; d >= 0; --d) {
         const std::uint16_t four = undo_.back();
         undo_.pop_back();
-        const int line = Geo.lineOf[cell][d];
+        const int line = FoursGeo.lineOf[cell][d];
         if (line == NoLine) continue;
-        stones_[colour][line] &= ~(1u << (Geo.placeOf[cell][d] + 4));
+        stones_[colour][line] &= ~(1u << (FoursGeo.placeOf[cell][d] + 4));
         fours_[line] = four;
         const std::uint64_t bit = 1ull << (line & 63);
         if (four)
@@ -223,36 +221,36 @@ void FoursFinder::Remove(int cell, int colour) {
 
 std::uint16_t FoursFinder::PatternAround(int line, int place, int colour) const {
     const unsigned mine = (stones_[colour][line] >> place) & 0x1FFu;
-    const unsigned theirs = ((stones_[1 - colour][line] | Geo.edge[line]) >> place) & 0x1FFu;
+    const unsigned theirs = ((stones_[1 - colour][line] | FoursGeo.edge[line]) >> place) & 0x1FFu;
     return Pattern.entry[Squeeze(mine) | Squeeze(theirs) << 8];
 }
 
 int FoursFinder::FivesThrough(int cell, int colour, int* fives) const {
     int count = 0;
     for (int d = 0; d < 4; ++d) {
-        const int line = Geo.lineOf[cell][d];
+        const int line = FoursGeo.lineOf[cell][d];
         if (line == NoLine) continue;
-        const int place = Geo.placeOf[cell][d];
+        const int place = FoursGeo.placeOf[cell][d];
         for (unsigned bits = PatternAround(line, place, colour) & 0x1FFu; bits; bits &= bits - 1)
-            fives[count++] = Geo.cellAt[line][place + std::countr_zero(bits) - 4];
+            fives[count++] = FoursGeo.cellAt[line][place + std::countr_zero(bits) - 4];
     }
     return count;
 }
 
 bool FoursFinder::MakesFive(int cell, int colour) const {
     for (int d = 0; d < 4; ++d) {
-        const int line = Geo.lineOf[cell][d];
-        if (line != NoLine && PatternAround(line, Geo.placeOf[cell][d], colour) & MakesFiveBit) return true;
+        const int line = FoursGeo.lineOf[cell][d];
+        if (line != NoLine && PatternAround(line, FoursGeo.placeOf[cell][d], colour) & MakesFiveBit) return true;
     }
     return false;
 }
 
 int FoursFinder::AllFives(int colour, int* fives) const {
     int count = 0;
-    for (int line = 0; line < Lines; ++line) {
-        const LineMasks m = Masks(stones_[colour][line] >> 4, stones_[1 - colour][line] >> 4 | ~0u << Geo.length[line]);
+    for (int line = 0; line < LineCount; ++line) {
+        const LineMasks m = Masks(stones_[colour][line] >> 4, stones_[1 - colour][line] >> 4 | ~0u << FoursGeo.length[line]);
         for (unsigned bits = m.five; bits; bits &= bits - 1) {
-            const int cell = Geo.cellAt[line][std::countr_zero(bits)];
+            const int cell = FoursGeo.cellAt[line][std::countr_zero(bits)];
             // A cell can be five along two lines at once.
             if (std::find(fives, fives + count, cell) == fives + count) fives[count++] = cell;
         }
@@ -283,7 +281,7 @@ int FoursFinder::Search(int limit, int theirFive) {
         return 0;
     }
 
-    int moves[FoursCellCount];
+    int moves[Position::CellCount];
     int moveCount = 0;
     if (theirFive >= 0) {
         moves[moveCount++] = theirFive;   // the block, if it is a four
@@ -293,7 +291,7 @@ int FoursFinder::Search(int limit, int theirFive) {
             for (std::uint64_t lines = fourLines_[word]; lines; lines &= lines - 1) {
                 const int line = word * 64 + std::countr_zero(lines);
                 for (unsigned bits = fours_[line]; bits; bits &= bits - 1) {
-                    const int cell = Geo.cellAt[line][std::countr_zero(bits)];
+                    const int cell = FoursGeo.cellAt[line][std::countr_zero(bits)];
                     if (seen_[cell] == seenMark_) continue;
                     seen_[cell] = seenMark_;
                     moves[moveCount++] = cell;
@@ -303,7 +301,7 @@ int FoursFinder::Search(int limit, int theirFive) {
 
     // A double four, the shortest win there is now, is looked for before any line goes deeper.
     int fives[32];
-    int blocks[FoursCellCount];
+    int blocks[Position::CellCount];
     int singles = 0;
     for (int i = 0; i < moveCount; ++i) {
         const int count = FivesThrough(moves[i], attacker_, fives);
@@ -381,7 +379,7 @@ FoursResult FoursFinder::Deepen(int maxMoves, int theirFive, std::vector<int> pr
 
 FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimits& limits) {
     Load(cells, side, limits);
-    int fives[FoursCellCount];
+    int fives[Position::CellCount];
     if (AllFives(attacker_, fives) > 0) return Result(FoursVerdict::Win, {fives[0]});
     const int theirCount = AllFives(1 - attacker_, fives);
     if (limits.maxMoves < 2 || theirCount >= 2) return Result(FoursVerdict::None, {});
@@ -390,16 +388,16 @@ FoursResult FoursFinder::Find(const FoursCells& cells, int side, const FoursLimi
 
 std::vector<int> FoursFinder::FiveCells(const FoursCells& cells, int side) {
     Load(cells, side, {});
-    int fives[FoursCellCount];
+    int fives[Position::CellCount];
     const int count = AllFives(attacker_, fives);
     return std::vector<int>(fives, fives + count);
 }
 
 FoursResult FoursFinder::FindStartingWith(const FoursCells& cells, int side, int first, const FoursLimits& limits) {
-    assert(first >= 0 && first < FoursCellCount && cells[first] == 0);
+    assert(first >= 0 && first < Position::CellCount && cells[first] == 0);
     Load(cells, side, limits);
     if (MakesFive(first, attacker_)) return Result(FoursVerdict::Win, {first});
-    int fives[FoursCellCount];
+    int fives[Position::CellCount];
     int theirCount = AllFives(1 - attacker_, fives);
     if (limits.maxMoves < 2 || theirCount >= 2 || (theirCount == 1 && fives[0] != first))
         return Result(FoursVerdict::None, {});

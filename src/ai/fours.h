@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/position.h"
+
 namespace tumik::ai {
 
-constexpr int FoursBoardSize = 15;
-constexpr int FoursCellCount = FoursBoardSize * FoursBoardSize;
-
-// cells[(row - 1) * 15 + (column - 1)], rows from the top and columns from the left, both
-// 1..15: -1 X, +1 O, 0 empty.
-using FoursCells = std::array<std::int8_t, FoursCellCount>;
+// By Cell::Index: -1 X, +1 O, 0 empty. The same array as the search's board cells, so
+// that ai::CellsOf (board.h) makes both.
+using FoursCells = std::array<std::int8_t, Position::CellCount>;
 
 enum class FoursVerdict {
     Win,       // a win by fours within the move limit
@@ -36,6 +35,8 @@ struct FoursResult {
 
 class FoursFinder {
 public:
+    static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more
+
     FoursFinder();
 
     // The shortest win by fours for side (-1 X, +1 O) to move. The board must hold no five.
@@ -47,8 +48,6 @@ public:
     std::vector<int> FiveCells(const FoursCells& cells, int side);
 
 private:
-    static constexpr int LineCount = 72;   // rows, columns and the diagonals of five cells or more
-
     void Load(const FoursCells& cells, int side, const FoursLimits& limits);
     void Place(int cell, int colour);
     void Remove(int cell, int colour);
@@ -90,7 +89,7 @@ private:
     std::uint64_t searchCount_ = 0;
     std::uint64_t searchKey_ = 0;
     // A cell four along two lines is listed once: seen_ holds the mark of the last listing.
-    std::array<std::uint32_t, FoursCellCount> seen_{};
+    std::array<std::uint32_t, Position::CellCount> seen_{};
     std::uint32_t seenMark_ = 0;
 };
 

@@ -133,4 +133,9 @@ SearchResult SearchEngine::ChooseMove(const Position& pos, std::int32_t playerTy
     return search.result;
 }
 
+ai::FoursFinder& SearchEngine::Finder() {
+    if (!finder_) finder_ = std::make_unique<ai::FoursFinder>();
+    return *finder_;
+}
+
 }  // namespace tumik

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "ai/board.h"
+#include "ai/fours.h"
 #include "model/position.h"
 
 namespace tumik {
@@ -42,9 +44,13 @@ class SearchEngine {
 public:
     // The move for the side to move in pos, played at playerType's level.
     SearchResult ChooseMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
+    // The win-by-fours finder of the hint, made on first use: the brain never asks for it
+    // and so never holds its tables. Each of its searches starts afresh.
+    ai::FoursFinder& Finder();
 
 private:
     ai::LineCache lines_;
+    std::unique_ptr<ai::FoursFinder> finder_;
 };
 
 }  // namespace tumik

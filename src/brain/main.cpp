@@ -19,24 +19,24 @@ constexpr std::string_view Usage =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
-enum class LineRead { Ok, TooLong, End };
+enum class InputLine { Ok, TooLong, End };
 
 // The next line of in without its LF, read only up to MaxLineLength bytes into buffer: the rest
 // of a longer line is skipped, so a huge line costs no memory.
-LineRead NextLine(std::istream& in, std::vector<char>& buffer, std::string_view& line) {
+InputLine NextLine(std::istream& in, std::vector<char>& buffer, std::string_view& line) {
     buffer.resize(MaxLineLength + 1);   // and the terminating NUL
     in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const auto length = static_cast<std::size_t>(in.gcount());
     line = std::string_view(buffer.data(), length > 0 && !in.fail() && !in.eof() ? length - 1 : length);
-    if (in.bad() || (length == 0 && in.eof())) return LineRead::End;
+    if (in.bad() || (length == 0 && in.eof())) return InputLine::End;
     if (in.fail() && !in.eof()) {
         // The buffer filled before the line's end.
         in.clear();
         in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        return LineRead::TooLong;
+        return InputLine::TooLong;
     }
     in.clear();   // a last line without its LF is still a line
-    return LineRead::Ok;
+    return InputLine::Ok;
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ int Main(int argc, char** argv) {
     BrainProtocol brain;
     std::vector<char> buffer;
     std::string_view line;
-    for (LineRead read; !brain.Finished() && (read = NextLine(std::cin, buffer, line)) != LineRead::End;) {
-        const auto answers = read == LineRead::TooLong ? brain.HandleTooLongLine() : brain.Handle(line);
+    for (InputLine read; !brain.Finished() && (read = NextLine(std::cin, buffer, line)) != InputLine::End;) {
+        const auto answers = read == InputLine::TooLong ? brain.HandleTooLongLine() : brain.Handle(line);
         for (const std::string& answer : answers) std::cout << answer << '\n' << std::flush;
     }
     return 0;

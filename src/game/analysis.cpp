@@ -11,13 +11,6 @@ namespace {
 
 int MarkToMove(const Position& position) { return position.turn == 0 ? -1 : 1; }
 
-ai::FoursCells FoursCellsOf(const Position& position) {
-    ai::FoursCells cells{};
-    for (int cell = 0; cell < Position::CellCount; ++cell)
-        cells[cell] = static_cast<std::int8_t>(position.Field(Cell::At(cell)));
-    return cells;
-}
-
 FoursLine LineOf(const ai::FoursResult& result) {
     FoursLine line{result.verdict, result.moves, {}};
     for (const int cell : result.sequence) line.cells.push_back(Cell::At(cell));
@@ -31,7 +24,7 @@ bool StartsAWin(ai::FoursFinder& finder, const Position& position, const Cell& c
     assert(before.verdict == ai::FoursVerdict::Win && !before.cells.empty());
     if (before.cells.front() == cell) return true;
     const ai::FoursResult result =
-        finder.FindStartingWith(FoursCellsOf(position), MarkToMove(position), cell.Index(), limits);
+        finder.FindStartingWith(ai::CellsOf(position), MarkToMove(position), cell.Index(), limits);
     return result.verdict != ai::FoursVerdict::None;
 }
 
@@ -44,7 +37,7 @@ MarkVerdict VerdictOf(bool missed, bool allows) {
 
 FoursLine FindWinByFours(ai::FoursFinder& finder, const Position& position, const ai::FoursLimits& limits) {
     assert(!position.CheckEnd().Five());
-    return LineOf(finder.Find(FoursCellsOf(position), MarkToMove(position), limits));
+    return LineOf(finder.Find(ai::CellsOf(position), MarkToMove(position), limits));
 }
 
 const char* MarkVerdictText(MarkVerdict verdict) {
@@ -66,22 +59,20 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
     position.Clear();
     // The win of the side to move now, which is the win "before" of the next mark.
     FoursLine toMove = FindWinByFours(finder, position, limits);
-    const int total = static_cast<int>(RecordedMarks(record).size());
-    for (const MovePair& pair : record.moves)
-        for (const std::optional<Cell>& half : {pair.xHalf, pair.oHalf}) {
-            if (!half) continue;
-            const Cell& cell = *half;
-            assert(position.CanTurn(cell) && !position.CheckEnd().Over());
-            MarkAnalysis mark{cell, position.turn == 0, toMove, MarkVerdict::Ok};
-            const bool hadWin = toMove.verdict == ai::FoursVerdict::Win;
-            const bool missed = hadWin && !StartsAWin(finder, position, cell, toMove, limits);
-            position.MakeFrom(position, cell);
-            const EndResult end = position.CheckEnd();
-            toMove = end.Over() ? FoursLine{} : FindWinByFours(finder, position, limits);
-            mark.verdict = end.Five() ? MarkVerdict::Five : VerdictOf(missed, toMove.verdict == ai::FoursVerdict::Win);
-            analysis.marks.push_back(std::move(mark));
-            if (progress && !progress(static_cast<int>(analysis.marks.size()), total)) return analysis;
-        }
+    const std::vector<Cell> marks = RecordedMarks(record);
+    const int total = static_cast<int>(marks.size());
+    for (const Cell& cell : marks) {
+        assert(position.CanTurn(cell) && !position.CheckEnd().Over());
+        MarkAnalysis mark{cell, position.turn == 0, toMove, MarkVerdict::Ok};
+        const bool hadWin = toMove.verdict == ai::FoursVerdict::Win;
+        const bool missed = hadWin && !StartsAWin(finder, position, cell, toMove, limits);
+        position.MakeFrom(position, cell);
+        const EndResult end = position.CheckEnd();
+        toMove = end.Over() ? FoursLine{} : FindWinByFours(finder, position, limits);
+        mark.verdict = end.Five() ? MarkVerdict::Five : VerdictOf(missed, toMove.verdict == ai::FoursVerdict::Win);
+        analysis.marks.push_back(std::move(mark));
+        if (progress && !progress(static_cast<int>(analysis.marks.size()), total)) return analysis;
+    }
     analysis.xToMove = position.turn == 0;
     analysis.end = std::move(toMove);
     return analysis;
@@ -89,12 +80,12 @@ GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits
 
 std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
     if (position.CheckEnd().Over()) return std::nullopt;
-    ai::FoursFinder finder;
+    ai::FoursFinder& finder = engine.Finder();
     // A five now is the finder's win in one, at the first such cell in reading order.
     if (const FoursLine win = FindWinByFours(finder, position); win.verdict == ai::FoursVerdict::Win)
         return win.moves == 1 ? Hint{win.cells.front(), HintKind::Five, 0}
                               : Hint{win.cells.front(), HintKind::WinByFours, win.moves};
-    if (const std::vector<int> theirs = finder.FiveCells(FoursCellsOf(position), -MarkToMove(position));
+    if (const std::vector<int> theirs = finder.FiveCells(ai::CellsOf(position), -MarkToMove(position));
         theirs.size() == 1)
         return Hint{Cell::At(theirs.front()), HintKind::StopsFive, 0};
     const std::optional<Cell> best = engine.ChooseMove(position, AIStrong).move;

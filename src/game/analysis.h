@@ -71,8 +71,8 @@ struct Hint {
     int foursMoves = 0;   // for WinByFours, the mover's moves of the win
 };
 
-// The hint for the side to move; none for a finished position. The search, when it speaks,
-// is engine's.
+// The hint for the side to move; none for a finished position. The finder and the search
+// are engine's.
 std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position);
 
 }  // namespace tumik

@@ -84,7 +84,7 @@ bool PlaceMarkAndTestEnd(const GameFlow& flow, const Cell& cell) {
 // A new move makes what was taken back another line of play.
 void ForgetTakenBack(GameState& game) { game.takenBack.clear(); }
 
-// The side to move and the end of the game from a Position just rebuilt from MoveList,
+// The side to move and the end of the game from game.position just rebuilt from the record,
 // shown from the end of the moves list.
 void ShowRebuiltPosition(const GameFlow& flow) {
     GameState& game = flow.game;
@@ -128,10 +128,10 @@ bool ComputerAnswers(const GameFlow& flow) {
     DrawAndPresent(screen);
     screen.PumpEvents();
     if (screen.Ending()) return true;
-    const Cell T = ChooseAIMove(flow);
+    const Cell cell = ChooseAIMove(flow);
     if (screen.Ending()) return true;
     ForgetTakenBack(game);
-    return PlaceMarkAndTestEnd(flow, T);
+    return PlaceMarkAndTestEnd(flow, cell);
 }
 
 
@@ -177,10 +177,10 @@ void AwaitHumanMove(const GameFlow& flow) {
 
 void ComputerOpens(const GameFlow& flow) {
     // No end test: one mark cannot end a game.
-    const Cell T = ChooseAIMove(flow);
+    const Cell cell = ChooseAIMove(flow);
     if (flow.screen.Ending()) return;
     ForgetTakenBack(flow.game);
-    PlaceMark(flow, T);
+    PlaceMark(flow, cell);
     ShowSideToMove(flow.game);
 }
 
@@ -222,9 +222,9 @@ void Redo(const GameFlow& flow) {
     if (!CanRedo(game)) return;
     flow.screen.ResetMovesListScroll();
     do {
-        const Cell T = game.takenBack.back();
+        const Cell cell = game.takenBack.back();
         game.takenBack.pop_back();
-        if (PlaceMarkAndTestEnd(flow, T)) return;
+        if (PlaceMarkAndTestEnd(flow, cell)) return;
         // Each mark is shown before the next one comes, as after a human move.
         DrawAndPresent(flow.screen);
         flow.screen.PumpEvents();
@@ -257,11 +257,11 @@ Cell ChooseAIMove(const GameFlow& flow) {
     const PlayerType level = PlayerToMove(game);
     game.phase = PhaseThinking;
     RedrawObserver observer(game, flow.screen);
-    const std::optional<Cell> T = flow.engine.ChooseMove(game.position, level, &observer).move;
+    const std::optional<Cell> move = flow.engine.ChooseMove(game.position, level, &observer).move;
     game.progress.done = 0;
     game.phase = PhaseHumanMove;
-    assert(T);   // asked only while the game goes on
-    return *T;
+    assert(move);   // asked only while the game goes on
+    return *move;
 }
 
 }  // namespace tumik

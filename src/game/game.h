@@ -1,4 +1,4 @@
-// GameModule: the game state and the road of a move through the game.
+// The game's state and the road of a move through the game.
 #pragma once
 
 #include <array>
@@ -78,16 +78,16 @@ void Redo(const GameFlow& flow);
 // human is to move or the game is over.
 void ContinueAfterLoad(const GameFlow& flow);
 
-// Winner and WinLine from an end result of game.position that is over.
+// game.winner and game.winLine from an end result of game.position that is over.
 void SetWinnerFrom(GameState& game, const EndResult& end);
-// After Position was rebuilt from a record that replaces the game: the side to move and
-// the end of the game follow from it, nothing can be redone, and the frame shows it
+// After game.position was rebuilt from a record that replaces the game: the side to move
+// and the end of the game follow from it, nothing can be redone, and the frame shows it
 // from the end of the moves list.
 void SettleReplayedGame(const GameFlow& flow);
 
-// The computer's move for the side to move in Position, at the level MoveList gives it.
-// Phase is 2 while it searches and 1 when it returns; the search redraws through the
-// presentation after every root move.
+// The computer's move for the side to move in game.position, at the level game.record
+// gives it. Phase is 2 while it searches and 1 when it returns; the search redraws through
+// the presentation after every root move.
 Cell ChooseAIMove(const GameFlow& flow);
 
 }  // namespace tumik

@@ -22,9 +22,9 @@ void GameRecord::AddTurn(const Position& pos, const Cell& cell) {
     (pos.turn == 0 ? last.xHalf : last.oHalf) = cell;
 }
 
-void GameRecord::Init(PlayerType P1, PlayerType P2) {
-    xPlayer = P1;
-    oPlayer = P2;
+void GameRecord::Init(PlayerType xType, PlayerType oType) {
+    xPlayer = xType;
+    oPlayer = oType;
     ClearCollection(moves);
     AddMove();
 }
@@ -32,18 +32,18 @@ void GameRecord::Init(PlayerType P1, PlayerType P2) {
 std::vector<Cell> RecordedMarks(const GameRecord& list) {
     std::vector<Cell> marks;
     for (const MovePair& m : list.moves)
-        for (const std::optional<Cell>& T : {m.xHalf, m.oHalf})
-            if (T) marks.push_back(*T);
+        for (const std::optional<Cell>& half : {m.xHalf, m.oHalf})
+            if (half) marks.push_back(*half);
     return marks;
 }
 
 int ReplayRecord(const GameRecord& list, Position& pos) {
     pos.Clear();
     for (const MovePair& m : list.moves) {
-        for (const std::optional<Cell>& T : {m.xHalf, m.oHalf}) {
-            if (!T) continue;
-            if (!pos.CanTurn(*T) || pos.CheckEnd().Over()) return m.number;
-            pos.MakeFrom(pos, *T);
+        for (const std::optional<Cell>& half : {m.xHalf, m.oHalf}) {
+            if (!half) continue;
+            if (!pos.CanTurn(*half) || pos.CheckEnd().Over()) return m.number;
+            pos.MakeFrom(pos, *half);
         }
     }
     return 0;

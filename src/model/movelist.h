@@ -29,11 +29,11 @@ public:
     void AddMove();
     // Records cell in the last pair for the side to move in pos; call before playing it.
     void AddTurn(const Position& pos, const Cell& cell);
-    void Init(PlayerType P1, PlayerType P2);
+    void Init(PlayerType xType, PlayerType oType);
 
     PlayerType xPlayer = Human;
     PlayerType oPlayer = AIMedium;
-    std::vector<MovePair> moves;   // pair i is Moves[i - 1]
+    std::vector<MovePair> moves;   // pair i is moves[i - 1]
 };
 
 // Every recorded half of list in playing order, X's first.

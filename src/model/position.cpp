@@ -26,13 +26,13 @@ void Position::Clear() {
     markCount = 0;
 }
 
-bool Position::CanTurn(const Cell& T) const {
-    return OnBoard(T) && Field(T) == 0;
+bool Position::CanTurn(const Cell& cell) const {
+    return OnBoard(cell) && Field(cell) == 0;
 }
 
-void Position::MakeFrom(const Position& pos, const Cell& Turn) {
+void Position::MakeFrom(const Position& pos, const Cell& cell) {
     if (&pos != this) cells_ = pos.cells_;
-    Field(Turn) = pos.turn == 0 ? -1 : 1;
+    Field(cell) = pos.turn == 0 ? -1 : 1;
     this->turn = static_cast<std::uint8_t>(1 - pos.turn);
     markCount = static_cast<std::int16_t>(pos.markCount + 1);
 }

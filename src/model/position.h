@@ -74,9 +74,9 @@ public:
     std::int16_t& Field(const Cell& cell) { return cells_[cell.Index()]; }
 
     void Clear();
-    bool CanTurn(const Cell& T) const;
-    // Makes this object the position reached by playing Turn in pos; pos may be *this.
-    void MakeFrom(const Position& pos, const Cell& Turn);
+    bool CanTurn(const Cell& cell) const;
+    // Makes this object the position reached by playing cell in pos; pos may be *this.
+    void MakeFrom(const Position& pos, const Cell& cell);
 
     // True when cell and the four cells after it across, down, down-right or down-left hold
     // the same value and the cell before it does not.

@@ -14,14 +14,17 @@
 
 #include "ai/fours.h"
 #include "model/position.h"
+#include "random_boards.h"
+
+namespace tumik {
 
 namespace {
 
-using tumik::ai::FoursCells;
-using tumik::ai::FoursFinder;
-using tumik::ai::FoursLimits;
-using tumik::ai::FoursResult;
-using tumik::ai::FoursVerdict;
+using ai::FoursCells;
+using ai::FoursFinder;
+using ai::FoursLimits;
+using ai::FoursResult;
+using ai::FoursVerdict;
 
 // The reference's board: grid[row][column], both 0..14, -1 X, +1 O.
 using Grid = std::array<std::array<int, 15>, 15>;
@@ -148,8 +151,8 @@ std::string CheckLine(const FoursCells& cells, int a, const FoursResult& result)
 }
 
 // "h8" is column h, row 8 from the top; the finder's cells are in the order of Cell::Index.
-int Cell(const std::string& name) {
-    const std::optional<tumik::Cell> cell = tumik::Cell::Parse(name);
+int IndexOf(const std::string& name) {
+    const std::optional<Cell> cell = Cell::Parse(name);
     assert(cell);
     return cell->Index();
 }
@@ -163,40 +166,21 @@ FoursCells Board(const std::string& stones) {
         if (word == "X" || word == "O")
             colour = word == "X" ? -1 : 1;
         else
-            cells[Cell(word)] = static_cast<std::int8_t>(colour);
+            cells[IndexOf(word)] = static_cast<std::int8_t>(colour);
     }
     return cells;
 }
 
-struct Position {
+struct Task {
     FoursCells cells;
     int side;
 };
 
-// Stones of both colours dropped at random into a square of the board, never where they
-// would make five, so that threes and fours abound and no five is on the board. Most
-// positions are kept free of fours, or the side to move mostly has five at once.
-Position RandomPosition(std::mt19937& rng) {
-    const int size = 5 + static_cast<int>(rng() % 8);
-    const int top = static_cast<int>(rng() % (16 - size)), left = static_cast<int>(rng() % (16 - size));
-    const int stones = size * size * (15 + static_cast<int>(rng() % 40)) / 100;
-    const bool noFours = rng() % 4 != 0;
-    Grid g{};
-    int colour = -1;
-    for (int placed = 0, tries = 0; placed < stones && tries < 2000; ++tries) {
-        const int r = top + static_cast<int>(rng() % size), c = left + static_cast<int>(rng() % size);
-        if (g[r][c] != 0 || MakesFive(g, r, c, colour)) continue;
-        g[r][c] = colour;
-        if (noFours && !FiveCells(g, colour, 1).empty()) {
-            g[r][c] = 0;
-            continue;
-        }
-        colour = -colour;
-        ++placed;
-    }
-    Position p{{}, rng() % 2 ? 1 : -1};
-    for (int i = 0; i < 225; ++i) p.cells[i] = static_cast<std::int8_t>(At(g, i));
-    return p;
+// A crowded random board and a side to move. Most boards are kept free of fours, or the side
+// to move mostly has five at once.
+Task RandomTask(std::mt19937& rng) {
+    const FoursCells cells = aitest::CrowdedBoard(rng, {5, 12, 15, 54, 2000});
+    return {cells, rng() % 2 ? 1 : -1};
 }
 
 struct NamedCase {
@@ -239,7 +223,7 @@ TEST(Fours, HandMadePositions) {
         EXPECT_EQ(result.moves, c.moves) << c.name;
         EXPECT_EQ(CheckLine(cells, c.side, result), "") << c.name;
         if (*c.first) {
-            EXPECT_EQ(result.sequence.front(), Cell(c.first)) << c.name;
+            EXPECT_EQ(result.sequence.front(), IndexOf(c.first)) << c.name;
         }
         Grid g = ToGrid(cells);
         EXPECT_EQ(Shortest(g, c.side, 4), c.moves) << c.name << ": the reference disagrees";
@@ -266,16 +250,16 @@ TEST(Fours, FirstMoveGiven) {
     FoursFinder finder;
     for (const StartCase& c : cases) {
         const FoursCells cells = Board(c.stones);
-        const FoursResult result = finder.FindStartingWith(cells, -1, Cell(c.first));
+        const FoursResult result = finder.FindStartingWith(cells, -1, IndexOf(c.first));
         Grid g = ToGrid(cells);
-        EXPECT_EQ(ShortestStartingWith(g, -1, Cell(c.first), 4), c.moves) << c.name << ": the reference disagrees";
+        EXPECT_EQ(ShortestStartingWith(g, -1, IndexOf(c.first), 4), c.moves) << c.name << ": the reference disagrees";
         if (c.moves == 0) {
             EXPECT_EQ(result.verdict, FoursVerdict::None) << c.name;
             continue;
         }
         ASSERT_EQ(result.verdict, FoursVerdict::Win) << c.name;
         EXPECT_EQ(result.moves, c.moves) << c.name;
-        EXPECT_EQ(result.sequence.front(), Cell(c.first)) << c.name;
+        EXPECT_EQ(result.sequence.front(), IndexOf(c.first)) << c.name;
         EXPECT_EQ(CheckLine(cells, -1, result), "") << c.name;
     }
 }
@@ -305,12 +289,12 @@ TEST(Fours, TinyBudgetGivesUnknownNeverNone) {
         const FoursResult result = finder.Find(cells, -1, FoursLimits{20, budget});
         EXPECT_EQ(result.verdict, FoursVerdict::Unknown) << budget;
         EXPECT_LE(result.nodes, budget + 1) << budget;
-        const FoursResult started = finder.FindStartingWith(cells, -1, Cell("b5"), FoursLimits{20, budget});
+        const FoursResult started = finder.FindStartingWith(cells, -1, IndexOf("b5"), FoursLimits{20, budget});
         EXPECT_EQ(started.verdict, FoursVerdict::Unknown) << budget;
     }
     // The same finder, its budget back to normal, still finds the win.
     EXPECT_EQ(finder.Find(cells, -1).verdict, FoursVerdict::Win);
-    EXPECT_EQ(finder.FindStartingWith(cells, -1, Cell("b5")).moves, 6);
+    EXPECT_EQ(finder.FindStartingWith(cells, -1, IndexOf("b5")).moves, 6);
 }
 
 // Random crowded positions: the finder, limited to four moves, gives the reference's answer
@@ -322,7 +306,7 @@ TEST(Fours, AgreesWithTheReferenceOnRandomPositions) {
     constexpr int Limit = 4;
     std::array<int, Limit + 1> byLength{};
     for (int n = 0; n < 800; ++n) {
-        const Position p = RandomPosition(rng);
+        const Task p = RandomTask(rng);
         Grid g = ToGrid(p.cells);
         if (Shortest(g, p.side, 2) && rng() % 3) continue;
         const int expected = Shortest(g, p.side, Limit);
@@ -379,7 +363,7 @@ TEST(Fours, LongLinesOnRandomPositionsAreValid) {
     FoursFinder finder;
     int longer = 0;
     for (int n = 0; n < 1000; ++n) {
-        const Position p = RandomPosition(rng);
+        const Task p = RandomTask(rng);
         const FoursResult full = finder.Find(p.cells, p.side);
         ASSERT_NE(full.verdict, FoursVerdict::Unknown) << n;
         const FoursResult limited = finder.Find(p.cells, p.side, FoursLimits{4});
@@ -404,3 +388,5 @@ TEST(Fours, LongLinesOnRandomPositionsAreValid) {
 }
 
 }  // namespace
+
+}  // namespace tumik

@@ -125,6 +125,12 @@ TEST_F(Search, RepeatedCallsAgree) {
     }
 }
 
+// The hint asks the engine's finder each time: its tables are made once.
+TEST_F(Search, KeepsOneFinder) {
+    const ai::FoursFinder* first = &engine.Finder();
+    EXPECT_EQ(&engine.Finder(), first);
+}
+
 TEST_F(Search, FinishedPositionHasNoMove) {
     engine.ChooseMove(Board({{{8, 8}, 0, 0, 1, -1}}), 0);   // leaves a move behind
     const Position won = Board({{{3, 3}, 1, 0, 5, -1}, {{3, 5}, 1, 0, 4, 1}});

@@ -2,46 +2,27 @@
 
 #include <cmath>
 
+#include "flow_fixture.h"
 #include "support/boards.h"
-#include "support/recorder.h"
 
 namespace tumik {
 
 namespace {
 
-class Flow : public ::testing::Test {
+// The calls of the set-up are cleared, so that a trace holds only the test's own.
+class Flow : public FlowTest {
 protected:
-    void SetUp() override {
-        FreshGame(game);
-        game.winner = 7;
-    }
+    void SetUp() override { game.winner = 7; }
 
-    // Sets the player types and starts a game with them.
     void NewGame(PlayerType xType, PlayerType oType) {
-        game.record.Init(xType, oType);
-        StartNewGame(flow);
+        FlowGame::NewGame(xType, oType);
         screen.calls.clear();
     }
-    // Plays moves as if both sides were human, then restores the player types.
     void PlayBoth(const std::vector<Cell>& moves) {
-        const auto x = game.record.xPlayer, o = game.record.oPlayer;
-        game.record.xPlayer = game.record.oPlayer = Human;
-        for (const Cell& T : moves) PlayHumanMove(flow, T);
-        game.record.xPlayer = x;
-        game.record.oPlayer = o;
+        FlowGame::PlayBoth(moves);
         screen.calls.clear();
     }
-
-    GameState game;
-    Recorder screen{game};
-    SearchEngine engine;
-    GameFlow flow{game, screen, engine};
 };
-
-// Cell is column first; these read as (column, row).
-const std::vector<Cell> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
-// O holds row 3, columns 2..5, blocked by X at column 1; X to move.
-const std::vector<Cell> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
 
 TEST_F(Flow, InitGameRunsTheStartUpInOrder) {
     struct Probe : Recorder {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/recorder.h"
+#include "flow_fixture.h"
 
 namespace tumik {
 
@@ -31,33 +31,7 @@ std::vector<std::string> SoundsAndAnimations(const std::vector<Call>& calls) {
     return out;
 }
 
-// Cell is column first; these read as (column, row).
-const std::vector<Cell> xFourInRow8 = {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}};
-// O holds row 3, columns 2..5, blocked by X at column 1; X to move.
-const std::vector<Cell> oBlockedFour = {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}};
-
-class RedoGame : public ::testing::Test {
-protected:
-    void SetUp() override { FreshGame(game); }
-
-    // A new game between xType and oType: moves played first as if both sides were human,
-    // then clicks with the real player types.
-    void Play(PlayerType xType, PlayerType oType, const std::vector<Cell>& bothHuman,
-              const std::vector<Cell>& clicks) {
-        game.record.Init(xType, oType);
-        StartNewGame(flow);
-        game.record.xPlayer = game.record.oPlayer = Human;
-        for (const Cell& T : bothHuman) PlayHumanMove(flow, T);
-        game.record.xPlayer = xType;
-        game.record.oPlayer = oType;
-        for (const Cell& T : clicks) PlayHumanMove(flow, T);
-    }
-
-    GameState game;
-    Recorder screen{game};
-    SearchEngine engine;
-    GameFlow flow{game, screen, engine};
-};
+using RedoGame = FlowTest;
 
 struct RedoCase {
     const char* name;

@@ -1,24 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/recorder.h"
+#include "flow_fixture.h"
+#include "model/movelist.h"
 
 namespace tumik {
 
 namespace {
-
-struct Half {
-    int x, y;
-    bool operator==(const Half&) const = default;
-};
-
-std::vector<Half> Halves(const GameRecord& list) {
-    std::vector<Half> out;
-    for (const MovePair& m : list.moves) {
-        if (m.xHalf) out.push_back({m.xHalf->x, m.xHalf->y});
-        if (m.oHalf) out.push_back({m.oHalf->x, m.oHalf->y});
-    }
-    return out;
-}
 
 struct TakeBackCase {
     const char* name;
@@ -33,41 +20,28 @@ const TakeBackCase cases[] = {
     {"humans_one_mark", Human, Human, {{8, 8}, {9, 9}, {10, 10}}, {}, 1, false},
     {"humans_empty_board", Human, Human, {}, {}, 0, false},
     {"computer_answer_goes_with_the_move", Human, AIEasy, {}, {{8, 8}}, 2, false},
-    {"after_human_five", Human, AIMedium,
-     {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}}, {{8, 8}}, 1, true},
-    {"after_computer_five", Human, AIStrong,
-     {{1, 3}, {2, 3}, {10, 10}, {3, 3}, {14, 12}, {4, 3}, {2, 14}, {5, 3}}, {{15, 15}}, 2, true},
+    {"after_human_five", Human, AIMedium, xFourInRow8, {{8, 8}}, 1, true},
+    {"after_computer_five", Human, AIStrong, oBlockedFour, {{15, 15}}, 2, true},
     {"lone_computer_opening_stays", AIEasy, Human, {}, {}, 0, false},
     {"computer_x_answer_goes_with_the_move", AIMedium, Human, {}, {{1, 1}}, 2, false},
     {"after_human_o_five", AIEasy, Human,
      {{2, 1}, {1, 15}, {3, 1}, {3, 15}, {4, 1}, {5, 15}, {5, 1}, {7, 15}}, {{6, 1}}, 1, true},
 };
 
-class TakeBackTable : public ::testing::TestWithParam<TakeBackCase> {};
+class TakeBackTable : public FlowTest, public ::testing::WithParamInterface<TakeBackCase> {};
 
 TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     const TakeBackCase& c = GetParam();
-    GameState game;
-    Recorder screen{game};
-    SearchEngine engine;
-    GameFlow flow{game, screen, engine};
-    FreshGame(game);
-    game.record.Init(c.xType, c.oType);
-    StartNewGame(flow);
-    game.record.xPlayer = game.record.oPlayer = Human;
-    for (const Cell& T : c.bothHuman) PlayHumanMove(flow, T);
-    game.record.xPlayer = c.xType;
-    game.record.oPlayer = c.oType;
-    for (const Cell& T : c.clicks) PlayHumanMove(flow, T);
+    Play(c.xType, c.oType, c.bothHuman, c.clicks);
     ASSERT_EQ(game.gameOver, c.gameOverBefore);
 
-    const std::vector<Half> before = Halves(game.record);
+    const std::vector<Cell> before = RecordedMarks(game.record);
     const Position positionBefore = game.position;
     const std::int32_t phaseBefore = game.phase;
     screen.calls.clear();
     TakeBack(flow);
 
-    const std::vector<Half> after = Halves(game.record);
+    const std::vector<Cell> after = RecordedMarks(game.record);
     ASSERT_EQ(after.size() + c.removed, before.size());
     EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
     if (c.removed == 0) {
@@ -79,8 +53,7 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
     // The position is exactly the remaining record played from an empty board.
     Position expected;
-    for (const Half& h : after)
-        expected.MakeFrom(expected, Cell{static_cast<std::int16_t>(h.x), static_cast<std::int16_t>(h.y)});
+    for (const Cell& cell : after) expected.MakeFrom(expected, cell);
     for (int y = 1; y <= 15; ++y)
         for (int x = 1; x <= 15; ++x) ASSERT_EQ(game.position.Field({x, y}), expected.Field({x, y})) << y << "," << x;
     EXPECT_EQ(game.position.markCount, expected.markCount);
@@ -99,13 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
-    GameState game;
-    Recorder screen{game};
-    SearchEngine engine;
-    GameFlow flow{game, screen, engine};
-    FreshGame(game);
-    game.record.Init(Human, AIEasy);
-    StartNewGame(flow);
+    FlowGame played;
+    GameState& game = played.game;
+    const GameFlow& flow = played.flow;
+    played.NewGame(Human, AIEasy);
     PlayHumanMove(flow, {8, 8});
     PlayHumanMove(flow, {2, 2});
     ASSERT_EQ(game.position.markCount, 4);
@@ -138,22 +108,17 @@ class TakeBackToTable : public ::testing::TestWithParam<TakeBackToCase> {};
 
 TEST_P(TakeBackToTable, LeavesWhatRepeatedTakeBacksLeaveWithOneFrame) {
     const TakeBackToCase& c = GetParam();
-    GameState byOne, atOnce;
-    Recorder byOneScreen{byOne}, screen{atOnce};
-    SearchEngine byOneEngine, engine;
-    const GameFlow byOneFlow{byOne, byOneScreen, byOneEngine}, flow{atOnce, screen, engine};
-    for (const GameFlow* game : {&byOneFlow, &flow}) {
-        FreshGame(game->game);
-        game->game.record.Init(c.xType, c.oType);
-        StartNewGame(*game);
-        for (const Cell& T : c.clicks) PlayHumanMove(*game, T);
-    }
+    FlowGame byOneGame, atOnceGame;
+    for (FlowGame* g : {&byOneGame, &atOnceGame}) g->Play(c.xType, c.oType, {}, c.clicks);
+    GameState &byOne = byOneGame.game, &atOnce = atOnceGame.game;
+    const GameFlow &byOneFlow = byOneGame.flow, &flow = atOnceGame.flow;
+    Recorder& screen = atOnceGame.screen;
     while (byOne.position.markCount > c.marks) TakeBack(byOneFlow);
     ASSERT_EQ(byOne.position.markCount, c.marks);
     screen.calls.clear();
     TakeBackTo(flow, c.marks);
     EXPECT_EQ(screen.Trace(), "ResetMovesListScroll DrawScene@1 PresentScene");
-    EXPECT_EQ(Halves(atOnce.record), Halves(byOne.record));
+    EXPECT_EQ(RecordedMarks(atOnce.record), RecordedMarks(byOne.record));
     EXPECT_EQ(atOnce.record.moves.size(), byOne.record.moves.size());
     ASSERT_EQ(atOnce.takenBack.size(), byOne.takenBack.size());
     for (size_t i = 0; i < byOne.takenBack.size(); ++i) EXPECT_EQ(atOnce.takenBack[i], byOne.takenBack[i]) << i;
