@@ -57,9 +57,9 @@ bool IsYes(const std::string& value) { return Upper(value.substr(0, 1)) == "Y"; 
 
 const char* YesNo(bool on) { return on ? "Yes" : "No"; }
 
-// The player type whose name equals value, ignoring case and surrounding white space; none if none.
+// The player type whose name equals value, ignoring case; none if none.
 std::optional<PlayerType> PlayerTypeOf(const std::string& value) {
-    const std::string wanted = Upper(Trim(value));
+    const std::string wanted = Upper(value);
     for (int code = AIEasy; code <= Human; ++code)
         if (Upper(PlayerTypeNames[code]) == wanted) return static_cast<PlayerType>(code);
     return std::nullopt;
@@ -79,8 +79,7 @@ std::string StoredMusicFile(const std::string& musicFile, const std::string& pro
 
 // A stored name that names no file, such as the empty one or "/", leaves no music file
 // rather than a folder.
-std::string ReadMusicFile(const std::string& value, const std::string& program) {
-    const std::string stored(Trim(value));
+std::string ReadMusicFile(const std::string& stored, const std::string& program) {
     if (stored.empty() || stored.back() == '/') return "";
     return stored[0] == '/' ? stored : program + "/" + stored;
 }
@@ -89,7 +88,8 @@ std::string ReadMusicFile(const std::string& value, const std::string& program) 
 bool ApplyLine(int index, const std::string& line, const std::string& program, Settings& settings) {
     const std::size_t mark = line.find("= ");
     if (mark == std::string::npos || mark + 2 == line.size()) return false;
-    const std::string value = line.substr(mark + 2);
+    // White space around a value is no part of it, whichever line it is on.
+    const std::string value(Trim(std::string_view(line).substr(mark + 2)));
     switch (index) {
     case 0: settings.soundEnabled = IsYes(value); return true;
     case 1: settings.musicEnabled = IsYes(value); return true;
