@@ -27,7 +27,7 @@ Surface& HeadlessHost::FrameLike(const Surface& back) {
 
 void HeadlessHost::Present(const Surface& back) {
     if (minimized) return;
-    CopyRect(FrameLike(back), 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
+    CopyRect(FrameLike(back), 0, 0, back, WholeOf(back), false);
     ++presentCount;
 }
 
@@ -36,7 +36,7 @@ void HeadlessHost::PresentRects(const Surface& back, const std::vector<Rect>& re
     FrameLike(back);
     // As on a real window, each rectangle is clipped to the frame.
     for (const Rect& r : rects) {
-        const Rect shown = Intersection(r, Rect{0, 0, back.Width(), back.Height()});
+        const Rect shown = Intersection(r, WholeOf(back));
         if (!IsEmpty(shown)) CopyRect(*lastFrame, shown.left, shown.top, back, shown, false);
     }
     presentedRects.push_back(rects);
