@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/strings.h"
+
 namespace tumik {
 
 namespace {
@@ -135,11 +137,7 @@ std::string PsqText(const GameRecord& list, const std::string& xName, const std:
 }
 
 bool IsPsqPath(std::string_view path) {
-    if (path.size() < Extension.size()) return false;
-    const std::string_view end = path.substr(path.size() - Extension.size());
-    for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(end[i])) != Extension[i]) return false;
-    return true;
+    return path.size() >= Extension.size() && Upper(path.substr(path.size() - Extension.size())) == Upper(Extension);
 }
 
 }  // namespace tumik
