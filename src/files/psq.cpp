@@ -80,17 +80,12 @@ std::vector<MovePair> PairsOf(const std::vector<Cell>& moves) {
     return pairs;
 }
 
-// The player type written as name, if any.
-std::optional<PlayerType> PlayerNamed(std::string_view name) {
-    for (std::size_t type = 0; type < PlayerTypeNames.size(); ++type)
-        if (PlayerTypeNames[type] == name) return static_cast<PlayerType>(type);
-    return std::nullopt;
-}
-
 // The players PsqText wrote as the first two trailing lines, or none.
 std::optional<PsqPlayers> PlayersNamed(const std::vector<std::string_view>& lines, std::size_t first) {
     if (first + 1 >= lines.size()) return std::nullopt;
-    const auto x = PlayerNamed(lines[first]), o = PlayerNamed(lines[first + 1]);
+    // Only names exactly as PsqText writes them are ours; a tournament's engine may be called "human".
+    const auto x = PlayerTypeNamed(lines[first], LetterCase::Exact);
+    const auto o = PlayerTypeNamed(lines[first + 1], LetterCase::Exact);
     if (!x || !o || (*x != Human && *o != Human)) return std::nullopt;
     return PsqPlayers{*x, *o};
 }
@@ -129,10 +124,7 @@ PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
 
 std::string PsqText(const GameRecord& list, const std::string& xName, const std::string& oName) {
     std::string text = std::string(SizeLine) + EndOfLine;
-    for (const MovePair& m : list.moves) {
-        if (m.xHalf) text += MoveLine(*m.xHalf);
-        if (m.oHalf) text += MoveLine(*m.oHalf);
-    }
+    for (const Cell& mark : RecordedMarks(list)) text += MoveLine(mark);
     return text + xName + EndOfLine + oName + EndOfLine;
 }
 

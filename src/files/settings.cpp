@@ -57,14 +57,6 @@ bool IsYes(const std::string& value) { return Upper(value.substr(0, 1)) == "Y"; 
 
 const char* YesNo(bool on) { return on ? "Yes" : "No"; }
 
-// The player type whose name equals value, ignoring case; none if none.
-std::optional<PlayerType> PlayerTypeOf(const std::string& value) {
-    const std::string wanted = Upper(value);
-    for (int code = AIEasy; code <= Human; ++code)
-        if (Upper(PlayerTypeNames[code]) == wanted) return static_cast<PlayerType>(code);
-    return std::nullopt;
-}
-
 // A code that is no player type is written as "Human", which reads back.
 const std::string& WrittenPlayerName(std::int32_t code) {
     return PlayerTypeName(code >= AIEasy && code <= Human ? code : Human);
@@ -95,7 +87,8 @@ bool ApplyLine(int index, const std::string& line, const std::string& program, S
     case 1: settings.musicEnabled = IsYes(value); return true;
     case 2: settings.musicFile = ReadMusicFile(value, program); return true;
     default: {
-        const auto type = PlayerTypeOf(value);
+        // People edit this file by hand: a player's name is read in any letter case.
+        const auto type = PlayerTypeNamed(value, LetterCase::Any);
         if (!type) return false;
         (index == 3 ? settings.xPlayer : settings.oPlayer) = *type;
         return true;
