@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/strings.h"
+#include "files/line_reader.h"
 
 namespace tumik {
 
@@ -18,19 +19,6 @@ constexpr std::string_view Extension = ".psq";
 
 // Larger than any coordinate worth telling apart: every value from here on is off the board.
 constexpr int CoordinateCap = 1000;
-
-// Lines split at LF or CR LF, as a record's are; a last line may lack its end.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
 
 // Consumes the leading digits of text; the value, capped at cap, or nothing without digits.
 std::optional<int> TakeNumber(std::string_view& text, int cap) {
@@ -96,7 +84,13 @@ std::string MoveLine(const Cell& move) {
 
 }  // namespace
 
-PsqGame ParsePsq(std::string_view text) { return ParsePsqLines(SplitLines(text)); }
+PsqGame ParsePsq(std::string_view text) {
+    LineReader in(text);
+    std::vector<std::string> lines;
+    // No line is longer than the whole text.
+    for (std::string line; in.Next(line, text.size()) == LineRead::Ok;) lines.push_back(line);
+    return ParsePsqLines(std::vector<std::string_view>(lines.begin(), lines.end()));
+}
 
 PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
     PsqGame game;
