@@ -126,10 +126,7 @@ struct Program {
         app.game.record.Init(players[0], players[1]);
         app.active = true;
         HeadlessHost& h = *host;
-        h.events.clear();
-        h.keys.clear();
-        h.yesNoAnswers.clear();
-        h.dialogAnswers.clear();
+        h.ClearQueues();
         h.messages.clear();
         h.messageIcons.clear();
         h.questions.clear();

@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "audio/device.h"
+#include "base/strings.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 
@@ -60,11 +60,7 @@ bool UsableSoundFont(const std::filesystem::path& path) {
     return path.string().find(';') == std::string::npos && std::filesystem::is_regular_file(path, ignored);
 }
 
-bool HasSoundFontExtension(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".sf2";
-}
+bool HasSoundFontExtension(const std::filesystem::path& path) { return Upper(path.extension().string()) == ".SF2"; }
 
 // The .sf2 files of folder, by name.
 std::vector<std::filesystem::path> SoundFontsIn(const std::filesystem::path& folder) {

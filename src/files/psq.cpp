@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/strings.h"
+#include "files/line_reader.h"
+
 namespace tumik {
 
 namespace {
@@ -16,19 +19,6 @@ constexpr std::string_view Extension = ".psq";
 
 // Larger than any coordinate worth telling apart: every value from here on is off the board.
 constexpr int CoordinateCap = 1000;
-
-// Lines split at LF or CR LF, as a record's are; a last line may lack its end.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
 
 // Consumes the leading digits of text; the value, capped at cap, or nothing without digits.
 std::optional<int> TakeNumber(std::string_view& text, int cap) {
@@ -78,17 +68,12 @@ std::vector<MovePair> PairsOf(const std::vector<Cell>& moves) {
     return pairs;
 }
 
-// The player type written as name, if any.
-std::optional<PlayerType> PlayerNamed(std::string_view name) {
-    for (std::size_t type = 0; type < PlayerTypeNames.size(); ++type)
-        if (PlayerTypeNames[type] == name) return static_cast<PlayerType>(type);
-    return std::nullopt;
-}
-
 // The players PsqText wrote as the first two trailing lines, or none.
 std::optional<PsqPlayers> PlayersNamed(const std::vector<std::string_view>& lines, std::size_t first) {
     if (first + 1 >= lines.size()) return std::nullopt;
-    const auto x = PlayerNamed(lines[first]), o = PlayerNamed(lines[first + 1]);
+    // Only names exactly as PsqText writes them are ours; a tournament's engine may be called "human".
+    const auto x = PlayerTypeNamed(lines[first], LetterCase::Exact);
+    const auto o = PlayerTypeNamed(lines[first + 1], LetterCase::Exact);
     if (!x || !o || (*x != Human && *o != Human)) return std::nullopt;
     return PsqPlayers{*x, *o};
 }
@@ -99,7 +84,13 @@ std::string MoveLine(const Cell& move) {
 
 }  // namespace
 
-PsqGame ParsePsq(std::string_view text) { return ParsePsqLines(SplitLines(text)); }
+PsqGame ParsePsq(std::string_view text) {
+    LineReader in(text);
+    std::vector<std::string> lines;
+    // No line is longer than the whole text.
+    for (std::string line; in.Next(line, text.size()) == LineRead::Ok;) lines.push_back(line);
+    return ParsePsqLines(std::vector<std::string_view>(lines.begin(), lines.end()));
+}
 
 PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
     PsqGame game;
@@ -127,19 +118,12 @@ PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
 
 std::string PsqText(const GameRecord& list, const std::string& xName, const std::string& oName) {
     std::string text = std::string(SizeLine) + EndOfLine;
-    for (const MovePair& m : list.moves) {
-        if (m.xHalf) text += MoveLine(*m.xHalf);
-        if (m.oHalf) text += MoveLine(*m.oHalf);
-    }
+    for (const Cell& mark : RecordedMarks(list)) text += MoveLine(mark);
     return text + xName + EndOfLine + oName + EndOfLine;
 }
 
 bool IsPsqPath(std::string_view path) {
-    if (path.size() < Extension.size()) return false;
-    const std::string_view end = path.substr(path.size() - Extension.size());
-    for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(end[i])) != Extension[i]) return false;
-    return true;
+    return path.size() >= Extension.size() && Upper(path.substr(path.size() - Extension.size())) == Upper(Extension);
 }
 
 }  // namespace tumik

@@ -33,8 +33,9 @@ struct PsqGame {
     std::optional<PsqPlayers> players;
 };
 
-// Reads a whole file's text. The moves are not played: a move off the board, on an
-// occupied cell or after the end is left for the replay of the record to find.
+// Reads a whole file's text, its lines ending in LF, CR LF or a lone CR. The moves are not
+// played: a move off the board, on an occupied cell or after the end is left for the replay
+// of the record to find.
 PsqGame ParsePsq(std::string_view text);
 // The same for a file's lines, already split at their ends.
 PsqGame ParsePsqLines(const std::vector<std::string_view>& lines);

@@ -57,14 +57,6 @@ bool IsYes(const std::string& value) { return Upper(value.substr(0, 1)) == "Y"; 
 
 const char* YesNo(bool on) { return on ? "Yes" : "No"; }
 
-// The player type whose name equals value, ignoring case and surrounding white space; none if none.
-std::optional<PlayerType> PlayerTypeOf(const std::string& value) {
-    const std::string wanted = Upper(Trim(value));
-    for (int code = AIEasy; code <= Human; ++code)
-        if (Upper(PlayerTypeNames[code]) == wanted) return static_cast<PlayerType>(code);
-    return std::nullopt;
-}
-
 // A code that is no player type is written as "Human", which reads back.
 const std::string& WrittenPlayerName(std::int32_t code) {
     return PlayerTypeName(code >= AIEasy && code <= Human ? code : Human);
@@ -79,8 +71,7 @@ std::string StoredMusicFile(const std::string& musicFile, const std::string& pro
 
 // A stored name that names no file, such as the empty one or "/", leaves no music file
 // rather than a folder.
-std::string ReadMusicFile(const std::string& value, const std::string& program) {
-    const std::string stored(Trim(value));
+std::string ReadMusicFile(const std::string& stored, const std::string& program) {
     if (stored.empty() || stored.back() == '/') return "";
     return stored[0] == '/' ? stored : program + "/" + stored;
 }
@@ -89,13 +80,15 @@ std::string ReadMusicFile(const std::string& value, const std::string& program) 
 bool ApplyLine(int index, const std::string& line, const std::string& program, Settings& settings) {
     const std::size_t mark = line.find("= ");
     if (mark == std::string::npos || mark + 2 == line.size()) return false;
-    const std::string value = line.substr(mark + 2);
+    // White space around a value is no part of it, whichever line it is on.
+    const std::string value(Trim(std::string_view(line).substr(mark + 2)));
     switch (index) {
     case 0: settings.soundEnabled = IsYes(value); return true;
     case 1: settings.musicEnabled = IsYes(value); return true;
     case 2: settings.musicFile = ReadMusicFile(value, program); return true;
     default: {
-        const auto type = PlayerTypeOf(value);
+        // People edit this file by hand: a player's name is read in any letter case.
+        const auto type = PlayerTypeNamed(value, LetterCase::Any);
         if (!type) return false;
         (index == 3 ? settings.xPlayer : settings.oPlayer) = *type;
         return true;

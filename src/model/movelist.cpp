@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "base/strings.h"
+
 namespace tumik {
 
 const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI strong", "Human"};
@@ -9,6 +11,16 @@ const std::array<std::string, 4> PlayerTypeNames = {"AI easy", "AI medium", "AI 
 const std::string& PlayerTypeName(std::int32_t type) {
     static const std::string none;
     return type >= 0 && type < static_cast<int>(PlayerTypeNames.size()) ? PlayerTypeNames[type] : none;
+}
+
+std::optional<PlayerType> PlayerTypeNamed(std::string_view name, LetterCase letters) {
+    const auto spelled = [letters](std::string_view text) {
+        return letters == LetterCase::Any ? Upper(text) : std::string(text);
+    };
+    const std::string wanted = spelled(name);
+    for (int type = AIEasy; type <= Human; ++type)
+        if (spelled(PlayerTypeNames[type]) == wanted) return static_cast<PlayerType>(type);
+    return std::nullopt;
 }
 
 void GameRecord::AddMove() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/position.h"
@@ -16,6 +17,10 @@ enum PlayerType : std::int32_t { AIEasy = 0, AIMedium = 1, AIStrong = 2, Human =
 extern const std::array<std::string, 4> PlayerTypeNames;   // by PlayerType
 // The name of type, or an empty one for a code that is no player type.
 const std::string& PlayerTypeName(std::int32_t type);
+// How a name is matched to the player types' names: as written, or in any letter case.
+enum class LetterCase { Exact, Any };
+// The player type whose name is name; none if none.
+std::optional<PlayerType> PlayerTypeNamed(std::string_view name, LetterCase letters);
 
 // One numbered pair: X's move and O's answer, either of them still empty.
 struct MovePair {

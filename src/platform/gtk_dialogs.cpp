@@ -28,6 +28,23 @@ void OnResponse(GObject*, gint response, gpointer data) {
     outcome->response = response;
 }
 
+// Handles GTK's events until the shown dialog has an answer, calling whileOpen between
+// rounds; its false ends the wait as a cancel. The dialog's response, GTK_RESPONSE_CANCEL
+// when cancelled so.
+gint RunModal(GtkWidget* dialog, const std::function<bool()>& whileOpen) {
+    DialogOutcome outcome;
+    const gulong handler = g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
+    while (!outcome.done) {
+        while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
+        if (outcome.done || (whileOpen && !whileOpen())) break;
+        g_usleep(10000);
+    }
+    // outcome lives on this stack only: no later response, such as one while the dialog is
+    // destroyed, may reach it.
+    g_signal_handler_disconnect(dialog, handler);
+    return outcome.response;
+}
+
 void AddFilters(GtkFileChooser* chooser, const std::string& filter) {
     for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
         GtkFileFilter* f = gtk_file_filter_new();
@@ -211,17 +228,11 @@ std::optional<std::string> GtkDialogs::RunFileDialog(const FileDialogRequest& re
     FileDialogPlace place{parentWindowId};
     place.mapHandler = g_signal_connect_after(dialog, "map", G_CALLBACK(OnFileDialogMapped), &place);
 
-    DialogOutcome outcome;
-    g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
     gtk_widget_show(dialog);
-    while (!outcome.done) {
-        while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
-        if (whileOpen && !whileOpen()) break;
-        if (!outcome.done) g_usleep(10000);
-    }
+    const gint response = RunModal(dialog, whileOpen);
 
     std::optional<std::string> path;
-    if (outcome.response == GTK_RESPONSE_ACCEPT) {
+    if (response == GTK_RESPONSE_ACCEPT) {
         if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
             path = chosen;
             g_free(chosen);
@@ -243,18 +254,12 @@ std::optional<MessageAnswer> GtkDialogs::RunMessageBox(const MessageBoxRequest& 
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), defaultResponse);
     SitOnForeignWindow(dialog, request.parentWindowId);
 
-    DialogOutcome outcome;
-    g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
     gtk_widget_show_all(dialog);
-    while (!outcome.done) {
-        while (g_main_context_iteration(nullptr, FALSE) && !outcome.done) {}
-        if (outcome.done || (whileOpen && !whileOpen())) break;
-        g_usleep(10000);
-    }
+    const gint response = RunModal(dialog, whileOpen);
     gtk_widget_destroy(dialog);
     WaitUntilGone();
     // Esc and the desktop's close answer as No does.
-    if (outcome.response == GTK_RESPONSE_YES) return MessageAnswer::Yes;
+    if (response == GTK_RESPONSE_YES) return MessageAnswer::Yes;
     return question ? MessageAnswer::No : MessageAnswer::Ok;
 }
 

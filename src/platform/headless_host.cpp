@@ -27,7 +27,7 @@ Surface& HeadlessHost::FrameLike(const Surface& back) {
 
 void HeadlessHost::Present(const Surface& back) {
     if (minimized) return;
-    CopyRect(FrameLike(back), 0, 0, back, Rect{0, 0, back.Width(), back.Height()}, false);
+    CopyRect(FrameLike(back), 0, 0, back, WholeOf(back), false);
     ++presentCount;
 }
 
@@ -36,7 +36,7 @@ void HeadlessHost::PresentRects(const Surface& back, const std::vector<Rect>& re
     FrameLike(back);
     // As on a real window, each rectangle is clipped to the frame.
     for (const Rect& r : rects) {
-        const Rect shown = Intersection(r, Rect{0, 0, back.Width(), back.Height()});
+        const Rect shown = Intersection(r, WholeOf(back));
         if (!IsEmpty(shown)) CopyRect(*lastFrame, shown.left, shown.top, back, shown, false);
     }
     presentedRects.push_back(rects);
@@ -48,37 +48,35 @@ void HeadlessHost::MoveWindowBy(int dx, int dy) {
     window.y += dy;
 }
 
-void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) {
-    events.emplace_back(kind, windowPoint);
-    ++mouseQueued_;
-}
+void HeadlessHost::QueueMouse(MouseEventKind kind, Point windowPoint) { queue_.emplace_back(QueuedMouse{kind, windowPoint}); }
 
-void HeadlessHost::QueueWheel(Point windowPoint, int notches) {
-    events.emplace_back(WheelTurn{notches}, windowPoint);
-    ++mouseQueued_;
-}
+void HeadlessHost::QueueWheel(Point windowPoint, int notches) { queue_.emplace_back(QueuedWheel{windowPoint, notches}); }
 
-void HeadlessHost::QueueKey(KeyStroke key) { keys.emplace_back(mouseQueued_, key); }
+void HeadlessHost::QueueKey(KeyStroke key) { queue_.emplace_back(key); }
+
+void HeadlessHost::ClearQueues() {
+    queue_.clear();
+    yesNoAnswers.clear();
+    dialogAnswers.clear();
+    now = StartTime;
+}
 
 void HeadlessHost::PumpEvents() {
     ++pumpCount;
     // Handlers may queue more events or pump again; each event is taken off before it runs.
     // Once the program quits no more events are handed over, as on the real window.
-    while (!quitCalled && (!events.empty() || !keys.empty())) {
-        if (!keys.empty() && (events.empty() || keys.front().first <= mouseHanded_)) {
-            const KeyStroke key = keys.front().second;
-            keys.pop_front();
-            if (Handlers().key) Handlers().key(key);
-            continue;
-        }
-        const auto [event, p] = events.front();
-        events.pop_front();
-        ++mouseHanded_;
-        cursor = Point{window.x + p.x, window.y + p.y};
-        if (const auto* turn = std::get_if<WheelTurn>(&event)) {
-            if (Handlers().wheel) Handlers().wheel(p, turn->notches);
-        } else if (Handlers().mouse) {
-            Handlers().mouse(std::get<MouseEventKind>(event), p);
+    while (!quitCalled && !queue_.empty()) {
+        const QueuedEvent event = queue_.front();
+        queue_.pop_front();
+        if (const auto* key = std::get_if<KeyStroke>(&event)) {
+            if (Handlers().key) Handlers().key(*key);
+        } else if (const auto* turn = std::get_if<QueuedWheel>(&event)) {
+            cursor = Point{window.x + turn->windowPoint.x, window.y + turn->windowPoint.y};
+            if (Handlers().wheel) Handlers().wheel(turn->windowPoint, turn->notches);
+        } else {
+            const QueuedMouse& mouse = std::get<QueuedMouse>(event);
+            cursor = Point{window.x + mouse.windowPoint.x, window.y + mouse.windowPoint.y};
+            if (Handlers().mouse) Handlers().mouse(mouse.kind, mouse.windowPoint);
         }
     }
 }

@@ -3,18 +3,12 @@
 #pragma once
 
 #include <deque>
-#include <utility>
 #include <variant>
 #include <vector>
 
 #include "platform/host.h"
 
 namespace tumik {
-
-// A queued turn of the wheel, by the notches of WindowHandlers::wheel.
-struct WheelTurn {
-    int notches = 0;
-};
 
 class HeadlessHost : public Host {
 public:
@@ -50,16 +44,22 @@ public:
     void Quit() override { quitCalled = true; }
     bool QuitRequested() const override { return quitCalled; }
 
-    // A mouse event handed to the handlers by the next PumpEvents; also moves Cursor
+    // A mouse event handed to the handlers by the next PumpEvents; also moves the cursor
     // to the event's screen position.
     void QueueMouse(MouseEventKind kind, Point windowPoint);
     // A turn of the wheel, queued and handed over as a mouse event is.
     void QueueWheel(Point windowPoint, int notches);
     // A key handed to the handlers by the next PumpEvents, in turn with the mouse events.
     void QueueKey(KeyStroke key);
+    // The events queued and not yet handed over.
+    std::size_t QueuedEvents() const { return queue_.size(); }
+    // Drops the events left waiting (a quit leaves them) and the answers not asked for, and
+    // sets the clock back to its start, so that what comes next runs as on a new host.
+    void ClearQueues();
 
-    // Every Milliseconds advances the clock by TickStep milliseconds.
-    std::uint32_t now = 1000;
+    static constexpr std::uint32_t StartTime = 1000;
+    // Every Milliseconds advances the clock by tickStep milliseconds.
+    std::uint32_t now = StartTime;
     std::uint32_t tickStep = 1;
 
     Point window{100, 100};
@@ -85,15 +85,22 @@ public:
     std::deque<MessageAnswer> yesNoAnswers;   // empty: No
     std::vector<FileDialogRequest> dialogs;
     std::deque<std::optional<std::string>> dialogAnswers;   // empty: cancelled
-    std::deque<std::pair<std::variant<MouseEventKind, WheelTurn>, Point>> events;
-    // Keys queued, each with the number of mouse events queued before it.
-    std::deque<std::pair<std::size_t, KeyStroke>> keys;
 
 private:
-    // LastFrame, made again when back has another size.
+    struct QueuedMouse {
+        MouseEventKind kind;
+        Point windowPoint;
+    };
+    struct QueuedWheel {
+        Point windowPoint;
+        int notches;
+    };
+    using QueuedEvent = std::variant<QueuedMouse, QueuedWheel, KeyStroke>;
+
+    // lastFrame, made again when back has another size.
     Surface& FrameLike(const Surface& back);
 
-    std::size_t mouseQueued_ = 0, mouseHanded_ = 0;
+    std::deque<QueuedEvent> queue_;   // in the order of arrival
 };
 
 }  // namespace tumik

@@ -62,7 +62,7 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, std::uint32_t colour);
 // inside its clip; the parts are disjoint.
 template <class Draw>
 void ForEachDrawable(const Surface& s, const Rect& area, Draw draw) {
-    const Rect inside = Intersection(area, Rect{0, 0, s.Width(), s.Height()});
+    const Rect inside = Intersection(area, WholeOf(s));
     if (IsEmpty(inside)) return;
     if (!s.clip) return draw(inside);
     for (const Rect& part : s.clip->Parts())

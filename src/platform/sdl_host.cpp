@@ -46,24 +46,18 @@ void NameWindowsAfterTheDesktopEntry() {
     setenv("SDL_VIDEO_X11_WMCLASS", TUMIK_APP_ID, 0);
 }
 
-// The part of area that lies inside the picture and, scaled, inside the target.
-Rect ClippedArea(const Rect& area, const Surface& picture, const SDL_Surface* target, int scale) {
-    return Rect{std::max(area.left, 0), std::max(area.top, 0),
-                std::min({area.right, picture.Width(), target->w / scale}),
-                std::min({area.bottom, picture.Height(), target->h / scale})};
-}
-
 SDL_Rect ScaledRect(const Rect& r, int scale) {
     return SDL_Rect{r.left * scale, r.top * scale, (r.right - r.left) * scale, (r.bottom - r.top) * scale};
 }
 
 // Copies an area of the picture into an SDL surface, each pixel as a square of scale by
-// scale: rows of the same 32-bit layout directly, other formats through a blit.
-void CopyToWindow(SDL_Surface* target, const Surface& picture, const Rect& area, int scale) {
-    const Rect r = ClippedArea(area, picture, target, scale);
-    if (r.right <= r.left || r.bottom <= r.top) return;
+// scale: rows of the same 32-bit layout directly, other formats through a blit. Returns the
+// part of area it is for: what lies inside the picture and, scaled, inside the target.
+Rect CopyToWindow(SDL_Surface* target, const Surface& picture, const Rect& area, int scale) {
+    const Rect r = Intersection(Intersection(area, WholeOf(picture)), Rect{0, 0, target->w / scale, target->h / scale});
+    if (IsEmpty(r)) return r;
     if (target->format->format == SDL_PIXELFORMAT_RGB888) {
-        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return r;
         const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(r.right - r.left) * scale;
         for (int y = r.top; y < r.bottom; ++y) {
             auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
@@ -80,19 +74,18 @@ void CopyToWindow(SDL_Surface* target, const Surface& picture, const Rect& area,
                             first, rowBytes);
         }
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-        return;
+        return r;
     }
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.Row(0)), picture.Width(),
                                                              picture.Height(), 32, picture.Stride(),
                                                              SDL_PIXELFORMAT_RGB888);
-    if (!source) return;
+    if (!source) return r;
     SDL_Rect from = ScaledRect(r, 1), to = ScaledRect(r, scale);
     if (scale == 1) SDL_BlitSurface(source, &from, target, &to);
     else SDL_BlitScaled(source, &from, target, &to);
     SDL_FreeSurface(source);
+    return r;
 }
-
-Rect WholeOf(const Surface& picture) { return Rect{0, 0, picture.Width(), picture.Height()}; }
 
 class SdlHost : public Host {
 public:
@@ -162,7 +155,7 @@ public:
             if (!splash_) return;
         }
         splashPicture_ = std::make_unique<Surface>(picture.Width(), picture.Height());
-        CopyRect(*splashPicture_, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
+        CopyRect(*splashPicture_, 0, 0, picture, WholeOf(picture), false);
         SDL_ShowWindow(splash_);
         PaintSplash();
     }
@@ -191,10 +184,8 @@ public:
         if (!target) return;
         std::vector<SDL_Rect> shown;
         for (const Rect& r : rects) {
-            const Rect clipped = ClippedArea(r, back, target, scale_);
-            if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) continue;
-            CopyToWindow(target, back, clipped, scale_);
-            shown.push_back(ScaledRect(clipped, scale_));
+            const Rect copied = CopyToWindow(target, back, r, scale_);
+            if (!IsEmpty(copied)) shown.push_back(ScaledRect(copied, scale_));
         }
         if (!shown.empty()) SDL_UpdateWindowSurfaceRects(main_, shown.data(), static_cast<int>(shown.size()));
     }

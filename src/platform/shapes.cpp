@@ -40,7 +40,7 @@ template <class Draw>
 void DrawWithCairo(Surface& s, const Rect& area, Draw draw) {
     if (!DrawingReaches(s, area)) return;
     if (!s.clip) return draw(s.Context());
-    const Rect r = Intersection(area, Rect{0, 0, s.Width(), s.Height()});
+    const Rect r = Intersection(area, WholeOf(s));
     cairo_surface_flush(s.Cairo());
     const std::vector<std::uint32_t> before = SavePixels(s, r);
     draw(s.Context());

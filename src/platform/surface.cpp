@@ -119,7 +119,7 @@ long long Region::Area() const {
 }
 
 bool DrawingReaches(const Surface& s, const Rect& area) {
-    const Rect inside = Intersection(area, Rect{0, 0, s.Width(), s.Height()});
+    const Rect inside = Intersection(area, WholeOf(s));
     return !IsEmpty(inside) && (!s.clip || s.clip->Meets(inside));
 }
 

@@ -126,6 +126,9 @@ private:
     bool lost_ = false;
 };
 
+// The rectangle of all of s's pixels.
+inline Rect WholeOf(const Surface& s) { return Rect{0, 0, s.Width(), s.Height()}; }
+
 // True when drawing inside area could change a pixel of s: area meets the surface and,
 // when s has a clip, the clip. Layers drawn through another surface ask it first.
 bool DrawingReaches(const Surface& s, const Rect& area);

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-
 namespace tumik {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "audio/device.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "support/scoped_env.h"
 
 namespace tumik {
 
@@ -102,15 +102,28 @@ inline bool WaitRendered(const std::string& output, std::int64_t frames,
     return true;
 }
 
-// Closes the test's audio device (its effects and music released first) and makes the
-// device's next open use the given driver. UseDriver(device, "", "") at the end of a test
-// also removes its folders.
-inline void UseDriver(AudioDevice& device, const std::string& driver, const std::string& output) {
-    device.Close();
-    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    if (driver.empty()) RemoveFolders();
-}
+// For one scope, the test's audio device opens next on driver, the disk driver writing to
+// output (when empty, SDL's own choice). It is closed at the start and at the end of the
+// scope (its effects and music released before), and the end puts the environment back and
+// removes the folders NewFolder made.
+class ScopedAudioDriver {
+public:
+    ScopedAudioDriver(AudioDevice& device, const char* driver, const std::string& output = "")
+        : device_(device), driver_("SDL_AUDIODRIVER", driver),
+          output_("SDL_DISKAUDIOFILE", output.empty() ? nullptr : output.c_str()) {
+        device_.Close();
+    }
+    ~ScopedAudioDriver() {
+        device_.Close();
+        RemoveFolders();
+    }
+    ScopedAudioDriver(const ScopedAudioDriver&) = delete;
+    ScopedAudioDriver& operator=(const ScopedAudioDriver&) = delete;
+
+private:
+    AudioDevice& device_;
+    ScopedEnv driver_, output_;
+};
 
 }  // namespace audio_test
 

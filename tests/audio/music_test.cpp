@@ -34,22 +34,19 @@ std::string Rmid(const std::string& midi) {
 class MusicOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        Folder = NewFolder("music");
-        Output = Folder + "/out.raw";
-        UseDriver(device, "disk", Output);
         player.Init(device);
         tune = Folder + "/tune.mid";
         WriteBytes(tune, TinyMidi());
     }
     void TearDown() override {
         player.Release();
-        UseDriver(device, "", "");
     }
 
     std::vector<std::int64_t> OnsetsSince(std::int64_t from) { return Onsets(LeftSamples(Output, from)); }
 
-    std::string Folder, Output, tune;
+    std::string Folder = NewFolder("music"), Output = Folder + "/out.raw", tune;
     AudioDevice device;
+    ScopedAudioDriver driver{device, "disk", Output};
     Music player;
 };
 

@@ -34,14 +34,11 @@ std::string EffectsFolder(const std::string& name, const std::string& missing = 
 class SoundOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        output = NewFolder("sound") + "/out.raw";
-        UseDriver(device, "disk", output);
         ASSERT_TRUE(effects.LoadFrom(EffectsFolder("effects"), device));
         ASSERT_FALSE(effects.Unavailable());
     }
     void TearDown() override {
         effects.Release();
-        UseDriver(device, "", "");
     }
 
     // What was rendered from now until the effects have finished and a little silence follows.
@@ -52,8 +49,9 @@ protected:
         return LeftSamples(output, from);
     }
 
-    std::string output;
+    std::string output = NewFolder("sound") + "/out.raw";
     AudioDevice device;
+    ScopedAudioDriver driver{device, "disk", output};
     SoundEffects effects;
 };
 
@@ -111,7 +109,7 @@ TEST_F(SoundOnDisk, TheGamesOwnEffectsLoadAndSound) {
 
 TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
     AudioDevice device;
-    UseDriver(device, "no-such-driver", "");
+    ScopedAudioDriver driver(device, "no-such-driver");
     Music music;
     SoundEffects effects;
     music.Init(device);
@@ -125,7 +123,6 @@ TEST(SoundWithoutDevice, FailsTheLoadAndTheGameRunsSilently) {
     music.Stop();
     music.Release();
     effects.Release();
-    UseDriver(device, "", "");
 }
 
 // Who owns the cell the end of the game was found from decides between the two sounds.

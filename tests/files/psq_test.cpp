@@ -20,6 +20,7 @@ const ParseCase parseCases[] = {
     {"size_line_alone", Size, PsqFault::None, {}},
     {"three_moves", Size + "8,8,0\r\n9,7,1500\r\n10,6,20\r\n", PsqFault::None, {{8, 8}, {9, 7}, {10, 6}}},
     {"lf_and_no_last_end", "Piskvorky 15x15, 11:11, 0\n1,15,0\n15,1,0", PsqFault::None, {{1, 15}, {15, 1}}},
+    {"lone_cr_ends", "Piskvorky 15x15, 11:11, 0\r1,15,0\r15,1,0\r", PsqFault::None, {{1, 15}, {15, 1}}},
     {"other_fields_after_the_size", "Piskvorky 15x15, 3:9, 1\r\n2,3,0\r\n", PsqFault::None, {{2, 3}}},
     {"size_without_fields", "Piskvorky 15x15\r\n2,3,0\r\n", PsqFault::None, {{2, 3}}},
     {"trailing_lines_ignored", Size + "8,8,0\r\nAnna\r\nBob\r\n-1\r\n\r\n", PsqFault::None, {{8, 8}}},

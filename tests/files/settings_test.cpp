@@ -40,6 +40,8 @@ TEST_F(SettingsFile, LinesOverrideTheCurrentValuesUpToTheFirstBadOne) {
         // Two computer players are read as they stand: keeping one side human is the game's.
         {"two computer players", Lines({"Sound enabled = No", "Music enabled = No", "Music file =  ", "First player = AI easy", "Second player = AI strong"}),
          {false, false, "", AIEasy, AIStrong}, true},
+        {"white space around the values", Lines({"Sound enabled = \t Yes", "Music enabled =  No \t", "Music file = \tb.mid\t", "First player =  ai STRONG\t", "Second player = \tHuman "}),
+         {true, false, folder + "/b.mid", AIStrong, Human}, true},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(PathOf("options.ttt"));

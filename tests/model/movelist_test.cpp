@@ -54,6 +54,24 @@ TEST(MoveList, RecordedMarksComeInPlayingOrder) {
     EXPECT_EQ(RecordedMarks(list)[3], (Cell{1, 1}));
 }
 
+TEST(MoveList, PlayerTypesAreFoundByNameAsWrittenOrInAnyCase) {
+    const struct {
+        const char* name;
+        LetterCase letters;
+        std::optional<PlayerType> expected;
+    } cases[] = {
+        {"AI easy", LetterCase::Exact, AIEasy},
+        {"Human", LetterCase::Exact, Human},
+        {"human", LetterCase::Exact, std::nullopt},
+        {"human", LetterCase::Any, Human},
+        {"ai MEDIUM", LetterCase::Any, AIMedium},
+        {"AI strong ", LetterCase::Any, std::nullopt},
+        {"AI", LetterCase::Any, std::nullopt},
+        {"", LetterCase::Exact, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlayerTypeNamed(c.name, c.letters), c.expected) << c.name;
+}
+
 TEST(MoveList, AddTurnFollowsTheSideToMoveOnly) {
     GameRecord list;
     list.Init(Human, Human);

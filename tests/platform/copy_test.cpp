@@ -3,12 +3,11 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "ink.h"
 #include "platform/surface.h"
+#include "support/text_files.h"
 
 namespace tumik {
 
@@ -128,8 +127,8 @@ TEST(Png, SavedSurfaceLoadsBackPixelForPixel) {
         for (int x = 0; x < 7; ++x) s.SetPixel(x, y, Rgb(x * 30, y * 50, (x * y) % 256));
     const std::string path = testing::TempDir() + "tumik_surface_test.png";
     ASSERT_TRUE(SavePng(s, path));
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = FileText(path);
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     std::remove(path.c_str());
     const auto loaded = LoadPngSurface(bytes.data(), bytes.size());
     ASSERT_TRUE(loaded);

@@ -33,7 +33,7 @@ TEST(Headless, PumpHandsQueuedMouseEventsInOrderAndMovesTheCursor) {
     EXPECT_EQ(cursors[0].x, 210);
     EXPECT_EQ(cursors[0].y, 70);
     EXPECT_EQ(host.pumpCount, 1);
-    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(host.QueuedEvents(), 0u);
     host.PumpEvents();
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(host.pumpCount, 2);
@@ -56,7 +56,7 @@ TEST(Headless, PumpHandsWheelTurnsInTurnWithTheOtherMouseEvents) {
     host.QueueWheel({70, 80}, 1);
     host.PumpEvents();
     EXPECT_EQ(seen, (std::vector<std::string>{"mouse 10", "wheel 30 -3", "mouse 50", "wheel 70 1"}));
-    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(host.QueuedEvents(), 0u);
 }
 
 // As on the real window, nothing is handed over once the program quits, not even the rest of
@@ -79,6 +79,35 @@ TEST(Headless, PumpHandsNothingAfterQuit) {
     EXPECT_EQ(seen, 2);
     host.PumpEvents();
     EXPECT_EQ(seen, 2);
+}
+
+// A quit leaves events waiting; once cleared, the next ones come in the order they were queued.
+TEST(Headless, ClearedQueuesStartAfreshAfterAQuit) {
+    HeadlessHost host;
+    std::vector<std::string> seen;
+    WindowHandlers handlers;
+    handlers.mouse = [&](MouseEventKind, Point p) { seen.push_back("mouse " + std::to_string(p.x)); };
+    handlers.key = [&](KeyStroke key) {
+        seen.push_back(key.key == GameKey::Q ? "quit" : "key");
+        if (key.key == GameKey::Q) host.Quit();
+    };
+    host.SetHandlers(handlers);
+    const auto queueMouseKeyMouse = [&](GameKey key) {
+        host.QueueMouse(MouseEventKind::Move, {1, 1});
+        host.QueueKey(KeyStroke{key, KeyCtrl});
+        host.QueueMouse(MouseEventKind::Move, {2, 2});
+    };
+    queueMouseKeyMouse(GameKey::Q);
+    host.PumpEvents();
+    EXPECT_EQ(host.QueuedEvents(), 1u);
+    host.Milliseconds();
+    host.ClearQueues();
+    host.quitCalled = false;
+    seen.clear();
+    queueMouseKeyMouse(GameKey::Enter);
+    host.PumpEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouse 1", "key", "mouse 2"}));
+    EXPECT_EQ(host.Milliseconds(), HeadlessHost::StartTime);
 }
 
 TEST(Headless, ClockAdvancesByItsStepAndWrapsAround) {

@@ -68,8 +68,7 @@ TEST(Headless, PumpHandsQueuedKeysInTurnWithTheMouseEvents) {
     const auto key = [](GameKey k) { return "key " + std::to_string(static_cast<int>(k)); };
     EXPECT_EQ(seen, (std::vector<std::string>{key(GameKey::Left), "mouse 1", "mouse 2", key(GameKey::Enter),
                                               "mouse 3", key(GameKey::Tab)}));
-    EXPECT_TRUE(host.keys.empty());
-    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(host.QueuedEvents(), 0u);
 }
 
 }  // namespace

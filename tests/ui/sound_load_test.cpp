@@ -16,7 +16,7 @@ namespace {
 TEST(SoundLoad, AFailedLoadIsToldOnceWithTheSoundCardMessage) {
     const std::string output = NewFolder("load") + "/out.raw";
     AudioDevice device;
-    UseDriver(device, "disk", output);
+    const ScopedAudioDriver driver(device, "disk", output);
     HeadlessHost host;
     const std::string incomplete = NewFolder("incomplete");
     std::filesystem::copy(TUMIK_SOURCE_DIR "/src/assets/sounds", incomplete);
@@ -45,7 +45,6 @@ TEST(SoundLoad, AFailedLoadIsToldOnceWithTheSoundCardMessage) {
                   "Check to ensure that a sound card is installed and working properly.");
         EXPECT_EQ(host.messageIcons[0], MessageIcon::Warning);
     }
-    UseDriver(device, "", "");
 }
 
 }  // namespace

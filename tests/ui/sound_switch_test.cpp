@@ -25,7 +25,7 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     const std::string output = NewFolder("switch") + "/out.raw";
     App app(std::make_unique<HeadlessHost>());
     AudioDevice& device = app.audio.device;
-    UseDriver(device, "disk", output);
+    const ScopedAudioDriver driver(device, "disk", output);
     SoundEffects& effects = app.audio.effects;
     ASSERT_TRUE(effects.LoadFrom(TUMIK_SOURCE_DIR "/src/assets/sounds", device));
     ASSERT_FALSE(effects.Unavailable());
@@ -51,7 +51,6 @@ TEST(EffectsSwitch, SwitchedOffPlaysNothing) {
     EXPECT_EQ(effects.LastPlayed(), SoundHumanWin);   // no game ended: no side's mark
 
     effects.Release();
-    UseDriver(device, "", "");
 }
 
 }  // namespace
