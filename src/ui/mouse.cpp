@@ -131,7 +131,8 @@ PressAction OffControlPress(const FrontState& front, const GameState& game, Poin
 }
 
 // A press lights the control under the pointer; a release over the control that was
-// pressed runs its command. False when the pointer is over no control.
+// pressed runs its command. False when the pointer is over no control. The caller shows
+// the frame.
 bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     FrontState& front = session.front;
     if (TextOrListDrag(front.mouse)) return false;
@@ -143,9 +144,7 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
         } else if (control.pressed) {
             control.pressed = control.hover = false;
             ExecuteCommand(session, control.command);
-            if (session.host.QuitRequested()) return true;   // quitting draws nothing more
         }
-        ShowFrameChanges(session.host, session.surfaces, front, session.game);
         return true;
     }
     return false;
@@ -161,12 +160,8 @@ void BoardClick(Session& session, Point point) {
 // it can, and anywhere else it only ends the review.
 void ReviewClick(Session& session, Point point) {
     const std::optional<Cell> cell = CellUnder(point);
-    if (cell && PlaysFromShownPosition(session, *cell)) {
-        PlayFromShownPosition(session, *cell);
-        return;
-    }
-    EndReview(session.front);
-    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
+    if (cell && PlaysFromShownPosition(session, *cell)) PlayFromShownPosition(session, *cell);
+    else EndReview(session.front);
 }
 
 }  // namespace
@@ -224,15 +219,13 @@ void OnMouseUp(Session& session, Point point) {
     FrontState& front = session.front;
     const bool textOrList = TextOrListDrag(front.mouse);
     EndDrags(session.host, front.mouse);
-    const bool redrawn = ControlMouseEvent(session, ButtonEvent::Release, point);
+    const bool overControl = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
         front.Controls[front.activeWindow][slot].pressed = false;
-    if (!textOrList) return;
-    // Otherwise the pointer and the status line would tell of the drag until the next move;
-    // a release over a control has shown its frame already.
-    session.host.SetDragCursor(ShowsDragCursor(front, point));
-    if (redrawn) return;
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    if (session.host.QuitRequested()) return;   // quitting draws nothing more
+    // After a drag the pointer and the status line would otherwise tell of it until the next move.
+    if (textOrList) session.host.SetDragCursor(ShowsDragCursor(front, point));
+    if (overControl || textOrList) ShowFrameChanges(session.host, session.surfaces, front, session.game);
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {

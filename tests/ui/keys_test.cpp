@@ -226,6 +226,7 @@ TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
     EXPECT_EQ(game.phase, PhaseHumanMove);
     // After the end of the game the arrows and Enter do nothing.
     game.phase = PhaseGameOver;
+    ShowFrameChanges(*host, surfaces, front, game);   // as the move that ended the game would
     const int presents = host->presentCount;
     Press(Left), Press(Enter);
     EXPECT_EQ(host->presentCount, presents);

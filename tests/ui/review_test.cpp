@@ -282,6 +282,27 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
     }
 }
 
+// A key that asks first ends the review before the question or the file dialog is up, so
+// the board behind it is the game's.
+TEST_F(Review, AKeyThatAsksFirstShowsTheGameWhileItAsks) {
+    const std::pair<const char*, GameKey> cases[] = {{"ctrl n", N}, {"ctrl o", O}, {"ctrl s", S}};
+    game.record.Init(Human, Human);
+    Play("h8 a1 i9 o1");
+    for (const auto& [name, key] : cases) {
+        Press(Left);
+        ASSERT_EQ(Shown(), 3) << name;
+        // For each present, how many questions and dialogs were up before it.
+        std::vector<std::size_t> askedBefore;
+        host->OnPresent = [&] { askedBefore.push_back(host->questions.size() + host->dialogs.size()); };
+        const std::size_t asked = host->questions.size() + host->dialogs.size();
+        Press(key);
+        host->OnPresent = nullptr;
+        EXPECT_EQ(host->questions.size() + host->dialogs.size(), asked + 1) << name;
+        EXPECT_EQ(askedBefore, std::vector<std::size_t>{asked}) << name;
+        EXPECT_FALSE(Shown()) << name;
+    }
+}
+
 TEST_F(Review, AClickPlaysFromTheShownPositionAndRedoBringsBackTheRest) {
     const std::string gameNames = "h8 a1 i9 o1 g7 a15";
     struct Case {
