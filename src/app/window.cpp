@@ -37,7 +37,7 @@ public:
     }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override {
-        DrawFrameChanges(app_.surfaces, app_.front, app_.game, [this] { return PointerInWindow(*app_.host); });
+        DrawFrameChanges(*app_.host, app_.surfaces, app_.front, app_.game);
     }
     void PresentScene() override { PresentFrameChanges(*app_.host, app_.surfaces); }
     void PumpEvents() override { app_.host->PumpEvents(); }

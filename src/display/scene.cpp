@@ -183,8 +183,12 @@ void PresentFrameChanges(Host& host, DisplaySurfaces& surfaces) {
     parts = Region();
 }
 
-void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+void DrawFrameChanges(const Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
     DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+}
+
+void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+    DrawFrameChanges(host, surfaces, front, game);
     PresentFrameChanges(host, surfaces);
 }
 
@@ -195,7 +199,7 @@ void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& f
 }
 
 void RepaintFrame(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
-    DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+    DrawFrameChanges(host, surfaces, front, game);
     surfaces.shown.unpresented = Region();
     PresentScene(host, *surfaces.back);
 }

@@ -142,7 +142,7 @@ void ExecuteCommand(Session& session, CommandCode code) {
     front.hint.reset();   // it may no longer fit what the command changed
     // The command's own frame shows the highlight, also after a move it made.
     front.mouse.highlightHeldOff = false;
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    ShowFrame(session);
     RememberShownHover(front.mouse);
 }
 

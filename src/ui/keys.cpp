@@ -58,10 +58,6 @@ std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
 bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
 
-void Redraw(Session& session) {
-    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
-}
-
 bool IsNewGame(KeyStroke key) { return key.key == GameKey::N && HeldBesidesShift(key) == KeyCtrl; }
 
 bool IsHint(KeyStroke key) { return key.key == GameKey::H && Plain(key); }
@@ -194,12 +190,12 @@ void OnKeyDown(Session& session, KeyStroke key) {
         if (Reviewing(front) && (key.modifiers & KeyAlt) == 0) {
             EndReview(front);
             // Meanwhile the board shows the game again.
-            if (WaitsBeforeItsFrame(key)) Redraw(session);
+            if (WaitsBeforeItsFrame(key)) ShowFrame(session);
         }
     }
     RunKey(session, key);
     if (session.host.QuitRequested()) return;   // quitting draws nothing more
-    Redraw(session);
+    ShowFrame(session);
 }
 
 }  // namespace tumik

@@ -197,7 +197,7 @@ void OnMouseDown(Session& session, Point point) {
         }
     }
     if (session.host.QuitRequested()) return;
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    ShowFrame(session);
 }
 
 void OnMouseMove(Session& session, Point point) {
@@ -211,7 +211,7 @@ void OnMouseMove(Session& session, Point point) {
         case DragKind::Window: FollowWithWindow(session.host, mouse); return;
         case DragKind::None: TrackHover(front, point); break;
     }
-    ShowFrameChanges(session.host, session.surfaces, front, session.game, point);
+    ShowFrame(session, point);
 }
 
 void OnMouseUp(Session& session, Point point) {
@@ -225,7 +225,7 @@ void OnMouseUp(Session& session, Point point) {
     if (session.host.QuitRequested()) return;   // quitting draws nothing more
     // After a drag the pointer and the status line would otherwise tell of it until the next move.
     if (textOrList) session.host.SetDragCursor(ShowsDragCursor(front, point));
-    if (overControl || textOrList) ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    if (overControl || textOrList) ShowFrame(session);
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {
@@ -248,7 +248,7 @@ void OnMouseWheel(Session& session, Point point, int notches) {
         }
         case ScrolledText::None: break;
     }
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    ShowFrame(session);
 }
 
 void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {
