@@ -109,9 +109,8 @@ struct SavedSettings {
 // command; the status line tells of it while the hover highlight stays on the cell, and
 // no more once the highlight has left it.
 struct MoveHint {
-    Cell cell;
-    std::int16_t winsByFoursIn = 0;   // the mover's moves of the win by fours it starts; 0 for other hints
-    bool told = false;                // the status line tells of it
+    Hint hint;
+    bool told = false;   // the status line tells of it
 };
 
 // Stepping through the game on screen (Ctrl+Left, Ctrl+Right, Ctrl+Home): the board shows

@@ -317,8 +317,8 @@ void DrawWinOutline(Surface& back, const WinningLine& line) {
 }
 
 std::optional<Cell> HintMarkerCell(const FrontState& front, const GameState& game) {
-    if (!front.hint || game.position.Field(front.hint->cell) != 0) return std::nullopt;
-    return front.hint->cell;
+    if (!front.hint || game.position.Field(front.hint->hint.cell) != 0) return std::nullopt;
+    return front.hint->hint.cell;
 }
 
 void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game) {

@@ -124,8 +124,7 @@ void ShowHint(Session& session) {
     if (!hint) return;   // a finished position
     const Cell& cell = hint->cell;
     FrontState& front = session.front;
-    const int fours = hint->kind == HintKind::WinByFours ? hint->foursMoves : 0;
-    front.hint = MoveHint{cell, static_cast<std::int16_t>(fours), true};
+    front.hint = MoveHint{*hint, true};
     front.cursor = cell;
     PutHighlight(front.mouse, cell);
 }

@@ -63,11 +63,11 @@ TEST_F(Status, TheHintTellsOfAWinByFoursAndFitsTheField) {
         Cell highlight;
         const char* text;
     } cases[] = {
-        {"a hint", {{8, 8}, 0, true}, {8, 8}, "Hint: h8"},
-        {"a win by fours", {{13, 12}, 3, true}, {13, 12}, "Hint: m12, wins by fours in 3"},
-        {"a long one", {{13, 13}, 20, true}, {13, 13}, "Hint: m13, wins by fours in 20"},
-        {"told no more", {{8, 8}, 3, false}, {8, 8}, ""},
-        {"the highlight elsewhere", {{8, 8}, 3, true}, {8, 9}, ""},
+        {"a hint", {{{8, 8}, HintKind::Search}, true}, {8, 8}, "Hint: h8"},
+        {"a win by fours", {{{13, 12}, HintKind::WinByFours, 3}, true}, {13, 12}, "Hint: m12, wins by fours in 3"},
+        {"a long one", {{{13, 13}, HintKind::WinByFours, 20}, true}, {13, 13}, "Hint: m13, wins by fours in 20"},
+        {"told no more", {{{8, 8}, HintKind::WinByFours, 3}, false}, {8, 8}, ""},
+        {"the highlight elsewhere", {{{8, 8}, HintKind::WinByFours, 3}, true}, {8, 9}, ""},
     };
     for (const Case& c : cases) {
         front.hint = c.hint;

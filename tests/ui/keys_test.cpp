@@ -245,7 +245,7 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     Press(H);
     EXPECT_EQ(host->presentCount, presents + 1);   // one frame: no progress redraws
     ASSERT_TRUE(front.hint);
-    EXPECT_EQ(front.hint->cell, (Cell{8, 8}));
+    EXPECT_EQ(front.hint->hint.cell, (Cell{8, 8}));
     EXPECT_TRUE(CursorAt({8, 8}));
     EXPECT_EQ(Status(), "Hint: h8");
     EXPECT_EQ(game.position.markCount, marks);
@@ -319,7 +319,7 @@ TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
     for (const Case& c : cases) {
         Press(H);
         ASSERT_TRUE(front.hint) << c.name;
-        const Cell hint = front.hint->cell;
+        const Cell hint = front.hint->hint.cell;
         ASSERT_TRUE(HintTold()) << c.name;
         ASSERT_TRUE(MarkerShown(*host, hint)) << c.name;
         c.act();
@@ -347,7 +347,7 @@ TEST_F(Keys, TheHintIsTheStrongLevelsMove) {
     }
     Press(H);
     ASSERT_TRUE(front.hint);
-    EXPECT_EQ(front.hint->cell, *strong);
+    EXPECT_EQ(front.hint->hint.cell, *strong);
     EXPECT_TRUE(CursorAt(*strong));
 }
 

@@ -333,7 +333,7 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     OnKeyDown(session, KeyStroke{GameKey::H, KeyNoModifier});
     ASSERT_TRUE(front.hint);
     MoveTo(CellPoint({4, 3})), check("hover away from the hint");
-    MoveTo(CellPoint(front.hint->cell)), check("hover the hint's marker");
+    MoveTo(CellPoint(front.hint->hint.cell)), check("hover the hint's marker");
     MoveTo(ControlPoint(MainBar, 4)), check("hover a button");
     Press(Point{500, 330});
     MoveTo(Point{500, 380}), check("drag the list");
