@@ -47,8 +47,6 @@ constexpr KeyCommand KeyCommands[] = {
 };
 
 // Shift changes no key but Ctrl+Z, which it makes redo; Ctrl and Alt make other keys.
-unsigned HeldBesidesShift(KeyStroke key) { return key.modifiers & ~unsigned{KeyShift}; }
-
 std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
     for (const KeyCommand& k : KeyCommands)
         if (k.window == window && k.key == key.key && k.modifiers == HeldBesidesShift(key)) return k.command;

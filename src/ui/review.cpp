@@ -77,10 +77,10 @@ bool Reviewing(const FrontState& front) { return front.review.shownMarks.has_val
 bool OnReviewKey(Session& session, KeyStroke key) {
     FrontState& front = session.front;
     // Shift changes none of them.
-    const unsigned held = key.modifiers & ~unsigned{KeyShift};
+    const unsigned held = HeldBesidesShift(key);
     const bool ctrl = held == KeyCtrl;
     const std::optional<int> shown = front.review.shownMarks;
-    const int last = static_cast<int>(RecordedMarks(session.game.record).size());
+    const int last = session.game.position.markCount;
     const int at = shown.value_or(last);
     switch (key.key) {
         case GameKey::Left:
@@ -120,8 +120,7 @@ void EndReview(FrontState& front) {
 bool PlaysFromShownPosition(const Session& session, const Cell& cell) {
     const GameReview& review = session.front.review;
     if (!review.shownMarks || review.position.Field(cell) != 0 || review.position.CheckEnd().Over()) return false;
-    const GameRecord& record = session.game.record;
-    return (review.position.turn == 0 ? record.xPlayer : record.oPlayer) == Human;
+    return PlayerToMove(session.game.record, review.position) == Human;
 }
 
 void PlayFromShownPosition(Session& session, const Cell& cell) {
