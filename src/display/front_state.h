@@ -135,8 +135,8 @@ struct HelpPicture {
 
 struct FrontState {
     WindowCode activeWindow = MainBar;
-    // Controls[window][slot], slots 1..controlCount[window].
-    std::array<std::array<UIControl, MaxControlSlot + 1>, 4> Controls;
+    // controls[window][slot], slots 1..controlCount[window].
+    std::array<std::array<UIControl, MaxControlSlot + 1>, 4> controls;
     std::array<int, 4> controlCount{};
     MouseState mouse;
     // The cell the arrow keys move and Enter plays, shown while the hover highlight is on
@@ -154,17 +154,17 @@ struct FrontState {
     // The folder the settings file, a music file stored by name, the file dialogs and the
     // sounds go by; empty for the program's own folder.
     std::string programFolder;
-    std::vector<std::string> helpLines;   // HelpLines[k - 1] is line k
+    std::vector<std::string> helpLines;   // helpLines[k - 1] is line k
     std::array<HelpPicture, 10> helpPictures;
     int helpPictureCount = 9;
 
     UIControl& Control(WindowCode window, int slot) {
         assert(window >= MainBar && window <= InfoWindow && slot >= 1 && slot <= controlCount[window]);
-        return Controls[window][slot];
+        return controls[window][slot];
     }
     const UIControl& Control(WindowCode window, int slot) const {
         assert(window >= MainBar && window <= InfoWindow && slot >= 1 && slot <= controlCount[window]);
-        return Controls[window][slot];
+        return controls[window][slot];
     }
 };
 

@@ -100,7 +100,7 @@ std::string TextFor(const FrontState& front, const GameState& game, const Pointe
         return "Hint: " + hint.cell.Name() + fours;
     }
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
-        if (front.Controls[front.activeWindow][slot].hover) return front.Controls[front.activeWindow][slot].hint;
+        if (const UIControl& control = front.Control(front.activeWindow, slot); control.hover) return control.hint;
     if (front.activeWindow != MainBar) return WindowText(front);
     std::optional<Point> asked;
     auto at = [&] {

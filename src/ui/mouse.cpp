@@ -85,10 +85,10 @@ void FollowWithWindow(Host& host, MouseState& mouse) {
 
 void UpdateControlHover(FrontState& front, Point point) {
     const WindowCode window = front.activeWindow;
-    for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot) front.Controls[MainBar][slot].hover = false;
-    for (int slot = 1; slot <= front.controlCount[window]; ++slot) front.Controls[window][slot].hover = false;
+    for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot) front.Control(MainBar, slot).hover = false;
+    for (int slot = 1; slot <= front.controlCount[window]; ++slot) front.Control(window, slot).hover = false;
     for (int slot = 1; slot <= front.controlCount[window]; ++slot) {
-        UIControl& control = front.Controls[window][slot];
+        UIControl& control = front.Control(window, slot);
         if (PointInRect(point, control.screen)) {
             control.hover = true;
             return;
@@ -114,7 +114,7 @@ void TrackHover(FrontState& front, Point point) {
 std::optional<int> ControlSlotAt(const FrontState& front, Point point) {
     if (TextOrListDrag(front.mouse)) return std::nullopt;
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
-        if (PointInRect(point, front.Controls[front.activeWindow][slot].screen)) return slot;
+        if (PointInRect(point, front.Control(front.activeWindow, slot).screen)) return slot;
     return std::nullopt;
 }
 
@@ -138,7 +138,7 @@ bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     if (TextOrListDrag(front.mouse)) return false;
     UpdateControlHover(front, point);
     if (const auto slot = ControlSlotAt(front, point)) {
-        UIControl& control = front.Controls[front.activeWindow][*slot];
+        UIControl& control = front.Control(front.activeWindow, *slot);
         if (event == ButtonEvent::Press) {
             control.pressed = control.hover = true;
         } else if (control.pressed) {
@@ -221,7 +221,7 @@ void OnMouseUp(Session& session, Point point) {
     EndDrags(session.host, front.mouse);
     const bool overControl = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
-        front.Controls[front.activeWindow][slot].pressed = false;
+        front.Control(front.activeWindow, slot).pressed = false;
     if (session.host.QuitRequested()) return;   // quitting draws nothing more
     // After a drag the pointer and the status line would otherwise tell of it until the next move.
     if (textOrList) session.host.SetDragCursor(ShowsDragCursor(front, point));

@@ -47,9 +47,9 @@ TEST_F(Status, TextFollowsThePriorities) {
         game.gameOver = c.over;
         game.winner = static_cast<std::int16_t>(c.winner);
         front.activeWindow = static_cast<WindowCode>(c.window);
-        for (auto& window : front.Controls)
+        for (auto& window : front.controls)
             for (UIControl& ctl : window) ctl.hover = false;
-        if (c.hoverSlot) front.Controls[c.window][c.hoverSlot].hover = true;
+        if (c.hoverSlot) front.controls[c.window][c.hoverSlot].hover = true;
         front.mouse.drag = c.drag;
         EXPECT_EQ(StatusText(front, game, c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
                                                           << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
@@ -91,8 +91,8 @@ TEST_F(Status, TheHintTellsOfAWinByFoursAndFitsTheField) {
 }
 
 TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
-    front.Controls[InfoWindow][5].hover = true;
-    front.Controls[InfoWindow][5].hint = "stray";
+    front.controls[InfoWindow][5].hover = true;
+    front.controls[InfoWindow][5].hint = "stray";
     front.activeWindow = InfoWindow;
     EXPECT_EQ(StatusText(front, game, OnBoard), "information");
 }

@@ -107,7 +107,7 @@ TEST_F(Mouse_, DraggableSpotsAreWherePressesDragTheWindow) {
         Press(at);
         EXPECT_EQ(front.mouse.drag == DragKind::Window, c.draggable) << c.name;
         front.mouse.drag = DragKind::None;
-        for (int slot = 1; slot <= front.controlCount[c.window]; ++slot) front.Controls[c.window][slot].pressed = false;
+        for (int slot = 1; slot <= front.controlCount[c.window]; ++slot) front.controls[c.window][slot].pressed = false;
         game = before;
     }
 }
@@ -140,12 +140,12 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
     const Point info = ControlPoint(MainBar, 5), newGame = ControlPoint(MainBar, 7), quit = ControlPoint(MainBar, 2);
     Press(newGame);
-    EXPECT_TRUE(front.Controls[MainBar][7].pressed);
+    EXPECT_TRUE(front.controls[MainBar][7].pressed);
     MoveTo(quit);
     Release(quit);
     EXPECT_FALSE(host->quitCalled);
     for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot)
-        EXPECT_FALSE(front.Controls[MainBar][slot].pressed) << slot;
+        EXPECT_FALSE(front.controls[MainBar][slot].pressed) << slot;
     EXPECT_EQ(front.activeWindow, MainBar);
 
     // Only the press and the release position count, not the way between.
@@ -154,7 +154,7 @@ TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
     MoveTo(info);
     Release(info);
     EXPECT_EQ(front.activeWindow, InfoWindow);
-    EXPECT_FALSE(front.Controls[InfoWindow][1].pressed);
+    EXPECT_FALSE(front.controls[InfoWindow][1].pressed);
 }
 
 TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
@@ -173,7 +173,7 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         OnMouseMove(session, Point{300, 300});
         OnMouseUp(session, ControlPoint(MainBar, 7));
         EXPECT_EQ(game.position.markCount, marks);
-        EXPECT_FALSE(front.Controls[MainBar][7].pressed);
+        EXPECT_FALSE(front.controls[MainBar][7].pressed);
         EXPECT_EQ(front.mouse.drag, DragKind::None);
         EXPECT_EQ(front.mouse.hover, hover);
         EXPECT_TRUE(host->dragCursorShown);   // not even the pointer shape changes
@@ -280,12 +280,12 @@ TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
 TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
     Press(Point{500, 300});
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_FALSE(front.Controls[MainBar][3].hover);
+    EXPECT_FALSE(front.controls[MainBar][3].hover);
     Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
     EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);   // not pressed there, so nothing ran
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_TRUE(front.Controls[MainBar][3].hover);
+    EXPECT_TRUE(front.controls[MainBar][3].hover);
 }
 
 TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
