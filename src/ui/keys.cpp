@@ -127,13 +127,6 @@ void ShowHint(Session& session) {
     PutHighlight(front.mouse, cell);
 }
 
-void ScrollInfoText(Session& session, int by) {
-    FrontState& front = session.front;
-    const ScrollExtent extent = InfoTextExtent(front);
-    if (extent.content <= extent.view) return;
-    front.infoScroll = ClampScroll(ShownInfoScroll(front) + by, extent);
-}
-
 // Rules, Options, About..., Rules: the page after the one the view is in.
 CommandCode NextInfoPage(const FrontState& front) {
     const int scroll = ShownInfoScroll(front);
@@ -157,10 +150,10 @@ void InfoWindowKey(Session& session, KeyStroke key) {
     const ScrollExtent extent = InfoTextExtent(session.front);
     const int page = extent.view - extent.line;
     switch (key.key) {
-        case GameKey::Up: ScrollInfoText(session, -extent.line); break;
-        case GameKey::Down: ScrollInfoText(session, extent.line); break;
-        case GameKey::PageUp: ScrollInfoText(session, -page); break;
-        case GameKey::PageDown: ScrollInfoText(session, page); break;
+        case GameKey::Up: ScrollInfoTextBy(session.front, -extent.line); break;
+        case GameKey::Down: ScrollInfoTextBy(session.front, extent.line); break;
+        case GameKey::PageUp: ScrollInfoTextBy(session.front, -page); break;
+        case GameKey::PageDown: ScrollInfoTextBy(session.front, page); break;
         case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.front)); break;
         default: break;
     }

@@ -240,12 +240,7 @@ void OnMouseWheel(Session& session, Point point, int notches) {
             front.movesListScroll = ShownMovesListScroll(shown + by, list);
             break;
         }
-        case ScrolledText::InfoText: {
-            const ScrollExtent extent = InfoTextExtent(front);
-            const int shown = ShownInfoScroll(front);
-            front.infoScroll = ClampScroll(shown - notches * WheelLines * extent.line, extent);
-            break;
-        }
+        case ScrolledText::InfoText: ScrollInfoTextBy(front, -notches * WheelLines * InfoTextExtent(front).line); break;
         case ScrolledText::None: break;
     }
     ShowFrame(session);
