@@ -136,7 +136,6 @@ void ExecuteCommand(Session& session, CommandCode code) {
     EndReview(front);     // and a review
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
-    front.hint.reset();   // it may no longer fit what the command changed
     // The command's own frame shows the highlight, also after a move it made.
     front.mouse.highlightHeldOff = false;
     ShowFrame(session);

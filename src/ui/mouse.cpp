@@ -45,6 +45,16 @@ int DraggedScroll(const MouseState& mouse, int scrollAtPress, Point pointer) {
     return scrollAtPress - (pointer.y - mouse.pressPoint.y);
 }
 
+// While the list or the text is dragged, its offset follows the pointer (in window pixels),
+// kept inside the list or text.
+void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {
+    const MouseState& mouse = front.mouse;
+    if (mouse.drag == DragKind::MovesList)
+        front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress, pointer), list);
+    if (mouse.drag == DragKind::InfoText)
+        front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress, pointer), InfoTextExtent(front));
+}
+
 void StartDrag(Host& host, MouseState& mouse, Point point, DragKind kind) {
     mouse.pressPoint = point;
     mouse.drag = kind;
@@ -135,7 +145,7 @@ PressAction OffControlPress(const FrontState& front, const GameState& game, Poin
 // the frame.
 bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     FrontState& front = session.front;
-    if (TextOrListDrag(front.mouse)) return false;
+    if (TextOrListDrag(front.mouse)) return false;   // a drag leaves the controls' hover as it was
     UpdateControlHover(front, point);
     if (const auto slot = ControlSlotAt(front, point)) {
         UIControl& control = front.Control(front.activeWindow, *slot);
@@ -244,14 +254,6 @@ void OnMouseWheel(Session& session, Point point, int notches) {
         case ScrolledText::None: break;
     }
     ShowFrame(session);
-}
-
-void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {
-    const MouseState& mouse = front.mouse;
-    if (mouse.drag == DragKind::MovesList)
-        front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress, pointer), list);
-    if (mouse.drag == DragKind::InfoText)
-        front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress, pointer), InfoTextExtent(front));
 }
 
 }  // namespace tumik
