@@ -1,6 +1,5 @@
 #include "app/window.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "assets/assets.h"
@@ -9,6 +8,7 @@
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "display/text.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "platform/paths.h"
@@ -64,11 +64,11 @@ private:
     App& app_;
 };
 
-// The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
+// The splash shows the title art of the sprite sheet over one black row more, the height
+// the splash window has always had.
 std::unique_ptr<Surface> SplashPicture() {
-    const Surface& sheet = SpriteSheetPicture();
-    auto picture = std::make_unique<Surface>(303, 224);
-    CopyRect(*picture, 0, 0, sheet, Rect{0, 236, 303, std::min(460, sheet.Height())}, false);
+    auto picture = std::make_unique<Surface>(sprite::Splash.width, sprite::Splash.height + 1);
+    CopyRect(*picture, 0, 0, SpriteSheetPicture(), MakeRect(sprite::Splash), false);
     return picture;
 }
 
