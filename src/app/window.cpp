@@ -87,6 +87,7 @@ void ShowSplashAndWait(Host& host) {
 App::App(std::unique_ptr<Host> windowHost)
     : host(std::move(windowHost)), presentation(std::make_unique<WindowPresentation>(*this)) {
     assert(host);
+    front.programFolder = ProgramFolder();   // read once: it stays where it is while the program runs
 }
 
 void LoadMainWindow(App& app, const std::optional<std::string>& record) {
