@@ -90,9 +90,8 @@ App::App(std::unique_ptr<Host> windowHost)
     front.programFolder = ProgramFolder();   // read once: it stays where it is while the program runs
 }
 
-void LoadMainWindow(App& app, const std::optional<std::string>& record) {
-    Host& host = *app.host;
-    host.SetHandlers(WindowHandlers{
+WindowHandlers MainWindowHandlers(App& app) {
+    return WindowHandlers{
         [&app](MouseEventKind kind, Point p) {
             Session session = app.View();
             switch (kind) {
@@ -121,7 +120,12 @@ void LoadMainWindow(App& app, const std::optional<std::string>& record) {
             OnMouseWheel(session, p, notches);
         },
         [&app](Point p) { return app.active && StartsWindowDrag(app.front, app.game, p); },
-    });
+    };
+}
+
+void LoadMainWindow(App& app, const std::optional<std::string>& record) {
+    Host& host = *app.host;
+    host.SetHandlers(MainWindowHandlers(app));
     host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
     host.SetWindowIcon(WindowIconPng, WindowIconPngSize);
     app.active = false;

@@ -13,18 +13,6 @@ using enum CommandCode;
 
 class Keys : public UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        WindowHandlers handlers = host->Handlers();
-        handlers.key = [this](KeyStroke key) { OnKeyDown(session, key); };
-        host->SetHandlers(handlers);
-    }
-    // Through the host, as the window hands keys over.
-    void Press(GameKey key, unsigned modifiers = KeyNoModifier) {
-        host->QueueKey(KeyStroke{key, modifiers});
-        host->PumpEvents();
-    }
-    std::string Status() const { return StatusText(front, game, Point{0, 0}); }
     bool HintTold() const { return Status().rfind("Hint: ", 0) == 0; }
     bool CursorAt(const Cell& cell) const { return front.cursor == cell && front.mouse.hover == cell; }
 };
