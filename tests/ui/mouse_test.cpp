@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "display/fixture.h"
 #include "support/boards.h"
 #include "support/recorder.h"
 #include "ui/keys.h"
@@ -312,10 +313,7 @@ namespace {
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(App& app, const Surface& presented) {
     DrawScene(app.surfaces, app.front, app.game, PointerInWindow(*app.host));
-    int n = 0;
-    for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
-    return n;
+    return DifferingPixels(presented, *app.surfaces.back, WholeFrame);
 }
 
 TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
@@ -400,11 +398,7 @@ int BoardDiffersFromBoardWithoutHighlight(App& app, const Surface& presented) {
     FrontState unlit = app.front;
     unlit.mouse.hover.reset();
     DrawScene(app.surfaces, unlit, app.game, PointerInWindow(*app.host));
-    int n = 0;
-    for (int y = BoardArea.top; y < BoardArea.bottom; ++y)
-        for (int x = BoardArea.left; x < BoardArea.right; ++x)
-            n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
-    return n;
+    return DifferingPixels(presented, *app.surfaces.back, BoardArea);
 }
 
 // The end of a move is shown without the highlight, and it stays off while the pointer moves

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/animation.h"
+#include "display/fixture.h"
 #include "support/boards.h"
 #include "support/text_files.h"
 #include "ui/dialogs.h"
@@ -42,25 +43,13 @@ protected:
     bool WindowEqualsBack() const {
         return host->lastFrame && SameBlock(*host->lastFrame, 0, 0, *surfaces.back, 0, 0, WindowWidth, WindowHeight);
     }
-    static bool SameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx, int by, int w, int h) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (a.GetPixel(ax + x, ay + y) != b.GetPixel(bx + x, by + y)) return false;
-        return true;
-    }
     // The pixels where the window differs from the whole frame of the same state, composed
     // afresh on surfaces of its own; outside is left out of the count.
     int DiffersFromFullComposition(const Rect& outside = Rect{}) {
         if (!host->lastFrame) return WindowWidth * WindowHeight;
         DrawScene(reference, front, game, PointerInWindow(*host));
-        int n = 0;
-        for (int y = 0; y < WindowHeight; ++y) {
-            const std::uint32_t *a = host->lastFrame->Row(y), *b = reference.back->Row(y);
-            for (int x = 0; x < WindowWidth; ++x)
-                n += ((a[x] ^ b[x]) & 0xFFFFFFu) && !(outside.left <= x && x < outside.right && outside.top <= y &&
-                                                       y < outside.bottom);
-        }
-        return n;
+        const Surface &window = *host->lastFrame, &whole = *reference.back;
+        return DifferingPixels(window, whole, WholeFrame) - DifferingPixels(window, whole, outside);
     }
     bool WindowEqualsFullFrame() { return DiffersFromFullComposition() == 0; }
     // A full redraw after which the window's highlight is not known, as after a drag.
