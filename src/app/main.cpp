@@ -7,6 +7,7 @@
 
 #include "app/analyse.h"
 #include "app/window.h"
+#include "display/display.h"
 #include "platform/host.h"
 
 namespace tumik {
@@ -64,7 +65,7 @@ int Main(int argc, char** argv) {
         // Before anything starts a thread, so that every thread leaves the signals to it.
         host.TakeEndSignals([&app] { SaveSettingsAtEnd(app); });
         std::string error;
-        if (!host.CreateMainWindow(594, 444, error)) {
+        if (!host.CreateMainWindow(WindowWidth, WindowHeight, error)) {
             std::fprintf(stderr, "tumik: %s\n", error.c_str());
             return 1;
         }

@@ -1,6 +1,5 @@
 #include "app/window.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "assets/assets.h"
@@ -9,6 +8,7 @@
 #include "display/display.h"
 #include "display/moves_list.h"
 #include "display/scene.h"
+#include "display/text.h"
 #include "game/game.h"
 #include "platform/host.h"
 #include "platform/paths.h"
@@ -37,7 +37,7 @@ public:
     }
     void LoadSettings() override { tumik::LoadSettings(app_.front, app_.game, app_.audio.background); }
     void DrawScene() override {
-        DrawFrameChanges(app_.surfaces, app_.front, app_.game, [this] { return PointerInWindow(*app_.host); });
+        DrawFrameChanges(*app_.host, app_.surfaces, app_.front, app_.game);
     }
     void PresentScene() override { PresentFrameChanges(*app_.host, app_.surfaces); }
     void PumpEvents() override { app_.host->PumpEvents(); }
@@ -64,11 +64,11 @@ private:
     App& app_;
 };
 
-// The splash shows the title art of the sprite sheet, (0, 236)-(303, 460).
+// The splash shows the title art of the sprite sheet over one black row more, the height
+// the splash window has always had.
 std::unique_ptr<Surface> SplashPicture() {
-    const Surface& sheet = SpriteSheetPicture();
-    auto picture = std::make_unique<Surface>(303, 224);
-    CopyRect(*picture, 0, 0, sheet, Rect{0, 236, 303, std::min(460, sheet.Height())}, false);
+    auto picture = std::make_unique<Surface>(sprite::Splash.width, sprite::Splash.height + 1);
+    CopyRect(*picture, 0, 0, SpriteSheetPicture(), MakeRect(sprite::Splash), false);
     return picture;
 }
 
@@ -87,11 +87,11 @@ void ShowSplashAndWait(Host& host) {
 App::App(std::unique_ptr<Host> windowHost)
     : host(std::move(windowHost)), presentation(std::make_unique<WindowPresentation>(*this)) {
     assert(host);
+    front.programFolder = ProgramFolder();   // read once: it stays where it is while the program runs
 }
 
-void LoadMainWindow(App& app, const std::optional<std::string>& record) {
-    Host& host = *app.host;
-    host.SetHandlers(WindowHandlers{
+WindowHandlers MainWindowHandlers(App& app) {
+    return WindowHandlers{
         [&app](MouseEventKind kind, Point p) {
             Session session = app.View();
             switch (kind) {
@@ -120,7 +120,12 @@ void LoadMainWindow(App& app, const std::optional<std::string>& record) {
             OnMouseWheel(session, p, notches);
         },
         [&app](Point p) { return app.active && StartsWindowDrag(app.front, app.game, p); },
-    });
+    };
+}
+
+void LoadMainWindow(App& app, const std::optional<std::string>& record) {
+    Host& host = *app.host;
+    host.SetHandlers(MainWindowHandlers(app));
     host.LoadDragCursor(DragCursorPng, DragCursorPngSize, DragCursorHotX, DragCursorHotY);
     host.SetWindowIcon(WindowIconPng, WindowIconPngSize);
     app.active = false;

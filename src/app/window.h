@@ -40,6 +40,9 @@ struct App {
     Session View() { return Session{game, front, surfaces, active, audio, *host, *presentation, engine}; }
 };
 
+// What the main window's events do to app: the mouse, the keys, the wheel, a repaint and
+// the desktop's close.
+WindowHandlers MainWindowHandlers(App& app);
 // Runs the whole start-up of app on its host. A record named on the command line is then
 // opened as the open dialog opens one; when it is refused, its message shows and the new
 // game goes on.

@@ -20,7 +20,7 @@ constexpr double OStep = 113.09733552923244 / 180;   // 36 degrees
 std::uint32_t BeginAnimation(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game,
                              const Cell& cell) {
     game.phase = PhaseAnimation;
-    DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+    DrawFrameChanges(host, surfaces, front, game);
     const Rect area = MarkArea(cell);
     CopyRect(*surfaces.work, area.left, area.top, *surfaces.back, area, false);
     return host.Milliseconds();

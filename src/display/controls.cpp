@@ -35,7 +35,7 @@ void Fill(UIControl& c, CommandCode command, Box screen, const SpriteRect& norma
 void FillPopUpButton(FrontState& front, WindowCode window, int slot, CommandCode command, I16 left, I16 top,
                      const char* caption, const char* hint) {
     assert(slot >= 1 && slot <= MaxControlSlot);
-    Fill(front.Controls[window][slot], command, Box{left, top, 125, 40}, sprite::PopUpNormal, sprite::PopUpHover,
+    Fill(front.controls[window][slot], command, Box{left, top, 125, 40}, sprite::PopUpNormal, sprite::PopUpHover,
          sprite::PopUpPressed, caption, hint);
 }
 
@@ -54,7 +54,7 @@ void InitInterface(FrontState& front) {
 }
 
 void InitMainBarControls(FrontState& front) {
-    auto& bar = front.Controls[MainBar];
+    auto& bar = front.controls[MainBar];
     // The window buttons look pressed as they look at rest.
     Fill(bar[MainBarSlot::Minimize], CommandCode::Minimize, {530, 5, 25, 25}, sprite::MinimizeNormal,
          sprite::MinimizeHover, sprite::MinimizeNormal, "", "Minimize");
@@ -104,9 +104,9 @@ void InitSettingsWindowControls(FrontState& front) {
     FillPopUpButton(front, SettingsWindow, SettingsSlot::Cancel, CommandCode::SettingsCancel, 270, 350, "Cancel",
                     "Cancel");
     // The player buttons get their captions each time the window is drawn.
-    Fill(front.Controls[SettingsWindow][SettingsSlot::XPlayer], CommandCode::CycleX, {95, 131, 256, 40},
+    Fill(front.controls[SettingsWindow][SettingsSlot::XPlayer], CommandCode::CycleX, {95, 131, 256, 40},
          sprite::PlayerNormal, sprite::PlayerHover, sprite::PlayerPressed, "", "Change X-player");
-    Fill(front.Controls[SettingsWindow][SettingsSlot::OPlayer], CommandCode::CycleO, {95, 220, 256, 40},
+    Fill(front.controls[SettingsWindow][SettingsSlot::OPlayer], CommandCode::CycleO, {95, 220, 256, 40},
          sprite::PlayerNormal, sprite::PlayerHover, sprite::PlayerPressed, "", "Change O-player");
 }
 

@@ -109,9 +109,8 @@ struct SavedSettings {
 // command; the status line tells of it while the hover highlight stays on the cell, and
 // no more once the highlight has left it.
 struct MoveHint {
-    Cell cell;
-    std::int16_t winsByFoursIn = 0;   // the mover's moves of the win by fours it starts; 0 for other hints
-    bool told = false;                // the status line tells of it
+    Hint hint;
+    bool told = false;   // the status line tells of it
 };
 
 // Stepping through the game on screen (Ctrl+Left, Ctrl+Right, Ctrl+Home): the board shows
@@ -136,8 +135,8 @@ struct HelpPicture {
 
 struct FrontState {
     WindowCode activeWindow = MainBar;
-    // Controls[window][slot], slots 1..controlCount[window].
-    std::array<std::array<UIControl, MaxControlSlot + 1>, 4> Controls;
+    // controls[window][slot], slots 1..controlCount[window].
+    std::array<std::array<UIControl, MaxControlSlot + 1>, 4> controls;
     std::array<int, 4> controlCount{};
     MouseState mouse;
     // The cell the arrow keys move and Enter plays, shown while the hover highlight is on
@@ -155,17 +154,17 @@ struct FrontState {
     // The folder the settings file, a music file stored by name, the file dialogs and the
     // sounds go by; empty for the program's own folder.
     std::string programFolder;
-    std::vector<std::string> helpLines;   // HelpLines[k - 1] is line k
+    std::vector<std::string> helpLines;   // helpLines[k - 1] is line k
     std::array<HelpPicture, 10> helpPictures;
     int helpPictureCount = 9;
 
     UIControl& Control(WindowCode window, int slot) {
         assert(window >= MainBar && window <= InfoWindow && slot >= 1 && slot <= controlCount[window]);
-        return Controls[window][slot];
+        return controls[window][slot];
     }
     const UIControl& Control(WindowCode window, int slot) const {
         assert(window >= MainBar && window <= InfoWindow && slot >= 1 && slot <= controlCount[window]);
-        return Controls[window][slot];
+        return controls[window][slot];
     }
 };
 

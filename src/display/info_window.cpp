@@ -76,6 +76,10 @@ std::int16_t ShownInfoScroll(const FrontState& front) {
     return extent.content <= extent.view ? 0 : front.infoScroll;
 }
 
+void ScrollInfoTextBy(FrontState& front, int pixels) {
+    front.infoScroll = ClampScroll(ShownInfoScroll(front) + pixels, InfoTextExtent(front));
+}
+
 void DrawInfoText(Surface& surface, Surface& work, const FrontState& front, const Surface& sprites) {
     if (!DrawingReaches(surface, InfoTextArea)) return;
     work.foreColor = work.fillColor = Rgb(0, 0, 0);

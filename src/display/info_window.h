@@ -17,6 +17,8 @@ constexpr std::int16_t AboutPageScroll = 990;
 ScrollExtent InfoTextExtent(const FrontState& front);
 // The offset the text is shown at: the kept one, 0 for a text that fits its view.
 std::int16_t ShownInfoScroll(const FrontState& front);
+// Moves the shown text by pixels, down for a positive count, no further than its ends.
+void ScrollInfoTextBy(FrontState& front, int pixels);
 // Where the text shows in the window.
 constexpr Rect InfoTextArea{35, 88, 400, 343};
 // The text is composed on work, then copied into its view; nothing is drawn when the

@@ -183,8 +183,12 @@ void PresentFrameChanges(Host& host, DisplaySurfaces& surfaces) {
     parts = Region();
 }
 
-void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+void DrawFrameChanges(const Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
     DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+}
+
+void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
+    DrawFrameChanges(host, surfaces, front, game);
     PresentFrameChanges(host, surfaces);
 }
 
@@ -195,7 +199,7 @@ void ShowFrameChanges(Host& host, DisplaySurfaces& surfaces, const FrontState& f
 }
 
 void RepaintFrame(Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game) {
-    DrawFrameChanges(surfaces, front, game, [&host] { return PointerInWindow(host); });
+    DrawFrameChanges(host, surfaces, front, game);
     surfaces.shown.unpresented = Region();
     PresentScene(host, *surfaces.back);
 }
@@ -313,8 +317,8 @@ void DrawWinOutline(Surface& back, const WinningLine& line) {
 }
 
 std::optional<Cell> HintMarkerCell(const FrontState& front, const GameState& game) {
-    if (!front.hint || game.position.Field(front.hint->cell) != 0) return std::nullopt;
-    return front.hint->cell;
+    if (!front.hint || game.position.Field(front.hint->hint.cell) != 0) return std::nullopt;
+    return front.hint->hint.cell;
 }
 
 void DrawHintMarker(Surface& back, const FrontState& front, const GameState& game) {

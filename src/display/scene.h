@@ -22,6 +22,8 @@ void DrawScene(DisplaySurfaces& surfaces, const FrontState& front, const GameSta
 // the result is the frame DrawScene would compose, pixel for pixel.
 void DrawFrameChanges(DisplaySurfaces& surfaces, const FrontState& front, const GameState& game,
                       const PointerQuery& pointer);
+// The desktop is asked where the pointer is, when the status line needs it.
+void DrawFrameChanges(const Host& host, DisplaySurfaces& surfaces, const FrontState& front, const GameState& game);
 // Presents what was composed since the last present: nothing when nothing changed.
 void PresentFrameChanges(Host& host, DisplaySurfaces& surfaces);
 // Both: the desktop is asked where the pointer is, when the status line needs it.

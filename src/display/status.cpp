@@ -94,13 +94,13 @@ std::string TextFor(const FrontState& front, const GameState& game, const Pointe
     if (front.review.shownMarks) return ReviewText(front.review);
     // Asked for by a key, so it outranks whatever the pointer rests on.
     if (HintShows(front, game)) {
-        const MoveHint& hint = *front.hint;
+        const Hint& hint = front.hint->hint;
         const std::string fours =
-            hint.winsByFoursIn > 0 ? ", wins by fours in " + std::to_string(hint.winsByFoursIn) : "";
+            hint.kind == HintKind::WinByFours ? ", wins by fours in " + std::to_string(hint.foursMoves) : "";
         return "Hint: " + hint.cell.Name() + fours;
     }
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
-        if (front.Controls[front.activeWindow][slot].hover) return front.Controls[front.activeWindow][slot].hint;
+        if (const UIControl& control = front.Control(front.activeWindow, slot); control.hover) return control.hint;
     if (front.activeWindow != MainBar) return WindowText(front);
     std::optional<Point> asked;
     auto at = [&] {
@@ -118,8 +118,10 @@ bool HintShows(const FrontState& front, const GameState& game) {
     const std::optional<MoveHint>& hint = front.hint;
     const MouseState& mouse = front.mouse;
     // A command or a drag forgets the shown highlight, and with it a hint that may no longer fit.
-    return hint && hint->told && HoverHighlightShows(front, game) && mouse.hover == hint->cell &&
-           mouse.lastHover == hint->cell && game.position.Field(hint->cell) == 0;
+    if (!hint) return false;
+    const Cell& cell = hint->hint.cell;
+    return hint->told && HoverHighlightShows(front, game) && mouse.hover == cell && mouse.lastHover == cell &&
+           game.position.Field(cell) == 0;
 }
 
 std::string StatusText(const FrontState& front, const GameState& game, Point pointer) {

@@ -137,9 +137,11 @@ bool ComputerAnswers(const GameFlow& flow) {
 
 }  // namespace
 
-PlayerType PlayerToMove(const GameState& game) {
-    return game.position.turn == 0 ? game.record.xPlayer : game.record.oPlayer;
+PlayerType PlayerToMove(const GameRecord& record, const Position& position) {
+    return position.turn == 0 ? record.xPlayer : record.oPlayer;
 }
+
+PlayerType PlayerToMove(const GameState& game) { return PlayerToMove(game.record, game.position); }
 
 void InitGame(const GameFlow& flow) {
     ResetGame(flow.game);

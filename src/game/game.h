@@ -48,7 +48,9 @@ struct GameFlow {
 
 extern const std::array<float, 13> WindowOpenCurve;        // pop-up offsets by step 1..12
 
-// The player type of the side to move in game.position.
+// The player type of the side to move in position, by the players of record.
+PlayerType PlayerToMove(const GameRecord& record, const Position& position);
+// The same for game.position.
 PlayerType PlayerToMove(const GameState& game);
 
 void InitGame(const GameFlow& flow);

@@ -25,4 +25,7 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
+// The modifiers held with key but Shift, which changes the meaning of few keys.
+inline unsigned HeldBesidesShift(KeyStroke key) { return key.modifiers & ~unsigned{KeyShift}; }
+
 }  // namespace tumik

@@ -3,10 +3,8 @@
 #include "display/display.h"
 #include "display/info_window.h"
 #include "display/scene.h"
-#include "files/settings.h"
 #include "game/game.h"
 #include "platform/host.h"
-#include "platform/paths.h"
 #include "ui/audio.h"
 #include "ui/dialogs.h"
 #include "ui/record_dialogs.h"
@@ -43,8 +41,7 @@ void ToggleMusic(SoundSettings& sound, Music& music) {
 
 void ChooseMusicFile(Host& host, FrontState& front, Music& music) {
     SoundSettings& sound = front.sound;
-    auto [folder, name] = SplitPath(sound.musicFile);
-    if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
+    const auto [folder, name] = DialogStart(front, sound.musicFile);
     const auto chosen = host.FileDialog(FileDialogRequest{
         false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
     if (!chosen || chosen->empty()) return;
@@ -139,10 +136,9 @@ void ExecuteCommand(Session& session, CommandCode code) {
     EndReview(front);     // and a review
     if (!Carry(session, code)) return;
     ShowSettingsOnControls(front, session.game.record);
-    front.hint.reset();   // it may no longer fit what the command changed
     // The command's own frame shows the highlight, also after a move it made.
     front.mouse.highlightHeldOff = false;
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    ShowFrame(session);
     RememberShownHover(front.mouse);
 }
 

@@ -50,11 +50,11 @@ void SwitchWindow(Session& session, WindowCode window, std::uint32_t ms) {
     const GamePhaseCode phase = game.phase;
     game.phase = PhaseAnimation;
     ShowSettingsOnControls(front, game.record);   // "Cancel" may have just brought old settings back
-    DrawFrameChanges(session.surfaces, front, game, [&session] { return PointerInWindow(session.host); });
+    DrawFrameChanges(session.host, session.surfaces, front, game);
     CopyBoardAreaToShutter(session.surfaces);
     RunShutter(session.host, session.surfaces, ShutterPhase::Closing, ms);
     front.activeWindow = window;
-    DrawFrameChanges(session.surfaces, front, game, [&session] { return PointerInWindow(session.host); });
+    DrawFrameChanges(session.host, session.surfaces, front, game);
     CopyBoardAreaToShutter(session.surfaces);
     RunShutter(session.host, session.surfaces, ShutterPhase::Opening, ms);
     game.phase = phase;

@@ -47,8 +47,6 @@ constexpr KeyCommand KeyCommands[] = {
 };
 
 // Shift changes no key but Ctrl+Z, which it makes redo; Ctrl and Alt make other keys.
-unsigned HeldBesidesShift(KeyStroke key) { return key.modifiers & ~unsigned{KeyShift}; }
-
 std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
     for (const KeyCommand& k : KeyCommands)
         if (k.window == window && k.key == key.key && k.modifiers == HeldBesidesShift(key)) return k.command;
@@ -58,8 +56,15 @@ std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
 bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
 
-void Redraw(Session& session) {
-    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
+bool IsNewGame(KeyStroke key) { return key.key == GameKey::N && HeldBesidesShift(key) == KeyCtrl; }
+
+bool IsHint(KeyStroke key) { return key.key == GameKey::H && Plain(key); }
+
+// The keys that may wait on a question, a file dialog or the hint's search before they
+// show their frame.
+bool WaitsBeforeItsFrame(KeyStroke key) {
+    const std::optional<CommandCode> command = CommandOf(MainBar, key);
+    return command == CommandCode::OpenGame || command == CommandCode::SaveGame || IsNewGame(key) || IsHint(key);
 }
 
 bool IsRedo(KeyStroke key) {
@@ -99,7 +104,6 @@ void MoveCursor(Session& session, std::pair<int, int> step) {
     if (CursorShown(front))
         front.cursor = Cell{OnBoardIndex(front.cursor.x + step.first), OnBoardIndex(front.cursor.y + step.second)};
     PutHighlight(front.mouse, front.cursor);
-    Redraw(session);
 }
 
 // Enter or Space: a click on the cursor's cell, once the cursor is in sight.
@@ -118,19 +122,9 @@ void ShowHint(Session& session) {
     if (!hint) return;   // a finished position
     const Cell& cell = hint->cell;
     FrontState& front = session.front;
-    const int fours = hint->kind == HintKind::WinByFours ? hint->foursMoves : 0;
-    front.hint = MoveHint{cell, static_cast<std::int16_t>(fours), true};
+    front.hint = MoveHint{*hint, true};
     front.cursor = cell;
     PutHighlight(front.mouse, cell);
-    Redraw(session);
-}
-
-void ScrollInfoText(Session& session, int by) {
-    FrontState& front = session.front;
-    const ScrollExtent extent = InfoTextExtent(front);
-    if (extent.content <= extent.view) return;
-    front.infoScroll = ClampScroll(ShownInfoScroll(front) + by, extent);
-    Redraw(session);
 }
 
 // Rules, Options, About..., Rules: the page after the one the view is in.
@@ -144,10 +138,10 @@ CommandCode NextInfoPage(const FrontState& front) {
 void MainWindowKey(Session& session, KeyStroke key) {
     GameState& game = session.game;
     const bool boardOpen = HoverHighlightShows(session.front, game);
-    if (key.key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
+    if (IsNewGame(key)) NewGameAfterQuestion(session);
     else if (const auto step = ArrowStep(key.key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
     else if ((key.key == GameKey::Enter || key.key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
-    else if (key.key == GameKey::H && Plain(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
+    else if (IsHint(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
 }
 
 void InfoWindowKey(Session& session, KeyStroke key) {
@@ -156,13 +150,23 @@ void InfoWindowKey(Session& session, KeyStroke key) {
     const ScrollExtent extent = InfoTextExtent(session.front);
     const int page = extent.view - extent.line;
     switch (key.key) {
-        case GameKey::Up: ScrollInfoText(session, -extent.line); break;
-        case GameKey::Down: ScrollInfoText(session, extent.line); break;
-        case GameKey::PageUp: ScrollInfoText(session, -page); break;
-        case GameKey::PageDown: ScrollInfoText(session, page); break;
+        case GameKey::Up: ScrollInfoTextBy(session.front, -extent.line); break;
+        case GameKey::Down: ScrollInfoTextBy(session.front, extent.line); break;
+        case GameKey::PageUp: ScrollInfoTextBy(session.front, -page); break;
+        case GameKey::PageDown: ScrollInfoTextBy(session.front, page); break;
         case GameKey::Tab: ExecuteCommand(session, NextInfoPage(session.front)); break;
         default: break;
     }
+}
+
+// What the key does; the caller shows the frame.
+void RunKey(Session& session, KeyStroke key) {
+    const WindowCode window = session.front.activeWindow;
+    // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
+    if (window == MainBar && IsRedo(key)) ExecuteCommand(session, CommandCode::Redo);   // as the take-back control does it
+    else if (const auto command = CommandOf(window, key)) ExecuteCommand(session, *command);
+    else if (window == MainBar) MainWindowKey(session, key);
+    else if (window == InfoWindow) InfoWindowKey(session, key);
 }
 
 }  // namespace
@@ -175,20 +179,13 @@ void OnKeyDown(Session& session, KeyStroke key) {
         // Any other key ends the review first, then does what it does; Alt keys do nothing.
         if (Reviewing(front) && (key.modifiers & KeyAlt) == 0) {
             EndReview(front);
-            Redraw(session);
+            // Meanwhile the board shows the game again.
+            if (WaitsBeforeItsFrame(key)) ShowFrame(session);
         }
     }
-    // Before the table, where Ctrl+Shift+Z would be Ctrl+Z.
-    if (front.activeWindow == MainBar && IsRedo(key)) {
-        ExecuteCommand(session, CommandCode::Redo);   // as the take-back control does it
-        return;
-    }
-    if (const auto command = CommandOf(front.activeWindow, key)) {
-        ExecuteCommand(session, *command);
-        return;
-    }
-    if (front.activeWindow == MainBar) MainWindowKey(session, key);
-    if (front.activeWindow == InfoWindow) InfoWindowKey(session, key);
+    RunKey(session, key);
+    if (session.host.QuitRequested()) return;   // quitting draws nothing more
+    ShowFrame(session);
 }
 
 }  // namespace tumik

@@ -45,6 +45,16 @@ int DraggedScroll(const MouseState& mouse, int scrollAtPress, Point pointer) {
     return scrollAtPress - (pointer.y - mouse.pressPoint.y);
 }
 
+// While the list or the text is dragged, its offset follows the pointer (in window pixels),
+// kept inside the list or text.
+void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {
+    const MouseState& mouse = front.mouse;
+    if (mouse.drag == DragKind::MovesList)
+        front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress, pointer), list);
+    if (mouse.drag == DragKind::InfoText)
+        front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress, pointer), InfoTextExtent(front));
+}
+
 void StartDrag(Host& host, MouseState& mouse, Point point, DragKind kind) {
     mouse.pressPoint = point;
     mouse.drag = kind;
@@ -85,10 +95,10 @@ void FollowWithWindow(Host& host, MouseState& mouse) {
 
 void UpdateControlHover(FrontState& front, Point point) {
     const WindowCode window = front.activeWindow;
-    for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot) front.Controls[MainBar][slot].hover = false;
-    for (int slot = 1; slot <= front.controlCount[window]; ++slot) front.Controls[window][slot].hover = false;
+    for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot) front.Control(MainBar, slot).hover = false;
+    for (int slot = 1; slot <= front.controlCount[window]; ++slot) front.Control(window, slot).hover = false;
     for (int slot = 1; slot <= front.controlCount[window]; ++slot) {
-        UIControl& control = front.Controls[window][slot];
+        UIControl& control = front.Control(window, slot);
         if (PointInRect(point, control.screen)) {
             control.hover = true;
             return;
@@ -114,7 +124,7 @@ void TrackHover(FrontState& front, Point point) {
 std::optional<int> ControlSlotAt(const FrontState& front, Point point) {
     if (TextOrListDrag(front.mouse)) return std::nullopt;
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
-        if (PointInRect(point, front.Controls[front.activeWindow][slot].screen)) return slot;
+        if (PointInRect(point, front.Control(front.activeWindow, slot).screen)) return slot;
     return std::nullopt;
 }
 
@@ -131,21 +141,20 @@ PressAction OffControlPress(const FrontState& front, const GameState& game, Poin
 }
 
 // A press lights the control under the pointer; a release over the control that was
-// pressed runs its command. False when the pointer is over no control.
+// pressed runs its command. False when the pointer is over no control. The caller shows
+// the frame.
 bool ControlMouseEvent(Session& session, ButtonEvent event, Point point) {
     FrontState& front = session.front;
-    if (TextOrListDrag(front.mouse)) return false;
+    if (TextOrListDrag(front.mouse)) return false;   // a drag leaves the controls' hover as it was
     UpdateControlHover(front, point);
     if (const auto slot = ControlSlotAt(front, point)) {
-        UIControl& control = front.Controls[front.activeWindow][*slot];
+        UIControl& control = front.Control(front.activeWindow, *slot);
         if (event == ButtonEvent::Press) {
             control.pressed = control.hover = true;
         } else if (control.pressed) {
             control.pressed = control.hover = false;
             ExecuteCommand(session, control.command);
-            if (session.host.QuitRequested()) return true;   // quitting draws nothing more
         }
-        ShowFrameChanges(session.host, session.surfaces, front, session.game);
         return true;
     }
     return false;
@@ -161,12 +170,8 @@ void BoardClick(Session& session, Point point) {
 // it can, and anywhere else it only ends the review.
 void ReviewClick(Session& session, Point point) {
     const std::optional<Cell> cell = CellUnder(point);
-    if (cell && PlaysFromShownPosition(session, *cell)) {
-        PlayFromShownPosition(session, *cell);
-        return;
-    }
-    EndReview(session.front);
-    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
+    if (cell && PlaysFromShownPosition(session, *cell)) PlayFromShownPosition(session, *cell);
+    else EndReview(session.front);
 }
 
 }  // namespace
@@ -202,7 +207,7 @@ void OnMouseDown(Session& session, Point point) {
         }
     }
     if (session.host.QuitRequested()) return;
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+    ShowFrame(session);
 }
 
 void OnMouseMove(Session& session, Point point) {
@@ -216,7 +221,7 @@ void OnMouseMove(Session& session, Point point) {
         case DragKind::Window: FollowWithWindow(session.host, mouse); return;
         case DragKind::None: TrackHover(front, point); break;
     }
-    ShowFrameChanges(session.host, session.surfaces, front, session.game, point);
+    ShowFrame(session, point);
 }
 
 void OnMouseUp(Session& session, Point point) {
@@ -224,15 +229,13 @@ void OnMouseUp(Session& session, Point point) {
     FrontState& front = session.front;
     const bool textOrList = TextOrListDrag(front.mouse);
     EndDrags(session.host, front.mouse);
-    const bool redrawn = ControlMouseEvent(session, ButtonEvent::Release, point);
+    const bool overControl = ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
-        front.Controls[front.activeWindow][slot].pressed = false;
-    if (!textOrList) return;
-    // Otherwise the pointer and the status line would tell of the drag until the next move;
-    // a release over a control has shown its frame already.
-    session.host.SetDragCursor(ShowsDragCursor(front, point));
-    if (redrawn) return;
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
+        front.Control(front.activeWindow, slot).pressed = false;
+    if (session.host.QuitRequested()) return;   // quitting draws nothing more
+    // After a drag the pointer and the status line would otherwise tell of it until the next move.
+    if (textOrList) session.host.SetDragCursor(ShowsDragCursor(front, point));
+    if (overControl || textOrList) ShowFrame(session);
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {
@@ -247,23 +250,10 @@ void OnMouseWheel(Session& session, Point point, int notches) {
             front.movesListScroll = ShownMovesListScroll(shown + by, list);
             break;
         }
-        case ScrolledText::InfoText: {
-            const ScrollExtent extent = InfoTextExtent(front);
-            const int shown = ShownInfoScroll(front);
-            front.infoScroll = ClampScroll(shown - notches * WheelLines * extent.line, extent);
-            break;
-        }
+        case ScrolledText::InfoText: ScrollInfoTextBy(front, -notches * WheelLines * InfoTextExtent(front).line); break;
         case ScrolledText::None: break;
     }
-    ShowFrameChanges(session.host, session.surfaces, front, session.game);
-}
-
-void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer) {
-    const MouseState& mouse = front.mouse;
-    if (mouse.drag == DragKind::MovesList)
-        front.movesListScroll = ShownMovesListScroll(DraggedScroll(mouse, front.movesListScrollAtPress, pointer), list);
-    if (mouse.drag == DragKind::InfoText)
-        front.infoScroll = ClampScroll(DraggedScroll(mouse, front.infoScrollAtPress, pointer), InfoTextExtent(front));
+    ShowFrame(session);
 }
 
 }  // namespace tumik

@@ -26,8 +26,4 @@ void OnMouseUp(Session& session, Point point);
 // inside the list or text as a drag is.
 void OnMouseWheel(Session& session, Point point, int notches);
 
-// While the list or the text is dragged, its offset follows the pointer (in window pixels)
-// from where the drag began (moving up by d pixels raises it by d), kept inside the list or text.
-void FollowDraggedScroll(FrontState& front, const GameRecord& list, Point pointer);
-
 }  // namespace tumik

@@ -3,12 +3,10 @@
 #include <filesystem>
 
 #include "display/front_state.h"
-#include "files/settings.h"
 #include "files/record.h"
 #include "game/game.h"
 #include "game/presentation.h"
 #include "platform/host.h"
-#include "platform/paths.h"
 #include "ui/settings.h"
 
 namespace tumik {
@@ -22,8 +20,7 @@ const std::string OpenFilter = "Game files (*.mlf, *.psq)|*.mlf;*.psq|" + Record
 
 // The dialog offers the folder and name of the last saved record, else the usual folder.
 FileDialogRequest RecordDialog(const FrontState& front, bool save, const char* title) {
-    auto [folder, name] = SplitPath(front.lastRecordPath);
-    if (folder.empty()) folder = DialogFolder(SettingsProgramFolder(front));
+    const auto [folder, name] = DialogStart(front, front.lastRecordPath);
     return FileDialogRequest{save, title, save ? RecordFilter : OpenFilter, name, folder};
 }
 

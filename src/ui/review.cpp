@@ -20,8 +20,6 @@ namespace {
 // An analysis that is done by then shows no progress at all.
 constexpr std::uint32_t ProgressAfterMilliseconds = 100;
 
-void Redraw(Session& session) { ShowFrameChanges(session.host, session.surfaces, session.front, session.game); }
-
 bool SameMarks(const GameAnalysis& analysis, const std::vector<Cell>& marks) {
     if (analysis.marks.size() != marks.size()) return false;
     for (std::size_t i = 0; i < marks.size(); ++i)
@@ -45,7 +43,7 @@ bool AnalyseTheGame(Session& session) {
         if (host.Milliseconds() - start < ProgressAfterMilliseconds) return true;
         review.analysisProgress = SearchProgress{done, total};
         // Past the first frame only the bar changes, and only it is composed and presented.
-        ShowFrameChanges(host, session.surfaces, session.front, session.game);
+        ShowFrame(session);
         host.PumpEvents();
         return !host.QuitRequested();
     });
@@ -69,7 +67,7 @@ void Show(Session& session, int marks) {
     review.position.Clear();
     for (int i = 0; i < marks; ++i) review.position.MakeFrom(review.position, review.analysis.marks[i].cell);
     front.movesListScroll = ScrollShowingPair(front.movesListScroll, session.game.record, std::max(1, (marks + 1) / 2));
-    Redraw(session);
+    ShowFrame(session);
 }
 
 }  // namespace
@@ -79,10 +77,10 @@ bool Reviewing(const FrontState& front) { return front.review.shownMarks.has_val
 bool OnReviewKey(Session& session, KeyStroke key) {
     FrontState& front = session.front;
     // Shift changes none of them.
-    const unsigned held = key.modifiers & ~unsigned{KeyShift};
+    const unsigned held = HeldBesidesShift(key);
     const bool ctrl = held == KeyCtrl;
     const std::optional<int> shown = front.review.shownMarks;
-    const int last = static_cast<int>(RecordedMarks(session.game.record).size());
+    const int last = session.game.position.markCount;
     const int at = shown.value_or(last);
     switch (key.key) {
         case GameKey::Left:
@@ -107,7 +105,7 @@ bool OnReviewKey(Session& session, KeyStroke key) {
     }
     if (shown) {
         EndReview(front);
-        Redraw(session);
+        ShowFrame(session);
     }
     return true;
 }
@@ -122,8 +120,7 @@ void EndReview(FrontState& front) {
 bool PlaysFromShownPosition(const Session& session, const Cell& cell) {
     const GameReview& review = session.front.review;
     if (!review.shownMarks || review.position.Field(cell) != 0 || review.position.CheckEnd().Over()) return false;
-    const GameRecord& record = session.game.record;
-    return (review.position.turn == 0 ? record.xPlayer : record.oPlayer) == Human;
+    return PlayerToMove(session.game.record, review.position) == Human;
 }
 
 void PlayFromShownPosition(Session& session, const Cell& cell) {

@@ -6,6 +6,7 @@
 
 #include "display/display.h"
 #include "display/front_state.h"
+#include "display/scene.h"
 #include "game/game.h"
 #include "game/presentation.h"
 #include "platform/host.h"
@@ -31,6 +32,16 @@ struct Session {
 // Plays effect when the sound options have the effects switched on.
 inline void PlayEffect(const Session& session, SoundEffect effect) {
     PlayEffect(session.front, session.audio.effects, effect);
+}
+
+// Composes and presents what changed in the frame since it was last shown.
+inline void ShowFrame(const Session& session) {
+    ShowFrameChanges(session.host, session.surfaces, session.front, session.game);
+}
+
+// For a pointer event, which tells where the pointer is itself.
+inline void ShowFrame(const Session& session, Point pointer) {
+    ShowFrameChanges(session.host, session.surfaces, session.front, session.game, pointer);
 }
 
 }  // namespace tumik

@@ -10,6 +10,12 @@ std::string SettingsProgramFolder(const FrontState& front) {
     return front.programFolder.empty() ? ProgramFolder() : front.programFolder;
 }
 
+SplitPathResult DialogStart(const FrontState& front, const std::string& path) {
+    SplitPathResult start = SplitPath(path);
+    if (start.folder.empty()) start.folder = DialogFolder(SettingsProgramFolder(front));
+    return start;
+}
+
 namespace {
 
 Settings CurrentSettings(const FrontState& front, const GameState& game) {

@@ -1,8 +1,7 @@
 // The start-up of the main window, painting, and leaving through the desktop's close.
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "support/scoped_env.h"
 #include "support/text_files.h"
 #include "ui/record_fixture.h"
 #include "ui/ui_fixture.h"
@@ -35,7 +34,6 @@ public:
 class Startup : public UiTestOn<StartupHost> {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         UiTestOn::SetUp();
         startup->tickStep = 7;
         app.active = false;
@@ -45,12 +43,8 @@ protected:
             << "Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = " << first
             << "\r\nSecond player = " << second << "\r\n";
     }
-    std::string Options() const {
-        std::ifstream in(folder / "options.ttt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Options() const { return FileText((folder / "options.ttt").string()); }
+    const ScopedEnv audioDriver{"SDL_AUDIODRIVER", "dummy"};
     StartupHost* const startup = host;
 };
 

@@ -43,7 +43,7 @@ TEST_F(ControlTable, EveryControlInItsPlace) {
     EXPECT_EQ(front.controlCount, (std::array<int, 4>{9, 5, 4, 4}));
     EXPECT_EQ(front.activeWindow, 0);
     for (const Row& r : Table) {
-        const UIControl& c = front.Controls[r.window][r.slot];
+        const UIControl& c = front.controls[r.window][r.slot];
         EXPECT_EQ(static_cast<int>(c.command), r.command) << r.window << "/" << r.slot;
         EXPECT_EQ(c.screen, r.screen) << r.window << "/" << r.slot;
         EXPECT_EQ(c.caption, r.caption);
@@ -57,11 +57,11 @@ TEST_F(ControlTable, EveryControlInItsPlace) {
     }
     for (int w = 0; w <= 3; ++w)
         for (int slot = front.controlCount[w] + 1; slot <= 10; ++slot)
-            EXPECT_TRUE(front.Controls[w][slot].hint.empty());
+            EXPECT_TRUE(front.controls[w][slot].hint.empty());
 }
 
 TEST_F(ControlTable, SpritesOfTheMainBar) {
-    const auto& bar = front.Controls[MainBar];
+    const auto& bar = front.controls[MainBar];
     EXPECT_EQ(bar[1].spriteNormal, MakeRect(410, 5, 25, 25));
     EXPECT_EQ(bar[1].spriteHover, MakeRect(125, 174, 25, 25));
     EXPECT_EQ(bar[2].spritePressed, MakeRect(443, 5, 25, 25));
@@ -72,18 +72,18 @@ TEST_F(ControlTable, SpritesOfTheMainBar) {
         EXPECT_EQ(bar[slot].spriteHover.top, n.top + 96);
         EXPECT_EQ(bar[slot].spritePressed.top, n.top + 192);
     }
-    EXPECT_EQ(front.Controls[SettingsWindow][3].spriteHover, MakeRect(473, 296, 256, 40));
-    EXPECT_EQ(front.Controls[InfoWindow][4].spritePressed, MakeRect(175, 155, 125, 40));
+    EXPECT_EQ(front.controls[SettingsWindow][3].spriteHover, MakeRect(473, 296, 256, 40));
+    EXPECT_EQ(front.controls[InfoWindow][4].spritePressed, MakeRect(175, 155, 125, 40));
 }
 
 TEST_F(ControlTable, InitInterfaceResetsStateAndBuildsTheHelp) {
     front.mouse.drag = DragKind::MovesList;
     front.activeWindow = InfoWindow;
-    front.Controls[MainBar][3].hover = front.Controls[MainBar][3].pressed = true;
+    front.controls[MainBar][3].hover = front.controls[MainBar][3].pressed = true;
     InitInterface(front);
     EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);
-    EXPECT_FALSE(front.Controls[MainBar][3].hover || front.Controls[MainBar][3].pressed);
+    EXPECT_FALSE(front.controls[MainBar][3].hover || front.controls[MainBar][3].pressed);
     EXPECT_EQ(front.helpLines.size(), 99u);
     ASSERT_EQ(front.helpPictureCount, 9);
     const std::pair<int, int> lineAndX[] = {{3, 16},  {13, 38}, {17, 38}, {28, 38}, {34, 38},

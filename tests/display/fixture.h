@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
 #include <vector>
 
 #include "ai/search.h"
@@ -66,6 +69,19 @@ inline bool SameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx
         for (int x = 0; x < w; ++x)
             if (a.GetPixel(ax + x, ay + y) != b.GetPixel(bx + x, by + y)) return false;
     return true;
+}
+
+// The pixels of area where a and b differ, each surface read at the same place. Row by
+// row: the comparisons of whole frames after every event add up.
+inline int DifferingPixels(const Surface& a, const Surface& b, const Rect& area) {
+    assert(area.left >= 0 && area.top >= 0 && area.right <= std::min(a.Width(), b.Width()) &&
+           area.bottom <= std::min(a.Height(), b.Height()));
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t *rowA = a.Row(y), *rowB = b.Row(y);
+        for (int x = area.left; x < area.right; ++x) n += ((rowA[x] ^ rowB[x]) & 0xFFFFFFu) != 0;
+    }
+    return n;
 }
 
 }  // namespace tumik

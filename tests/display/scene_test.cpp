@@ -164,7 +164,7 @@ TEST_F(Scene, TheHintMarkerIsARingInsideItsEmptyCellAlone) {
         DrawScene(surfaces, front, game, Pointer());
         Surface plain(594, 444);
         CopyRect(plain, 0, 0, *surfaces.back, Rect{0, 0, 594, 444}, false);
-        front.hint = MoveHint{c.hint, 0, true};
+        front.hint = MoveHint{Hint{c.hint}, true};
         DrawScene(surfaces, front, game, Pointer());
         const Rect cell = MarkArea(c.hint);
         int changed = 0, outside = 0, other = 0;

@@ -47,9 +47,9 @@ TEST_F(Status, TextFollowsThePriorities) {
         game.gameOver = c.over;
         game.winner = static_cast<std::int16_t>(c.winner);
         front.activeWindow = static_cast<WindowCode>(c.window);
-        for (auto& window : front.Controls)
+        for (auto& window : front.controls)
             for (UIControl& ctl : window) ctl.hover = false;
-        if (c.hoverSlot) front.Controls[c.window][c.hoverSlot].hover = true;
+        if (c.hoverSlot) front.controls[c.window][c.hoverSlot].hover = true;
         front.mouse.drag = c.drag;
         EXPECT_EQ(StatusText(front, game, c.pointer), c.text) << "phase " << c.phase << " window " << c.window << " slot "
                                                           << c.hoverSlot << " at " << c.pointer.x << "," << c.pointer.y;
@@ -63,11 +63,11 @@ TEST_F(Status, TheHintTellsOfAWinByFoursAndFitsTheField) {
         Cell highlight;
         const char* text;
     } cases[] = {
-        {"a hint", {{8, 8}, 0, true}, {8, 8}, "Hint: h8"},
-        {"a win by fours", {{13, 12}, 3, true}, {13, 12}, "Hint: m12, wins by fours in 3"},
-        {"a long one", {{13, 13}, 20, true}, {13, 13}, "Hint: m13, wins by fours in 20"},
-        {"told no more", {{8, 8}, 3, false}, {8, 8}, ""},
-        {"the highlight elsewhere", {{8, 8}, 3, true}, {8, 9}, ""},
+        {"a hint", {{{8, 8}, HintKind::Search}, true}, {8, 8}, "Hint: h8"},
+        {"a win by fours", {{{13, 12}, HintKind::WinByFours, 3}, true}, {13, 12}, "Hint: m12, wins by fours in 3"},
+        {"a long one", {{{13, 13}, HintKind::WinByFours, 20}, true}, {13, 13}, "Hint: m13, wins by fours in 20"},
+        {"told no more", {{{8, 8}, HintKind::WinByFours, 3}, false}, {8, 8}, ""},
+        {"the highlight elsewhere", {{{8, 8}, HintKind::WinByFours, 3}, true}, {8, 9}, ""},
     };
     for (const Case& c : cases) {
         front.hint = c.hint;
@@ -91,8 +91,8 @@ TEST_F(Status, TheHintTellsOfAWinByFoursAndFitsTheField) {
 }
 
 TEST_F(Status, ControlsBeyondTheCountAreNotRead) {
-    front.Controls[InfoWindow][5].hover = true;
-    front.Controls[InfoWindow][5].hint = "stray";
+    front.controls[InfoWindow][5].hover = true;
+    front.controls[InfoWindow][5].hint = "stray";
     front.activeWindow = InfoWindow;
     EXPECT_EQ(StatusText(front, game, OnBoard), "information");
 }

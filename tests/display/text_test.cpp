@@ -88,7 +88,7 @@ TEST_F(Text, CaptionFontIsItalicAndBoldExceptOnTheMainBar) {
 TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
     InstallPatternSheet(surfaces);
     // "Minimize" gets a caption here to show the centring of Left 530, Right 555.
-    front.Controls[MainBar][1].caption.assign(1, 'M');
+    front.controls[MainBar][1].caption.assign(1, 'M');
     struct Case {
         int slot;
         bool hover, pressed;
@@ -101,7 +101,7 @@ TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
         {5, false, true, 520, 143, &UIControl::spriteNormal},
     };
     for (const Case& c : cases) {
-        UIControl& ctl = front.Controls[MainBar][c.slot];
+        UIControl& ctl = front.controls[MainBar][c.slot];
         ctl.hover = c.hover;
         ctl.pressed = c.pressed;
         Surface got(594, 444), want(594, 444);

@@ -51,7 +51,7 @@ TEST_P(ParseTable, ReadsTheMovesInPairsOrFindsTheFault) {
     if (c.fault != PsqFault::None) return;
     EXPECT_TRUE(WellFormedPairs(game.record));
     EXPECT_EQ(game.record.moves.size(), c.moves.size() / 2 + 1);
-    EXPECT_EQ(TurnsText(Halves(game.record)), TurnsText(c.moves));
+    EXPECT_EQ(TurnsText(RecordedMarks(game.record)), TurnsText(c.moves));
 }
 
 INSTANTIATE_TEST_SUITE_P(Psq, ParseTable, ::testing::ValuesIn(parseCases),
@@ -82,7 +82,7 @@ TEST(PsqText, WrittenTextReadsBackToTheSameRecord) {
         const GameRecord list = Played(moves);
         const PsqGame back = ParsePsq(PsqText(list, "Human", "AI medium"));
         ASSERT_EQ(back.fault, PsqFault::None);
-        EXPECT_EQ(TurnsText(Halves(back.record)), TurnsText(moves));
+        EXPECT_EQ(TurnsText(RecordedMarks(back.record)), TurnsText(moves));
         // Well-formed pairs holding the same halves are the same pairs.
         EXPECT_TRUE(WellFormedPairs(back.record)) << TurnsText(moves);
         EXPECT_EQ(back.record.moves.size(), list.moves.size()) << TurnsText(moves);

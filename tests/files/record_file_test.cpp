@@ -24,7 +24,7 @@ TEST_F(RecordFileValues, WhatIsWrittenReadsBackWithItsPlayers) {
     ASSERT_TRUE(read.record) << read.failureMessage;
     EXPECT_EQ(read.record->xPlayer, AIEasy);
     EXPECT_EQ(read.record->oPlayer, Human);
-    EXPECT_EQ(TurnsText(Halves(*read.record)), TurnsText(Halves(written)));
+    EXPECT_EQ(TurnsText(RecordedMarks(*read.record)), TurnsText(RecordedMarks(written)));
     EXPECT_TRUE(WellFormedPairs(*read.record));
 }
 
@@ -37,14 +37,14 @@ TEST_F(RecordFileValues, ATournamentFileTakesItsOwnPlayersElseTheGivenOnes) {
     ASSERT_TRUE(read.record) << read.failureMessage;
     EXPECT_EQ(read.record->xPlayer, Human);
     EXPECT_EQ(read.record->oPlayer, AIMedium);
-    EXPECT_EQ(TurnsText(Halves(*read.record)), "8,8 9,7 1,15 ");
+    EXPECT_EQ(TurnsText(RecordedMarks(*read.record)), "8,8 9,7 1,15 ");
 
     Put(PathOf("other.psq"), "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n9,7,0\r\n1,15,0\r\nAnna\r\nBob\r\n");
     const RecordRead other = ReadRecordFile(PathOf("other.psq"), AIStrong, Human);
     ASSERT_TRUE(other.record) << other.failureMessage;
     EXPECT_EQ(other.record->xPlayer, AIStrong);
     EXPECT_EQ(other.record->oPlayer, Human);
-    EXPECT_EQ(TurnsText(Halves(*other.record)), "8,8 9,7 1,15 ");
+    EXPECT_EQ(TurnsText(RecordedMarks(*other.record)), "8,8 9,7 1,15 ");
 }
 
 TEST_F(RecordFileValues, AFailureGivesNoRecordButItsMessage) {

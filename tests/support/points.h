@@ -15,7 +15,7 @@ inline Point CellPoint(const Cell& cell) {
 
 // The middle of a control of window.
 inline Point ControlPoint(const FrontState& front, int window, int slot) {
-    const Rect& r = front.Controls[window][slot].screen;
+    const Rect& r = front.controls[window][slot].screen;
     return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 

@@ -21,11 +21,7 @@ struct Call {
     std::string text;
 };
 
-inline int RecordedHalves(const GameRecord& list) {
-    int n = 0;
-    for (const MovePair& m : list.moves) n += m.xHalf.has_value() + m.oHalf.has_value();
-    return n;
-}
+inline int RecordedHalves(const GameRecord& list) { return static_cast<int>(RecordedMarks(list).size()); }
 
 // The game state of a fresh start, without the front end's steps.
 inline void FreshGame(GameState& game) {

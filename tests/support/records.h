@@ -8,17 +8,7 @@
 
 namespace tumik {
 
-// Every filled half of a record in playing order, and whether its pairs are numbered 1..n
-// with only the last one open.
-inline std::vector<Cell> Halves(const GameRecord& list) {
-    std::vector<Cell> halves;
-    for (const MovePair& m : list.moves) {
-        if (m.xHalf) halves.push_back(*m.xHalf);
-        if (m.oHalf) halves.push_back(*m.oHalf);
-    }
-    return halves;
-}
-
+// Whether the pairs of a record are numbered 1..n with only the last one open.
 inline bool WellFormedPairs(const GameRecord& list) {
     if (list.moves.empty() || list.moves.back().oHalf) return false;
     for (std::size_t i = 0; i < list.moves.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include "display/animation.h"
+#include "display/fixture.h"
 
 namespace tumik {
 
@@ -16,18 +17,11 @@ protected:
 };
 
 int Animation::ChangedInCell(const Cell& cell) const {
-    const Rect area = MarkArea(cell);
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) n += surfaces.back->GetPixel(x, y) != surfaces.work->GetPixel(x, y);
-    return n;
+    return DifferingPixels(*surfaces.back, *surfaces.work, MarkArea(cell));
 }
 
 int Animation::ChangedInFrame(const Surface& start) const {
-    int n = 0;
-    for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += surfaces.back->GetPixel(x, y) != start.GetPixel(x, y);
-    return n;
+    return DifferingPixels(*surfaces.back, start, WholeFrame);
 }
 
 TEST_F(Animation, TheXGrowsInTwentyStepsFromNothing) {

@@ -139,7 +139,7 @@ TEST_F(Commands, SoundCancelRestoresTheSoundSettings) {
     ExecuteCommand(session, SoundOptions);
     ExecuteCommand(session, EffectsOnOff);
     EXPECT_TRUE(front.sound.soundEnabled);
-    EXPECT_EQ(front.Controls[SoundWindow][5].caption, "Disable");
+    EXPECT_EQ(front.controls[SoundWindow][5].caption, "Disable");
     ExecuteCommand(session, MusicOnOff);   // no player in the tests, so the file cannot play
     EXPECT_TRUE(front.sound.musicEnabled);
     EXPECT_EQ(front.sound.musicFileStatus, "Invalid file");

@@ -72,11 +72,11 @@ TEST_F(Dialogs, TheWindowsShowTheCurrentSettings) {
     game.record.xPlayer = AIStrong, game.record.oPlayer = Human;
     ShowSettingsOnControls(front, game.record);
     DrawSoundWindow(*surfaces.back, front, *surfaces.sprite);
-    EXPECT_EQ(front.Controls[SoundWindow][3].caption, "Disable");
-    EXPECT_EQ(front.Controls[SoundWindow][5].caption, "Enable");
+    EXPECT_EQ(front.controls[SoundWindow][3].caption, "Disable");
+    EXPECT_EQ(front.controls[SoundWindow][5].caption, "Enable");
     DrawSettingsWindow(*surfaces.back, *surfaces.sprite);
-    EXPECT_EQ(front.Controls[SettingsWindow][3].caption, "AI strong");
-    EXPECT_EQ(front.Controls[SettingsWindow][4].caption, "Human");
+    EXPECT_EQ(front.controls[SettingsWindow][3].caption, "AI strong");
+    EXPECT_EQ(front.controls[SettingsWindow][4].caption, "Human");
     // The three green X marks above the X player's button.
     for (int x : {191, 222, 253}) EXPECT_EQ(surfaces.back->GetPixel(x, 115), Rgb(0, 255, 0)) << x;
 }

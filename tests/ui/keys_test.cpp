@@ -13,18 +13,6 @@ using enum CommandCode;
 
 class Keys : public UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        WindowHandlers handlers = host->Handlers();
-        handlers.key = [this](KeyStroke key) { OnKeyDown(session, key); };
-        host->SetHandlers(handlers);
-    }
-    // Through the host, as the window hands keys over.
-    void Press(GameKey key, unsigned modifiers = KeyNoModifier) {
-        host->QueueKey(KeyStroke{key, modifiers});
-        host->PumpEvents();
-    }
-    std::string Status() const { return StatusText(front, game, Point{0, 0}); }
     bool HintTold() const { return Status().rfind("Hint: ", 0) == 0; }
     bool CursorAt(const Cell& cell) const { return front.cursor == cell && front.mouse.hover == cell; }
 };
@@ -226,6 +214,7 @@ TEST_F(Keys, EnterAsksTheComputerToAnswerAsAClickDoes) {
     EXPECT_EQ(game.phase, PhaseHumanMove);
     // After the end of the game the arrows and Enter do nothing.
     game.phase = PhaseGameOver;
+    ShowFrameChanges(*host, surfaces, front, game);   // as the move that ended the game would
     const int presents = host->presentCount;
     Press(Left), Press(Enter);
     EXPECT_EQ(host->presentCount, presents);
@@ -244,7 +233,7 @@ TEST_F(Keys, TheHintShowsTheWinningCellWithoutPlayingIt) {
     Press(H);
     EXPECT_EQ(host->presentCount, presents + 1);   // one frame: no progress redraws
     ASSERT_TRUE(front.hint);
-    EXPECT_EQ(front.hint->cell, (Cell{8, 8}));
+    EXPECT_EQ(front.hint->hint.cell, (Cell{8, 8}));
     EXPECT_TRUE(CursorAt({8, 8}));
     EXPECT_EQ(Status(), "Hint: h8");
     EXPECT_EQ(game.position.markCount, marks);
@@ -318,7 +307,7 @@ TEST_F(Keys, TheHintsMarkerOutlastsItsStatusTextUntilTheNextMarkOrCommand) {
     for (const Case& c : cases) {
         Press(H);
         ASSERT_TRUE(front.hint) << c.name;
-        const Cell hint = front.hint->cell;
+        const Cell hint = front.hint->hint.cell;
         ASSERT_TRUE(HintTold()) << c.name;
         ASSERT_TRUE(MarkerShown(*host, hint)) << c.name;
         c.act();
@@ -346,7 +335,7 @@ TEST_F(Keys, TheHintIsTheStrongLevelsMove) {
     }
     Press(H);
     ASSERT_TRUE(front.hint);
-    EXPECT_EQ(front.hint->cell, *strong);
+    EXPECT_EQ(front.hint->hint.cell, *strong);
     EXPECT_TRUE(CursorAt(*strong));
 }
 

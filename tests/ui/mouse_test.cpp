@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "display/fixture.h"
 #include "support/boards.h"
 #include "support/recorder.h"
 #include "ui/keys.h"
@@ -107,7 +108,7 @@ TEST_F(Mouse_, DraggableSpotsAreWherePressesDragTheWindow) {
         Press(at);
         EXPECT_EQ(front.mouse.drag == DragKind::Window, c.draggable) << c.name;
         front.mouse.drag = DragKind::None;
-        for (int slot = 1; slot <= front.controlCount[c.window]; ++slot) front.Controls[c.window][slot].pressed = false;
+        for (int slot = 1; slot <= front.controlCount[c.window]; ++slot) front.controls[c.window][slot].pressed = false;
         game = before;
     }
 }
@@ -140,12 +141,12 @@ TEST_F(Mouse_, BoardPressesPlayBeepOrDoNothing) {
 TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
     const Point info = ControlPoint(MainBar, 5), newGame = ControlPoint(MainBar, 7), quit = ControlPoint(MainBar, 2);
     Press(newGame);
-    EXPECT_TRUE(front.Controls[MainBar][7].pressed);
+    EXPECT_TRUE(front.controls[MainBar][7].pressed);
     MoveTo(quit);
     Release(quit);
     EXPECT_FALSE(host->quitCalled);
     for (int slot = 1; slot <= front.controlCount[MainBar]; ++slot)
-        EXPECT_FALSE(front.Controls[MainBar][slot].pressed) << slot;
+        EXPECT_FALSE(front.controls[MainBar][slot].pressed) << slot;
     EXPECT_EQ(front.activeWindow, MainBar);
 
     // Only the press and the release position count, not the way between.
@@ -154,7 +155,7 @@ TEST_F(Mouse_, ACommandFiresOnlyOnAReleaseOverThePressedControl) {
     MoveTo(info);
     Release(info);
     EXPECT_EQ(front.activeWindow, InfoWindow);
-    EXPECT_FALSE(front.Controls[InfoWindow][1].pressed);
+    EXPECT_FALSE(front.controls[InfoWindow][1].pressed);
 }
 
 TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
@@ -173,7 +174,7 @@ TEST_F(Mouse_, EveryEventIsIgnoredWhileTheComputerThinksOrAnAnimationRuns) {
         OnMouseMove(session, Point{300, 300});
         OnMouseUp(session, ControlPoint(MainBar, 7));
         EXPECT_EQ(game.position.markCount, marks);
-        EXPECT_FALSE(front.Controls[MainBar][7].pressed);
+        EXPECT_FALSE(front.controls[MainBar][7].pressed);
         EXPECT_EQ(front.mouse.drag, DragKind::None);
         EXPECT_EQ(front.mouse.hover, hover);
         EXPECT_TRUE(host->dragCursorShown);   // not even the pointer shape changes
@@ -280,12 +281,12 @@ TEST_F(Mouse_, TheDragCursorShowsOverDraggableAreasOnly) {
 TEST_F(Mouse_, ButtonsDoNotLightUpDuringAListDrag) {
     Press(Point{500, 300});
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_FALSE(front.Controls[MainBar][3].hover);
+    EXPECT_FALSE(front.controls[MainBar][3].hover);
     Release(ControlPoint(MainBar, 3));   // the release ends the drag, then counts as a release
     EXPECT_EQ(front.mouse.drag, DragKind::None);
     EXPECT_EQ(front.activeWindow, MainBar);   // not pressed there, so nothing ran
     MoveTo(ControlPoint(MainBar, 3));
-    EXPECT_TRUE(front.Controls[MainBar][3].hover);
+    EXPECT_TRUE(front.controls[MainBar][3].hover);
 }
 
 TEST_F(Mouse_, TheBoardIsRedrawnOnlyWhenTheHoveredCellChanges) {
@@ -312,10 +313,7 @@ namespace {
 // Pixels where the presented frame differs from a freshly composed one.
 int DiffersFromFullFrame(App& app, const Surface& presented) {
     DrawScene(app.surfaces, app.front, app.game, PointerInWindow(*app.host));
-    int n = 0;
-    for (int y = 0; y < WindowHeight; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
-    return n;
+    return DifferingPixels(presented, *app.surfaces.back, WholeFrame);
 }
 
 TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
@@ -333,7 +331,7 @@ TEST_F(Mouse_, APointerMoveLeavesTheFrameAFullRedrawWouldCompose) {
     OnKeyDown(session, KeyStroke{GameKey::H, KeyNoModifier});
     ASSERT_TRUE(front.hint);
     MoveTo(CellPoint({4, 3})), check("hover away from the hint");
-    MoveTo(CellPoint(front.hint->cell)), check("hover the hint's marker");
+    MoveTo(CellPoint(front.hint->hint.cell)), check("hover the hint's marker");
     MoveTo(ControlPoint(MainBar, 4)), check("hover a button");
     Press(Point{500, 330});
     MoveTo(Point{500, 380}), check("drag the list");
@@ -400,11 +398,7 @@ int BoardDiffersFromBoardWithoutHighlight(App& app, const Surface& presented) {
     FrontState unlit = app.front;
     unlit.mouse.hover.reset();
     DrawScene(app.surfaces, unlit, app.game, PointerInWindow(*app.host));
-    int n = 0;
-    for (int y = BoardArea.top; y < BoardArea.bottom; ++y)
-        for (int x = BoardArea.left; x < BoardArea.right; ++x)
-            n += presented.GetPixel(x, y) != app.surfaces.back->GetPixel(x, y);
-    return n;
+    return DifferingPixels(presented, *app.surfaces.back, BoardArea);
 }
 
 // The end of a move is shown without the highlight, and it stays off while the pointer moves

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/animation.h"
+#include "display/fixture.h"
 #include "support/boards.h"
 #include "support/text_files.h"
 #include "ui/dialogs.h"
@@ -42,25 +43,13 @@ protected:
     bool WindowEqualsBack() const {
         return host->lastFrame && SameBlock(*host->lastFrame, 0, 0, *surfaces.back, 0, 0, WindowWidth, WindowHeight);
     }
-    static bool SameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx, int by, int w, int h) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (a.GetPixel(ax + x, ay + y) != b.GetPixel(bx + x, by + y)) return false;
-        return true;
-    }
     // The pixels where the window differs from the whole frame of the same state, composed
     // afresh on surfaces of its own; outside is left out of the count.
     int DiffersFromFullComposition(const Rect& outside = Rect{}) {
         if (!host->lastFrame) return WindowWidth * WindowHeight;
         DrawScene(reference, front, game, PointerInWindow(*host));
-        int n = 0;
-        for (int y = 0; y < WindowHeight; ++y) {
-            const std::uint32_t *a = host->lastFrame->Row(y), *b = reference.back->Row(y);
-            for (int x = 0; x < WindowWidth; ++x)
-                n += ((a[x] ^ b[x]) & 0xFFFFFFu) && !(outside.left <= x && x < outside.right && outside.top <= y &&
-                                                       y < outside.bottom);
-        }
-        return n;
+        const Surface &window = *host->lastFrame, &whole = *reference.back;
+        return DifferingPixels(window, whole, WholeFrame) - DifferingPixels(window, whole, outside);
     }
     bool WindowEqualsFullFrame() { return DiffersFromFullComposition() == 0; }
     // A full redraw after which the window's highlight is not known, as after a drag.
@@ -166,8 +155,8 @@ TEST_F(Present, TheFirstMoveAfterAFullRedrawPresentsTheWholeBoard) {
 TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould) {
     const Point inCell = CellPoint({4, 3});
     MoveTo(inCell);
-    OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // shows the cursor at h8
-    OnKeyDown(session, KeyStroke{GameKey::Right, KeyNoModifier});   // and moves it to i8
+    Press(GameKey::Right);   // shows the cursor at h8
+    Press(GameKey::Right);   // and moves it to i8
     ASSERT_EQ(front.mouse.hover, (Cell{9, 8}));
     MoveTo(Point{inCell.x + 3, inCell.y + 2});
     EXPECT_TRUE(WindowEqualsFullFrame());
@@ -177,7 +166,7 @@ TEST_F(Present, APointerMoveAfterTheCursorMovedShowsTheFrameAsAWholeRedrawWould)
 // window draws the highlight on that cell, which the pointer's next move must take away.
 TEST_F(Present, APointerMoveAfterAPopUpWindowClosedShowsTheFrameAsAWholeRedrawWould) {
     MoveTo(CellPoint({2, 2}));
-    OnKeyDown(session, KeyStroke{GameKey::F1, KeyNoModifier});
+    Press(GameKey::F1);
     ASSERT_EQ(front.activeWindow, InfoWindow);
     const Point ok = ControlPoint(InfoWindow, InfoSlot::Ok);   // over the board's lower right
     MoveTo(ok);
@@ -305,7 +294,6 @@ protected:
         event();
         EXPECT_EQ(DiffersFromFullComposition(), 0) << name_ << ": " << what;
     }
-    void Key(GameKey key, unsigned modifiers = KeyNoModifier) { OnKeyDown(session, KeyStroke{key, modifiers}); }
     void Control(WindowCode window, int slot) { Click(ControlPoint(window, slot)); }
     // X wins along e5..i9 while O plays along the top row; both at the mouse.
     void PlayAWin() {
@@ -380,7 +368,7 @@ TEST_F(Events, EveryEventLeavesTheWindowAsTheWholeFrameOfItsState) {
                      Step("release off", [&] { Release(Point{20, 430}); });
                      Step("leave", [&] { MoveTo(CellPoint({1, 1})); });
                  }
-                 if (window != MainBar) Step("close it", [&] { Key(GameKey::Escape); });
+                 if (window != MainBar) Step("close it", [&] { Press(GameKey::Escape); });
              }
          }},
         {"marks and their animations",
@@ -389,7 +377,7 @@ TEST_F(Events, EveryEventLeavesTheWindowAsTheWholeFrameOfItsState) {
              Step("a move and its answer", [&] { Click(CellPoint({8, 8})); });
              Step("the next", [&] { Click(CellPoint({9, 9})); });
              Step("an occupied cell", [&] { Click(CellPoint({8, 8})); });
-             Step("by the keys", [&] { Key(GameKey::Up), Key(GameKey::Enter); });
+             Step("by the keys", [&] { Press(GameKey::Up), Press(GameKey::Enter); });
          }},
         {"the pop-up windows' shutters and buttons",
          [&] {
@@ -397,13 +385,13 @@ TEST_F(Events, EveryEventLeavesTheWindowAsTheWholeFrameOfItsState) {
              Step("effects on", [&] { Control(SoundWindow, SoundSlot::Effects); });
              Step("cancel", [&] { Control(SoundWindow, SoundSlot::Cancel); });
              Step("game settings", [&] { Control(MainBar, MainBarSlot::Game); });
-             Step("change X", [&] { Key(GameKey::Digit1); });
-             Step("cancel", [&] { Key(GameKey::Escape); });
-             Step("information", [&] { Key(GameKey::F1); });
-             Step("next page", [&] { Key(GameKey::Tab); });
-             Step("scroll", [&] { Key(GameKey::PageDown), Key(GameKey::Down); });
+             Step("change X", [&] { Press(GameKey::Digit1); });
+             Step("cancel", [&] { Press(GameKey::Escape); });
+             Step("information", [&] { Press(GameKey::F1); });
+             Step("next page", [&] { Press(GameKey::Tab); });
+             Step("scroll", [&] { Press(GameKey::PageDown), Press(GameKey::Down); });
              Step("about page", [&] { Control(InfoWindow, InfoSlot::About); });
-             Step("ok", [&] { Key(GameKey::Enter); });
+             Step("ok", [&] { Press(GameKey::Enter); });
          }},
         {"a drag of the moves list",
          [&] {
@@ -432,9 +420,9 @@ TEST_F(Events, EveryEventLeavesTheWindowAsTheWholeFrameOfItsState) {
              Click(CellPoint({8, 8})), Click(CellPoint({9, 9}));
              MoveTo(ControlPoint(MainBar, MainBarSlot::TakeBack));
              Step("take back", [&] { Control(MainBar, MainBarSlot::TakeBack); });
-             Step("take back again", [&] { Key(GameKey::Z, KeyCtrl); });
-             Step("redo", [&] { Key(GameKey::Y, KeyCtrl); });
-             Step("redo the rest", [&] { Key(GameKey::Z, KeyCtrl | KeyShift); });
+             Step("take back again", [&] { Press(GameKey::Z, KeyCtrl); });
+             Step("redo", [&] { Press(GameKey::Y, KeyCtrl); });
+             Step("redo the rest", [&] { Press(GameKey::Z, KeyCtrl | KeyShift); });
              Step("take back a won game", [&] {
                  PlayAWin();
                  Control(MainBar, MainBarSlot::TakeBack);
@@ -453,23 +441,23 @@ TEST_F(Events, EveryEventLeavesTheWindowAsTheWholeFrameOfItsState) {
         {"a review of a won game",
          [&] {
              PlayAWin();
-             Step("one mark back", [&] { Key(GameKey::Left, KeyCtrl); });
+             Step("one mark back", [&] { Press(GameKey::Left, KeyCtrl); });
              EXPECT_EQ(front.review.shownMarks, std::optional<int>(8));
-             Step("two more", [&] { Key(GameKey::Left, KeyCtrl), Key(GameKey::Left, KeyCtrl); });
+             Step("two more", [&] { Press(GameKey::Left, KeyCtrl), Press(GameKey::Left, KeyCtrl); });
              Step("the pointer over the shown board", [&] { MoveTo(CellPoint({4, 4})); });
-             Step("one forward", [&] { Key(GameKey::Right, KeyCtrl); });
-             Step("the start", [&] { Key(GameKey::Home, KeyCtrl); });
-             Step("the end of the game", [&] { Key(GameKey::End, KeyCtrl); });
-             Step("back again", [&] { Key(GameKey::Left, KeyCtrl); });
+             Step("one forward", [&] { Press(GameKey::Right, KeyCtrl); });
+             Step("the start", [&] { Press(GameKey::Home, KeyCtrl); });
+             Step("the end of the game", [&] { Press(GameKey::End, KeyCtrl); });
+             Step("back again", [&] { Press(GameKey::Left, KeyCtrl); });
              Step("a click that ends the review", [&] { Click(Point{500, 100}); });
          }},
         {"commands answered through a message box",
          [&] {
              PlayAWin();
              host->yesNoAnswers = {MessageAnswer::No};
-             Step("no new game", [&] { Key(GameKey::N, KeyCtrl); });
+             Step("no new game", [&] { Press(GameKey::N, KeyCtrl); });
              host->yesNoAnswers = {MessageAnswer::Yes};
-             Step("a new game", [&] { Key(GameKey::N, KeyCtrl); });
+             Step("a new game", [&] { Press(GameKey::N, KeyCtrl); });
              PlayAWin();
              Step("game settings", [&] { Control(MainBar, MainBarSlot::Game); });
              Step("another O player", [&] { Control(SettingsWindow, SettingsSlot::OPlayer); });

@@ -51,8 +51,8 @@ TEST_P(SampleTable, OpensLikeARecord) {
     // The players stay those of the game being played.
     EXPECT_EQ(game.record.xPlayer, AIStrong);
     EXPECT_EQ(game.record.oPlayer, Human);
-    EXPECT_EQ(TurnsText(Halves(game.record)), TurnsText(Halves(parsed.record)));
-    for (const Cell& t : Halves(game.record)) EXPECT_NE(game.position.Field(t), 0) << t.x << "," << t.y;
+    EXPECT_EQ(TurnsText(RecordedMarks(game.record)), TurnsText(RecordedMarks(parsed.record)));
+    for (const Cell& t : RecordedMarks(game.record)) EXPECT_NE(game.position.Field(t), 0) << t.x << "," << t.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Psq, SampleTable, ::testing::ValuesIn(sampleCases), [](const auto& info) {

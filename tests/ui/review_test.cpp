@@ -27,17 +27,8 @@ class Review : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        WindowHandlers handlers = host->Handlers();
-        handlers.key = [this](KeyStroke key) { OnKeyDown(session, key); };
-        host->SetHandlers(handlers);
         host->tickStep = 1;   // no analysis here runs long enough to show its progress
     }
-    // Through the host, as the window hands keys over.
-    void Press(GameKey key, unsigned modifiers = KeyCtrl) {
-        host->QueueKey(KeyStroke{key, modifiers});
-        host->PumpEvents();
-    }
-    using UiTest::Press;
     // Clicks the named cells in turn, the pointer then off the window.
     void Play(const std::string& names) {
         std::istringstream in(names);
@@ -45,7 +36,6 @@ protected:
         MoveAway();
     }
     void MoveAway() { MoveTo(Point{-50, -50}); }
-    std::string Status() const { return StatusText(front, game, Point{0, 0}); }
     std::optional<int> Shown() const { return front.review.shownMarks; }
     // The presented frame's pixel at the middle of cell, moved by (dx, dy).
     std::uint32_t Shows(const Cell& cell, int dx = 0, int dy = 0) const {
@@ -137,9 +127,9 @@ TEST_F(Review, TheStatusLineNamesTheMarkAndWhatItDid) {
         game.record.Init(Human, Human);
         EndReview(front);
         Play(c.game);
-        Press(Left);
-        if (c.back == 0) Press(Right);   // the last mark, reviewed
-        for (int i = 1; i < c.back; ++i) Press(Left);
+        Press(Left, KeyCtrl);
+        if (c.back == 0) Press(Right, KeyCtrl);   // the last mark, reviewed
+        for (int i = 1; i < c.back; ++i) Press(Left, KeyCtrl);
         ASSERT_TRUE(Shown()) << c.name;
         EXPECT_EQ(Status(), c.status) << c.name;
         // Whatever the pointer rests on, also a button.
@@ -171,7 +161,7 @@ TEST_F(Review, TheSideToMovesWinByFoursShowsAsNumberedMarks) {
             EXPECT_EQ(Shows(line.cells[i], 6), colour) << what << ": number " << i + 1;
         }
     };
-    Press(Left);   // after j10: X's win
+    Press(Left, KeyCtrl);   // after j10: X's win
     ASSERT_EQ(Shown(), 6);
     const FoursLine xWin = front.review.analysis.marks[6].before;
     EXPECT_EQ(xWin.moves, 2);
@@ -183,7 +173,7 @@ TEST_F(Review, TheSideToMovesWinByFoursShowsAsNumberedMarks) {
     expectLine(xWin, true, "after a pointer move");
     MoveAway();
 
-    Press(Right);   // after a15: O's win, shown with O's colours first
+    Press(Right, KeyCtrl);   // after a15: O's win, shown with O's colours first
     const FoursLine oWin = front.review.analysis.end;
     EXPECT_EQ(oWin.moves, 2);
     expectLine(oWin, false, "after a15");
@@ -192,12 +182,12 @@ TEST_F(Review, TheSideToMovesWinByFoursShowsAsNumberedMarks) {
         EXPECT_EQ(cell.y, 8);
         EXPECT_EQ(Shows(cell, -6), playing->GetPixel(CellCentre(cell.x) - 6, CellCentre(cell.y)));
     }
-    Press(Left), Press(Left), Press(Left);   // after i10: X to move has no win by fours
+    Press(Left, KeyCtrl), Press(Left, KeyCtrl), Press(Left, KeyCtrl);   // after i10: X to move has no win by fours
     EXPECT_FALSE(ShownWinByFours(front.review));
     for (const Cell& cell : xWin.cells) EXPECT_NE(Shows(cell, -6), XColour);
 
     // The end of the review takes them away: the frame is the one of the game, pixel for pixel.
-    Press(End);
+    Press(End, KeyCtrl);
     EXPECT_TRUE(FrameIs(*playing));
 }
 
@@ -213,7 +203,7 @@ TEST_F(Review, TheMovesListShowsTheReviewedPairAndComesBackAfterwards) {
     ASSERT_EQ(scroll, 90);
     const std::unique_ptr<Surface> playing = Frame();
 
-    Press(Home), Press(Right);   // X's first mark
+    Press(Home, KeyCtrl), Press(Right, KeyCtrl);   // X's first mark
     EXPECT_EQ(front.movesListScroll, 0);
     // Its cell in the list is written in yellow, and no other.
     const auto yellowIn = [&](int left, int top) {
@@ -224,11 +214,11 @@ TEST_F(Review, TheMovesListShowsTheReviewedPairAndComesBackAfterwards) {
     };
     EXPECT_GT(yellowIn(520, 272), 0);   // pair 1, X's half
     EXPECT_EQ(yellowIn(550, 272), 0);   // pair 1, O's half
-    Press(Right);
+    Press(Right, KeyCtrl);
     EXPECT_EQ(yellowIn(520, 272), 0);
     EXPECT_GT(yellowIn(550, 272), 0);
     // Back through the end of the list: its last pair comes into view at the bottom.
-    Press(End), Press(Left);
+    Press(End, KeyCtrl), Press(Left, KeyCtrl);
     EXPECT_EQ(*Shown(), 39);
     EXPECT_EQ(front.movesListScroll, 15 * 20 - 135);
     EXPECT_GT(yellowIn(520, 272 + 120), 0);   // pair 20, X's half, on the last line in view
@@ -245,13 +235,13 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
         bool sameFrame;   // the frame is the game's again, as before the review
     } cases[] = {
         {"the take-back button", [&] { Click(ControlPoint(MainBar, MainBarSlot::TakeBack)); }, 3, false},
-        {"ctrl z", [&] { Press(Z); }, 3, false},
+        {"ctrl z", [&] { Press(Z, KeyCtrl); }, 3, false},
         {"f1 and esc", [&] { Press(F1, KeyNoModifier), Press(Escape, KeyNoModifier); }, 4, true},
-        {"ctrl n, yes", [&] { host->yesNoAnswers = {MessageAnswer::Yes}, Press(N); }, 0, false},
-        {"ctrl n, no", [&] { Press(N); }, 4, true},
+        {"ctrl n, yes", [&] { host->yesNoAnswers = {MessageAnswer::Yes}, Press(N, KeyCtrl); }, 0, false},
+        {"ctrl n, no", [&] { Press(N, KeyCtrl); }, 4, true},
         {"the new-game button", [&] { Click(ControlPoint(MainBar, MainBarSlot::NewGame)); }, 0, false},
         {"an arrow", [&] { Press(Up, KeyNoModifier); }, 4, false},
-        {"ctrl up, which does nothing else", [&] { Press(Up); }, 4, true},
+        {"ctrl up, which does nothing else", [&] { Press(Up, KeyCtrl); }, 4, true},
         {"h, the hint", [&] { Press(H, KeyNoModifier); }, 4, false},
         {"a press beside the board", [&] { Click(Point{420, 300}); }, 4, true},
         {"a press on the moves list", [&] { Click(Point{500, 330}); }, 4, false},
@@ -266,7 +256,7 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
         Play("h8 a1 i9 o1");
         const std::unique_ptr<Surface> playing = Frame();
         const int beeps = host->beeps;
-        Press(Left), Press(Left);
+        Press(Left, KeyCtrl), Press(Left, KeyCtrl);
         ASSERT_EQ(Shown(), 2) << c.name;
         // A free spot only ends the review, also where the desktop would move the window.
         EXPECT_FALSE(StartsWindowDrag(front, game, Point{420, 300})) << c.name;
@@ -279,6 +269,27 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
         if (c.sameFrame) {
             EXPECT_TRUE(FrameIs(*playing)) << c.name;
         }
+    }
+}
+
+// A key that asks first ends the review before the question or the file dialog is up, so
+// the board behind it is the game's.
+TEST_F(Review, AKeyThatAsksFirstShowsTheGameWhileItAsks) {
+    const std::pair<const char*, GameKey> cases[] = {{"ctrl n", N}, {"ctrl o", O}, {"ctrl s", S}};
+    game.record.Init(Human, Human);
+    Play("h8 a1 i9 o1");
+    for (const auto& [name, key] : cases) {
+        Press(Left, KeyCtrl);
+        ASSERT_EQ(Shown(), 3) << name;
+        // For each present, how many questions and dialogs were up before it.
+        std::vector<std::size_t> askedBefore;
+        host->OnPresent = [&] { askedBefore.push_back(host->questions.size() + host->dialogs.size()); };
+        const std::size_t asked = host->questions.size() + host->dialogs.size();
+        Press(key, KeyCtrl);
+        host->OnPresent = nullptr;
+        EXPECT_EQ(host->questions.size() + host->dialogs.size(), asked + 1) << name;
+        EXPECT_EQ(askedBefore, std::vector<std::size_t>{asked}) << name;
+        EXPECT_FALSE(Shown()) << name;
     }
 }
 
@@ -305,7 +316,7 @@ TEST_F(Review, AClickPlaysFromTheShownPositionAndRedoBringsBackTheRest) {
         EndReview(front);
         Play(gameNames);
         const std::vector<Cell> whole = RecordedMarks(game.record);
-        for (int i = 0; i < c.back; ++i) Press(Left);
+        for (int i = 0; i < c.back; ++i) Press(Left, KeyCtrl);
         Click(CellPoint(Named(c.click)));
         EXPECT_FALSE(Shown()) << c.name;
         const std::vector<Cell> after = RecordedMarks(game.record);
@@ -313,7 +324,7 @@ TEST_F(Review, AClickPlaysFromTheShownPositionAndRedoBringsBackTheRest) {
         for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], c.after[i]) << c.name << ": mark " << i + 1;
         EXPECT_EQ(game.phase, PhaseHumanMove) << c.name;
         EXPECT_EQ(CanRedo(game), c.redoBringsBackTheRest) << c.name;
-        while (CanRedo(game)) Press(Y);
+        while (CanRedo(game)) Press(Y, KeyCtrl);
         if (c.redoBringsBackTheRest) {
             const std::vector<Cell> redone = RecordedMarks(game.record);
             ASSERT_EQ(redone.size(), whole.size()) << c.name;
@@ -321,7 +332,7 @@ TEST_F(Review, AClickPlaysFromTheShownPositionAndRedoBringsBackTheRest) {
         }
         // The click and the marks before it are a game like any other: take back removes the click.
         if (!c.redoBringsBackTheRest) {
-            Press(Z);
+            Press(Z, KeyCtrl);
             EXPECT_EQ(game.position.markCount, static_cast<int>(c.after.size()) - 1) << c.name;
         }
     }
@@ -332,14 +343,14 @@ TEST_F(Review, AgainstTheComputerAClickPlaysOnlyWhereAHumanIsToMove) {
     Play("h8 b2");   // and the computer's two answers
     ASSERT_EQ(game.position.markCount, 4);
     const std::vector<Cell> whole = RecordedMarks(game.record);
-    Press(Left);   // after the human's b2: the computer to move there
+    Press(Left, KeyCtrl);   // after the human's b2: the computer to move there
     const Cell free = game.position.Field(Named("n14")) == 0 ? Named("n14") : Named("n13");
     Click(CellPoint(free));
     EXPECT_FALSE(Shown());
     EXPECT_EQ(RecordedMarks(game.record).size(), 4u);
     EXPECT_FALSE(CanRedo(game));
 
-    Press(Left), Press(Left);   // after the computer's first answer: the human to move
+    Press(Left, KeyCtrl), Press(Left, KeyCtrl);   // after the computer's first answer: the human to move
     Click(CellPoint(free));
     const std::vector<Cell> after = RecordedMarks(game.record);
     ASSERT_EQ(after.size(), 4u);   // the click and the computer's answer to it
@@ -354,11 +365,11 @@ TEST_F(Review, AfterTheEndOfAGameEarlierPositionsCanBePlayedFrom) {
     game.record.Init(Human, Human);
     Play("h8 h9 i8 i9 j8 j9 k8 k9 l8");
     ASSERT_TRUE(game.gameOver);
-    Press(Left), Press(Right);   // the five itself: nothing to play from
+    Press(Left, KeyCtrl), Press(Right, KeyCtrl);   // the five itself: nothing to play from
     Click(CellPoint({1, 1}));
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(game.gameOver);
-    Press(Left);             // after O's k9, X to move
+    Press(Left, KeyCtrl);             // after O's k9, X to move
     Click(CellPoint({7, 8}));  // g8 instead of l8: five again, on the other side
     EXPECT_TRUE(game.gameOver);
     EXPECT_EQ(game.winner, -1);
@@ -374,10 +385,10 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
 
     // A quick one shows only the review's frame.
     int presents = host->presentCount, pumps = host->pumpCount;
-    Press(Left);
+    Press(Left, KeyCtrl);
     EXPECT_EQ(host->presentCount, presents + 1);
     EXPECT_EQ(host->pumpCount, pumps + 1);   // the key's own
-    Press(End);
+    Press(End, KeyCtrl);
 
     // Another game, and every tick of the clock 100 ms: each mark then redraws the bar.
     Play("n14");
@@ -395,7 +406,7 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
         OnKeyDown(session, KeyStroke{Left, KeyCtrl});
         OnMouseDown(session, CellPoint({1, 1}));
     };
-    Press(Left);
+    Press(Left, KeyCtrl);
     host->OnPump = nullptr;
     EXPECT_EQ(statuses.size(), 21u);
     EXPECT_EQ(statuses.front(), "Analysing game...");
@@ -413,9 +424,9 @@ TEST_F(Review, AnAnalysisThatTakesLongShowsItsProgressAndKeepsTheWindowServed) {
     EXPECT_EQ(host->lastFrame->GetPixel(461, 420) == Rgb(0, 0, 255), false);   // the review's frame has no bar
 
     // The same game again: the analysis is kept.
-    Press(End);
+    Press(End, KeyCtrl);
     presents = host->presentCount;
-    Press(Left);
+    Press(Left, KeyCtrl);
     EXPECT_EQ(host->presentCount, presents + 1);
 }
 
@@ -426,7 +437,7 @@ TEST_F(Review, ClosingTheWindowDuringALongAnalysisEndsItWithoutAReview) {
     host->OnPump = [&] {
         if (front.review.analysisProgress.total) ExecuteCommand(session, CommandCode::Quit);
     };
-    Press(Left);
+    Press(Left, KeyCtrl);
     host->OnPump = nullptr;
     EXPECT_TRUE(host->quitCalled);
     EXPECT_FALSE(Shown());

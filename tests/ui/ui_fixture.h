@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "support/points.h"
 #include "support/scratch.h"
@@ -15,6 +16,7 @@
 #include "display/display.h"
 #include "display/help_text.h"
 #include "display/scene.h"
+#include "display/status.h"
 #include "game/game.h"
 #include "app/window.h"
 #include "platform/headless_host.h"
@@ -48,12 +50,7 @@ template <class HostType>
 class UiTestOn : public ::testing::Test {
 protected:
     void SetUp() override {
-        host->SetHandlers(WindowHandlers{[this](MouseEventKind kind, Point p) {
-                                             if (kind == MouseEventKind::Down) OnMouseDown(session, p);
-                                             if (kind == MouseEventKind::Move) OnMouseMove(session, p);
-                                             if (kind == MouseEventKind::Up) OnMouseUp(session, p);
-                                         },
-                                         [] {}, [] {}});
+        host->SetHandlers(MainWindowHandlers(app));
         folder = MakeScratchFolder("tumik_ui_");
 
         InitDisplay(app.surfaces);
@@ -73,6 +70,13 @@ protected:
     void Release(Point p) { PointAt(p), OnMouseUp(session, p); }
     void Click(Point p) { Press(p), Release(p); }
     void Turn(Point p, int notches) { PointAt(p), OnMouseWheel(session, p, notches); }
+    // Through the host, as the window hands keys over.
+    void Press(GameKey key, unsigned modifiers = KeyNoModifier) {
+        host->QueueKey(KeyStroke{key, modifiers});
+        host->PumpEvents();
+    }
+    // The status line, the pointer at the window's corner.
+    std::string Status() const { return StatusText(front, game, Point{0, 0}); }
 
     Point ControlPoint(int window, int slot) const { return tumik::ControlPoint(front, window, slot); }
     int Marks(int value) const {

@@ -7,8 +7,7 @@ SHOTS=$2
 start_desktop
 GAME_DIR="$WORK/game"
 mkdir -p "$GAME_DIR"
-printf 'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = Human\r\nSecond player = AI strong\r\n' \
-    >"$GAME_DIR/options.ttt"
+write_settings Human 'AI strong'
 cp "$GAME_DIR/options.ttt" "$WORK/options.before"
 start_game "$1"
 

@@ -24,6 +24,14 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# True when two pictures are equal pixel for pixel; a bare name stands for $WORK/NAME.png.
+same_png() {
+    local a=$1 b=$2
+    [[ $a == */* ]] || a=$WORK/$a.png
+    [[ $b == */* ]] || b=$WORK/$b.png
+    [ "$(compare -metric AE "$a" "$b" null: 2>&1 || true)" = 0 ]
+}
+
 # Every program the window tests run, and the Debian package that has it.
 TOOLS=(Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils import:imagemagick convert:imagemagick
     compare:imagemagick)
@@ -77,9 +85,16 @@ launch_game() {
     wait_main_window
 }
 
-# Starts the game without waiting for its window. AUDIO_DRIVER picks SDL's sound driver.
+# A settings file for the game in $GAME_DIR: no sound, the given players for X and O.
+write_settings() {
+    printf 'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = %s\r\nSecond player = %s\r\n' \
+        "$1" "$2" >"$GAME_DIR/options.ttt"
+}
+
+# Starts the game, with the given arguments, without waiting for its window. AUDIO_DRIVER
+# picks SDL's sound driver; variables set before the call reach the game too.
 spawn_game() {
-    (cd "$GAME_DIR" && SDL_AUDIODRIVER=${AUDIO_DRIVER:-disk} SDL_DISKAUDIOFILE=/dev/null GSETTINGS_BACKEND=memory exec ./tumik) >"$WORK/game.log" 2>&1 &
+    (cd "$GAME_DIR" && SDL_AUDIODRIVER=${AUDIO_DRIVER:-disk} SDL_DISKAUDIOFILE=/dev/null GSETTINGS_BACKEND=memory exec ./tumik "$@") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     PIDS+=($GAME_PID)
 }

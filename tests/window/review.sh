@@ -8,8 +8,7 @@ SHOTS=$2
 start_desktop
 copy_game "$1"
 # Two people play, so that nothing but the clicks changes the board.
-printf 'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = Human\r\nSecond player = Human\r\n' \
-    >"$GAME_DIR/options.ttt"
+write_settings Human Human
 launch_game
 
 centre() { echo $((25 * $1 + 23)); }   # cell centre in window pixels, column or row
@@ -24,7 +23,6 @@ rows() {
     convert "${4:-$LAST_SHOT}" -crop "375x$((25 * ($3 - $2 + 1)))+35+$((35 + 25 * ($2 - 1)))" +repage "$WORK/$1.png"
 }
 status_line() { convert "$LAST_SHOT" -crop 150x34+444+410 +repage "$WORK/$1.png"; }
-same() { [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]; }
 # Pixels of exactly this colour in window rows first..last of the board.
 count_in_rows() {
     convert "$LAST_SHOT" -crop "375x$((25 * ($2 - $1 + 1)))+35+$((35 + 25 * ($1 - 1)))" +repage \
@@ -61,13 +59,13 @@ for part in "1 7" "9 15"; do
     set -- $part
     rows back-part "$1" "$2"
     rows six-part "$1" "$2" "$SHOTS/review-six.png"
-    same back-part six-part || fail "rows $1-$2 after ctrl+Left differ from the game after six marks (see $LAST_SHOT)"
+    same_png back-part six-part || fail "rows $1-$2 after ctrl+Left differ from the game after six marks (see $LAST_SHOT)"
 done
 expect_pixel $(($(centre 10) + 10)) "$(centre 10)" 255,255,255   # j10 in white
 [ "$(count_in_rows 8 8 0,255,0)" -gt "$green_six" ] || fail "no numbered X marks on row 8 (see $LAST_SHOT)"
 [ "$(count_in_list 255,255,0)" -gt 0 ] || fail "the moves list does not mark j10 (see $LAST_SHOT)"
 status_line back-status
-same back-status played-status && fail "the status line did not change for the review (see $LAST_SHOT)"
+same_png back-status played-status && fail "the status line did not change for the review (see $LAST_SHOT)"
 
 # Forward to the last mark: the game's board but for O's numbered marks on row 10.
 press ctrl+Right
@@ -76,29 +74,29 @@ for part in "1 9" "11 15"; do
     set -- $part
     rows last-part "$1" "$2"
     rows played-part "$1" "$2" "$SHOTS/review-played.png"
-    same last-part played-part || fail "rows $1-$2 of the last mark differ from the game's (see $LAST_SHOT)"
+    same_png last-part played-part || fail "rows $1-$2 of the last mark differ from the game's (see $LAST_SHOT)"
 done
 [ "$(count_in_rows 10 10 0,0,255)" -gt "$blue_played" ] || fail "no numbered O marks on row 10 (see $LAST_SHOT)"
 status_line last-status
-same last-status back-status && fail "the status line is the same for j10 and a15 (see $LAST_SHOT)"
+same_png last-status back-status && fail "the status line is the same for j10 and a15 (see $LAST_SHOT)"
 
 # Back again and forward: the status line of the last mark once more.
 press ctrl+Left
 press ctrl+Right
 shot review-again
 status_line again-status
-same again-status last-status || fail "stepping back and forward changed the status line (see $LAST_SHOT)"
+same_png again-status last-status || fail "stepping back and forward changed the status line (see $LAST_SHOT)"
 
 # The empty board is the board of the start.
 press ctrl+Home
 shot review-home
 rows home-board 1 15
-same home-board start-board || fail "ctrl+Home does not show the empty board of the start (see $LAST_SHOT)"
+same_png home-board start-board || fail "ctrl+Home does not show the empty board of the start (see $LAST_SHOT)"
 
 # Esc: the game's frame again, pixel for pixel.
 press Escape
 shot review-end
-[ "$(compare -metric AE "$LAST_SHOT" "$SHOTS/review-played.png" null: 2>&1 || true)" = 0 ] ||
+same_png "$LAST_SHOT" "$SHOTS/review-played.png" ||
     fail "after Esc the frame differs from the game's (see $LAST_SHOT)"
 kill -0 "$GAME_PID" || fail "the game ended"
 echo "review: ok ($SHOTS/review-back.png)"

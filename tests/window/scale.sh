@@ -8,8 +8,7 @@ SCREEN_SIZE=1600x1200
 start_desktop
 copy_game "$1"
 # Two people play, so that nothing but the click changes the board.
-printf 'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = Human\r\nSecond player = Human\r\n' \
-    >"$GAME_DIR/options.ttt"
+write_settings Human Human
 
 # Cell h8's middle in frame pixels.
 CELL_X=$((35 + 25 * 7 + 12)) CELL_Y=$((35 + 25 * 7 + 12))
@@ -43,7 +42,7 @@ cell_changed() {
     local crop="25x25+$((35 + 25 * $1))+$((35 + 25 * 7))"
     convert "$one" -crop "$crop" +repage "$WORK/cell-a.png"
     convert "$two" -crop "$crop" +repage "$WORK/cell-b.png"
-    [ "$(compare -metric AE "$WORK/cell-a.png" "$WORK/cell-b.png" null: 2>&1 || true)" != 0 ]
+    ! same_png cell-a cell-b
 }
 cell_changed 7 || fail "no mark in h8 after the click"
 cell_changed 8 && fail "cell i8 changed too"

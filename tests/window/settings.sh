@@ -9,7 +9,6 @@ start_game "$1"
 
 # The effects line of the sound-options window, as a picture to compare.
 effects_line() { convert "$LAST_SHOT" -crop 190x22+65+229 +repage "$WORK/$1.png"; }
-same_picture() { [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1)" = 0 ]; }
 
 click 519 65 1.5            # "Sound"
 shot settings-before
@@ -17,7 +16,7 @@ effects_line before
 click 332 240 0.5           # effects on/off
 shot settings-toggled
 effects_line toggled
-same_picture before toggled && fail "the effects line did not change"
+same_png before toggled && fail "the effects line did not change"
 click 332 325 1.5           # "OK"
 click 575 17 0.5            # "Quit"
 for i in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
@@ -29,5 +28,5 @@ launch_game
 click 519 65 1.5
 shot settings-restarted
 effects_line restarted
-same_picture toggled restarted || fail "the restarted game does not show the saved setting"
+same_png toggled restarted || fail "the restarted game does not show the saved setting"
 echo "settings: ok"

@@ -46,13 +46,9 @@ OX=$(xwininfo -id "$OUT" | sed -n 's/^ *Absolute upper-left X: *//p')
 OY=$(xwininfo -id "$OUT" | sed -n 's/^ *Absolute upper-left Y: *//p')
 
 copy_game "$1"
-printf 'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = Human\r\nSecond player = Human\r\n' \
-    >"$GAME_DIR/options.ttt"
+write_settings Human Human
 # The client's side of the protocol goes to the log: it shows the app id the game sets.
-(cd "$GAME_DIR" && WAYLAND_DISPLAY=tumik-test SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client \
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null GSETTINGS_BACKEND=memory exec ./tumik) >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
-PIDS+=($GAME_PID)
+WAYLAND_DISPLAY=tumik-test SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client spawn_game
 
 # The game's window inside the compositor's output: the box of everything but the background,
 # with the pointer parked in a corner of the output and the corner painted over, since the
@@ -109,9 +105,9 @@ locate_game || fail "the game's window is gone after the click"
 cp "$WORK/output.png" "$SHOTS/wayland-played.png"
 cell 7 h8-after
 cell 8 i8-after
-[ "$(compare -metric AE "$WORK/h8-before.png" "$WORK/h8-after.png" null: 2>&1 || true)" != 0 ] ||
+same_png h8-before h8-after &&
     fail "no mark in h8 after the click (see $SHOTS/wayland-played.png)"
-[ "$(compare -metric AE "$WORK/i8-before.png" "$WORK/i8-after.png" null: 2>&1 || true)" = 0 ] ||
+same_png i8-before i8-after ||
     fail "i8 changed too (see $SHOTS/wayland-played.png)"
 kill -0 "$GAME_PID" || fail "the game ended"
 echo "wayland_drag: ok ($SHOTS/wayland-dragged.png)"
