@@ -39,20 +39,6 @@ void FillPopUpButton(FrontState& front, WindowCode window, int slot, CommandCode
          sprite::PopUpPressed, caption, hint);
 }
 
-}  // namespace
-
-void InitInterface(FrontState& front) {
-    // The folder the settings go by is given by whoever made the front state.
-    std::string programFolder = std::move(front.programFolder);
-    front = FrontState{};
-    front.programFolder = std::move(programFolder);
-    front.controlCount = {9, 5, 4, 4};
-    InitMainBarControls(front);
-    InitSoundWindowControls(front);
-    InitSettingsWindowControls(front);
-    InitInfoWindowControls(front);
-}
-
 void InitMainBarControls(FrontState& front) {
     auto& bar = front.controls[MainBar];
     // The window buttons look pressed as they look at rest.
@@ -136,6 +122,20 @@ void InitInfoWindowControls(FrontState& front) {
     front.helpPictureCount = 0;
     for (const PictureRow& p : pictures)
         front.helpPictures[front.helpPictureCount++] = HelpPicture{p.line, MakeRect(p.source), p.x};
+}
+
+}  // namespace
+
+void InitInterface(FrontState& front) {
+    // The folder the settings go by is given by whoever made the front state.
+    std::string programFolder = std::move(front.programFolder);
+    front = FrontState{};
+    front.programFolder = std::move(programFolder);
+    front.controlCount = {9, 5, 4, 4};
+    InitMainBarControls(front);
+    InitSoundWindowControls(front);
+    InitSettingsWindowControls(front);
+    InitInfoWindowControls(front);
 }
 
 }  // namespace tumik

@@ -8,9 +8,5 @@ namespace tumik {
 // A fresh front state: the main bar open, every window's controls in place, the help
 // text split into lines.
 void InitInterface(FrontState& front);
-void InitMainBarControls(FrontState& front);
-void InitSoundWindowControls(FrontState& front);
-void InitSettingsWindowControls(FrontState& front);
-void InitInfoWindowControls(FrontState& front);
 
 }  // namespace tumik
