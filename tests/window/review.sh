@@ -22,6 +22,18 @@ press() {
 rows() {
     convert "${4:-$LAST_SHOT}" -crop "375x$((25 * ($3 - $2 + 1)))+35+$((35 + 25 * ($2 - 1)))" +repage "$WORK/$1.png"
 }
+# True when each "first last" range of board rows of the last shot equals that of the shot
+# given; BAD_ROWS is the first range that does not.
+same_rows() {
+    local reference=$1 part
+    shift
+    for part in "$@"; do
+        set -- $part
+        rows shown-part "$1" "$2"
+        rows reference-part "$1" "$2" "$reference"
+        same_png shown-part reference-part || { BAD_ROWS="$1-$2"; return 1; }
+    done
+}
 status_line() { convert "$LAST_SHOT" -crop 150x34+444+410 +repage "$WORK/$1.png"; }
 # Pixels of exactly this colour in window rows first..last of the board.
 count_in_rows() {
@@ -55,12 +67,7 @@ blue_played=$(count_in_rows 10 10 0,0,255)
 # marks on row 8, the only row that differs from the game's frame after six marks.
 press ctrl+Left
 shot review-back
-for part in "1 7" "9 15"; do
-    set -- $part
-    rows back-part "$1" "$2"
-    rows six-part "$1" "$2" "$SHOTS/review-six.png"
-    same_png back-part six-part || fail "rows $1-$2 after ctrl+Left differ from the game after six marks (see $LAST_SHOT)"
-done
+same_rows "$SHOTS/review-six.png" "1 7" "9 15" || fail "rows $BAD_ROWS after ctrl+Left differ from the game after six marks (see $LAST_SHOT)"
 expect_pixel $(($(centre 10) + 10)) "$(centre 10)" 255,255,255   # j10 in white
 [ "$(count_in_rows 8 8 0,255,0)" -gt "$green_six" ] || fail "no numbered X marks on row 8 (see $LAST_SHOT)"
 [ "$(count_in_list 255,255,0)" -gt 0 ] || fail "the moves list does not mark j10 (see $LAST_SHOT)"
@@ -70,12 +77,7 @@ same_png back-status played-status && fail "the status line did not change for t
 # Forward to the last mark: the game's board but for O's numbered marks on row 10.
 press ctrl+Right
 shot review-last
-for part in "1 9" "11 15"; do
-    set -- $part
-    rows last-part "$1" "$2"
-    rows played-part "$1" "$2" "$SHOTS/review-played.png"
-    same_png last-part played-part || fail "rows $1-$2 of the last mark differ from the game's (see $LAST_SHOT)"
-done
+same_rows "$SHOTS/review-played.png" "1 9" "11 15" || fail "rows $BAD_ROWS of the last mark differ from the game's (see $LAST_SHOT)"
 [ "$(count_in_rows 10 10 0,0,255)" -gt "$blue_played" ] || fail "no numbered O marks on row 10 (see $LAST_SHOT)"
 status_line last-status
 same_png last-status back-status && fail "the status line is the same for j10 and a15 (see $LAST_SHOT)"
