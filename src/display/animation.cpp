@@ -31,15 +31,6 @@ void RestoreCell(DisplaySurfaces& surfaces, const Cell& cell) {
     CopyRect(*surfaces.back, area.left, area.top, *surfaces.work, area, false);
 }
 
-// Returns once more than ms milliseconds passed since t, which then moves on. The unsigned
-// difference stays right across a wrap of the tick counter. A step's picture is shown
-// once, not again for every look at the clock.
-void AwaitStep(Host& host, std::uint32_t& t, std::uint32_t ms) {
-    std::uint32_t now = host.Milliseconds();
-    while (now - t <= ms) now = host.Milliseconds();
-    t = now;
-}
-
 // The first step also shows what changed in the frame the animation draws over (the
 // hover highlight went); every step changes the new mark's cell.
 void PresentStep(Host& host, DisplaySurfaces& surfaces, const Cell& cell) {
@@ -54,6 +45,18 @@ void WhiteLine(Surface& back, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
+
+bool AwaitStep(Host& host, std::uint32_t& t, std::uint32_t ms, const std::function<bool()>& meanwhile) {
+    for (;;) {
+        if (meanwhile && !meanwhile()) return false;
+        const std::uint32_t now = host.Milliseconds();
+        if (now - t > ms) {
+            t = now;
+            return true;
+        }
+        host.Pause(1);
+    }
+}
 
 void AnimateNewX(Host& host, DisplaySurfaces& surfaces, const FrontState& front, GameState& game, const Cell& cell) {
     const int x0 = CellCentre(cell.x) - 10, y0 = CellCentre(cell.y) - 10;   // the cross's top left

@@ -33,6 +33,8 @@ public:
     void PumpEvents() override;
     void WaitEvent() override {}
     std::uint32_t Milliseconds() override;
+    // The clock moves on by itself, at every look.
+    void Pause(std::uint32_t) override {}
     void Beep() override { ++beeps; }
     using Host::ShowMessage;
     void ShowMessage(const std::string& text, MessageIcon icon) override {

@@ -84,6 +84,8 @@ public:
     // Blocks until at least one event is waiting (or the program should end).
     virtual void WaitEvent() = 0;
     virtual std::uint32_t Milliseconds() = 0;   // milliseconds
+    // Gives the processor away for about ms milliseconds while a timed step waits.
+    virtual void Pause(std::uint32_t ms) = 0;
 
     virtual void Beep() = 0;
     // OK, title "Tumik". Every message the game shows today tells of a failure, hence

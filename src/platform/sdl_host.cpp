@@ -279,6 +279,7 @@ public:
     }
 
     std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
+    void Pause(std::uint32_t ms) override { SDL_Delay(ms); }
 
     void Beep() override {
         if (!DesktopBell(main_) && !gtk_.Beep()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "display/animation.h"
 #include "display/display.h"
 #include "display/pop_up_windows.h"
 #include "display/scene.h"
@@ -18,27 +19,30 @@ constexpr int ShutterSteps = 12;
 
 void CopyBoardAreaToShutter(DisplaySurfaces& surfaces) { CopyRect(*surfaces.shutter, 35, 35, *surfaces.back, BoardArea, false); }
 
-// Steps 1..12 when closing, 12..1 when opening; each shown, redrawn continuously, for
-// more than ms milliseconds. Unsigned tick differences survive a wrap of the counter.
+// Steps 1..12 when closing, 12..1 when opening; each shown for more than ms milliseconds,
+// events handled meanwhile.
 void RunShutter(Host& host, DisplaySurfaces& surfaces, ShutterPhase phase, std::uint32_t ms) {
     std::uint32_t t = host.Milliseconds();
-    // The first step also shows what changed in the frame the shutter starts from (another
-    // window, status line, no hover highlight); after it only the board area moves.
     for (int i = 1; i <= ShutterSteps; ++i) {
         const int step = phase == ShutterPhase::Closing ? i : ShutterSteps + 1 - i;
         const int offset = RoundEven(WindowOpenCurve[step]);
-        for (;;) {
-            if (host.QuitRequested()) return;
+        // The first step also shows what changed in the frame the shutter starts from (another
+        // window, status line, no hover highlight); after it only the board area moves.
+        const auto show = [&] {
             DrawShutterStep(*surfaces.back, *surfaces.shutter, offset, phase);
             NoteDrawnOver(surfaces, PopUpWindowArea);
             PresentFrameChanges(host, surfaces);
+        };
+        if (host.QuitRequested()) return;
+        show();
+        const bool waited = AwaitStep(host, t, ms, [&] {
             host.PumpEvents();
-            const std::uint32_t now = host.Milliseconds();
-            if (now - t > ms) {
-                t = now;
-                break;
-            }
-        }
+            if (host.QuitRequested()) return false;
+            // A repaint meanwhile composed the whole frame over the step's picture.
+            if (surfaces.shown.drawnOver.IsEmpty()) show();
+            return true;
+        });
+        if (!waited) return;
     }
 }
 
