@@ -44,8 +44,8 @@ class SearchEngine {
 public:
     // The move for the side to move in pos, played at playerType's level.
     SearchResult ChooseMove(const Position& pos, std::int32_t playerType, SearchObserver* observer = nullptr);
-    // The win-by-fours finder of the hint, made on first use: the brain never asks for it
-    // and so never holds its tables. Each of its searches starts afresh.
+    // The win-by-fours finder of the hint and the review, made on first use: the brain
+    // never asks for it and so never holds its tables. Each of its searches starts afresh.
     ai::FoursFinder& Finder();
 
 private:

@@ -54,6 +54,11 @@ const char* MarkVerdictText(MarkVerdict verdict) {
 GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits, const AnalysisProgress& progress) {
     // One finder for the whole game: it keeps large tables, made once.
     ai::FoursFinder finder;
+    return AnalyseGame(finder, record, limits, progress);
+}
+
+GameAnalysis AnalyseGame(ai::FoursFinder& finder, const GameRecord& record, const ai::FoursLimits& limits,
+                         const AnalysisProgress& progress) {
     GameAnalysis analysis;
     Position position;
     position.Clear();

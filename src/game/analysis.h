@@ -56,6 +56,9 @@ using AnalysisProgress = std::function<bool(int done, int total)>;
 // Every mark of record, which must replay in full (ReplayRecord gives 0).
 GameAnalysis AnalyseGame(const GameRecord& record, const ai::FoursLimits& limits = {},
                          const AnalysisProgress& progress = nullptr);
+// The same with a finder the caller keeps (each of its searches starts afresh).
+GameAnalysis AnalyseGame(ai::FoursFinder& finder, const GameRecord& record, const ai::FoursLimits& limits = {},
+                         const AnalysisProgress& progress = nullptr);
 
 // What the hint suggests, by the first rule that gives a cell.
 enum class HintKind {

@@ -38,7 +38,7 @@ bool AnalyseTheGame(Session& session) {
     Host& host = session.host;
     const std::uint32_t start = host.Milliseconds();
     review.analysisProgress = SearchProgress{0, static_cast<int>(marks.size())};
-    GameAnalysis analysis = AnalyseGame(record, {}, [&](int done, int total) {
+    GameAnalysis analysis = AnalyseGame(session.engine.Finder(), record, {}, [&](int done, int total) {
         // Unsigned difference: right across a wrap of the tick counter.
         if (host.Milliseconds() - start < ProgressAfterMilliseconds) return true;
         review.analysisProgress = SearchProgress{done, total};
