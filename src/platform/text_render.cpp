@@ -198,20 +198,22 @@ std::vector<std::string> Lines(const std::string& text, bool single) {
     return lines;
 }
 
-}  // namespace
-
 // A line's ink and background stay within a few of its size around it, and no glyph of a
-// byte is wider than two: what text may reach from a box around its anchor.
-Rect TextReach(const Rect& anchor, double size, const std::string& text, int lines) {
+// byte is wider than two: what text may reach from the box it is laid out in. Only centred
+// text starts left of the box, by at most half its width.
+Rect TextReach(const Rect& box, double size, const std::string& text, int lines, bool centred) {
     const int em = static_cast<int>(size) + 1, reach = em * (2 * static_cast<int>(text.size()) + 2);
-    return Rect{anchor.left - em - reach, anchor.top - em, anchor.right + reach, anchor.bottom + (2 * lines + 2) * em};
+    return Rect{box.left - em - (centred ? reach / 2 : 0), box.top - em, box.right + reach,
+                box.bottom + (2 * lines + 2) * em};
 }
+
+}  // namespace
 
 void DrawText(Surface& s, int x, int y, const std::string& text) {
     if (text.empty()) return;
     const double size = PixelSize(s.font);
     // Text the clip leaves out costs no look-up.
-    if (!DrawingReaches(s, TextReach(Rect{x, y, x, y}, size, text, 1))) return;
+    if (!DrawingReaches(s, TextReach(Rect{x, y, x, y}, size, text, 1, false))) return;
     TextCache& cache = s.Texts();
     cairo_font_face_t* face = cache.Face(s.font);
     ShowLine(s, cache.Rendered(face, size, ValidUtf8(text)), cache.Metrics(face, size), x, y, Unclipped);
@@ -221,7 +223,7 @@ void DrawTextInRect(Surface& s, const std::string& text, const Rect& rect, std::
     if (text.empty()) return;
     const double size = PixelSize(font);
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-    if (!DrawingReaches(s, TextReach(rect, size, text, lines))) return;
+    if (!DrawingReaches(s, TextReach(rect, size, text, lines, format & TextCentred))) return;
     TextCache& cache = s.Texts();
     cairo_font_face_t* face = cache.Face(font);
     const LineMetrics& m = cache.Metrics(face, size);
