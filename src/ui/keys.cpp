@@ -60,13 +60,6 @@ bool IsNewGame(KeyStroke key) { return key.key == GameKey::N && HeldBesidesShift
 
 bool IsHint(KeyStroke key) { return key.key == GameKey::H && Plain(key); }
 
-// The keys that may wait on a question, a file dialog or the hint's search before they
-// show their frame.
-bool WaitsBeforeItsFrame(KeyStroke key) {
-    const std::optional<CommandCode> command = CommandOf(MainBar, key);
-    return command == CommandCode::OpenGame || command == CommandCode::SaveGame || IsNewGame(key) || IsHint(key);
-}
-
 bool IsRedo(KeyStroke key) {
     return (key.key == GameKey::Y && HeldBesidesShift(key) == KeyCtrl) ||
            (key.key == GameKey::Z && key.modifiers == (KeyCtrl | KeyShift));
@@ -74,6 +67,7 @@ bool IsRedo(KeyStroke key) {
 
 // A new game by key asks first: a key is pressed by mistake far more easily than the button.
 void NewGameAfterQuestion(Session& session) {
+    ShowFrame(session);   // while the question is up, the window shows the game
     if (session.host.AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
 }
 
@@ -118,6 +112,7 @@ void PlayAtCursor(Session& session) {
 // The hint's cell, shown on the board cursor, with its marker and in the status line. It is
 // chosen on the position alone: the game, its record and its progress bar stay.
 void ShowHint(Session& session) {
+    ShowFrame(session);   // the search takes a while: the window shows the game meanwhile
     const std::optional<Hint> hint = ChooseHint(session.engine, session.game.position);
     if (!hint) return;   // a finished position
     const Cell& cell = hint->cell;
@@ -177,11 +172,7 @@ void OnKeyDown(Session& session, KeyStroke key) {
     if (front.activeWindow == MainBar) {
         if (OnReviewKey(session, key)) return;
         // Any other key ends the review first, then does what it does; Alt keys do nothing.
-        if (Reviewing(front) && (key.modifiers & KeyAlt) == 0) {
-            EndReview(front);
-            // Meanwhile the board shows the game again.
-            if (WaitsBeforeItsFrame(key)) ShowFrame(session);
-        }
+        if (Reviewing(front) && (key.modifiers & KeyAlt) == 0) EndReview(front);
     }
     RunKey(session, key);
     if (session.host.QuitRequested()) return;   // quitting draws nothing more

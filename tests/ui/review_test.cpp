@@ -293,6 +293,34 @@ TEST_F(Review, AKeyThatAsksFirstShowsTheGameWhileItAsks) {
     }
 }
 
+TEST_F(Review, AClickThatOpensADialogShowsTheGameWhileItIsUp) {
+    const std::pair<const char*, int> cases[] = {{"open", MainBarSlot::OpenGame}, {"save", MainBarSlot::SaveGame}};
+    game.record.Init(Human, Human);
+    Play("h8 a1 i9 o1");
+    for (const auto& [name, slot] : cases) {
+        Press(Left, KeyCtrl);
+        ASSERT_EQ(Shown(), 3) << name;
+        std::vector<std::size_t> dialogsBefore;
+        std::vector<bool> reviewShown;
+        host->OnPresent = [&] {
+            dialogsBefore.push_back(host->dialogs.size());
+            reviewShown.push_back(front.review.shownMarks.has_value());
+        };
+        const std::size_t dialogs = host->dialogs.size();
+        const Rect button = front.Control(MainBar, slot).screen;
+        Click(Point{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        host->OnPresent = nullptr;
+        ASSERT_EQ(host->dialogs.size(), dialogs + 1) << name;
+        // The last present before the dialog shows the game, not the review.
+        std::optional<bool> lastBefore;
+        for (std::size_t i = 0; i < dialogsBefore.size(); ++i)
+            if (dialogsBefore[i] == dialogs) lastBefore = reviewShown[i];
+        ASSERT_TRUE(lastBefore.has_value()) << name;
+        EXPECT_FALSE(*lastBefore) << name;
+        EXPECT_FALSE(Shown()) << name;
+    }
+}
+
 TEST_F(Review, AClickPlaysFromTheShownPositionAndRedoBringsBackTheRest) {
     const std::string gameNames = "h8 a1 i9 o1 g7 a15";
     struct Case {
