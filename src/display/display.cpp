@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "assets/assets.h"
-#include "display/board_geometry.h"
 #include "display/scene.h"
 #include "platform/host.h"
 
@@ -42,14 +41,12 @@ void InitDisplay(DisplaySurfaces& surfaces) {
     const Surface& picture = SpriteSheetPicture();
     surfaces.sprite = MakeSurface(picture.Width(), picture.Height(), true);
     CopyRect(*surfaces.sprite, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()}, false);
-    surfaces.hoverColumn = MakeSurface(CellPitch, BoardEnd - BoardOrigin, false);
-    surfaces.hoverRow = MakeSurface(BoardEnd - BoardOrigin, CellPitch, false);
-    DrawHoverStrip(*surfaces.hoverColumn);
-    DrawHoverStrip(*surfaces.hoverRow);
+    MakeHoverStrips(surfaces);
 }
 
 void RestoreLostSurfaces(DisplaySurfaces& surfaces) {
-    // Contents come back undefined; every surface but the sheet is redrawn before use.
+    // Contents come back undefined; every surface but the sheet and the hover strips' pictures
+    // is redrawn before use.
     for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
                        surfaces.sprite.get()})
         if (s && s->IsLost()) s->Restore();

@@ -350,20 +350,24 @@ bool HoverHighlightDrawn(const FrontState& front, const GameState& game) {
     return HoverHighlightShows(front, game) && !front.mouse.highlightHeldOff && hover && Position::OnBoard(*hover);
 }
 
-void DrawHoverStrip(Surface& strip) {
+void MakeHoverStrips(DisplaySurfaces& surfaces) {
+    surfaces.hoverColumn = std::make_unique<Surface>(CellPitch, BoardEnd - BoardOrigin);
+    surfaces.hoverRow = std::make_unique<Surface>(BoardEnd - BoardOrigin, CellPitch);
     // Both boxes on both strips: where they cross, the row's box lies over the column's.
-    strip.drawWidth = 1;
-    strip.fillStyle = FillSolid;
-    strip.fillColor = Rgb(224, 224, 224);
-    strip.foreColor = Rgb(224, 255, 224);
-    DrawBox(strip, 0, 0, CellPitch, BoardEnd - BoardOrigin);
-    DrawBox(strip, 0, 0, BoardEnd - BoardOrigin, CellPitch);
+    for (Surface* strip : {surfaces.hoverColumn.get(), surfaces.hoverRow.get()}) {
+        strip->drawWidth = 1;
+        strip->fillStyle = FillSolid;
+        strip->fillColor = Rgb(224, 224, 224);
+        strip->foreColor = Rgb(224, 255, 224);
+        DrawBox(*strip, 0, 0, CellPitch, BoardEnd - BoardOrigin);
+        DrawBox(*strip, 0, 0, BoardEnd - BoardOrigin, CellPitch);
+    }
 }
 
 void DrawHoverHighlight(Surface& back, const Surface& column, const Surface& row, const FrontState& front,
                         const GameState& game) {
     if (!HoverHighlightDrawn(front, game)) return;
-    const std::vector<Rect> strips = HoverStripAreas(front.mouse.hover);
+    const std::vector<Rect> strips = HoverStripAreas(front.mouse.hover);   // the column's, then the row's
     const Surface* pictures[] = {&column, &row};
     for (std::size_t k = 0; k < strips.size(); ++k) {
         const Rect& strip = strips[k];

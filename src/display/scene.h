@@ -73,8 +73,8 @@ void DrawArc(Surface& back, std::int16_t left, std::int16_t top, std::int16_t ri
 bool HoverHighlightShows(const FrontState& front, const GameState& game);
 // True when it does: it can, no animation held it off since, and a cell is hovered.
 bool HoverHighlightDrawn(const FrontState& front, const GameState& game);
-// The picture a strip of the highlight is laid with, on a column's or a row's strip.
-void DrawHoverStrip(Surface& strip);
+// Makes the two pictures the highlight's strips are laid with, a column's and a row's.
+void MakeHoverStrips(DisplaySurfaces& surfaces);
 // The strips of the hovered cell's column and row, laid on by AND with those pictures;
 // nothing unless HoverHighlightDrawn.
 void DrawHoverHighlight(Surface& back, const Surface& column, const Surface& row, const FrontState& front,
