@@ -50,6 +50,9 @@ public:
     // available, so the caller can fall back to another box.
     std::optional<MessageAnswer> RunMessageBox(const MessageBoxRequest& request, const std::function<bool()>& whileOpen);
 
+    // Whether GTK has been started for a dialog or the bell and runs.
+    bool Started() const { return state_ == State::Ready; }
+
 private:
     // False when GTK cannot reach a display.
     bool Ready();

@@ -2,10 +2,13 @@
 // and the bell.
 #include <SDL.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -271,8 +274,14 @@ public:
         // A signal that came before the wait has pushed no event to wake it.
         if (end_->signalled) Close();
         // On X11 the wait is for the connection itself: SDL_WaitEvent looks for more events
-        // many times over for each one. A signal's wake-up event is seen within the time out.
-        if (!quit_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && DesktopWait(main_, 100)) return;
+        // many times over for each one. The signal thread wakes it through its own
+        // descriptor; GTK's connection, once a dialog has started it, has no descriptor
+        // here, so it is looked at every 100 ms meanwhile (a selection it owns, say).
+        if (!quit_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+            DesktopWait(main_, gtk_.Started() ? 100 : -1, end_->wake)) {
+            if (end_->signalled) end_->TakeWake();
+            return;
+        }
         SDL_Event e;
         if (!quit_ && SDL_WaitEvent(&e)) Handle(e);
         if (end_->signalled) Close();
@@ -327,6 +336,7 @@ public:
                 if (sigwait(&signals, &signal) != 0) continue;
                 std::lock_guard lock(end->mutex);
                 end->signalled = true;
+                end->Wake();
                 // Wakes a main thread that waits for events; the dialogs' loops look often.
                 if (end->eventQueueReady) {
                     SDL_Event wake{};
@@ -518,9 +528,26 @@ private:
 
     // What the signal thread hands the main thread; all else stays with the main thread.
     struct EndSignal {
+        EndSignal() = default;
+        ~EndSignal() {
+            if (wake >= 0) close(wake);
+        }
+        EndSignal(const EndSignal&) = delete;
+        EndSignal& operator=(const EndSignal&) = delete;
+        void Wake() const {
+            const std::uint64_t one = 1;
+            if (wake >= 0) (void)!write(wake, &one, sizeof one);
+        }
+        void TakeWake() const {
+            std::uint64_t count = 0;
+            if (wake >= 0) (void)!read(wake, &count, sizeof count);
+        }
+
         std::atomic<bool> signalled = false;
         std::mutex mutex;   // orders SDL's start-up before the thread's first event
         bool eventQueueReady = false;
+        // Readable once a signal has come: the main thread waits on it beside the desktop.
+        const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     };
     const std::shared_ptr<EndSignal> end_ = std::make_shared<EndSignal>();
 };

@@ -65,13 +65,13 @@ bool DesktopBell(SDL_Window* window) {
     return true;
 }
 
-bool DesktopWait(SDL_Window* window, int ms) {
+bool DesktopWait(SDL_Window* window, int ms, int wake) {
     Display* display = XDisplayOf(window);
     if (!display) return false;
     XFlush(display);
     if (XEventsQueued(display, QueuedAlready) > 0) return true;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, ms);
+    pollfd ready[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake, POLLIN, 0}};
+    poll(ready, wake >= 0 ? 2 : 1, ms);
     return true;
 }
 
@@ -87,7 +87,7 @@ bool DesktopMotion(const SDL_SysWMmsg*, unsigned long, Point&) { return false; }
 unsigned long DesktopWindowId(SDL_Window*) { return 0; }
 std::string DesktopResources(SDL_Window*) { return ""; }
 bool DesktopBell(SDL_Window*) { return false; }
-bool DesktopWait(SDL_Window*, int) { return false; }
+bool DesktopWait(SDL_Window*, int, int) { return false; }
 void EndQuietlyOnDisplayLoss() {}
 
 #endif

@@ -25,9 +25,10 @@ unsigned long DesktopWindowId(SDL_Window* window);
 std::string DesktopResources(SDL_Window* window);
 // The desktop's bell.
 bool DesktopBell(SDL_Window* window);
-// Waits until the window system has something for the window's connection, or for at most
-// ms milliseconds; at once when Xlib holds events already read.
-bool DesktopWait(SDL_Window* window, int ms);
+// Waits until the window system has something for the window's connection or the file
+// descriptor wake (none if negative) can be read, or for at most ms milliseconds (-1: no
+// limit); at once when Xlib holds events already read.
+bool DesktopWait(SDL_Window* window, int ms, int wake);
 // Makes a lost connection to the X server end the process at once with status 0. Xlib's
 // own handler calls exit(), whose clean-up would reach for the display that is gone.
 // Applies to every connection of the process; call again after anything installs its own.

@@ -11,6 +11,9 @@ copy_game "$1"
 LOOSE=$'Sound enabled = no\r\nMusic enabled = no\r\nMusic file =  \r\nFirst player = human\r\nSecond player = ai strong\r\n'
 WRITTEN=$'Sound enabled = No\r\nMusic enabled = No\r\nMusic file =  \r\nFirst player = Human\r\nSecond player = AI strong\r\n'
 
+# How often the game's main thread has gone to sleep and been woken so far.
+main_thread_wakes() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$GAME_PID/task/$GAME_PID/status"; }
+
 # Case: signal, what holds the game when it comes, the settings file expected afterwards.
 run_case() {
     local name=$1 signal=$2 expected=$3
@@ -36,7 +39,14 @@ run_case() {
             click 537 201 0.2   # "Open game"
             wait_window_named "Open game" ;;
         idle)
-            launch_game ;;
+            # Nothing happens: the main thread sleeps until the signal wakes it.
+            launch_game
+            sleep 1
+            local woken
+            woken=$(main_thread_wakes)
+            sleep 2
+            woken=$(($(main_thread_wakes) - woken))
+            [ "$woken" -le 3 ] || fail "$name: the main thread woke $woken times in 2 s of nothing" ;;
     esac
     kill -"$signal" "$GAME_PID"
     wait_game_end "$name"
