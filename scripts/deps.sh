@@ -2,7 +2,7 @@
 # Usage: install_deps [extra packages...]
 install_deps() {
     local packages=(build-essential cmake pkg-config
-        libsdl2-dev libsdl2-mixer-dev libcairo2-dev libgtk-3-dev libx11-dev
+        libsdl2-dev libsdl2-mixer-dev libcairo2-dev libgtk-3-dev libx11-dev libx11-xcb-dev libxext-dev libxcb-shm0-dev
         timgm6mb-soundfont fonts-liberation2 fonts-urw-base35
         "$@")
     local missing=()

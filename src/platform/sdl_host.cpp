@@ -94,6 +94,7 @@ class SdlHost : public Host {
 public:
     ~SdlHost() override {
         SetEventQueueReady(false);
+        image_.reset();
         if (dragCursor_) SDL_FreeCursor(dragCursor_);
         if (splash_) SDL_DestroyWindow(splash_);
         if (main_) SDL_DestroyWindow(main_);
@@ -120,6 +121,7 @@ public:
         // context and, without a GPU driver, a software rasteriser on every present; X11's
         // shared-memory images show it directly. SDL_FRAMEBUFFER_ACCELERATION still wins.
         if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        ownImage_ = driver == "x11" && !Environment("SDL_FRAMEBUFFER_ACCELERATION");
         // SDL falls back to drivers that show nothing when the desktop cannot be reached.
         if (driver == "offscreen" || driver == "dummy") {
             const bool asked = !Environment("SDL_VIDEODRIVER").value_or("").empty();
@@ -175,22 +177,22 @@ public:
 
     void Present(const Surface& back) override {
         if (!main_ || IsMinimized()) return;
-        SDL_Surface* target = SDL_GetWindowSurface(main_);
+        SDL_Surface* target = WindowPicture();
         if (!target) return;
         CopyToWindow(target, back, WholeOf(back), scale_);
-        SDL_UpdateWindowSurface(main_);
+        ShowWholePicture(target);
     }
 
     void PresentRects(const Surface& back, const std::vector<Rect>& rects) override {
         if (!main_ || IsMinimized() || rects.empty()) return;
-        SDL_Surface* target = SDL_GetWindowSurface(main_);
+        SDL_Surface* target = WindowPicture();
         if (!target) return;
         std::vector<SDL_Rect> shown;
         for (const Rect& r : rects) {
             const Rect copied = CopyToWindow(target, back, r, scale_);
             if (!IsEmpty(copied)) shown.push_back(ScaledRect(copied, scale_));
         }
-        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(main_, shown.data(), static_cast<int>(shown.size()));
+        ShowPicture(shown.data(), static_cast<int>(shown.size()));
     }
 
     int ScaleFactor() const override { return scale_; }
@@ -499,7 +501,38 @@ private:
     // A message box runs its own loop and leaves the main window unpainted meanwhile, so
     // whatever a file dialog had covered is put back first.
     void ShowLastFrame() {
-        if (main_ && !IsMinimized() && SDL_GetWindowSurface(main_)) SDL_UpdateWindowSurface(main_);
+        if (!main_ || IsMinimized()) return;
+        if (image_) ShowWholePicture(image_->Pixels());
+        else if (!ownImage_ && SDL_GetWindowSurface(main_)) SDL_UpdateWindowSurface(main_);
+    }
+
+    // The main window's picture to copy the frame into, ready to be written: the desktop's
+    // shared image of the window's size, made anew when the size changes, or SDL's window
+    // surface where there is none.
+    SDL_Surface* WindowPicture() {
+        if (ownImage_) {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(main_, &width, &height);
+            if (image_ && (image_->Width() != width || image_->Height() != height)) image_.reset();
+            if (!image_) image_ = DesktopImage::For(main_, width, height);
+            if (image_) {
+                image_->AwaitShown();
+                return image_->Pixels();
+            }
+            ownImage_ = false;
+        }
+        return SDL_GetWindowSurface(main_);
+    }
+
+    void ShowPicture(const SDL_Rect* parts, int count) {
+        if (count == 0) return;
+        if (image_) image_->Show(parts, count);
+        else SDL_UpdateWindowSurfaceRects(main_, parts, count);
+    }
+
+    void ShowWholePicture(const SDL_Surface* picture) {
+        const SDL_Rect whole{0, 0, picture->w, picture->h};
+        ShowPicture(&whole, 1);
     }
 
     // A modal dialog holds the game's input back; clicks made meanwhile were meant for it.
@@ -515,6 +548,9 @@ private:
     }
 
     SDL_Window* main_ = nullptr;
+    // The main window's picture, once shown, where the desktop shares memory (ownImage_).
+    std::unique_ptr<DesktopImage> image_;
+    bool ownImage_ = false;
     unsigned long mainDesktopId_ = 0;   // the window system's id of main_
     SDL_Window* splash_ = nullptr;
     std::unique_ptr<Surface> splashPicture_;

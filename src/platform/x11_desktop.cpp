@@ -4,8 +4,18 @@
 #include <SDL_syswm.h>
 
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
+#include <cstdint>
 #include <cstdlib>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib-xcb.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <xcb/shm.h>
+#endif
 
 namespace tumik {
 
@@ -75,6 +85,111 @@ bool DesktopWait(SDL_Window* window, int ms, int wake) {
     return true;
 }
 
+struct DesktopImage::Shared {
+    Shared() = default;
+    ~Shared();
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    Display* display = nullptr;
+    Window window = 0;
+    GC gc = nullptr;
+    XShmSegmentInfo segment{};
+    bool attached = false;
+    XImage* image = nullptr;
+    unsigned long lastShown = 0;   // the request that showed the last part; 0 before any
+};
+
+DesktopImage::Shared::~Shared() {
+    if (gc) XFreeGC(display, gc);
+    if (attached) XShmDetach(display, &segment);
+    if (image) XDestroyImage(image);   // the structure only: the pixels are the segment's
+    if (segment.shmaddr) shmdt(segment.shmaddr);
+    if (display) XFlush(display);
+}
+
+std::unique_ptr<DesktopImage> DesktopImage::For(SDL_Window* window, int width, int height) {
+    SDL_SysWMinfo info;
+    if (!X11InfoOf(window, info) || width <= 0 || height <= 0) return nullptr;
+    auto shared = std::make_unique<Shared>();
+    Display* display = shared->display = info.info.x11.display;
+    shared->window = info.info.x11.window;
+    XWindowAttributes attributes;
+    if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, shared->window, &attributes)) return nullptr;
+    const Visual* visual = attributes.visual;
+    if (visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) return nullptr;
+    XImage* image = XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap,
+                                    nullptr, &shared->segment, static_cast<unsigned>(width),
+                                    static_cast<unsigned>(height));
+    if (!image) return nullptr;
+    shared->image = image;
+    const std::uint32_t one = 1;
+    const bool littleEndian = *reinterpret_cast<const unsigned char*>(&one) == 1;
+    if (image->bits_per_pixel != 32 || (image->byte_order == LSBFirst) != littleEndian) return nullptr;
+    const int id = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height),
+                          IPC_CREAT | 0600);
+    if (id < 0) return nullptr;
+    void* memory = shmat(id, nullptr, 0);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    shared->segment.shmid = id;
+    shared->segment.shmaddr = image->data = static_cast<char*>(memory);
+    shared->segment.readOnly = False;
+    // Through XCB, whose checked request hands the refusal back (a server on another machine,
+    // or in another IPC namespace): Xlib would pass it to the error handler, which ends the
+    // program.
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    shared->segment.shmseg = xcb_generate_id(connection);
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_shm_attach_checked(connection, shared->segment.shmseg, static_cast<std::uint32_t>(id), 0));
+    // The server holds its own attachment now, or none: either way the segment goes with
+    // the last one.
+    shmctl(id, IPC_RMID, nullptr);
+    if (error) {
+        std::free(error);
+        return nullptr;
+    }
+    shared->attached = true;
+    XGCValues values{};
+    values.graphics_exposures = False;
+    shared->gc = XCreateGC(display, shared->window, GCGraphicsExposures, &values);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, image->bytes_per_line,
+                                                             SDL_PIXELFORMAT_RGB888);
+    if (!pixels) return nullptr;
+    std::unique_ptr<DesktopImage> made(new DesktopImage(std::move(shared)));
+    made->pixels_ = pixels;
+    return made;
+}
+
+DesktopImage::DesktopImage(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+DesktopImage::~DesktopImage() {
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+int DesktopImage::Width() const { return shared_->image->width; }
+int DesktopImage::Height() const { return shared_->image->height; }
+
+void DesktopImage::AwaitShown() {
+    // Every event the server sends names the last request it had dealt with by then.
+    if (shared_->lastShown != 0 && LastKnownRequestProcessed(shared_->display) < shared_->lastShown)
+        XSync(shared_->display, False);
+}
+
+void DesktopImage::Show(const SDL_Rect* parts, int count) {
+    Shared& s = *shared_;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& r = parts[i];
+        XShmPutImage(s.display, s.window, s.gc, s.image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
+                     static_cast<unsigned>(r.h), False);
+    }
+    if (count == 0) return;
+    s.lastShown = NextRequest(s.display) - 1;
+    XFlush(s.display);
+}
+
 void EndQuietlyOnDisplayLoss() {
     // Nothing is left to save: the settings are written by "Quit", and the display is gone.
     XSetIOErrorHandler([](Display*) -> int { std::_Exit(0); });
@@ -88,6 +203,14 @@ unsigned long DesktopWindowId(SDL_Window*) { return 0; }
 std::string DesktopResources(SDL_Window*) { return ""; }
 bool DesktopBell(SDL_Window*) { return false; }
 bool DesktopWait(SDL_Window*, int, int) { return false; }
+struct DesktopImage::Shared {};
+std::unique_ptr<DesktopImage> DesktopImage::For(SDL_Window*, int, int) { return nullptr; }
+DesktopImage::DesktopImage(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {}
+DesktopImage::~DesktopImage() = default;
+int DesktopImage::Width() const { return 0; }
+int DesktopImage::Height() const { return 0; }
+void DesktopImage::AwaitShown() {}
+void DesktopImage::Show(const SDL_Rect*, int) {}
 void EndQuietlyOnDisplayLoss() {}
 
 #endif

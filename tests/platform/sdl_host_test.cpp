@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,12 +13,14 @@
 #include <cairo.h>
 
 #include "platform/host.h"
+#include "platform/x11_desktop.h"
 #include "support/scoped_env.h"
 
 // After our headers: Xlib's macros (None, Status, ...) would clash with their names.
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace tumik {
 
@@ -230,14 +234,34 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-// The window surface's pixel (x, y) as 0x00RRGGBB.
+// The window's pixel (x, y) as the X server shows it, 0x00RRGGBB; the window is viewable.
 std::uint32_t WindowPixel(SDL_Window* window, int x, int y) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    std::uint32_t value = 0;
-    std::memcpy(&value, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
-    std::uint8_t r = 0, g = 0, b = 0;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0xFFFFFFFF;
+    Display* display = info.info.x11.display;
+    XSync(display, False);
+    XImage* image = XGetImage(display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0xFFFFFFFF;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return static_cast<std::uint32_t>(pixel & 0xFFFFFF);
+}
+
+// Waits until the desktop shows the window, for at most two seconds.
+bool AwaitViewable(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    for (int i = 0; i < 200; ++i) {
+        XWindowAttributes attributes;
+        SDL_PumpEvents();
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) &&
+            attributes.map_state == IsViewable)
+            return true;
+        SDL_Delay(10);
+    }
+    return false;
 }
 
 SDL_Window* WindowOfSize(int width, int height) {
@@ -251,12 +275,17 @@ SDL_Window* WindowOfSize(int width, int height) {
 }
 
 // At factor 2 every frame pixel shows as a 2 by 2 square, a partial present touches only
-// its rectangles, and the pointer's window pixels come back halved.
-TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
+// its rectangles, and the pointer's window pixels come back halved: through the desktop's
+// shared image the host keeps itself, and through SDL's window surface, which it uses when
+// SDL_FRAMEBUFFER_ACCELERATION asks for SDL's own choice.
+class SdlHostPresent : public testing::TestWithParam<const char*> {};
+
+TEST_P(SdlHostPresent, ScalesTheFrameAndThePointerByTheFactor) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
     // The host hands its factor on to GTK through GDK_SCALE; the next test starts without it.
-    ScopedEnv scale("TUMIK_SCALE", "2"), gdkScale("GDK_SCALE", nullptr);
+    ScopedEnv scale("TUMIK_SCALE", "2"), gdkScale("GDK_SCALE", nullptr),
+        acceleration("SDL_FRAMEBUFFER_ACCELERATION", GetParam());
     auto host = MakeSdlHost();
     std::string error;
     ASSERT_TRUE(host->CreateMainWindow(60, 40, error)) << error;
@@ -266,6 +295,7 @@ TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
     host->ShowMain();
     SDL_Window* window = WindowOfSize(120, 80);
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(AwaitViewable(window));
 
     Surface back(60, 40);
     for (int y = 0; y < 40; ++y)
@@ -292,6 +322,47 @@ TEST(SdlHost, ScalesTheFrameAndThePointerByTheFactor) {
     EXPECT_EQ(moves[0].x, 12);
     EXPECT_EQ(moves[0].y, 17);
 }
+
+// The shared image is made on a local desktop and shows the parts it is told to show, and
+// only those, also when written again after waiting for the server.
+TEST(SdlHost, SharedImageShowsThePartsItIsGiven) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    auto host = MakeSdlHost();
+    std::string error;
+    ASSERT_TRUE(host->CreateMainWindow(594, 444, error)) << error;
+    host->ShowMain();
+    SDL_Window* window = MainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(AwaitViewable(window));
+    std::unique_ptr<DesktopImage> image = DesktopImage::For(window, 594, 444);
+    ASSERT_NE(image, nullptr) << "no shared image on a local X server";
+    EXPECT_EQ(image->Width(), 594);
+    EXPECT_EQ(image->Height(), 444);
+    SDL_Surface* pixels = image->Pixels();
+    const auto fill = [&](std::uint32_t colour) {
+        for (int y = 0; y < 444; ++y)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch),
+                        594, colour);
+    };
+    const SDL_Rect all{0, 0, 594, 444}, part{100, 50, 20, 10};
+    fill(0x102030);
+    image->Show(&all, 1);
+    EXPECT_EQ(WindowPixel(window, 593, 443), 0x102030u);
+    image->AwaitShown();
+    fill(0xA0B0C0);
+    image->Show(&part, 1);
+    EXPECT_EQ(WindowPixel(window, 100, 50), 0xA0B0C0u);
+    EXPECT_EQ(WindowPixel(window, 119, 59), 0xA0B0C0u);
+    EXPECT_EQ(WindowPixel(window, 120, 59), 0x102030u);
+    EXPECT_EQ(WindowPixel(window, 100, 60), 0x102030u);
+    image.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlHost, SdlHostPresent, testing::Values(nullptr, "0"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.param ? "WindowSurface" : "SharedImage";
+                         });
 
 }  // namespace
 

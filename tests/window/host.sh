@@ -6,6 +6,6 @@ SHOTS=$2
 TESTS="$(dirname "$1")/tests/tests_platform"
 [ -x "$TESTS" ] || fail "no $TESTS"
 start_desktop
-OUT=$("$TESTS" --gtest_filter='SdlHost.*' 2>&1) || { echo "$OUT" >&2; fail "the platform's window tests failed"; }
+OUT=$("$TESTS" --gtest_filter='SdlHost.*:SdlHost/*' 2>&1) || { echo "$OUT" >&2; fail "the platform's window tests failed"; }
 echo "$OUT" | grep -q SKIPPED && { echo "$OUT" >&2; fail "a window test skipped on a desktop"; }
 echo "host: ok"
