@@ -6,10 +6,13 @@
 # and the computer's answer at "AI strong" on a board of 120 marks, seen from the window:
 # from the click to the first pixel of its answer's mark, and its thinking, from the moment
 # the clicked cell shows its finished mark (after that mark's animation) to that first pixel.
+# Beside them, the same moves over a window that only takes its events (pointer_floor, built
+# with the benchmarks), read with Xlib alone and through SDL's event loop: what a move costs
+# any program here before it draws.
 # When KDE's five-in-a-row game is installed (Debian package bovo), the same pointer moves are
 # made over its board, scaled to its cells, and its CPU is measured the same way beside ours.
 # Not a test: it prints figures and asserts nothing.
-# Usage: [OPENGL=0] [PEER=/usr/games/bovo] bench/window_bench.sh <tumik executable> [pointer moves] [answers]
+# Usage: [OPENGL=0] [PEER=/usr/games/bovo] [FLOOR=build/bench/pointer_floor] bench/window_bench.sh <tumik executable> [pointer moves] [answers]
 BIN=$(realpath "$1")
 MOVES=${2:-600}
 ANSWERS=${3:-4}   # the scripted game has ended by the fifth
@@ -210,10 +213,39 @@ run_peer() {
     done
     kill "$pid" 2>/dev/null || true
 }
+# The floor: pointer_floor's window, centred as the game's is.
+run_floor() {
+    local floor=$1 mode=$2 pid id= i kind results=()
+    "$floor" "$mode" &
+    pid=$!
+    PIDS+=($pid)
+    for i in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^pointer_floor$' 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || { echo "pointer_floor $mode: no window"; kill "$pid"; return; }
+    sleep 1
+    local fx fy
+    fx=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    fy=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    for kind in mixed within across; do
+        results+=("$(per_move $(python3 "$WORK/probe.py" moves "$pid" "$fx" "$fy" "$MOVES" $kind))")
+    done
+    printf '%-40s %7s    %15s %15s %15s %8s    %8s\n' "a window that only takes events: $mode" "" "${results[@]}" - -
+    kill "$pid"
+}
+FLOOR=${FLOOR:-$(dirname "$BIN")/bench/pointer_floor}
 PEER=${PEER:-/usr/games/bovo}
 PEER_BOARD_X=${PEER_BOARD_X:-11} PEER_BOARD_Y=${PEER_BOARD_Y:-66} PEER_CELL=${PEER_CELL:-12.4}
 
 run_config "the game's own choice"
 # OPENGL=0 leaves out SDL's OpenGL path.
 [ "${OPENGL:-1}" = 0 ] || SDL_FRAMEBUFFER_ACCELERATION=1 run_config "OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1)"
+if [ -x "$FLOOR" ]; then
+    run_floor "$FLOOR" xlib
+    run_floor "$FLOOR" sdl
+else
+    echo "(no $FLOOR: build the benchmarks for the floor)"
+fi
 if [ -x "$PEER" ]; then run_peer "$PEER"; else echo "(the peer $PEER is not installed)"; fi

@@ -131,7 +131,7 @@ void LoadMainWindow(App& app, const std::optional<std::string>& record) {
     app.active = false;
     ShowSplashAndWait(host);
     if (host.QuitRequested()) return;
-    InitDisplay(app.surfaces);
+    InitDisplay(app.surfaces, host.MakeFrameSurface(WindowWidth, WindowHeight));
     InitGame(app.View().Flow());
     if (host.QuitRequested()) return;
     app.active = true;

@@ -1,6 +1,8 @@
 #include "display/display.h"
 
+#include <cassert>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/assets.h"
 #include "display/scene.h"
@@ -33,8 +35,11 @@ const Surface& SpriteSheetPicture() {
     return *picture;
 }
 
-void InitDisplay(DisplaySurfaces& surfaces) {
-    surfaces.back = MakeSurface(WindowWidth, WindowHeight, false);
+void InitDisplay(DisplaySurfaces& surfaces) { InitDisplay(surfaces, std::make_unique<Surface>(WindowWidth, WindowHeight)); }
+
+void InitDisplay(DisplaySurfaces& surfaces, std::unique_ptr<Surface> back) {
+    assert(back && back->Width() == WindowWidth && back->Height() == WindowHeight);
+    surfaces.back = std::move(back);
     surfaces.scratch = MakeSurface(410, 410, true);
     surfaces.work = MakeSurface(594, 500, true);
     surfaces.shutter = MakeSurface(410, 410, false);

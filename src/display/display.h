@@ -54,7 +54,9 @@ struct Canvas {
 // The surfaces as a canvas.
 Canvas CanvasOf(DisplaySurfaces& surfaces);
 
-// Makes every surface and loads the sprite sheet into its own.
+// Makes every surface and loads the sprite sheet into its own; the frame is composed in back
+// (594 x 444), or in a surface of its own.
+void InitDisplay(DisplaySurfaces& surfaces, std::unique_ptr<Surface> back);
 void InitDisplay(DisplaySurfaces& surfaces);
 // The 730 x 459 sheet from a PNG in memory, black as its key; throws std::runtime_error
 // with the reason when the picture cannot serve as the sheet.

@@ -60,6 +60,12 @@ public:
     // Shows only these rectangles of the back surface (frame pixels), for changes that
     // touch a small part of the frame; nothing while minimised.
     virtual void PresentRects(const Surface& back, const std::vector<Rect>& rects) = 0;
+    // A surface to compose the frame in and hand to Present and PresentRects. The SDL host
+    // on X11 lends the main window's own shared picture when it shows frame pixels one to
+    // one, so presenting copies nothing; that memory lasts as long as the host.
+    virtual std::unique_ptr<Surface> MakeFrameSurface(int width, int height) {
+        return std::make_unique<Surface>(width, height);
+    }
     // The window shows each frame pixel as a square of this many screen pixels.
     virtual int ScaleFactor() const { return 1; }
     // The frame pixel under a screen point, and the screen point at a frame pixel's middle.

@@ -121,7 +121,6 @@ public:
         // context and, without a GPU driver, a software rasteriser on every present; X11's
         // shared-memory images show it directly. SDL_FRAMEBUFFER_ACCELERATION still wins.
         if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        ownImage_ = driver == "x11" && !Environment("SDL_FRAMEBUFFER_ACCELERATION");
         // SDL falls back to drivers that show nothing when the desktop cannot be reached.
         if (driver == "offscreen" || driver == "dummy") {
             const bool asked = !Environment("SDL_VIDEODRIVER").value_or("").empty();
@@ -145,6 +144,9 @@ public:
             SDL_SetWindowSize(main_, width * scale_, height * scale_);
             SDL_SetWindowPosition(main_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
+        // SDL_FRAMEBUFFER_ACCELERATION set by the user leaves the present to SDL.
+        if (driver == "x11" && !Environment("SDL_FRAMEBUFFER_ACCELERATION"))
+            image_ = DesktopImage::For(main_, width * scale_, height * scale_);
         // Every pointer motion of a drag, also those SDL drops as repeats (CaptureMouse).
         mainDesktopId_ = DesktopWindowId(main_);
         // A Wayland client cannot place its own window: the compositor moves it when told
@@ -175,24 +177,26 @@ public:
         SDL_RaiseWindow(main_);
     }
 
-    void Present(const Surface& back) override {
-        if (!main_ || IsMinimized()) return;
-        SDL_Surface* target = WindowPicture();
-        if (!target) return;
-        CopyToWindow(target, back, WholeOf(back), scale_);
-        ShowWholePicture(target);
-    }
+    void Present(const Surface& back) override { PresentRects(back, {WholeOf(back)}); }
 
     void PresentRects(const Surface& back, const std::vector<Rect>& rects) override {
         if (!main_ || IsMinimized() || rects.empty()) return;
-        SDL_Surface* target = WindowPicture();
+        SDL_Surface* target = WindowPicture(back);
         if (!target) return;
+        const bool lent = back.Row(0) == target->pixels;
         std::vector<SDL_Rect> shown;
         for (const Rect& r : rects) {
-            const Rect copied = CopyToWindow(target, back, r, scale_);
+            const Rect copied = lent ? Intersection(r, WholeOf(back)) : CopyToWindow(target, back, r, scale_);
             if (!IsEmpty(copied)) shown.push_back(ScaledRect(copied, scale_));
         }
         ShowPicture(shown.data(), static_cast<int>(shown.size()));
+    }
+
+    std::unique_ptr<Surface> MakeFrameSurface(int width, int height) override {
+        SDL_Surface* picture = image_ ? image_->Pixels() : nullptr;
+        if (!picture || scale_ != 1 || picture->w != width || picture->h != height)
+            return Host::MakeFrameSurface(width, height);
+        return std::make_unique<Surface>(width, height, static_cast<std::uint32_t*>(picture->pixels), picture->pitch);
     }
 
     int ScaleFactor() const override { return scale_; }
@@ -503,25 +507,17 @@ private:
     void ShowLastFrame() {
         if (!main_ || IsMinimized()) return;
         if (image_) ShowWholePicture(image_->Pixels());
-        else if (!ownImage_ && SDL_GetWindowSurface(main_)) SDL_UpdateWindowSurface(main_);
+        else if (SDL_GetWindowSurface(main_)) SDL_UpdateWindowSurface(main_);
     }
 
-    // The main window's picture to copy the frame into, ready to be written: the desktop's
-    // shared image of the window's size, made anew when the size changes, or SDL's window
-    // surface where there is none.
-    SDL_Surface* WindowPicture() {
-        if (ownImage_) {
-            int width = 0, height = 0;
-            SDL_GetWindowSize(main_, &width, &height);
-            if (image_ && (image_->Width() != width || image_->Height() != height)) image_.reset();
-            if (!image_) image_ = DesktopImage::For(main_, width, height);
-            if (image_) {
-                image_->AwaitShown();
-                return image_->Pixels();
-            }
-            ownImage_ = false;
-        }
-        return SDL_GetWindowSurface(main_);
+    // The main window's picture, to copy back into: the desktop's shared image, else SDL's
+    // window surface. The shared image is written only once the server has read it; when it
+    // is back itself, lent by MakeFrameSurface, it has been written already, and what the
+    // server may still have been reading of it is shown again now.
+    SDL_Surface* WindowPicture(const Surface& back) {
+        if (!image_) return SDL_GetWindowSurface(main_);
+        if (back.Row(0) != image_->Pixels()->pixels) image_->AwaitShown();
+        return image_->Pixels();
     }
 
     void ShowPicture(const SDL_Rect* parts, int count) {
@@ -548,9 +544,9 @@ private:
     }
 
     SDL_Window* main_ = nullptr;
-    // The main window's picture, once shown, where the desktop shares memory (ownImage_).
+    // The main window's picture where the desktop shares memory with the game; its size is
+    // the frame's on the screen, whatever the window manager makes of the window's.
     std::unique_ptr<DesktopImage> image_;
-    bool ownImage_ = false;
     unsigned long mainDesktopId_ = 0;   // the window system's id of main_
     SDL_Window* splash_ = nullptr;
     std::unique_ptr<Surface> splashPicture_;

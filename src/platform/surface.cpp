@@ -21,6 +21,17 @@ Surface::Surface(int width, int height)
     if (!pixels_) throw std::bad_alloc();
 }
 
+Surface::Surface(int width, int height, std::uint32_t* pixels, int stride)
+    : width_(width), height_(height),
+      image_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24,
+                                                 width, height, stride)),
+      pixels_(cairo_image_surface_get_data(image_)), stride_(stride) {
+    if (cairo_surface_status(image_) != CAIRO_STATUS_SUCCESS || !pixels_) {
+        cairo_surface_destroy(image_);
+        throw std::bad_alloc();
+    }
+}
+
 Surface::~Surface() {
     if (context_) cairo_destroy(context_);
     cairo_surface_destroy(image_);

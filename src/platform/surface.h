@@ -75,6 +75,9 @@ private:
 class Surface {
 public:
     Surface(int width, int height);
+    // Over rows kept by the caller, valid while the surface lives: 32-bit 0x00RRGGBB words,
+    // stride bytes apart (a multiple of 4). Throws std::bad_alloc when Cairo refuses them.
+    Surface(int width, int height, std::uint32_t* pixels, int stride);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

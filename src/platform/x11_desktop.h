@@ -45,7 +45,8 @@ public:
     DesktopImage(const DesktopImage&) = delete;
     DesktopImage& operator=(const DesktopImage&) = delete;
 
-    // The shared pixels, the window's size; written only after AwaitShown.
+    // The shared pixels. The server reads a shown part after Show has returned: what is
+    // written there before AwaitShown may reach the window early, until it is shown itself.
     SDL_Surface* Pixels() const { return pixels_; }
     int Width() const;
     int Height() const;

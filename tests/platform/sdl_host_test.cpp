@@ -323,6 +323,39 @@ TEST_P(SdlHostPresent, ScalesTheFrameAndThePointerByTheFactor) {
     EXPECT_EQ(moves[0].y, 17);
 }
 
+// A frame composed in the surface the host makes for it shows whole and in parts, the parts
+// alone: lent from the window's picture or not.
+TEST_P(SdlHostPresent, ShowsWhatIsComposedInItsFrameSurface) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    ScopedEnv scale("TUMIK_SCALE", "1"), gdkScale("GDK_SCALE", nullptr),
+        acceleration("SDL_FRAMEBUFFER_ACCELERATION", GetParam());
+    auto host = MakeSdlHost();
+    std::string error;
+    ASSERT_TRUE(host->CreateMainWindow(594, 444, error)) << error;
+    std::unique_ptr<Surface> frame = host->MakeFrameSurface(594, 444);
+    ASSERT_EQ(frame->Width(), 594);
+    ASSERT_EQ(frame->Height(), 444);
+    host->ShowMain();
+    SDL_Window* window = MainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(AwaitViewable(window));
+    const auto fill = [&](std::uint32_t colour) {
+        for (int y = 0; y < 444; ++y) std::fill_n(frame->Row(y), 594, colour);
+    };
+    fill(0x203040);
+    host->Present(*frame);
+    EXPECT_EQ(WindowPixel(window, 0, 0), 0x203040u);
+    EXPECT_EQ(WindowPixel(window, 593, 443), 0x203040u);
+    fill(0x90A0B0);
+    host->PresentRects(*frame, {Rect{300, 200, 310, 205}});
+    EXPECT_EQ(WindowPixel(window, 300, 200), 0x90A0B0u);
+    EXPECT_EQ(WindowPixel(window, 309, 204), 0x90A0B0u);
+    EXPECT_EQ(WindowPixel(window, 310, 204), 0x203040u);
+    EXPECT_EQ(WindowPixel(window, 300, 205), 0x203040u);
+    frame.reset();
+}
+
 // The shared image is made on a local desktop and shows the parts it is told to show, and
 // only those, also when written again after waiting for the server.
 TEST(SdlHost, SharedImageShowsThePartsItIsGiven) {
