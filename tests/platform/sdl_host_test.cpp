@@ -278,24 +278,38 @@ SDL_Window* WindowOfSize(int width, int height) {
 // its rectangles, and the pointer's window pixels come back halved: through the desktop's
 // shared image the host keeps itself, and through SDL's window surface, which it uses when
 // SDL_FRAMEBUFFER_ACCELERATION asks for SDL's own choice.
-class SdlHostPresent : public testing::TestWithParam<const char*> {};
+class SdlHostPresent : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    }
+
+    // Starts host at the scale factor with a main window of width by height frame pixels
+    // and waits until the desktop shows it.
+    void Start(const char* scale, int width, int height) {
+        // The host hands its factor on to GTK through GDK_SCALE; the next test starts without it.
+        ScopedEnv factor("TUMIK_SCALE", scale), gdkScale("GDK_SCALE", nullptr),
+            acceleration("SDL_FRAMEBUFFER_ACCELERATION", GetParam());
+        host = MakeSdlHost();
+        std::string error;
+        ASSERT_TRUE(host->CreateMainWindow(width, height, error)) << error;
+        host->ShowMain();
+        const int shown = host->ScaleFactor();
+        window = WindowOfSize(width * shown, height * shown);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(AwaitViewable(window));
+    }
+
+    std::unique_ptr<Host> host;
+    SDL_Window* window = nullptr;
+};
 
 TEST_P(SdlHostPresent, ScalesTheFrameAndThePointerByTheFactor) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-    // The host hands its factor on to GTK through GDK_SCALE; the next test starts without it.
-    ScopedEnv scale("TUMIK_SCALE", "2"), gdkScale("GDK_SCALE", nullptr),
-        acceleration("SDL_FRAMEBUFFER_ACCELERATION", GetParam());
-    auto host = MakeSdlHost();
-    std::string error;
-    ASSERT_TRUE(host->CreateMainWindow(60, 40, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(Start("2", 60, 40));
     EXPECT_EQ(host->ScaleFactor(), 2);
     std::vector<Point> moves;
     host->SetHandlers(WindowHandlers{[&](MouseEventKind, Point p) { moves.push_back(p); }, nullptr, nullptr});
-    host->ShowMain();
-    SDL_Window* window = WindowOfSize(120, 80);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(AwaitViewable(window));
 
     Surface back(60, 40);
     for (int y = 0; y < 40; ++y)
@@ -326,20 +340,10 @@ TEST_P(SdlHostPresent, ScalesTheFrameAndThePointerByTheFactor) {
 // A frame composed in the surface the host makes for it shows whole and in parts, the parts
 // alone: lent from the window's picture or not.
 TEST_P(SdlHostPresent, ShowsWhatIsComposedInItsFrameSurface) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-    ScopedEnv scale("TUMIK_SCALE", "1"), gdkScale("GDK_SCALE", nullptr),
-        acceleration("SDL_FRAMEBUFFER_ACCELERATION", GetParam());
-    auto host = MakeSdlHost();
-    std::string error;
-    ASSERT_TRUE(host->CreateMainWindow(594, 444, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(Start("1", 594, 444));
     std::unique_ptr<Surface> frame = host->MakeFrameSurface(594, 444);
     ASSERT_EQ(frame->Width(), 594);
     ASSERT_EQ(frame->Height(), 444);
-    host->ShowMain();
-    SDL_Window* window = MainWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(AwaitViewable(window));
     const auto fill = [&](std::uint32_t colour) {
         for (int y = 0; y < 444; ++y) std::fill_n(frame->Row(y), 594, colour);
     };
