@@ -184,15 +184,17 @@ printf '%-40s %10s %15s %15s %15s %11s %11s\n' "present path" "resident" "mixed"
 # The peer's board: its client window's corner from xwininfo, the board's a1 and its cell size
 # as Bovo lays them out at its default window size.
 run_peer() {
-    local peer=$1 pid= id= i
-    (dbus-run-session "$peer" >"$WORK/peer.log" 2>&1 &)
+    local peer=$1 session pid= id= i
+    dbus-run-session "$peer" >"$WORK/peer.log" 2>&1 &
+    session=$!
+    PIDS+=($session)
     for i in $(seq 100); do
-        pid=$(pgrep -n -x "$(basename "$peer")" || true)
+        pid=$(pgrep -P "$session" -x "$(basename "$peer")" || true)
         id=$(xdotool search --onlyvisible --class "$(basename "$peer")" 2>/dev/null | head -1 || true)
         [ -n "$pid" ] && [ -n "$id" ] && break
         sleep 0.1
     done
-    [ -n "$id" ] || { echo "$peer: no window"; return; }
+    [ -n "$id" ] || { echo "$peer: no window"; kill "$session"; return; }
     sleep 2
     local rss cx cy
     rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")

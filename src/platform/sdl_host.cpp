@@ -181,9 +181,12 @@ public:
 
     void PresentRects(const Surface& back, const std::vector<Rect>& rects) override {
         if (!main_ || IsMinimized() || rects.empty()) return;
-        SDL_Surface* target = WindowPicture(back);
+        // A frame composed in the shared image (MakeFrameSurface) is shown as it is; one copied
+        // in waits until the server has read what it was last given there.
+        const bool lent = image_ && back.Row(0) == image_->Pixels()->pixels;
+        if (image_ && !lent) image_->AwaitShown();
+        SDL_Surface* target = image_ ? image_->Pixels() : SDL_GetWindowSurface(main_);
         if (!target) return;
-        const bool lent = back.Row(0) == target->pixels;
         std::vector<SDL_Rect> shown;
         for (const Rect& r : rects) {
             const Rect copied = lent ? Intersection(r, WholeOf(back)) : CopyToWindow(target, back, r, scale_);
@@ -281,10 +284,11 @@ public:
         if (end_->signalled) Close();
         // On X11 the wait is for the connection itself: SDL_WaitEvent looks for more events
         // many times over for each one. The signal thread wakes it through its own
-        // descriptor; GTK's connection, once a dialog has started it, has no descriptor
-        // here, so it is looked at every 100 ms meanwhile (a selection it owns, say).
+        // descriptor; without one, and for GTK's connection once a dialog has started it
+        // (a selection it owns, say), there is a look every 100 ms instead.
+        const bool lookOften = gtk_.Started() || end_->wake < 0;
         if (!quit_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
-            DesktopWait(main_, gtk_.Started() ? 100 : -1, end_->wake)) {
+            DesktopWait(main_, lookOften ? 100 : -1, end_->wake)) {
             if (end_->signalled) end_->TakeWake();
             return;
         }
@@ -504,31 +508,22 @@ private:
 
     // A message box runs its own loop and leaves the main window unpainted meanwhile, so
     // whatever a file dialog had covered is put back first.
+    // What the window's picture holds: the last frame presented, or with a lent frame
+    // surface the frame as composed, which every caller has presented before it waits.
     void ShowLastFrame() {
         if (!main_ || IsMinimized()) return;
-        if (image_) ShowWholePicture(image_->Pixels());
-        else if (SDL_GetWindowSurface(main_)) SDL_UpdateWindowSurface(main_);
-    }
-
-    // The main window's picture, to copy back into: the desktop's shared image, else SDL's
-    // window surface. The shared image is written only once the server has read it; when it
-    // is back itself, lent by MakeFrameSurface, it has been written already, and what the
-    // server may still have been reading of it is shown again now.
-    SDL_Surface* WindowPicture(const Surface& back) {
-        if (!image_) return SDL_GetWindowSurface(main_);
-        if (back.Row(0) != image_->Pixels()->pixels) image_->AwaitShown();
-        return image_->Pixels();
+        if (image_) {
+            const SDL_Rect whole{0, 0, image_->Pixels()->w, image_->Pixels()->h};
+            image_->Show(&whole, 1);
+        } else if (SDL_GetWindowSurface(main_)) {
+            SDL_UpdateWindowSurface(main_);
+        }
     }
 
     void ShowPicture(const SDL_Rect* parts, int count) {
         if (count == 0) return;
         if (image_) image_->Show(parts, count);
         else SDL_UpdateWindowSurfaceRects(main_, parts, count);
-    }
-
-    void ShowWholePicture(const SDL_Surface* picture) {
-        const SDL_Rect whole{0, 0, picture->w, picture->h};
-        ShowPicture(&whole, 1);
     }
 
     // A modal dialog holds the game's input back; clicks made meanwhile were meant for it.
@@ -560,12 +555,9 @@ private:
 
     // What the signal thread hands the main thread; all else stays with the main thread.
     struct EndSignal {
-        EndSignal() = default;
         ~EndSignal() {
             if (wake >= 0) close(wake);
         }
-        EndSignal(const EndSignal&) = delete;
-        EndSignal& operator=(const EndSignal&) = delete;
         void Wake() const {
             const std::uint64_t one = 1;
             if (wake >= 0) (void)!write(wake, &one, sizeof one);

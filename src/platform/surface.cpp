@@ -14,18 +14,16 @@
 namespace tumik {
 
 Surface::Surface(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
-      pixels_(cairo_image_surface_get_data(image_)), stride_(cairo_image_surface_get_stride(image_)) {
-    // Without memory nothing can be drawn; failing here beats writing through a null row.
-    if (!pixels_) throw std::bad_alloc();
-}
+    : Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1), std::max(height, 1))) {}
 
 Surface::Surface(int width, int height, std::uint32_t* pixels, int stride)
-    : width_(width), height_(height),
-      image_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24,
-                                                 width, height, stride)),
-      pixels_(cairo_image_surface_get_data(image_)), stride_(stride) {
+    : Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
+                                                  height, stride)) {}
+
+Surface::Surface(cairo_surface_t* image)
+    : width_(cairo_image_surface_get_width(image)), height_(cairo_image_surface_get_height(image)), image_(image),
+      pixels_(cairo_image_surface_get_data(image)), stride_(cairo_image_surface_get_stride(image)) {
+    // Without memory nothing can be drawn; failing here beats writing through a null row.
     if (cairo_surface_status(image_) != CAIRO_STATUS_SUCCESS || !pixels_) {
         cairo_surface_destroy(image_);
         throw std::bad_alloc();

@@ -119,6 +119,9 @@ public:
     void Restore() { lost_ = false; }
 
 private:
+    // Takes image over, and throws std::bad_alloc when it has no memory.
+    explicit Surface(cairo_surface_t* image);
+
     int width_, height_;
     cairo_surface_t* image_;
     cairo_t* context_ = nullptr;

@@ -4,13 +4,16 @@
 #include <SDL_syswm.h>
 
 #include <poll.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
-#include <cstdint>
 #include <cstdlib>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <bit>
+#include <cstdint>
+
 #include <X11/Xlib-xcb.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -97,7 +100,7 @@ struct DesktopImage::Shared {
     XShmSegmentInfo segment{};
     bool attached = false;
     XImage* image = nullptr;
-    unsigned long lastShown = 0;   // the request that showed the last part; 0 before any
+    unsigned long lastShown = 0;   // the request that showed the last part
 };
 
 DesktopImage::Shared::~Shared() {
@@ -123,8 +126,7 @@ std::unique_ptr<DesktopImage> DesktopImage::For(SDL_Window* window, int width, i
                                     static_cast<unsigned>(height));
     if (!image) return nullptr;
     shared->image = image;
-    const std::uint32_t one = 1;
-    const bool littleEndian = *reinterpret_cast<const unsigned char*>(&one) == 1;
+    const bool littleEndian = std::endian::native == std::endian::little;
     if (image->bits_per_pixel != 32 || (image->byte_order == LSBFirst) != littleEndian) return nullptr;
     const int id = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height),
                           IPC_CREAT | 0600);
@@ -169,12 +171,9 @@ DesktopImage::~DesktopImage() {
     if (pixels_) SDL_FreeSurface(pixels_);
 }
 
-int DesktopImage::Width() const { return shared_->image->width; }
-int DesktopImage::Height() const { return shared_->image->height; }
-
 void DesktopImage::AwaitShown() {
     // Every event the server sends names the last request it had dealt with by then.
-    if (shared_->lastShown != 0 && LastKnownRequestProcessed(shared_->display) < shared_->lastShown)
+    if (LastKnownRequestProcessed(shared_->display) < shared_->lastShown)
         XSync(shared_->display, False);
 }
 
@@ -207,8 +206,6 @@ struct DesktopImage::Shared {};
 std::unique_ptr<DesktopImage> DesktopImage::For(SDL_Window*, int, int) { return nullptr; }
 DesktopImage::DesktopImage(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {}
 DesktopImage::~DesktopImage() = default;
-int DesktopImage::Width() const { return 0; }
-int DesktopImage::Height() const { return 0; }
 void DesktopImage::AwaitShown() {}
 void DesktopImage::Show(const SDL_Rect*, int) {}
 void EndQuietlyOnDisplayLoss() {}

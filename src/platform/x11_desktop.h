@@ -48,8 +48,6 @@ public:
     // The shared pixels. The server reads a shown part after Show has returned: what is
     // written there before AwaitShown may reach the window early, until it is shown itself.
     SDL_Surface* Pixels() const { return pixels_; }
-    int Width() const;
-    int Height() const;
     // Returns once the server has read every part shown so far.
     void AwaitShown();
     // Has the server copy these parts of the pixels into the window, and returns at once.

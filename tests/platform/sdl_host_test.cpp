@@ -53,15 +53,27 @@ TEST(SdlHost, RefusesADisplayThatCannotBeOpened) {
     EXPECT_NE(error.find("graphical desktop"), std::string::npos) << error;
 }
 
-// The main window is the only 594 x 444 one SDL knows.
-SDL_Window* MainWindow() {
+// The window of this size SDL knows; the main window is the only 594 x 444 one.
+SDL_Window* WindowOfSize(int width, int height) {
     for (std::uint32_t id = 1; id < 64; ++id)
         if (SDL_Window* w = SDL_GetWindowFromID(id)) {
-            int width = 0, height = 0;
-            SDL_GetWindowSize(w, &width, &height);
-            if (width == 594 && height == 444) return w;
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w, &ww, &wh);
+            if (ww == width && wh == height) return w;
         }
     return nullptr;
+}
+
+SDL_Window* MainWindow() { return WindowOfSize(594, 444); }
+
+// The window's X11 connection and id; false when it is not on X11.
+bool X11WindowOf(SDL_Window* window, Display*& display, Window& id) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    display = info.info.x11.display;
+    id = info.info.x11.window;
+    return true;
 }
 
 void PushMouse(std::uint32_t type, std::uint32_t windowId, int x, int y) {
@@ -94,17 +106,16 @@ std::vector<std::uint8_t> RowPng(const std::vector<std::uint32_t>& row) {
 
 // The window's icon as the desktop reads it: width, height, then its pixels.
 std::vector<std::uint32_t> DesktopIcon(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-    Display* display = info.info.x11.display;
+    Display* display = nullptr;
+    Window id = 0;
+    if (!X11WindowOf(window, display, id)) return {};
     XSync(display, False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
     const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
-    if (XGetWindowProperty(display, info.info.x11.window, icon, 0, 1 << 16, False, XA_CARDINAL, &type, &format,
+    if (XGetWindowProperty(display, id, icon, 0, 1 << 16, False, XA_CARDINAL, &type, &format,
                            &count, &left, &data) != Success || !data)
         return {};
     // Xlib hands 32-bit items over as longs, sign-extended.
@@ -236,12 +247,11 @@ TEST(SdlHost, HandsWindowEventsToTheHandlersOnARealDisplay) {
 
 // The window's pixel (x, y) as the X server shows it, 0x00RRGGBB; the window is viewable.
 std::uint32_t WindowPixel(SDL_Window* window, int x, int y) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0xFFFFFFFF;
-    Display* display = info.info.x11.display;
+    Display* display = nullptr;
+    Window id = 0;
+    if (!X11WindowOf(window, display, id)) return 0xFFFFFFFF;
     XSync(display, False);
-    XImage* image = XGetImage(display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, id, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return 0xFFFFFFFF;
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
@@ -250,28 +260,18 @@ std::uint32_t WindowPixel(SDL_Window* window, int x, int y) {
 
 // Waits until the desktop shows the window, for at most two seconds.
 bool AwaitViewable(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = nullptr;
+    Window id = 0;
+    if (!X11WindowOf(window, display, id)) return false;
     for (int i = 0; i < 200; ++i) {
         XWindowAttributes attributes;
         SDL_PumpEvents();
-        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) &&
+        if (XGetWindowAttributes(display, id, &attributes) &&
             attributes.map_state == IsViewable)
             return true;
         SDL_Delay(10);
     }
     return false;
-}
-
-SDL_Window* WindowOfSize(int width, int height) {
-    for (std::uint32_t id = 1; id < 64; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(w, &ww, &wh);
-            if (ww == width && wh == height) return w;
-        }
-    return nullptr;
 }
 
 // At factor 2 every frame pixel shows as a 2 by 2 square, a partial present touches only
@@ -357,7 +357,6 @@ TEST_P(SdlHostPresent, ShowsWhatIsComposedInItsFrameSurface) {
     EXPECT_EQ(WindowPixel(window, 309, 204), 0x90A0B0u);
     EXPECT_EQ(WindowPixel(window, 310, 204), 0x203040u);
     EXPECT_EQ(WindowPixel(window, 300, 205), 0x203040u);
-    frame.reset();
 }
 
 // The shared image is made on a local desktop and shows the parts it is told to show, and
@@ -374,9 +373,9 @@ TEST(SdlHost, SharedImageShowsThePartsItIsGiven) {
     ASSERT_TRUE(AwaitViewable(window));
     std::unique_ptr<DesktopImage> image = DesktopImage::For(window, 594, 444);
     ASSERT_NE(image, nullptr) << "no shared image on a local X server";
-    EXPECT_EQ(image->Width(), 594);
-    EXPECT_EQ(image->Height(), 444);
     SDL_Surface* pixels = image->Pixels();
+    EXPECT_EQ(pixels->w, 594);
+    EXPECT_EQ(pixels->h, 444);
     const auto fill = [&](std::uint32_t colour) {
         for (int y = 0; y < 444; ++y)
             std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch),
@@ -393,7 +392,6 @@ TEST(SdlHost, SharedImageShowsThePartsItIsGiven) {
     EXPECT_EQ(WindowPixel(window, 119, 59), 0xA0B0C0u);
     EXPECT_EQ(WindowPixel(window, 120, 59), 0x102030u);
     EXPECT_EQ(WindowPixel(window, 100, 60), 0x102030u);
-    image.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(SdlHost, SdlHostPresent, testing::Values(nullptr, "0"),
