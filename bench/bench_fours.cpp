@@ -51,7 +51,7 @@ const std::vector<Task>& Crowded() {
         std::mt19937 rng(4242);
         std::vector<Task> out;
         for (int n = 0; n < 3000; ++n) {
-            const FoursCells cells = aitest::CrowdedBoard(rng, {9, 15, 20, 65, 3000});
+            const FoursCells cells = aitest::CrowdedBoard(rng, {.minSize = 9, .maxSize = 15, .minFill = 20, .maxFill = 65, .tries = 3000});
             out.push_back({cells, -1});
             out.push_back({cells, 1});
         }

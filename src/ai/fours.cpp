@@ -178,6 +178,10 @@ void FoursFinder::Load(const FoursCells& cells, int side, const FoursLimits& lim
     }
     undo_.clear();
     line_.clear();
+    // The listing marks count this search's nodes only, so they cannot come round to an
+    // old mark however long the finder is kept.
+    seen_.fill(0);
+    seenMark_ = 0;
     nodes_ = 1;
     maxNodes_ = limits.maxNodes;
     aborted_ = false;

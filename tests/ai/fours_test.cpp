@@ -179,7 +179,7 @@ struct Task {
 // A crowded random board and a side to move. Most boards are kept free of fours, or the side
 // to move mostly has five at once.
 Task RandomTask(std::mt19937& rng) {
-    const FoursCells cells = aitest::CrowdedBoard(rng, {5, 12, 15, 54, 2000});
+    const FoursCells cells = aitest::CrowdedBoard(rng, {.minSize = 5, .maxSize = 12, .minFill = 15, .maxFill = 54, .tries = 2000});
     return {cells, rng() % 2 ? 1 : -1};
 }
 
@@ -311,6 +311,7 @@ TEST(Fours, AgreesWithTheReferenceOnRandomPositions) {
         if (Shortest(g, p.side, 2) && rng() % 3) continue;
         const int expected = Shortest(g, p.side, Limit);
         ++byLength[expected];
+        for (const int side : {p.side, -p.side}) EXPECT_EQ(finder.FiveCells(p.cells, side), FiveCells(g, side)) << n;
         const FoursResult result = finder.Find(p.cells, p.side, FoursLimits{Limit});
         // Without the limit, a longer win may turn up, a shorter one never, nor may one be lost.
         const FoursResult unlimited = finder.Find(p.cells, p.side);

@@ -66,20 +66,11 @@ TEST(PsqText, WritesTheSizeTheMovesWithTimeZeroAndTheNames) {
     EXPECT_EQ(PsqText(list, "AI easy", "Human"), Size + "AI easy\r\nHuman\r\n");
 }
 
-// A record as the game keeps it after these moves, played by two humans.
-GameRecord Played(const std::vector<Cell>& moves) {
-    GameRecord list;
-    list.Init(Human, Human);
-    Position pos;
-    for (const Cell& t : moves) PlayAndRecord(list, pos, t);
-    return list;
-}
-
 TEST(PsqText, WrittenTextReadsBackToTheSameRecord) {
     const std::vector<std::vector<Cell>> games = {
         {}, {{8, 8}}, {{8, 8}, {15, 1}}, {{4, 8}, {1, 1}, {5, 8}, {3, 1}, {6, 8}, {5, 1}, {7, 8}, {7, 1}, {8, 8}}};
     for (const auto& moves : games) {
-        const GameRecord list = Played(moves);
+        const GameRecord list = RecordOf(moves);
         const PsqGame back = ParsePsq(PsqText(list, "Human", "AI medium"));
         ASSERT_EQ(back.fault, PsqFault::None);
         EXPECT_EQ(TurnsText(RecordedMarks(back.record)), TurnsText(moves));

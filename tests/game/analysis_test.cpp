@@ -9,6 +9,7 @@
 #include "ai/search.h"
 #include "game/analysis.h"
 #include "support/boards.h"
+#include "support/records.h"
 
 namespace tumik {
 
@@ -22,15 +23,6 @@ std::vector<Cell> CellsNamed(const std::string& names) {
     std::istringstream in(names);
     for (std::string name; in >> name;) cells.push_back(Cell::Parse(name).value());
     return cells;
-}
-
-GameRecord RecordOf(const std::vector<Cell>& moves) {
-    GameRecord record;
-    record.Init(Human, Human);
-    Position position;
-    position.Clear();
-    for (const Cell& cell : moves) PlayAndRecord(record, position, cell);
-    return record;
 }
 
 // Rows from the top, columns from the left: 'x', 'o' or '.'; X is to move when both have
@@ -212,6 +204,28 @@ TEST(AnalysisOfAMark, CountsAsMissedOnlyWhenItStartsNoWin) {
         EXPECT_NE(mark.before.cells.front().Name(), c.mark) << c.name;
         EXPECT_EQ(mark.verdict, c.verdict) << c.name;
     }
+}
+
+// The engine keeps one finder for the hint and the review: what it searched before changes
+// nothing in an analysis.
+TEST(AnalysisOfAGame, IsTheSameWithAFinderUsedForAHintBefore) {
+    InitAITables();
+    const GameRecord record = RecordOf(CellsNamed(TwoWaysToWin));
+    Position position;
+    for (const Cell& cell : CellsNamed(TwoWaysToWin)) position.MakeFrom(position, cell);
+    SearchEngine engine;
+    const std::optional<Hint> hint = ChooseHint(engine, position);
+    ASSERT_TRUE(hint);
+    ASSERT_EQ(hint->kind, HintKind::WinByFours);
+    const GameAnalysis used = AnalyseGame(engine.Finder(), record);
+    const GameAnalysis fresh = AnalyseGame(record);
+    ASSERT_EQ(used.marks.size(), fresh.marks.size());
+    for (std::size_t i = 0; i < fresh.marks.size(); ++i) {
+        EXPECT_EQ(used.marks[i].verdict, fresh.marks[i].verdict) << i;
+        EXPECT_EQ(used.marks[i].before.verdict, fresh.marks[i].before.verdict) << i;
+        EXPECT_EQ(used.marks[i].before.cells, fresh.marks[i].before.cells) << i;
+    }
+    EXPECT_EQ(used.end.cells, fresh.end.cells);
 }
 
 TEST(MarkVerdicts, HaveTheirWords) {

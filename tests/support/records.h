@@ -20,6 +20,15 @@ inline bool WellFormedPairs(const GameRecord& list) {
     return true;
 }
 
+// A record as the game keeps it after these moves, played by two humans.
+inline GameRecord RecordOf(const std::vector<Cell>& moves) {
+    GameRecord record;
+    record.Init(Human, Human);
+    Position position;
+    for (const Cell& cell : moves) PlayAndRecord(record, position, cell);
+    return record;
+}
+
 inline std::string TurnsText(const std::vector<Cell>& turns) {
     std::string text;
     for (const Cell& t : turns) text += std::to_string(t.x) + "," + std::to_string(t.y) + " ";
