@@ -35,7 +35,7 @@ const std::vector<Task>& SelfPlay() {
         InitAITables();
         std::vector<Task> out;
         for (const Position& p : aitest::SelfPlayPositions(30, 80)) {
-            const int toMove = p.turn == 0 ? -1 : 1;
+            const int toMove = p.MarkToMove();
             out.push_back({ai::CellsOf(p), toMove});
             out.push_back({ai::CellsOf(p), -toMove});
         }

@@ -9,8 +9,6 @@ namespace tumik {
 
 namespace {
 
-int MarkToMove(const Position& position) { return position.turn == 0 ? -1 : 1; }
-
 FoursLine LineOf(const ai::FoursResult& result) {
     FoursLine line{result.verdict, result.moves, {}};
     for (const int cell : result.sequence) line.cells.push_back(Cell::At(cell));
@@ -24,7 +22,7 @@ bool StartsAWin(ai::FoursFinder& finder, const Position& position, const Cell& c
     assert(before.verdict == ai::FoursVerdict::Win && !before.cells.empty());
     if (before.cells.front() == cell) return true;
     const ai::FoursResult result =
-        finder.FindStartingWith(ai::CellsOf(position), MarkToMove(position), cell.Index(), limits);
+        finder.FindStartingWith(ai::CellsOf(position), position.MarkToMove(), cell.Index(), limits);
     return result.verdict != ai::FoursVerdict::None;
 }
 
@@ -37,7 +35,7 @@ MarkVerdict VerdictOf(bool missed, bool allows) {
 
 FoursLine FindWinByFours(ai::FoursFinder& finder, const Position& position, const ai::FoursLimits& limits) {
     assert(!position.CheckEnd().Five());
-    return LineOf(finder.Find(ai::CellsOf(position), MarkToMove(position), limits));
+    return LineOf(finder.Find(ai::CellsOf(position), position.MarkToMove(), limits));
 }
 
 const char* MarkVerdictText(MarkVerdict verdict) {
@@ -90,7 +88,7 @@ std::optional<Hint> ChooseHint(SearchEngine& engine, const Position& position) {
     if (const FoursLine win = FindWinByFours(finder, position); win.verdict == ai::FoursVerdict::Win)
         return win.moves == 1 ? Hint{win.cells.front(), HintKind::Five, 0}
                               : Hint{win.cells.front(), HintKind::WinByFours, win.moves};
-    if (const std::vector<int> theirs = finder.FiveCells(ai::CellsOf(position), -MarkToMove(position));
+    if (const std::vector<int> theirs = finder.FiveCells(ai::CellsOf(position), -position.MarkToMove());
         theirs.size() == 1)
         return Hint{Cell::At(theirs.front()), HintKind::StopsFive, 0};
     const std::optional<Cell> best = engine.ChooseMove(position, AIStrong).move;

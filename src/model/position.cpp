@@ -32,7 +32,7 @@ bool Position::CanTurn(const Cell& cell) const {
 
 void Position::MakeFrom(const Position& pos, const Cell& cell) {
     if (&pos != this) cells_ = pos.cells_;
-    Field(cell) = pos.turn == 0 ? -1 : 1;
+    Field(cell) = pos.MarkToMove();
     this->turn = static_cast<std::uint8_t>(1 - pos.turn);
     markCount = static_cast<std::int16_t>(pos.markCount + 1);
 }

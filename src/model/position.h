@@ -90,6 +90,8 @@ public:
 
     std::int16_t markCount = 0;   // occupied cells
     std::uint8_t turn = 0;    // 0 X to move, 1 O to move
+    // The cell value the side to move plays: -1 X, +1 O.
+    std::int16_t MarkToMove() const { return turn == 0 ? -1 : 1; }
 
 private:
     bool RunFrom(const Cell& cell, int dx, int dy) const;
