@@ -69,7 +69,7 @@ std::vector<MovePair> PairsOf(const std::vector<Cell>& moves) {
 }
 
 // The players PsqText wrote as the first two trailing lines, or none.
-std::optional<PsqPlayers> PlayersNamed(const std::vector<std::string_view>& lines, std::size_t first) {
+std::optional<PsqPlayers> PlayersNamed(const std::vector<std::string>& lines, std::size_t first) {
     if (first + 1 >= lines.size()) return std::nullopt;
     // Only names exactly as PsqText writes them are ours; a tournament's engine may be called "human".
     const auto x = PlayerTypeNamed(lines[first], LetterCase::Exact);
@@ -89,10 +89,10 @@ PsqGame ParsePsq(std::string_view text) {
     std::vector<std::string> lines;
     // No line is longer than the whole text.
     for (std::string line; in.Next(line, text.size()) == LineRead::Ok;) lines.push_back(line);
-    return ParsePsqLines(std::vector<std::string_view>(lines.begin(), lines.end()));
+    return ParsePsqLines(lines);
 }
 
-PsqGame ParsePsqLines(const std::vector<std::string_view>& lines) {
+PsqGame ParsePsqLines(const std::vector<std::string>& lines) {
     PsqGame game;
     if (lines.empty() || !IsOurSizeLine(lines[0])) {
         game.fault = PsqFault::Header;

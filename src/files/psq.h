@@ -38,7 +38,7 @@ struct PsqGame {
 // of the record to find.
 PsqGame ParsePsq(std::string_view text);
 // The same for a file's lines, already split at their ends.
-PsqGame ParsePsqLines(const std::vector<std::string_view>& lines);
+PsqGame ParsePsqLines(const std::vector<std::string>& lines);
 
 // The text of list's moves, each with the time 0, then the two players' names; lines end
 // in CR LF.

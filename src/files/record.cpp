@@ -182,7 +182,7 @@ std::optional<ReadFailure> ReadTournamentFile(LineReader& in, GameRecord& list) 
         if (size > MaxTournamentFileSize) return MovesError;
         lines.push_back(line);
     }
-    const PsqGame game = ParsePsqLines(std::vector<std::string_view>(lines.begin(), lines.end()));
+    const PsqGame game = ParsePsqLines(lines);
     if (game.fault == PsqFault::Header) return HeaderError;
     if (game.fault == PsqFault::Moves) return MovesError;
     list.moves = game.record.moves;
