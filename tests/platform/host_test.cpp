@@ -61,6 +61,29 @@ TEST(Headless, PumpHandsWheelTurnsInTurnWithTheOtherMouseEvents) {
 
 // As on the real window, nothing is handed over once the program quits, not even the rest of
 // the events waiting in the same pump.
+TEST(Headless, PumpHandsQueuedKeysInTurnWithTheMouseEvents) {
+    HeadlessHost host;
+    std::vector<std::string> seen;
+    WindowHandlers handlers;
+    handlers.mouse = [&](MouseEventKind, Point p) { seen.push_back("mouse " + std::to_string(p.x)); };
+    handlers.key = [&](KeyStroke key) {
+        seen.push_back("key " + std::to_string(static_cast<int>(key.key)));
+        // A handler may queue more; the same pump hands it over.
+        if (key.key == GameKey::Enter) host.QueueKey(KeyStroke{GameKey::Tab, KeyNoModifier});
+    };
+    host.SetHandlers(handlers);
+    host.QueueKey(KeyStroke{GameKey::Left, KeyNoModifier});
+    host.QueueMouse(MouseEventKind::Move, {1, 1});
+    host.QueueMouse(MouseEventKind::Move, {2, 2});
+    host.QueueKey(KeyStroke{GameKey::Enter, KeyNoModifier});
+    host.QueueMouse(MouseEventKind::Move, {3, 3});
+    host.PumpEvents();
+    const auto key = [](GameKey k) { return "key " + std::to_string(static_cast<int>(k)); };
+    EXPECT_EQ(seen, (std::vector<std::string>{key(GameKey::Left), "mouse 1", "mouse 2", key(GameKey::Enter),
+                                              "mouse 3", key(GameKey::Tab)}));
+    EXPECT_EQ(host.QueuedEvents(), 0u);
+}
+
 TEST(Headless, PumpHandsNothingAfterQuit) {
     HeadlessHost host;
     int seen = 0;
