@@ -48,7 +48,9 @@ void SetUp(Screen& screen) {
     InitDisplay(screen.surfaces);
     ResetGame(screen.game);
     InitInterface(screen.front);
-    DrawScene(screen.surfaces, screen.front, screen.game, PointerInWindow(screen.host));
+    // The window's first paint: the shown look is kept, so a measured redraw composes only
+    // what it changes.
+    RepaintFrame(screen.host, screen.surfaces, screen.front, screen.game);
 }
 
 // Alternates between two cells, so that every move redraws the board layers.

@@ -1,4 +1,5 @@
-// The computer's new marks, drawn stroke by stroke and arc by arc.
+// The computer's new marks, drawn stroke by stroke and arc by arc, and the wait between
+// steps that they and the pop-up window's shutter (ui/dialogs.cpp) share.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,8 @@ void AnimateNewO(Host& host, DisplaySurfaces& surfaces, const FrontState& front,
 
 // Waits until more than ms milliseconds passed since t, which then moves on, so that a
 // step's picture is drawn and shown once; the unsigned difference stays right across a wrap
-// of the clock. meanwhile runs between looks at the clock; its false ends the wait at once,
-// and so does AwaitStep's.
+// of the clock. meanwhile runs between looks at the clock; its false ends the wait at once
+// and AwaitStep returns false; otherwise it returns true once the time has passed.
 bool AwaitStep(Host& host, std::uint32_t& t, std::uint32_t ms, const std::function<bool()>& meanwhile = nullptr);
 
 }  // namespace tumik

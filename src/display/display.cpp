@@ -50,8 +50,8 @@ void InitDisplay(DisplaySurfaces& surfaces, std::unique_ptr<Surface> back) {
 }
 
 void RestoreLostSurfaces(DisplaySurfaces& surfaces) {
-    // Contents come back undefined; every surface but the sheet and the hover strips' pictures
-    // is redrawn before use.
+    // A restored surface's contents are undefined. All but the sheet are redrawn before use;
+    // the sheet is not loaded again, and the hover strips are not restored here at all.
     for (Surface* s : {surfaces.back.get(), surfaces.scratch.get(), surfaces.work.get(), surfaces.shutter.get(),
                        surfaces.sprite.get()})
         if (s && s->IsLost()) s->Restore();

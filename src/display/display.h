@@ -33,7 +33,7 @@ constexpr Rect PlayerInfoArea{PanelLeft, 214, WindowWidth, 410};
 // Created once by InitDisplay and kept until the program ends; the app owns them.
 struct DisplaySurfaces {
     std::unique_ptr<Surface> back;      // the composed frame, 594 x 444
-    std::unique_ptr<Surface> scratch;   // 410 x 410, black key: moves-list lines, hover strips
+    std::unique_ptr<Surface> scratch;   // 410 x 410, black key: moves-list lines
     std::unique_ptr<Surface> work;      // 594 x 500, black key: animation snapshot, help page
     std::unique_ptr<Surface> shutter;   // 410 x 410: pop-up window animation
     std::unique_ptr<Surface> sprite;    // the 730 x 459 sprite sheet
@@ -42,7 +42,7 @@ struct DisplaySurfaces {
 };
 
 // What a frame is drawn with: the frame itself, two scratch surfaces that some layers are
-// composed on before they are copied in, and the artwork.
+// composed on before they are copied in, the artwork, and the hover highlight's two strips.
 struct Canvas {
     Surface& back;
     Surface& scratch;

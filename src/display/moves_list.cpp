@@ -71,11 +71,10 @@ void DrawCoordinateLabels(Surface& back) {
 }
 
 void DrawPlayerPanel(Surface& back, const FrontState& front, const GameState& game, const Surface& sprites) {
-    // Everything but the controls lies on the panel's picture.
-    const bool panelReached = DrawingReaches(back, Rect{PanelLeft, 0, WindowWidth, WindowHeight});
-    if (panelReached) CopyRect(back, PanelLeft, 0, sprites, MakeRect(sprite::Panel), false);
+    CopyRect(back, PanelLeft, 0, sprites, MakeRect(sprite::Panel), false);
     DrawControls(back, front, MainBar, sprites);
-    if (!panelReached) return;
+    // The side-to-move marks and the players' lines lie inside the player info area.
+    if (!DrawingReaches(back, PlayerInfoArea)) return;
     back.drawWidth = 2;
     back.fillStyle = FillTransparent;
     back.foreColor = Green;

@@ -1,4 +1,4 @@
-// Scene composition: the eleven layers of a frame, the board and the marks.
+// Scene composition: the twelve layers of a frame, the board and the marks.
 #pragma once
 
 #include <cstdint>

@@ -142,7 +142,7 @@ void DrawStatusLine(Surface& back, const StatusLook& status, const Surface& spri
     if (!DrawingReaches(back, StatusLineArea)) return;
     // From the top of the status area: the panel's art there, drawn again, is what a
     // two-line text lays its first line over.
-    CopyRect(back, 444, 410, sprites, MakeRect(sprite::StatusArea), false);
+    CopyRect(back, StatusLineArea.left, StatusLineArea.top, sprites, MakeRect(sprite::StatusArea), false);
     if (status.searchBar) DrawProgressBar(back, *status.searchBar);
     if (status.analysisBar) DrawProgressBar(back, *status.analysisBar);
     const std::string& t = status.text;

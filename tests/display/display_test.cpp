@@ -20,7 +20,9 @@ TEST_F(Display, SurfacesHaveTheirSizesAndKeys) {
                           {"scratch", surfaces.scratch.get(), 410, 410, true},
                           {"work", surfaces.work.get(), 594, 500, true},
                           {"shutter", surfaces.shutter.get(), 410, 410, false},
-                          {"sprite", surfaces.sprite.get(), 730, 459, true}};
+                          {"sprite", surfaces.sprite.get(), 730, 459, true},
+                          {"hoverColumn", surfaces.hoverColumn.get(), 25, 375, false},
+                          {"hoverRow", surfaces.hoverRow.get(), 375, 25, false}};
     for (const Case& c : cases) {
         ASSERT_NE(c.s, nullptr) << c.name;
         EXPECT_EQ(c.s->Width(), c.w) << c.name;
