@@ -66,13 +66,12 @@ ControlLook ControlLookOf(const FrontState& front, WindowCode window, int slot) 
 }
 
 void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites) {
-    // A control outside the clip costs no copy of its look; its caption stays on its picture.
-    if (!DrawingReaches(surface, front.Control(window, slot).screen)) return;
     const ControlLook c = ControlLookOf(front, window, slot);
     CopyRect(surface, c.screen.left, c.screen.top, sprites, c.sprite, false);
     const int x = RoundEven((c.screen.left + c.screen.right) / 2.0) + c.shift;
     const int y = c.screen.top + 8 + c.shift;
-    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.caption, surface.font,
+    TextFont font = ControlCaptionFont(window);
+    DrawTextOnSurface(surface, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), c.caption, font,
                       CaptionFormat);
 }
 

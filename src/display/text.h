@@ -32,7 +32,6 @@ struct ControlLook {
 ControlLook ControlLookOf(const FrontState& front, WindowCode window, int slot);
 // Every control of the window; leaves the caption font and white as the surface's own.
 void DrawControls(Surface& surface, const FrontState& front, WindowCode window, const Surface& sprites);
-// One control, its caption in the surface's font and colour, as DrawControls sets them.
 void DrawControl(Surface& surface, const FrontState& front, WindowCode window, int slot, const Surface& sprites);
 
 // Rounds to the nearest integer, halves to the even neighbour.

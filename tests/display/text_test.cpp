@@ -106,7 +106,6 @@ TEST_F(Text, ControlShowsItsStateSpriteAndCentredCaption) {
         ctl.pressed = c.pressed;
         Surface got(594, 444), want(594, 444);
         got.foreColor = Rgb(255, 255, 255);
-        got.font = ControlCaptionFont(MainBar);
         DrawControl(got, front, MainBar, c.slot, *surfaces.sprite);
         want.foreColor = Rgb(255, 255, 255);
         CopyRect(want, ctl.screen.left, ctl.screen.top, *surfaces.sprite, ctl.*c.sprite, false);
