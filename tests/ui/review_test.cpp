@@ -222,7 +222,7 @@ TEST_F(Review, TheMovesListShowsTheReviewedPairAndComesBackAfterwards) {
     EXPECT_EQ(*Shown(), 39);
     EXPECT_EQ(front.movesListScroll, 15 * 20 - 135);
     EXPECT_GT(yellowIn(520, 272 + 120), 0);   // pair 20, X's half, on the last line in view
-    Press(Escape, KeyNoModifier);
+    Press(Escape);
     EXPECT_EQ(front.movesListScroll, scroll);
     EXPECT_TRUE(FrameIs(*playing));
 }
@@ -236,13 +236,13 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
     } cases[] = {
         {"the take-back button", [&] { Click(ControlPoint(MainBar, MainBarSlot::TakeBack)); }, 3, false},
         {"ctrl z", [&] { Press(Z, KeyCtrl); }, 3, false},
-        {"f1 and esc", [&] { Press(F1, KeyNoModifier), Press(Escape, KeyNoModifier); }, 4, true},
+        {"f1 and esc", [&] { Press(F1), Press(Escape); }, 4, true},
         {"ctrl n, yes", [&] { host->yesNoAnswers = {MessageAnswer::Yes}, Press(N, KeyCtrl); }, 0, false},
         {"ctrl n, no", [&] { Press(N, KeyCtrl); }, 4, true},
         {"the new-game button", [&] { Click(ControlPoint(MainBar, MainBarSlot::NewGame)); }, 0, false},
-        {"an arrow", [&] { Press(Up, KeyNoModifier); }, 4, false},
+        {"an arrow", [&] { Press(Up); }, 4, false},
         {"ctrl up, which does nothing else", [&] { Press(Up, KeyCtrl); }, 4, true},
-        {"h, the hint", [&] { Press(H, KeyNoModifier); }, 4, false},
+        {"h, the hint", [&] { Press(H); }, 4, false},
         {"a press beside the board", [&] { Click(Point{420, 300}); }, 4, true},
         {"a press on the moves list", [&] { Click(Point{500, 330}); }, 4, false},
         {"a press on an occupied cell", [&] { Click(CellPoint({8, 8})); }, 4, false},
@@ -272,52 +272,52 @@ TEST_F(Review, AnyCommandAnyOtherKeyAndANewGameEndIt) {
     }
 }
 
-// A key that asks first ends the review before the question or the file dialog is up, so
-// the board behind it is the game's.
-TEST_F(Review, AKeyThatAsksFirstShowsTheGameWhileItAsks) {
-    const std::pair<const char*, GameKey> cases[] = {{"ctrl n", N}, {"ctrl o", O}, {"ctrl s", S}};
+// What waits on a question or a file dialog shows its frame first: the review it ended is
+// gone and the button it was clicked on is drawn released, while the wait draws nothing.
+TEST_F(Review, WhatAsksFirstShowsTheGameWhileItAsks) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;   // the window the action is in; none for the main window
+        std::function<void()> act;
+        // For each present of the action: whether the review and a pressed control show.
+        std::vector<bool> review, pressed;
+    } cases[] = {
+        {"ctrl n", nullptr, [&] { Press(N, KeyCtrl); }, {false}, {false}},
+        {"ctrl o", nullptr, [&] { Press(O, KeyCtrl); }, {false}, {false}},
+        {"ctrl s", nullptr, [&] { Press(S, KeyCtrl); }, {false}, {false}},
+        // The press lights the button over the review first.
+        {"the open button", nullptr, [&] { Click(ControlPoint(MainBar, MainBarSlot::OpenGame)); }, {true, false},
+         {true, false}},
+        {"the save button", nullptr, [&] { Click(ControlPoint(MainBar, MainBarSlot::SaveGame)); }, {true, false},
+         {true, false}},
+    };
+    const auto anyPressed = [&] {
+        for (const WindowCode window : {MainBar, SoundWindow, SettingsWindow, InfoWindow})
+            for (int slot = 1; slot <= front.controlCount[window]; ++slot)
+                if (front.Control(window, slot).pressed) return true;
+        return false;
+    };
     game.record.Init(Human, Human);
     Play("h8 a1 i9 o1");
-    for (const auto& [name, key] : cases) {
+    for (const Case& c : cases) {
         Press(Left, KeyCtrl);
-        ASSERT_EQ(Shown(), 3) << name;
-        // For each present, how many questions and dialogs were up before it.
-        std::vector<std::size_t> askedBefore;
-        host->OnPresent = [&] { askedBefore.push_back(host->questions.size() + host->dialogs.size()); };
+        ASSERT_EQ(Shown(), 3) << c.name;
+        if (c.open) c.open();
         const std::size_t asked = host->questions.size() + host->dialogs.size();
-        Press(key, KeyCtrl);
-        host->OnPresent = nullptr;
-        EXPECT_EQ(host->questions.size() + host->dialogs.size(), asked + 1) << name;
-        EXPECT_EQ(askedBefore, std::vector<std::size_t>{asked}) << name;
-        EXPECT_FALSE(Shown()) << name;
-    }
-}
-
-TEST_F(Review, AClickThatOpensADialogShowsTheGameWhileItIsUp) {
-    const std::pair<const char*, int> cases[] = {{"open", MainBarSlot::OpenGame}, {"save", MainBarSlot::SaveGame}};
-    game.record.Init(Human, Human);
-    Play("h8 a1 i9 o1");
-    for (const auto& [name, slot] : cases) {
-        Press(Left, KeyCtrl);
-        ASSERT_EQ(Shown(), 3) << name;
-        std::vector<std::size_t> dialogsBefore;
-        std::vector<bool> reviewShown;
+        std::vector<bool> review, pressed;
         host->OnPresent = [&] {
-            dialogsBefore.push_back(host->dialogs.size());
-            reviewShown.push_back(front.review.shownMarks.has_value());
+            EXPECT_EQ(host->questions.size() + host->dialogs.size(), asked) << c.name << ": a present once it asks";
+            review.push_back(Reviewing(front));
+            pressed.push_back(anyPressed());
         };
-        const std::size_t dialogs = host->dialogs.size();
-        const Rect button = front.Control(MainBar, slot).screen;
-        Click(Point{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        c.act();
         host->OnPresent = nullptr;
-        ASSERT_EQ(host->dialogs.size(), dialogs + 1) << name;
-        // The last present before the dialog shows the game, not the review.
-        std::optional<bool> lastBefore;
-        for (std::size_t i = 0; i < dialogsBefore.size(); ++i)
-            if (dialogsBefore[i] == dialogs) lastBefore = reviewShown[i];
-        ASSERT_TRUE(lastBefore.has_value()) << name;
-        EXPECT_FALSE(*lastBefore) << name;
-        EXPECT_FALSE(Shown()) << name;
+        EXPECT_EQ(host->questions.size() + host->dialogs.size(), asked + 1) << c.name;
+        EXPECT_EQ(review, c.review) << c.name;
+        EXPECT_EQ(pressed, c.pressed) << c.name;
+        EXPECT_FALSE(Shown()) << c.name;
+        if (c.open) Press(Escape);   // the window's cancel
+        ASSERT_EQ(front.activeWindow, MainBar) << c.name;
     }
 }
 
