@@ -39,14 +39,14 @@ void ToggleMusic(SoundSettings& sound, Music& music) {
     PlayMusicFile(sound, music);
 }
 
-void ChooseMusicFile(Host& host, FrontState& front, Music& music) {
-    SoundSettings& sound = front.sound;
-    const auto [folder, name] = DialogStart(front, sound.musicFile);
-    const auto chosen = host.FileDialog(FileDialogRequest{
-        false, "Open MIDI-file", "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*", name, folder});
+void ChooseMusicFile(Session& session) {
+    SoundSettings& sound = session.front.sound;
+    const auto [folder, name] = DialogStart(session.front, sound.musicFile);
+    const std::string filter = "MIDI-files|*.mid;*.midi;*.rmi|All files(*.*)|*.*";
+    const auto chosen = ChooseFile(session, FileDialogRequest{false, "Open MIDI-file", filter, name, folder});
     if (!chosen || chosen->empty()) return;
     sound.musicFile = *chosen;
-    if (PlayMusicFile(sound, music)) sound.musicEnabled = true;
+    if (PlayMusicFile(sound, session.audio.background)) sound.musicEnabled = true;
 }
 
 // Human, AI easy, AI medium, AI strong, Human...; the other side turns human when
@@ -70,7 +70,7 @@ bool ConfirmSettings(Session& session) {
         CloseWindow(session);
         return true;
     }
-    if (session.host.AskYesNo("Start new game?") != MessageAnswer::Yes) return false;
+    if (AskYesNo(session, "Start new game?") != MessageAnswer::Yes) return false;
     CloseWindow(session);
     BeginNewGame(session);
     return true;
@@ -110,7 +110,7 @@ bool Carry(Session& session, CommandCode code) {
             else session.audio.background.Stop();
             break;
         case MusicOnOff: ToggleMusic(front.sound, session.audio.background); break;
-        case ChooseMidiFile: ChooseMusicFile(session.host, front, session.audio.background); break;
+        case ChooseMidiFile: ChooseMusicFile(session); break;
         case EffectsOnOff: front.sound.soundEnabled = !front.sound.soundEnabled; break;
         case SettingsOk: return ConfirmSettings(session);
         case SettingsCancel:

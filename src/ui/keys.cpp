@@ -67,8 +67,7 @@ bool IsRedo(KeyStroke key) {
 
 // A new game by key asks first: a key is pressed by mistake far more easily than the button.
 void NewGameAfterQuestion(Session& session) {
-    ShowFrame(session);   // while the question is up, the window shows the game
-    if (session.host.AskYesNo("Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
+    if (AskYesNo(session, "Start new game?") == MessageAnswer::Yes) ExecuteCommand(session, CommandCode::NewGame);
 }
 
 // The highlight on cell as if the pointer had moved there.

@@ -57,8 +57,7 @@ bool ReadGameRecord(const GameFlow& flow, const std::string& path) {
 
 void SaveGameDialog(Session& session) {
     FrontState& front = session.front;
-    ShowFrame(session);   // while the dialog is up, the window shows what the command left
-    auto chosen = session.host.FileDialog(RecordDialog(front, true, "Save the game"));
+    auto chosen = ChooseFile(session, RecordDialog(front, true, "Save the game"));
     if (!chosen || chosen->empty()) return;
     if (!AddExtension(session.host, *chosen)) return;
     front.lastRecordPath = *chosen;
@@ -66,8 +65,7 @@ void SaveGameDialog(Session& session) {
 }
 
 void LoadGameRecord(Session& session) {
-    ShowFrame(session);   // while the dialog is up, the window shows what the command left
-    const auto chosen = session.host.FileDialog(RecordDialog(session.front, false, "Open game"));
+    const auto chosen = ChooseFile(session, RecordDialog(session.front, false, "Open game"));
     if (!chosen || chosen->empty()) return;
     OpenGameRecord(session.Flow(), *chosen);
 }

@@ -4,6 +4,9 @@
 // this out.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "display/display.h"
 #include "display/front_state.h"
 #include "display/scene.h"
@@ -42,6 +45,18 @@ inline void ShowFrame(const Session& session) {
 // For a pointer event, which tells where the pointer is itself.
 inline void ShowFrame(const Session& session, Point pointer) {
     ShowFrameChanges(session.host, session.surfaces, session.front, session.game, pointer);
+}
+
+// The waits on the user: the frame is shown first, so that while they are up the window
+// shows what led to them, not a button still drawn pressed or a review already ended.
+inline MessageAnswer AskYesNo(const Session& session, const std::string& question) {
+    ShowFrame(session);
+    return session.host.AskYesNo(question);
+}
+
+inline std::optional<std::string> ChooseFile(const Session& session, const FileDialogRequest& request) {
+    ShowFrame(session);
+    return session.host.FileDialog(request);
 }
 
 }  // namespace tumik

@@ -290,6 +290,10 @@ TEST_F(Review, WhatAsksFirstShowsTheGameWhileItAsks) {
          {true, false}},
         {"the save button", nullptr, [&] { Click(ControlPoint(MainBar, MainBarSlot::SaveGame)); }, {true, false},
          {true, false}},
+        {"the settings' ok with other players", [&] { Press(F3), Press(Digit1); },
+         [&] { Click(ControlPoint(SettingsWindow, SettingsSlot::Ok)); }, {false, false}, {true, false}},
+        {"the music file button", [&] { Press(F2); }, [&] { Click(ControlPoint(SoundWindow, SoundSlot::MidiFile)); },
+         {false, false}, {true, false}},
     };
     const auto anyPressed = [&] {
         for (const WindowCode window : {MainBar, SoundWindow, SettingsWindow, InfoWindow})
