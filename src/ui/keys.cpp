@@ -168,12 +168,11 @@ void RunKey(Session& session, KeyStroke key) {
 void OnKeyDown(Session& session, KeyStroke key) {
     FrontState& front = session.front;
     if (InputBlocked(session.game, front) || AnyDrag(front.mouse)) return;
-    if (front.activeWindow == MainBar) {
-        if (OnReviewKey(session, key)) return;
+    if (front.activeWindow != MainBar || !OnReviewKey(session, key)) {
         // Any other key ends the review first, then does what it does; Alt keys do nothing.
         if (Reviewing(front) && (key.modifiers & KeyAlt) == 0) EndReview(front);
+        RunKey(session, key);
     }
-    RunKey(session, key);
     if (session.host.QuitRequested()) return;   // quitting draws nothing more
     ShowFrame(session);
 }

@@ -67,7 +67,6 @@ void Show(Session& session, int marks) {
     review.position.Clear();
     for (int i = 0; i < marks; ++i) review.position.MakeFrom(review.position, review.analysis.marks[i].cell);
     front.movesListScroll = ScrollShowingPair(front.movesListScroll, session.game.record, std::max(1, (marks + 1) / 2));
-    ShowFrame(session);
 }
 
 }  // namespace
@@ -103,10 +102,7 @@ bool OnReviewKey(Session& session, KeyStroke key) {
             break;
         default: return false;
     }
-    if (shown) {
-        EndReview(front);
-        ShowFrame(session);
-    }
+    EndReview(front);
     return true;
 }
 

@@ -13,7 +13,7 @@ bool Reviewing(const FrontState& front);
 // Acts on key when it is one of the review's keys of the main window, Esc only while
 // reviewing; false for every other key. The first step analyses the game unless the last
 // analysis is of the same marks; a long analysis shows its progress as the computer's search
-// does.
+// does. The caller shows the frame.
 bool OnReviewKey(Session& session, KeyStroke key);
 // Shows the position being played again, with the moves list where it was; draws nothing.
 void EndReview(FrontState& front);
