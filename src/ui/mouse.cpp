@@ -229,13 +229,13 @@ void OnMouseUp(Session& session, Point point) {
     FrontState& front = session.front;
     const bool textOrList = TextOrListDrag(front.mouse);
     EndDrags(session.host, front.mouse);
-    const bool overControl = ControlMouseEvent(session, ButtonEvent::Release, point);
+    ControlMouseEvent(session, ButtonEvent::Release, point);
     for (int slot = 1; slot <= front.controlCount[front.activeWindow]; ++slot)
         front.Control(front.activeWindow, slot).pressed = false;
     if (session.host.QuitRequested()) return;   // quitting draws nothing more
     // After a drag the pointer and the status line would otherwise tell of it until the next move.
     if (textOrList) session.host.SetDragCursor(ShowsDragCursor(front, point));
-    if (overControl || textOrList) ShowFrame(session);
+    ShowFrame(session);
 }
 
 void OnMouseWheel(Session& session, Point point, int notches) {
