@@ -1,13 +1,12 @@
 #include "ui/settings.h"
 
 #include "files/settings.h"
-#include "platform/host.h"
 #include "ui/audio.h"
 
 namespace tumik {
 
 std::string SettingsProgramFolder(const FrontState& front) {
-    return front.programFolder.empty() ? ProgramFolder() : front.programFolder;
+    return front.programFolder;
 }
 
 SplitPathResult DialogStart(const FrontState& front, const std::string& path) {

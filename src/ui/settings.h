@@ -11,7 +11,7 @@
 namespace tumik {
 
 // The program's folder the settings, the sounds and the file dialogs go by:
-// front.programFolder, else ProgramFolder().
+// front.programFolder, which whoever makes the front state sets.
 std::string SettingsProgramFolder(const FrontState& front);
 // Where a file dialog for the file at path starts: in its folder with its name, or in the
 // usual folder when path names none.
