@@ -55,11 +55,6 @@ std::optional<CommandCode> CommandOf(WindowCode window, KeyStroke key) {
 
 bool Plain(KeyStroke key) { return HeldBesidesShift(key) == KeyNoModifier; }
 
-
-bool IsNewGame(KeyStroke key) { return key.key == GameKey::N && HeldBesidesShift(key) == KeyCtrl; }
-
-bool IsHint(KeyStroke key) { return key.key == GameKey::H && Plain(key); }
-
 bool IsRedo(KeyStroke key) {
     return (key.key == GameKey::Y && HeldBesidesShift(key) == KeyCtrl) ||
            (key.key == GameKey::Z && key.modifiers == (KeyCtrl | KeyShift));
@@ -132,10 +127,10 @@ CommandCode NextInfoPage(const FrontState& front) {
 void MainWindowKey(Session& session, KeyStroke key) {
     GameState& game = session.game;
     const bool boardOpen = HoverHighlightShows(session.front, game);
-    if (IsNewGame(key)) NewGameAfterQuestion(session);
+    if (key.key == GameKey::N && HeldBesidesShift(key) == KeyCtrl) NewGameAfterQuestion(session);
     else if (const auto step = ArrowStep(key.key); step && Plain(key) && boardOpen) MoveCursor(session, *step);
     else if ((key.key == GameKey::Enter || key.key == GameKey::Space) && Plain(key) && boardOpen) PlayAtCursor(session);
-    else if (IsHint(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
+    else if (key.key == GameKey::H && Plain(key) && boardOpen && PlayerToMove(game) == Human) ShowHint(session);
 }
 
 void InfoWindowKey(Session& session, KeyStroke key) {
