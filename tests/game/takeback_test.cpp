@@ -71,11 +71,11 @@ TEST_P(TakeBackTable, LeavesAHumanToMoveOnTheRebuiltPosition) {
 INSTANTIATE_TEST_SUITE_P(Game, TakeBackTable, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TakeBack, RepeatsDownToTheStartAndPlayResumes) {
-    FlowGame played;
-    GameState& game = played.game;
-    const GameFlow& flow = played.flow;
-    played.NewGame(Human, AIEasy);
+// Not "TakeBack", which would hide the function of that name.
+using TakeBackGame = FlowTest;
+
+TEST_F(TakeBackGame, RepeatsDownToTheStartAndPlayResumes) {
+    NewGame(Human, AIEasy);
     PlayHumanMove(flow, {8, 8});
     PlayHumanMove(flow, {2, 2});
     ASSERT_EQ(game.position.markCount, 4);
