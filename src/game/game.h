@@ -88,8 +88,8 @@ void SetWinnerFrom(GameState& game, const EndResult& end);
 void SettleReplayedGame(const GameFlow& flow);
 
 // The computer's move for the side to move in game.position, at the level game.record
-// gives it. Phase is 2 while it searches and 1 when it returns; the search redraws through
-// the presentation after every root move.
+// gives it. game.phase is PhaseThinking while it searches and PhaseHumanMove when it
+// returns; the search redraws through the presentation after every root move.
 Cell ChooseAIMove(const GameFlow& flow);
 
 }  // namespace tumik
